@@ -1,0 +1,54 @@
+#pragma once
+#include "WinError.h"
+#include <QString>
+#include <cstdint>
+
+// An open file or raw volume, positioned I/O of whole counts.
+// Files: Windows-form paths through the drive map. Volumes: "\\.\C:" and "\\.\PHYSICALDRIVEn"
+// open the image file or block device that the drive map names for raw access, nothing else.
+namespace platform {
+
+class File {
+public:
+    enum Disposition { OpenExisting, CreateAlways, CreateNew, OpenAlways };
+    enum Access { Read = 1, Write = 2, ReadWrite = 3 };
+    enum Flag { None = 0, WriteThrough = 1, NoBuffering = 2 };
+
+    File() = default;
+    ~File();
+    File(const File &) = delete;
+    File &operator=(const File &) = delete;
+    File(File &&other) noexcept;
+    File &operator=(File &&other) noexcept;
+
+    bool open(const QString &path, Access access, Disposition disposition, int flags = None);
+    bool isOpen() const { return m_fd >= 0; }
+    void close();
+    WinError error() const { return m_error; }
+
+    // Loops until the whole count moved; a short count is a failure (kErrorDiskFull for a full
+    // volume or quota, kErrorHandleEof for a read past the end). *done gets the bytes moved.
+    bool writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t *done = nullptr);
+    bool readAt(uint64_t offset, void *data, uint64_t length, uint64_t *done = nullptr);
+    bool flush();                               // data to the medium (fdatasync)
+    bool dropCache(uint64_t offset, uint64_t length); // next reads of the range come from the medium
+    bool truncate(uint64_t length);
+    int64_t size() const;                       // file length or volume size; -1 on failure
+
+    // Volume lock: exclusive among all openers, held until unlock or close.
+    bool lockVolume();
+    bool unlockVolume();
+    bool isVolume() const { return m_volume; }
+    QString path() const { return m_path; }
+
+private:
+    bool fail(WinError e);
+    int m_fd = -1;
+    bool m_volume = false;
+    bool m_locked = false;
+    QChar m_quotaDrive;
+    QString m_path;
+    WinError m_error = kErrorSuccess;
+};
+
+} // namespace platform

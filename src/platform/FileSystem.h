@@ -1,0 +1,70 @@
+#pragma once
+#include "WinError.h"
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+// File and folder operations on Windows-form paths, through the machine's drive map.
+// Every call sets lastError() to a Windows code. Links are never followed: a symbolic
+// link is reported as a link (kAttrReparsePoint) and only the link itself is changed.
+// Whatever the callers decide, writes, renames and deletes that reach the host's own
+// system folders (/usr, /etc, /boot, /var, /proc, /sys, /dev, /bin, /sbin, /lib*, /opt)
+// fail with kErrorAccessDenied.
+namespace platform::fs {
+
+enum Attr : uint32_t {
+    kAttrReadOnly = 0x1, kAttrHidden = 0x2, kAttrSystem = 0x4, kAttrDirectory = 0x10,
+    kAttrArchive = 0x20, kAttrNormal = 0x80, kAttrReparsePoint = 0x400,
+    kInvalidAttributes = 0xFFFFFFFFu,
+};
+
+struct DirEntry {
+    QString name;          // no "." or ".."
+    uint32_t attributes = 0;
+    uint64_t size = 0;
+    QDateTime lastWrite;
+    bool isLink() const { return attributes & kAttrReparsePoint; }
+    bool isDir() const { return (attributes & kAttrDirectory) && !isLink(); }
+};
+
+uint32_t attributes(const QString &path);                 // kInvalidAttributes when missing
+bool setAttributes(const QString &path, uint32_t attrs);
+bool exists(const QString &path);
+bool isFile(const QString &path);                         // regular file (not a link)
+bool isDir(const QString &path);                          // real folder (not a link)
+bool isLink(const QString &path);
+int64_t fileSize(const QString &path);                    // -1 on failure
+QDateTime lastWriteTime(const QString &path);
+
+bool createDirectory(const QString &path);                // parent must exist
+bool createDirectories(const QString &path);
+bool removeDirectory(const QString &path);                // empty folders only (kErrorDirNotEmpty)
+bool deleteFile(const QString &path);                     // fails on read-only files; removes a link itself
+// Renames without ever replacing an existing target (kErrorAlreadyExists); writeThrough syncs the folder.
+bool moveFile(const QString &from, const QString &to, bool writeThrough = true);
+// Records a rename (empty target = delete) for the next restart; needs elevation.
+bool moveFileAtReboot(const QString &from, const QString &to);
+struct PendingRename { QString from, to; };
+QList<PendingRename> pendingRenames();
+
+// Entries of a folder, sorted by name without case; empty with lastError() set on failure.
+QList<DirEntry> listDirectory(const QString &path, bool *ok = nullptr);
+
+// 8.3 short form of an existing path ("" when the machine has short names off).
+QString shortPathName(const QString &path);
+
+// Whole-file helpers for small files (lists, logs, task files).
+bool readAll(const QString &path, QByteArray *out);
+bool writeAll(const QString &path, const QByteArray &data);   // create or truncate
+bool append(const QString &path, const QByteArray &data);
+
+// Free and total bytes of the volume holding path (drive quota when the drive has one).
+bool diskFreeSpace(const QString &path, uint64_t *freeToCaller, uint64_t *total, uint64_t *totalFree);
+
+// Host path behind a Windows path, for the few layer users that need a host file (e.g. QFile in
+// tests); "" when unmapped. Program code outside src/platform never uses it.
+QString hostPath(const QString &path);
+
+} // namespace platform::fs

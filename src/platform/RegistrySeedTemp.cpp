@@ -1,0 +1,2 @@
+#include "Registry.h"
+namespace platform::registry { bool seed(const QString &) { return false; } }

@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The toolkit's settings object in native format, on this host an adapter over the
+// machine's registry. Paths as "HKEY_CURRENT_USER\SOFTWARE\Vendor\App", or an
+// organisation/application pair, which maps to HKCU\Software\<org>\<app>.
+// Integers are REG_DWORD, texts REG_SZ, booleans the texts "true"/"false",
+// byte arrays REG_BINARY. Writes that the registry refuses are dropped (status() tells).
+namespace platform {
+
+class Settings {
+public:
+    enum Status { NoError, AccessError };
+    explicit Settings(const QString &keyPath);
+    Settings(const QString &organization, const QString &application);
+
+    QVariant value(const QString &key, const QVariant &defaultValue = {}) const;
+    void setValue(const QString &key, const QVariant &value);
+    void remove(const QString &key);           // a value, or a group with everything below it
+    bool contains(const QString &key) const;
+    QStringList childGroups() const;
+    QStringList childKeys() const;
+    QStringList allKeys() const;
+    void beginGroup(const QString &prefix);
+    void endGroup();
+    QString group() const;
+    void sync() {}
+    Status status() const { return m_status; }
+    QString keyPath() const { return m_root; }
+
+private:
+    QString fullKey(const QString &key, QString *valueName) const;
+    QString m_root;
+    QStringList m_groups;
+    Status m_status = NoError;
+};
+
+} // namespace platform

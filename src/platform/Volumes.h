@@ -1,0 +1,28 @@
+#pragma once
+#include "WinError.h"
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// Drive and volume information, from the machine's drive map.
+namespace platform::volumes {
+
+uint32_t logicalDrives();                     // bit 0 = A:, as GetLogicalDrives
+QStringList logicalDriveStrings();            // "C:\", "D:\", ...
+int driveType(const QString &root);           // DriveType; kDriveNoRootDir for unmapped letters
+
+struct VolumeInfo {
+    QString label;
+    QString fileSystem;                       // "NTFS", "FAT32", "exFAT", ...
+    uint32_t serial = 0;
+    uint32_t maxComponentLength = 255;
+    uint32_t flags = 0;
+};
+// Fails for locked or not-ready drives; errorText then holds the system's message
+// (the BitLocker text for a locked drive).
+bool volumeInformation(const QString &root, VolumeInfo *info, QString *errorText = nullptr);
+
+// "\\.\C:" for drive code 2, "\\.\PHYSICALDRIVE3" for 0x83.
+QString devicePathForCode(uint8_t driveCode);
+
+} // namespace platform::volumes

@@ -1,0 +1,147 @@
+#include "FakeMachine.h"
+#include "platform/Machine.h"
+#include "platform/Registry.h"
+#include "platform/WinPath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+namespace {
+QString tempBase()
+{
+    QString base = qEnvironmentVariable("KVF_TEST_TMP");
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    QDir().mkpath(base);
+    return base + "/machine-XXXXXX";
+}
+} // namespace
+
+FakeMachine::FakeMachine(const QString &userName)
+    : m_tmp(tempBase()), m_user(userName), m_sid("S-1-5-21-1111111111-2222222222-3333333333-1001"),
+      m_programDir("C:\\Program Files\\Kestrova File Eraser")
+{
+    m_json["user"] = QJsonObject{{"name", m_user}, {"sid", m_sid}, {"profile", "C:\\Users\\" + m_user}};
+    m_json["computerName"] = "KVF-TEST";
+    m_json["elevated"] = false;
+    m_profiles.append(QJsonObject{{"name", m_user}, {"sid", m_sid}, {"path", "C:\\Users\\" + m_user}});
+    addDrive('C', "NTFS", "");
+    m_json["options"] = QJsonObject{{"recordOpenedUrls", true}};
+}
+
+FakeMachine &FakeMachine::addDrive(const Drive &d)
+{
+    const QString host = m_tmp.path() + "/drives/" + d.letter.toUpper();
+    QDir().mkpath(host);
+    QJsonObject o{{"letter", QString(d.letter.toUpper())}, {"host", host}, {"type", d.type},
+                  {"label", d.label}, {"fileSystem", d.fileSystem}, {"quota", double(d.quota)},
+                  {"serial", double(0x1000 + d.letter.toUpper().unicode())},
+                  {"locked", d.locked}, {"notReady", d.notReady}};
+    if (!d.raw.isEmpty())
+        o["raw"] = d.raw;
+    for (qsizetype i = 0; i < m_drives.size(); ++i)
+        if (m_drives[i].toObject().value("letter").toString() == QString(d.letter.toUpper())) {
+            m_drives[i] = o;
+            return *this;
+        }
+    m_drives.append(o);
+    return *this;
+}
+
+FakeMachine &FakeMachine::addDrive(QChar letter, const QString &fileSystem, const QString &label)
+{
+    Drive d;
+    d.letter = letter;
+    d.fileSystem = fileSystem;
+    d.label = label;
+    return addDrive(d);
+}
+
+FakeMachine &FakeMachine::addProfile(const QString &userName, const QString &sid)
+{
+    QString s = sid.isEmpty() ? QString("S-1-5-21-1111111111-2222222222-3333333333-%1").arg(1002 + m_profiles.size()) : sid;
+    m_profiles.append(QJsonObject{{"name", userName}, {"sid", s}, {"path", "C:\\Users\\" + userName}});
+    makeDir("C:\\Users\\" + userName);
+    return *this;
+}
+
+FakeMachine &FakeMachine::setElevated(bool on) { m_json["elevated"] = on; return *this; }
+
+namespace {
+void setIn(QJsonObject &json, const QString &section, const QString &name, const QJsonValue &v)
+{
+    QJsonObject o = json.value(section).toObject();
+    o[name] = v;
+    json[section] = o;
+}
+} // namespace
+
+FakeMachine &FakeMachine::setShellFolder(const QString &n, const QString &p) { setIn(m_json, "shellFolders", n, p); return *this; }
+FakeMachine &FakeMachine::setEnv(const QString &n, const QString &v) { setIn(m_json, "environment", n, v); return *this; }
+FakeMachine &FakeMachine::setFact(const QString &n, const QJsonValue &v) { setIn(m_json, "facts", n, v); return *this; }
+FakeMachine &FakeMachine::setOption(const QString &n, const QJsonValue &v) { setIn(m_json, "options", n, v); return *this; }
+FakeMachine &FakeMachine::setProgramDir(const QString &p) { m_programDir = p; return *this; }
+
+FakeMachine &FakeMachine::seedRegistry(const QString &text)
+{
+    if (m_installed)
+        platform::registry::seed(text);
+    else
+        m_registrySeed += text + "\n";
+    return *this;
+}
+
+void FakeMachine::install()
+{
+    m_json["drives"] = m_drives;
+    m_json["profiles"] = m_profiles;
+    m_json["programDir"] = m_programDir;
+    QDir().mkpath(m_tmp.path() + "/state");
+    QFile f(m_tmp.path() + "/machine.json");
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(QJsonDocument(m_json).toJson());
+    f.close();
+    qputenv("KVF_MACHINE", QFile::encodeName(m_tmp.path()));
+    platform::Machine::load(m_tmp.path());
+    makeDir("C:\\Users\\" + m_user);
+    makeDir(m_programDir);
+    m_installed = true;
+    if (!m_registrySeed.isEmpty()) {
+        const bool elevated = platform::Machine::current().elevated();
+        platform::Machine::current().setElevated(true);
+        platform::registry::seed(m_registrySeed);
+        platform::Machine::current().setElevated(elevated);
+        m_registrySeed.clear();
+    }
+}
+
+QString FakeMachine::driveHost(QChar letter) const { return m_tmp.path() + "/drives/" + letter.toUpper(); }
+
+QString FakeMachine::host(const QString &winPath) const
+{
+    const QChar letter = platform::winpath::driveLetter(winPath);
+    QStringList names = platform::winpath::components(winPath);
+    if (!names.isEmpty())
+        names.removeFirst();
+    return driveHost(letter) + (names.isEmpty() ? QString() : "/" + names.join('/'));
+}
+
+void FakeMachine::writeFile(const QString &winPath, const QByteArray &data) const
+{
+    const QString h = host(winPath);
+    QDir().mkpath(QFileInfo(h).absolutePath());
+    QFile f(h);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(data);
+}
+
+QByteArray FakeMachine::readFile(const QString &winPath) const
+{
+    QFile f(host(winPath));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool FakeMachine::hostExists(const QString &winPath) const { return QFileInfo::exists(host(winPath)); }
+void FakeMachine::makeDir(const QString &winPath) const { QDir().mkpath(host(winPath)); }
