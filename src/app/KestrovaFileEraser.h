@@ -33,6 +33,8 @@ public:
 
     // ---- erasure items and inputs ----
 
+    // ---- erasure engine state ----
+
 private:
     KestrovaFileEraser();
     static KestrovaFileEraser *s_instance;
