@@ -1,13 +1,23 @@
 #pragma once
 #include "app/RegistryFunction.h"
+#include "engine/ErasureItem.h"
+#include "app/DriveRecord.h"
+#include "traces/UserProfileRecord.h"
+
+#include <QList>
+#include <QTranslator>
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 
 class QWidget;
 class DatabaseManager;
+struct ErasureItem;
+struct TraceItem;
+struct TraceCategoryHeader;
 
 // The one application-service object: program-wide settings, facts, drives, log and lists.
 class KestrovaFileEraser : public QObject, public RegistryFunction {
@@ -16,24 +26,228 @@ public:
     static KestrovaFileEraser *getInstance();
 
     // ---- service object, start-up ----
+    ~KestrovaFileEraser() override;
+    void Initialize();
+    // Moves widget so that it stands centred over reference (frame rectangles).
+    static void CenterOnWidget(QWidget *reference, QWidget *widget);
+    // The scrambled form in which the cloud password is sent.
+    QString EncodeXorHex(const QString &text) const;
+    // The common message box (information icon); runs in the GUI thread, also when a worker
+    // thread asks (the worker waits). In a run without a user it only logs and returns 0.
+    int ShowMessage(const QString &title, const QString &text, const QString &imagePath, int buttonSet);
+    // Builds the user-profile lists and the traces catalogue (traces subsystem).
+    void BuildTracesCatalogue();
+
+    DatabaseManager *m_database = nullptr;
+    bool m_junkReminder = false;
+    int32_t m_languageIndex = 0;
+    QString m_currentUserSid;
+    bool m_processMode = true;
+    QString m_productTitle;
+    QString m_appDir;                 // program folder, "/" separators, no closing separator
+    QString m_hostName;
+    QString m_computerType;
+    QString m_cloudApiUrl;
+    int32_t m_scrambleKey = 0;
+    int32_t m_theme = 0;              // "KVF_Theme": 1 dark
+    int32_t m_themeState = 0;         // "KVF_State"
+    int32_t m_algorithmIndex = 0;     // "KVF_Algorithm"
+    int32_t m_verificationMode = 0;   // "KVF_Verification"
+    int32_t m_nextRowNumber = 1;
+    bool m_translationsLoaded = false;
+    bool m_languageGerman = false, m_languageFrench = false, m_languageItalian = false,
+         m_languageSpanish = false, m_languageJapanese = false, m_languageDutch = false;
+    QList<UserProfileRecord> m_userProfiles;
+    QList<UserProfileRecord> m_allUserProfiles;
+    TraceCategoryHeader *m_traceCategories = nullptr;
+    TraceItem *m_allTraceItems = nullptr;
+    TraceItem *m_applicationTraceItems = nullptr;
+    TraceItem *m_internetTraceItems = nullptr;
+    TraceItem *m_systemTraceItems = nullptr;
+    QTranslator m_translators[14];
 
     // ---- settings store ----
+    void EnsureRegistryDefaults();
+    void LoadSettings();
+    void SaveSettings();
+    void ConnectDatabaseFromSettings();
+    void OpenHelpManual();
+
+    QString m_logFolder;                  // "Log file path"
+    QString m_erasurePersonName;
+    QString m_erasurePersonDepartment;
+    QString m_validatorPersonName;
+    QString m_validatorPersonDepartment;
+    QString m_reportHeader;
+    QString m_technicianSignaturePath;
+    QString m_validatorSignaturePath;
+    QString m_reportTopLogoPath;          // "Report Top Logo  Image Path"
+    QString m_reportWatermarkPath;        // "Report Watermark  Image Path"
+    QString m_databaseName;
+    QString m_databaseHost;
+    QString m_databaseUser;
+    QString m_databasePassword;           // stored protected
+    QString m_cloudUserId;
+    QString m_cloudPassword;              // stored protected
+    QString m_systemManufacturer;
+    QString m_cloudUrl;                   // "Cloud URL", the reporting service's domain
+    int32_t m_databasePort = 0;           // "DataBase Port No"
+    int32_t m_legacyTheme = 0;            // "Theme"
+    int32_t m_loggingEnabled = 0;         // "Kestrova File EnableLoging"
+    int32_t m_cloudDummyId = 0;
 
     // ---- protected paths ----
+    // Pages and scheduler: false when the path cannot be chosen.
+    bool IsSelectablePath(const QString &path) const;
+    // File and folder erasure: false when the item is not erased (checkKind 0 a file met in a
+    // folder walk, 1 a selected item or sub-folder).
+    bool IsErasablePath(const QString &path, int checkKind) const;
+    bool IsOutsideSystemFolders(const QString &lowerPath) const;
+    static bool IsBootVolume(const QString &path);
+    // System-volume clean-up: true when the folder is neither entered nor removed.
+    bool IsProtectedFolder(const QString &path) const;
+    // System-volume clean-up: true when the folder or file stays.
+    bool IsSpecialFolder(const QString &path) const;
+    // Folder erasure: true when the emptied folder stays.
+    bool IsUnderSystemFolder(const QString &path) const;
+
+    // Where the erasure list came from: 0 shell list, 2 scheduled task, 6 Erase Files & Folders
+    // page, 7 Erase Traces page (set by the erasure inputs and pages).
+    int32_t m_eraseOrigin = 0;
 
     // ---- process log ----
+    // Finds or creates the log folder and file (may ask the user; GUI thread).
+    void OpenLogFile();
+    // OpenLogFile, then the start entry.
+    void StartLog();
+    // Appends one entry; false when there is no log. Safe from any thread.
+    bool WriteLog(const QString &message);
+    // Appends "label: item | Erasing failed | reason" for an error code that has a reason.
+    void LogErasureFailure(uint32_t errorCode, const QString &item, const QString &label);
+
+    QString m_logFilePath;            // the open log file, "" while the log is absent
+    bool m_logFolderCreatedUnasked = false;   // missing folder created in a run without a user
 
     // ---- drive list ----
+    void RefreshDriveList();
+    int64_t GetDriveSpace(const QString &root);      // free bytes to the caller, 0 when not ready
+    static QString FormatSize(int64_t bytes);
+    void ReadVolumeLabel(const QString &root);
+    static void GetVolumeFileSystem(const QString &root, QString *fileSystem, QString *volumeName);
+    void AddOneDriveVolumes();
+    void AddDropboxVolumes();
+    // Label of the listed entry with exactly this root, cloud placeholder replaced; "" when none.
+    QString GetDropboxLabel(const QString &root);
+
+    QList<DriveRecord> m_drives;
+    DriveRecord m_currentDrive;
 
     // ---- system facts ----
+    // Bitness, OS name and MAC address (once, while the object is built).
+    void CollectSystemInformation();
+    void GetMacAddress();
+    // Release label: "DisplayVersion", else "ReleaseId"; "" when neither can be read.
+    static QString GetWindowsDisplayVersion();
+    // BIOS manufacturer; "" when missing.
+    static QString GetSystemManufacturer();
+    // What follows the first "Microsoft" and the one character after it; "" without one.
+    static QString TextAfterMicrosoft(const QString &text);
+    // Current local time in the form of the interface language.
+    QString GetTimestampText() const;
+    // The pieces of the above, for any time, language or machine (month 1-12, 24-hour clock).
+    static QString TimestampText(int year, int month, int day, int hour, int minute, int second,
+                                 int languageIndex);
+    static QString MacAddressText(const QByteArray &node);      // "00:1A:2B:3C:4D:5E"
+    static QString BitnessText(int processorArchitecture);       // "64", "32" or ""
+    // The OS name from the system-information command, else the install key's "ProductName".
+    static QString QueryOsName();
+
+    QString m_osName;                 // keeps the line end of the command's output
+    QString m_osBitness;
+    QString m_macAddress;
+    QString m_osVersion;
 
     // ---- method and verification names ----
+    // Translated texts; callable from any thread, they use no state of the object.
+    QString GetAlgorithmName(int methodIndex) const;
+    QString GetVerificationName(int verificationMode) const;
+    QString GetPassCountText(int methodIndex) const;
+    static QString AlgorithmNameText(int methodIndex);
+    static QString VerificationNameText(int verificationMode);
+    static QString PassCountText(int methodIndex);
 
     // ---- path and file utilities ----
+    // Stateless; any thread. Kinds of GetPathPart: 0 root ("C:/"), 1 folder, 2 base name, 3 suffix.
+    static QString GetPathPart(const QString &path, int kind);
+    static QString GetSystemDriveRoot();
+    static QString ShortPathIfTooLong(const QString &path);
+    static QString GetShortPath(const QString &path);
+    static bool CheckPathAttributes(const QString &path);
+    static int64_t GetFileOrFolderSize(const QString &path, bool isFolder);
+    static void FlushFile(const QString &path);
+    static QString GetProfileRelativePath(const QString &path);
 
     // ---- erasure items and inputs ----
+    ErasureItem *AddErasureItem(const QString &category, ErasureRootKey hKey, const QString &path, int64_t size,
+                                int kind, int origin);
+    // Expands one selected path into items; false only for an empty path.
+    bool AddFileFolder(const QString &path);
+    void AddFolderFiles(const QString &category, const QString &folder);
+    void AddRegistryKey(const QString &keyPath, const QString &category);
+    static bool AcceptsFile(const QString &path);
+    bool ClearErasureList();
+    void ClearSelectionLists();
+    // Unattended inputs and the exclusion list ("IgnoreFileList").
+    void LoadIgnoreFileList();
+    bool HandleScheduledTaskArgument();                               // the program's own arguments
+    bool HandleScheduledTaskArgument(const QStringList &arguments);
+    bool LoadScheduledTaskPaths(const QString &taskName);
+    QStringList ReadScheduledTracePaths();
+    bool LoadExplorerList();
+    // True when an entry of the exclusion list covers the path (the path itself or below it).
+    bool IsExcludedPath(const QString &path) const;
+
+    ErasureItem *m_eraseListHead = nullptr;
+    ErasureItem *m_eraseListTail = nullptr;
+    QStringList m_selectedPaths;      // every path added to the list, in order
+    QStringList m_selectedVolumes;
+    QStringList m_selectedTraces;
+    int64_t m_totalItemBytes = 0;     // sum of the sizes of the file items of the current list
+    int64_t m_erasedBytes = 0;        // bytes overwritten so far in the current process
+    // Erase type of the current page or process: 0 traces, 1 free space, 2 files and folders,
+    // 3 volume, 4 scheduler, 5 reports.
+    int32_t m_eraseCategory = 0;
+    QStringList m_exclusionList;      // active "IgnoreFileList" paths, in file order
+    QString m_ignoreFileListPath;
 
     // ---- erasure engine state ----
+    // Stop request of the running process: set by the progress window (GUI thread), polled by
+    // the erasure thread; cleared when a process is created and by the result pages.
+    std::atomic<bool> m_stopRequested{false};
+    bool m_currentItemIgnored = false;    // the current item was excluded by the exclusion list
+    int32_t m_cloudConnected = 0;         // 1 while the running process reports to the cloud
+    QString m_processId;                  // "Local" + number, or the cloud's id
+    QString m_nextProcessNumber;          // the last "Local" number handed out
+    QString m_processStartTime;           // "MMMM dd, yyyy  HH:mm:ss"
+    QString m_processEndTime;
+    QString m_itemStartTime;              // GetTimestampText of the current item's start
+    QString m_itemEndTime;
+    int32_t m_succeededCount = 0;
+    int32_t m_failedCount = 0;
+    int32_t m_totalCount = 0;
+    int64_t m_currentFileBytes = 0;       // bytes overwritten in the file erased last
+    QString m_totalSectorsText;           // volume items: sectors of the volume
+    QString m_erasedSectorsText;          // volume items: sectors overwritten
+    QString m_volumeFileSystem;           // file system of the volume being erased
+    bool m_lastProcessCompleted = false;  // the last process ran to its end (not stopped)
+    // Report digest (MD5 of the report fields, not a proof of origin) and the Base64 form of
+    // those fields, of the last finished process.
+    QString m_digitalSignature;
+    QString m_digitalSignatureBase64;
+    // Volume pages: size of the chosen volume and the bytes its process erases.
+    int64_t m_volumeTotalBytes = 0;
+    int64_t m_volumeEraseBytes = 0;
+    int32_t m_currentPage = 0;            // page of the main window (6 the erasure summary)
 
 private:
     KestrovaFileEraser();

@@ -1,7 +1,75 @@
+#include "app/LaunchDispatch.h"
+#include "app/SettingsLocations.h"
+#include "platform/FileSystem.h"
+#include "platform/Machine.h"
+#include "platform/Settings.h"
+#include "platform/SingleInstance.h"
+#include "platform/WinPath.h"
+#include "scheduler/ScheduleWipingWizard.h"
+#include "ui/MassageBoxDlg.h"
+#include "ui/SplashScreenDlg.h"
+
 #include <QApplication>
+#include <QDebug>
+#include <QIcon>
+#include <QPixmap>
+
+namespace {
+// The short date the program shows is "dd-MM-yyyy". The user's own regional setting is only
+// recorded in the machine's registry; nothing else on the machine changes.
+void recordShortDateFormat()
+{
+    platform::Settings international(QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\International"));
+    international.setValue(QStringLiteral("sShortDate"), QStringLiteral("dd-MM-yyyy"));
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    settingskeys::record(QString::fromLatin1(settingskeys::kDefaultUserKey),
+                         QString::fromLatin1(settingskeys::kDefaultInstallKey));
+
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/Images/TitleBar/Kestrova logo.png")));
+    recordShortDateFormat();
+
+    const QString programDir = platform::Machine::current().programDir();
+    const QString iconPath = platform::winpath::join(programDir, QStringLiteral("Images\\logo.ico"));
+    qDebug() << "icon" << iconPath;
+    QByteArray iconData;
+    QPixmap iconPixmap;
+    if (platform::fs::readAll(iconPath, &iconData) && iconPixmap.loadFromData(iconData))
+        QApplication::setWindowIcon(QIcon(iconPixmap));
+
+    const QStringList arguments = QCoreApplication::arguments();
+    qDebug() << "check" << arguments;
+    launch::AppendLaunchBlock(programDir, arguments);
+
+    const launch::Decision decision = launch::Decide(arguments, launch::ShellListPath(), launch::OwnProgramPath());
+    if (decision.kind == launch::Kind::End) {
+        qDebug() << decision.debugLine;
+        return 0;
+    }
+    if (decision.kind == launch::Kind::Unattended) {
+        launch::setUnattendedRun(true);
+        auto *wizard = new ScheduleWipingWizard;
+        wizard->show();
+        return app.exec();
+    }
+
+    const int theme = platform::Settings(settingskeys::userKey()).value(QStringLiteral("KVF_Theme"), 0).toInt();
+    const int language = platform::Settings(settingskeys::installKey()).value(QStringLiteral("KVF_Language"), 0).toInt();
+
+    platform::SingleInstance guard(QString::fromLatin1(launch::kSingleInstanceKey));
+    if (!guard.tryAcquire()) {
+        QString title, text;
+        if (launch::AlreadyRunningMessage(language, theme, &title, &text)) {
+            MassageBoxDlg box(title, text, 1, 0);
+            box.exec();
+        }
+        return 0;
+    }
+    qDebug() << "Application started successfully.";
+    new SplashScreenDlg;
+    return app.exec();
 }

@@ -43,9 +43,15 @@ public:
 
 private:
     bool fail(WinError e);
+    bool openVolume(const QString &path, Access access, Disposition disposition, int flags);
     int m_fd = -1;
+    int m_exclFd = -1;          // block device held exclusively while locked
     bool m_volume = false;
     bool m_locked = false;
+    bool m_writable = false;
+    bool m_direct = false;
+    int64_t m_volumeSize = -1;
+    QString m_rawPath;
     QChar m_quotaDrive;
     QString m_path;
     WinError m_error = kErrorSuccess;

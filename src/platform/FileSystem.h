@@ -10,8 +10,9 @@
 // Every call sets lastError() to a Windows code. Links are never followed: a symbolic
 // link is reported as a link (kAttrReparsePoint) and only the link itself is changed.
 // Whatever the callers decide, writes, renames and deletes that reach the host's own
-// system folders (/usr, /etc, /boot, /var, /proc, /sys, /dev, /bin, /sbin, /lib*, /opt)
-// fail with kErrorAccessDenied.
+// system folders (/usr, /etc, /boot, /var, /proc, /sys, /dev, /bin, /sbin, /lib*, /opt, /srv,
+// /run, /snap, and "/" itself) fail with kErrorAccessDenied, also when reached through a link.
+// Attributes live in the machine's state folder; new files read kAttrArchive.
 namespace platform::fs {
 
 enum Attr : uint32_t {

@@ -1,4 +1,5 @@
 #include "Machine.h"
+#include "FsShortNames.h"
 #include "WinPath.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,12 +51,26 @@ QString resolveComponent(const QString &hostDir, const QString &name)
     struct stat st;
     if (lstat(QFile::encodeName(exact).constData(), &st) == 0)
         return exact;
-    QDir dir(hostDir);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &e : entries)
-        if (e.compare(name, Qt::CaseInsensitive) == 0)
-            return hostDir + u'/' + e;
-    return exact;
+    // "" is the root here, not the current folder. readdir: this runs for every new name.
+    DIR *dir = opendir(QFile::encodeName(hostDir.isEmpty() ? u"/"_qs : hostDir).constData());
+    if (!dir)
+        return exact;
+    QString found;
+    while (const dirent *e = readdir(dir)) {
+        const QString n = QFile::decodeName(e->d_name);
+        if (n.size() == name.size() && n.compare(name, Qt::CaseInsensitive) == 0 && n != u"." && n != u"..") {
+            found = hostDir + u'/' + n;
+            break;
+        }
+    }
+    closedir(dir);
+    if (found.isEmpty()) {
+        // An 8.3 short name given back to the layer reaches its long entry.
+        const QString longName = fsinternal::longNameForShort(hostDir, name);
+        if (!longName.isEmpty())
+            found = hostDir + u'/' + longName;
+    }
+    return found.isEmpty() ? exact : found;
 }
 
 QString joinHost(QString base, const QStringList &names)
@@ -146,6 +162,17 @@ void Machine::read(const QString &dir)
             return a.prefix.size() > b.prefix.size();
         });
         m_drives.append(d);
+    }
+
+    // "disks": ["/img0", ...] (index = position) or [{"index": 3, "raw": "/img3"}, ...]
+    m_disks.clear();
+    const QJsonArray disks = m_json.value("disks").toArray();
+    for (qsizetype i = 0; i < disks.size(); ++i) {
+        const QJsonValue v = disks.at(i);
+        if (v.isString())
+            m_disks.insert(int(i), v.toString());
+        else if (v.isObject())
+            m_disks.insert(v.toObject().value("index").toInt(int(i)), v.toObject().value("raw").toString());
     }
 
     m_profiles.clear();

@@ -63,6 +63,8 @@ public:
     const QList<DriveDesc> &drives() const { return m_drives; }
     const DriveDesc *drive(QChar letter) const;
     const QList<ProfileDesc> &profiles() const { return m_profiles; }
+    // Image file or block device of physical disk n ("disks" array), "" when none.
+    QString diskPath(int index) const { return m_disks.value(index); }
 
     // Windows-form program folder (the folder of kvf.exe) and the host folder behind it.
     QString programDir() const { return m_programDir; }
@@ -88,6 +90,7 @@ private:
     bool m_elevated = false;
     QList<DriveDesc> m_drives;
     QList<ProfileDesc> m_profiles;
+    QHash<int, QString> m_disks;
     static std::unique_ptr<Machine> s_current;
 };
 

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Runs a program with an argument list (never a shell string) and a time limit.
 // Windows programs the system runs have native stand-ins here: "systeminfo" (also
@@ -21,6 +22,15 @@ public:
     static RunResult run(const QString &program, const QStringList &arguments, int timeoutMs = 30000);
     // Tests: a stand-in may be delayed or silenced ("powershell.exe" -> delay ms, -1 = no output).
     static void setStandInDelay(const QString &program, int delayMs);
+
+    // A native stand-in for another Windows program, chosen by file name without case and
+    // without ".exe" ("schtasks" answers "schtasks.exe" and "C:\Windows\System32\schtasks.exe").
+    // It takes the place of a built-in one of the same name; an empty function removes it.
+    // "cmd.exe /c" runs its commands (and pipes them through "find") with the stand-ins only.
+    using StandIn = std::function<RunResult(const QStringList &arguments)>;
+    static void setStandIn(const QString &program, StandIn standIn);
+    // Whether a program name is answered by a stand-in.
+    static bool hasStandIn(const QString &program);
 };
 
 } // namespace platform

@@ -7,7 +7,13 @@
 // machine's registry. Paths as "HKEY_CURRENT_USER\SOFTWARE\Vendor\App", or an
 // organisation/application pair, which maps to HKCU\Software\<org>\<app>.
 // Integers are REG_DWORD, texts REG_SZ, booleans the texts "true"/"false",
-// byte arrays REG_BINARY. Writes that the registry refuses are dropped (status() tells).
+// byte arrays REG_BINARY, 64-bit integers REG_QWORD, text lists REG_MULTI_SZ. Reading gives
+// an int for a REG_DWORD, a QString for REG_SZ/REG_EXPAND_SZ (so a boolean reads back as
+// "true", which toBool() understands), qlonglong for REG_QWORD, QStringList for
+// REG_MULTI_SZ and QByteArray for anything else. Keys with "/" (or "\") address sub-keys;
+// childGroups() are the sub-keys, remove() of a group removes its whole tree, remove("")
+// empties the current group. Writes go to the registry at once (sync() has nothing to do).
+// Writes that the registry refuses are dropped (status() tells: AccessError, sticky).
 namespace platform {
 
 class Settings {

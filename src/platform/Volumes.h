@@ -1,4 +1,5 @@
 #pragma once
+#include "Machine.h"   // DriveType
 #include "WinError.h"
 #include <QString>
 #include <QStringList>

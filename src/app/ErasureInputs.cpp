@@ -1,0 +1,356 @@
+#include "app/ErasureInputs.h"
+#include "app/KestrovaFileEraser.h"
+#include "app/LaunchDispatch.h"
+#include "platform/File.h"
+#include "platform/FileSystem.h"
+#include "platform/WinPath.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace erasureinputs {
+namespace {
+
+namespace fs = platform::fs;
+namespace winpath = platform::winpath;
+
+QStringList linesOf(const QString &text)
+{
+    return text.split(u'\n');
+}
+
+bool pathExists(const QString &path)
+{
+    return fs::attributes(path) != fs::kInvalidAttributes;
+}
+
+// Clean form of a path that exists, "" for one that does not.
+QString existingPath(const QString &path)
+{
+    const QString p = winpath::clean(winpath::stripLongPrefix(path));
+    if (p.isEmpty() || !winpath::isAbsolute(p) || !pathExists(p))
+        return {};
+    return p;
+}
+
+// True when a folder above the last name is a link (or junction).
+bool passesThroughLink(const QString &cleanPath)
+{
+    const QStringList parts = winpath::components(cleanPath);
+    QString prefix = parts.value(0);
+    for (qsizetype i = 1; i + 1 < parts.size(); ++i) {
+        prefix = winpath::join(prefix, parts.at(i));
+        if (fs::isLink(prefix))
+            return true;
+    }
+    return false;
+}
+
+bool isReadable(const QString &path)
+{
+    if (fs::isFile(path)) {
+        platform::File f;
+        return f.open(path, platform::File::Read, platform::File::OpenExisting);
+    }
+    if (fs::isDir(path)) {
+        bool ok = false;
+        fs::listDirectory(path, &ok);
+        return ok;
+    }
+    return false;
+}
+
+// Moves the list aside and reads it there; falls back to read and delete. False when the list
+// could not be read, or could be read but not removed (then it must not be used).
+bool takeOverList(const QString &listPath, QString *text)
+{
+    const QString taken = takenListPath(listPath);
+    if (pathExists(taken))
+        fs::deleteFile(taken);
+    if (fs::moveFile(listPath, taken)) {
+        const bool read = readText(taken, text);
+        if (!fs::deleteFile(taken))
+            qDebug() << "Taken shell list stays at:" << taken;
+        return read;
+    }
+    if (!readText(listPath, text)) {
+        qDebug() << "Failed to open shell list:" << listPath;
+        return false;
+    }
+    if (!fs::deleteFile(listPath)) {
+        qWarning() << "Shell list could not be taken over, its paths are ignored:" << listPath
+                   << "Error:" << platform::lastError();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool readText(const QString &path, QString *text)
+{
+    QByteArray data;
+    if (!fs::readAll(path, &data))
+        return false;
+    *text = QString::fromUtf8(data);
+    if (text->startsWith(QChar(0xFEFF)))
+        text->remove(0, 1);
+    return true;
+}
+
+QString exclusionEntry(const QString &line, QString *reason)
+{
+    const QString trimmed = line.trimmed();
+    QString why;
+    QString path;
+    if (!trimmed.isEmpty()) {
+        const QStringList parts = trimmed.split(u'|', Qt::KeepEmptyParts);
+        if (parts.size() != 2)
+            why = QStringLiteral("not one flag and one path");
+        else if (parts.at(0) == u"1" && parts.at(1).size() > 3)
+            path = parts.at(1);
+        else if (parts.at(0) == u"1")
+            why = QStringLiteral("path too short");
+        else if (parts.at(0) != u"0")
+            why = QStringLiteral("unknown flag");
+    }
+    if (reason)
+        *reason = why;
+    return path;
+}
+
+bool readExclusionList(const QString &filePath, QStringList *entries)
+{
+    if (!pathExists(filePath))
+        return false;
+    QString text;
+    if (!readText(filePath, &text)) {
+        qDebug() << "Unable to read IgnoreFileList, the earlier entries stay:" << filePath;
+        return false;
+    }
+    QStringList taken;
+    const QStringList lines = linesOf(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString reason;
+        const QString path = exclusionEntry(lines.at(i), &reason);
+        if (!path.isEmpty())
+            taken.append(path);
+        else if (!reason.isEmpty())
+            qDebug() << "IgnoreFileList line" << i + 1 << "skipped:" << reason;
+    }
+    *entries = taken;
+    return true;
+}
+
+bool isExcluded(const QString &path, const QStringList &entries)
+{
+    const QString target = existingPath(path);
+    if (target.isEmpty())
+        return false;
+    const bool viaLink = passesThroughLink(target);
+    for (QString entry : entries) {
+        if (entry.startsWith(u'|'))
+            entry.remove(0, 1);
+        const QString covered = existingPath(entry);
+        if (covered.isEmpty())
+            continue;   // a vanished entry protects nothing and must not match everything
+        // Where a path through a link really lies is unknown here: it may be inside the entry.
+        if (viaLink) {
+            qDebug() << "Path passes through a link, treated as excluded:" << target;
+            return true;
+        }
+        if (winpath::equals(target, covered) || winpath::startsWith(target, covered))
+            return true;
+    }
+    return false;
+}
+
+bool findTaskArgument(const QStringList &arguments, QString *taskName)
+{
+    const QString prefix = QString::fromLatin1(launch::kTaskPrefix);
+    for (const QString &argument : arguments)
+        if (argument.startsWith(prefix)) {
+            *taskName = argument.mid(prefix.size());
+            return true;
+        }
+    return false;
+}
+
+bool isAcceptedTaskName(const QString &name)
+{
+    if (name.isEmpty() || name == u"." || name.contains(QStringLiteral("..")))
+        return false;
+    for (QChar c : name)
+        if (!c.isLetterOrNumber() && c != u' ' && c != u'_' && c != u'-' && c != u'.')
+            return false;
+    return true;
+}
+
+QString taskFilePath(const QString &appDir, const QString &name)
+{
+    if (!isAcceptedTaskName(name))
+        return {};
+    const QString folder = appDir + QStringLiteral("/KVFTask");
+    const QString path = folder + u'/' + name;
+    if (!winpath::equals(winpath::parent(winpath::clean(path)), winpath::clean(folder)))
+        return {};
+    return path;
+}
+
+bool loadTaskPaths(const QString &taskFile, const AddPath &add)
+{
+    if (!fs::isFile(taskFile))
+        return false;
+    QString text;
+    if (!readText(taskFile, &text))
+        return false;
+    for (QString line : linesOf(text)) {
+        line = line.trimmed();
+        line.remove(u'\r');
+        if (line.isEmpty())
+            continue;
+        if (pathExists(line) || line.contains(u'*'))
+            add(line);
+        else
+            qDebug() << "❌ Invalid path:" << line;
+    }
+    return true;
+}
+
+QStringList readTracePaths(const QString &traceFile)
+{
+    if (!pathExists(traceFile)) {
+        qDebug() << "Scheduler paths file does not exist:" << traceFile;
+        return {};
+    }
+    QString text;
+    if (!fs::isFile(traceFile) || !readText(traceFile, &text)) {
+        qDebug() << "Failed to open scheduler paths file:" << traceFile;
+        return {};
+    }
+    QStringList paths;
+    for (const QString &line : linesOf(text)) {
+        const QString path = line.trimmed();
+        if (!path.isEmpty())
+            paths.append(winpath::toNative(path));
+    }
+    return paths;
+}
+
+bool loadTaskByName(const QString &appDir, const QString &name, const AddPath &add)
+{
+    const QString path = taskFilePath(appDir, name);
+    if (path.isEmpty()) {
+        qWarning() << "Refused task name:" << name;
+        return false;
+    }
+    qDebug() << "fullPath" << path;
+    return loadTaskPaths(path, add);
+}
+
+QString traceSelectionPath(const QString &appDir)
+{
+    return appDir + QStringLiteral("/KVFTask/") + QLatin1String(kTracesTaskName);
+}
+
+bool handleTaskArgument(const QStringList &arguments, const QString &appDir, const AddPath &add, int32_t *origin,
+                        int32_t *category, bool *taskRead)
+{
+    QString name;
+    if (!findTaskArgument(arguments, &name))
+        return false;
+    *origin = 2;   // a scheduled task
+    bool read = true;
+    if (name == QLatin1String(kTracesTaskName)) {
+        *category = 0;
+        const QStringList paths = readTracePaths(traceSelectionPath(appDir));
+        if (paths.isEmpty())
+            qDebug() << "No paths found in scheduler file.";
+        for (const QString &path : paths)
+            add(path);
+    } else {
+        *category = 2;
+        read = loadTaskByName(appDir, name, add);
+        if (!read)
+            qWarning() << "Scheduled task list not read, nothing to erase:" << name;
+    }
+    if (taskRead)
+        *taskRead = read;
+    return true;
+}
+
+QString takenListPath(const QString &listPath)
+{
+    return listPath + QStringLiteral(".taken");
+}
+
+bool loadShellList(const QString &listPath, const AddPath &add)
+{
+    if (!fs::isFile(listPath))
+        return false;
+    qDebug() << "Scheduler file detected";
+    QString text;
+    if (!takeOverList(listPath, &text))
+        return true;
+    for (const QString &raw : linesOf(text)) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line == u"." || line == u"..")
+            continue;
+        if (!winpath::isAbsolute(line) || !(fs::isFile(line) || fs::isDir(line)) || !isReadable(line)) {
+            qDebug() << "Shell list path skipped:" << line;
+            continue;
+        }
+        add(line);
+    }
+    return true;
+}
+
+bool loadExplorerList(const QString &listPath, const AddPath &add, int32_t *origin, int32_t *category)
+{
+    if (!loadShellList(listPath, add))
+        return false;
+    *origin = 0;     // the shell's list
+    *category = 2;   // files and folders
+    return true;
+}
+
+} // namespace erasureinputs
+
+void KestrovaFileEraser::LoadIgnoreFileList()
+{
+    m_ignoreFileListPath = m_appDir + QStringLiteral("/IgnoreFileList");
+    qDebug() << "path =" << m_ignoreFileListPath;
+    erasureinputs::readExclusionList(m_ignoreFileListPath, &m_exclusionList);
+}
+
+bool KestrovaFileEraser::IsExcludedPath(const QString &path) const
+{
+    return erasureinputs::isExcluded(path, m_exclusionList);
+}
+
+bool KestrovaFileEraser::HandleScheduledTaskArgument()
+{
+    return HandleScheduledTaskArgument(QCoreApplication::arguments());
+}
+
+bool KestrovaFileEraser::HandleScheduledTaskArgument(const QStringList &arguments)
+{
+    return erasureinputs::handleTaskArgument(
+        arguments, m_appDir, [this](const QString &p) { AddFileFolder(p); }, &m_eraseOrigin, &m_eraseCategory);
+}
+
+bool KestrovaFileEraser::LoadScheduledTaskPaths(const QString &taskName)
+{
+    return erasureinputs::loadTaskByName(m_appDir, taskName, [this](const QString &p) { AddFileFolder(p); });
+}
+
+QStringList KestrovaFileEraser::ReadScheduledTracePaths()
+{
+    return erasureinputs::readTracePaths(erasureinputs::traceSelectionPath(m_appDir));
+}
+
+bool KestrovaFileEraser::LoadExplorerList()
+{
+    return erasureinputs::loadExplorerList(
+        launch::ShellListPath(), [this](const QString &p) { AddFileFolder(p); }, &m_eraseOrigin, &m_eraseCategory);
+}

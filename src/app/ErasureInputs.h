@@ -1,0 +1,64 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+// The files that feed unattended erasures (task files, the trace selection, the shell's list)
+// and the exclusion list. Each path taken goes to an AddPath callback, in file order.
+namespace erasureinputs {
+
+using AddPath = std::function<void(const QString &path)>;
+
+inline constexpr const char *kTracesTaskName = "EraseTraces";
+
+// Texts of a small text file, UTF-8, a leading byte-order mark dropped; false when unreadable.
+bool readText(const QString &path, QString *text);
+
+// ---- exclusion list: lines "flag|path", flag "1" active ----
+
+// The path of an active line (trimmed first; blanks beside "|" stay); "" for any other line,
+// with *reason telling why (empty for a blank or an inactive line).
+QString exclusionEntry(const QString &line, QString *reason = nullptr);
+// Replaces *entries with the active paths of the file; false, and *entries unchanged, when
+// the file is missing or cannot be read.
+bool readExclusionList(const QString &filePath, QStringList *entries);
+// True when an entry names the path or a folder above it. Entries whose path does not exist
+// (any more) exclude nothing; one leading "|" of an entry is ignored.
+bool isExcluded(const QString &path, const QStringList &entries);
+
+// ---- scheduled tasks ----
+
+// The name of the first argument that begins with "$KVFST-"; false when there is none.
+bool findTaskArgument(const QStringList &arguments, QString *taskName);
+// Names that may name a task file: letters, digits, blank, "_", "-" and "." only, not empty,
+// never "." or anything holding "..".
+bool isAcceptedTaskName(const QString &name);
+// appDir + "/KVFTask/" + name, or "" when the name is refused or would leave the task folder.
+QString taskFilePath(const QString &appDir, const QString &name);
+// Hands each existing path (or wildcard form) of a task file to add; false when the file
+// cannot be read or is not a plain file.
+bool loadTaskPaths(const QString &taskFile, const AddPath &add);
+// loadTaskPaths on the task file of name; false for a refused name or an unreadable file.
+bool loadTaskByName(const QString &appDir, const QString &name, const AddPath &add);
+// The trace selection, "/" turned into "\"; empty when the file is missing or unreadable.
+QStringList readTracePaths(const QString &traceFile);
+QString traceSelectionPath(const QString &appDir);
+// A "$KVFST-" argument: its task file (or the trace selection for "EraseTraces") goes to add,
+// *origin becomes 2 and *category 2 (0 for traces). False, with nothing changed, when there is
+// no such argument. *taskRead tells whether the task file could be read.
+bool handleTaskArgument(const QStringList &arguments, const QString &appDir, const AddPath &add, int32_t *origin,
+                        int32_t *category, bool *taskRead = nullptr);
+
+// ---- shell hand-over list ----
+
+// The name a list is moved to when it is taken over.
+QString takenListPath(const QString &listPath);
+// False when the list is not a file. Otherwise the list is taken over (moved aside, then
+// read and removed) so that it serves one hand-over only, and each absolute, existing,
+// readable file or folder line goes to add. A list that cannot be taken over gives nothing.
+bool loadShellList(const QString &listPath, const AddPath &add);
+// loadShellList, then *origin 0 and *category 2 when the list was a file.
+bool loadExplorerList(const QString &listPath, const AddPath &add, int32_t *origin, int32_t *category);
+
+} // namespace erasureinputs

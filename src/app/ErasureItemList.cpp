@@ -1,0 +1,263 @@
+#include "app/ErasureItemList.h"
+#include "app/KestrovaFileEraser.h"
+#include "platform/FileSystem.h"
+#include "platform/Registry.h"
+#include "platform/WinPath.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <vector>
+
+namespace erasurelist {
+namespace {
+
+namespace fs = platform::fs;
+
+// Registry enumeration buffers of the listing: value and key names in characters, data in bytes.
+constexpr uint32_t kNameChars = 512;
+constexpr uint32_t kDataBytes = 4096;
+
+void appendFile(ListState &list, const QString &category, const QString &path, int64_t size)
+{
+    list.totalItemBytes += size;
+    appendItem(list, category, std::nullopt, path, size, ErasureItem::KindFile, list.origin);
+}
+
+// Size of an entry as listed: a link counts 0, since only the link itself is removed.
+int64_t listedSize(const QString &path, uint32_t attrs)
+{
+    if (attrs & fs::kAttrReparsePoint)
+        return 0;
+    const int64_t size = fs::fileSize(path);
+    return size < 0 ? 0 : size;
+}
+
+bool isRealFolder(uint32_t attrs)
+{
+    return (attrs & fs::kAttrDirectory) && !(attrs & fs::kAttrReparsePoint);
+}
+
+} // namespace
+
+QString addingCategory()
+{
+    return QCoreApplication::translate("KestrovaFileEraser", "Adding File/Folder...");
+}
+
+ErasureItem *appendItem(ListState &list, const QString &category, ErasureRootKey hKey, const QString &path,
+                        int64_t size, int kind, int origin)
+{
+    auto *item = new ErasureItem;
+    item->m_category = category;
+    item->m_hKey = hKey;
+    item->m_path = path;
+    item->m_size = size;
+    item->m_kind = kind;
+    item->m_origin = origin;
+    item->m_runningTotal = list.totalItemBytes;
+    item->m_algorithm = list.algorithm;
+    item->m_verification = list.verification;
+    if (!list.head) {
+        list.head = item;
+        list.tail = item;
+    } else {
+        list.tail->m_next = item;
+        list.tail = item;
+    }
+    list.selectedPaths.append(path);
+    qDebug() << "PAth" << path;
+    return item;
+}
+
+QString stripWildcardSuffix(const QString &path)
+{
+    QString p = path;
+    if (p.endsWith(QStringLiteral("\\*")))
+        p.chop(2);
+    else if (p.endsWith(u'*'))
+        p.chop(1);
+    return p;
+}
+
+bool acceptsFile(const QString &path)
+{
+    return !path.isEmpty();
+}
+
+bool addFileFolder(ListState &list, const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString p = stripWildcardSuffix(path);
+    const QString category = addingCategory();
+    if (p.startsWith(QStringLiteral("S-1-5-"))) {
+        addRegistryKey(list, p, category);
+        return true;
+    }
+    const uint32_t attrs = fs::attributes(p);
+    if (attrs == fs::kInvalidAttributes)
+        return true;   // missing, or a wildcard form: nothing to list
+    if (isRealFolder(attrs)) {
+        addFolderFiles(list, category, p);
+        appendItem(list, category, std::nullopt, p, 0, ErasureItem::KindFolder, list.origin);
+    } else if (acceptsFile(p)) {
+        appendFile(list, category, p, listedSize(p, attrs));
+    }
+    return true;
+}
+
+void addFolderFiles(ListState &list, const QString &category, const QString &folder)
+{
+    if (folder.isEmpty())
+        return;
+    QString root = folder;
+    if (root.endsWith(QStringLiteral("\\*")))
+        root.chop(2);
+    const uint32_t attrs = fs::attributes(root);
+    if (attrs == fs::kInvalidAttributes)
+        return;
+    if (!isRealFolder(attrs)) {
+        appendFile(list, category, root, listedSize(root, attrs));
+        return;
+    }
+
+    // Depth first, entries by name; a sub-folder is entered where it is met. Links are never
+    // entered: a link is an entry of its own.
+    struct Frame {
+        QString path;
+        QList<fs::DirEntry> entries;
+        qsizetype next = 0;
+    };
+    std::vector<Frame> stack;
+    bool ok = false;
+    stack.push_back({root, fs::listDirectory(root, &ok)});
+    if (!ok)
+        qDebug() << "Cannot list folder:" << root << "Error:" << platform::lastError();
+    while (!stack.empty()) {
+        Frame &top = stack.back();
+        if (top.next >= top.entries.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const fs::DirEntry entry = top.entries.at(top.next++);
+        const QString path = platform::winpath::join(top.path, entry.name);
+        if (entry.attributes & fs::kAttrHidden)
+            continue;   // hidden files are not listed, hidden folders not entered
+        if (entry.isDir()) {
+            QList<fs::DirEntry> entries = fs::listDirectory(path, &ok);
+            if (!ok)
+                qDebug() << "Cannot list folder:" << path << "Error:" << platform::lastError();
+            stack.push_back({path, std::move(entries)});   // invalidates top
+            continue;
+        }
+        if (entry.attributes & fs::kAttrSystem)
+            continue;
+        appendFile(list, category, path, entry.isLink() ? 0 : int64_t(entry.size));
+    }
+}
+
+void addRegistryKey(ListState &list, const QString &keyPath, const QString &category)
+{
+    if (!keyPath.contains(u'\\'))
+        return;
+    platform::RegKey key;
+    const platform::WinError rc = key.open(platform::Hive::Users, keyPath,
+                                           platform::kKeyRead | platform::kKeySetValue | platform::kKeyCreateSubKey);
+    if (rc != platform::kErrorSuccess) {
+        qDebug() << "Open Failed:" << keyPath << "Error:" << rc;
+        return;
+    }
+    // Values until the first one that does not fit the buffers (or the end).
+    for (uint32_t i = 0;; ++i) {
+        platform::RegValue value;
+        if (key.enumValue(i, &value, kNameChars, kDataBytes) != platform::kErrorSuccess)
+            break;
+        const QString fullPath = keyPath + u'\\' + value.name;
+        const bool isText = value.type == platform::kRegSz || value.type == platform::kRegExpandSz;
+        const qsizetype chars = isText ? platform::RegKey::stringFromData(value.data).size() : 0;
+        // Value data may hold addresses or account names: only the name goes out.
+        qDebug() << "FULL PATH:" << fullPath;
+        ErasureItem *item = appendItem(list, category, std::nullopt, fullPath, chars, ErasureItem::KindRegistryValue,
+                                       ErasureItem::OriginShellList);
+        item->m_valueName = value.name;
+    }
+    QStringList subKeys;
+    for (uint32_t i = 0;; ++i) {
+        QString name;
+        if (key.enumKey(i, &name, kNameChars) != platform::kErrorSuccess)
+            break;
+        qDebug() << "SUBKEY:" << keyPath + u'\\' + name;
+        subKeys.append(name);
+    }
+    key.close();
+    for (const QString &name : subKeys)
+        addRegistryKey(list, keyPath + u'\\' + name, category);
+}
+
+void clear(ListState &list)
+{
+    ErasureItem *item = list.head;
+    while (item) {
+        ErasureItem *next = item->m_next;
+        delete item;
+        item = next;
+    }
+    list.head = nullptr;
+    list.tail = nullptr;
+    list.totalItemBytes = 0;
+    list.erasedBytes = 0;
+}
+
+} // namespace erasurelist
+
+namespace {
+erasurelist::ListState listOf(KestrovaFileEraser *s)
+{
+    return {s->m_eraseListHead, s->m_eraseListTail, s->m_selectedPaths, s->m_totalItemBytes, s->m_erasedBytes,
+            s->m_eraseOrigin, s->m_algorithmIndex, s->m_verificationMode};
+}
+} // namespace
+
+ErasureItem *KestrovaFileEraser::AddErasureItem(const QString &category, ErasureRootKey hKey, const QString &path,
+                                                int64_t size, int kind, int origin)
+{
+    erasurelist::ListState list = listOf(this);
+    return erasurelist::appendItem(list, category, hKey, path, size, kind, origin);
+}
+
+bool KestrovaFileEraser::AddFileFolder(const QString &path)
+{
+    erasurelist::ListState list = listOf(this);
+    return erasurelist::addFileFolder(list, path);
+}
+
+void KestrovaFileEraser::AddFolderFiles(const QString &category, const QString &folder)
+{
+    erasurelist::ListState list = listOf(this);
+    erasurelist::addFolderFiles(list, category, folder);
+}
+
+void KestrovaFileEraser::AddRegistryKey(const QString &keyPath, const QString &category)
+{
+    erasurelist::ListState list = listOf(this);
+    erasurelist::addRegistryKey(list, keyPath, category);
+}
+
+bool KestrovaFileEraser::AcceptsFile(const QString &path)
+{
+    return erasurelist::acceptsFile(path);
+}
+
+bool KestrovaFileEraser::ClearErasureList()
+{
+    erasurelist::ListState list = listOf(this);
+    erasurelist::clear(list);
+    return true;
+}
+
+void KestrovaFileEraser::ClearSelectionLists()
+{
+    m_selectedPaths.clear();
+    m_selectedVolumes.clear();
+    m_selectedTraces.clear();
+}

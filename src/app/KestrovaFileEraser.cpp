@@ -1,0 +1,167 @@
+#include "app/KestrovaFileEraser.h"
+#include "app/LaunchDispatch.h"
+#include "app/SettingsLocations.h"
+#include "platform/FileSystem.h"
+#include "platform/Machine.h"
+#include "platform/Settings.h"
+#include "platform/WinPath.h"
+#include "records/DatabaseManager.h"
+#include "traces/apps/OtherAppTraces.h"
+#include "traces/browsers/InternetTraces.h"
+#include "traces/chat/ChatAppTraces.h"
+#include "traces/microsoft/MicrosoftAppTraces.h"
+#include "traces/p2p/PeerToPeerAppTraces.h"
+#include "traces/system/SystemTraces.h"
+#include "ui/MassageBoxDlg.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSysInfo>
+#include <QThread>
+#include <QWidget>
+
+KestrovaFileEraser *KestrovaFileEraser::s_instance = nullptr;
+
+namespace {
+// Key byte of the password scrambler when the settings name none.
+constexpr int kDefaultScrambleKey = 0x5A;
+constexpr const char *kCloudApiPath = "/api/KestrovaFileIn/";
+} // namespace
+
+KestrovaFileEraser *KestrovaFileEraser::getInstance()
+{
+    if (!s_instance)
+        new KestrovaFileEraser;   // publishes itself before its start-up steps run
+    return s_instance;
+}
+
+KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr)
+{
+    // Published first: every start-up step below may reach the accessor again.
+    s_instance = this;
+    platform::Settings user(settingskeys::userKey());
+    m_scrambleKey = user.value(QStringLiteral("CloudScrambleKey"), kDefaultScrambleKey).toInt() & 0xFF;
+    m_processMode = true;
+    m_nextRowNumber = 1;
+    m_languageIndex = 0;
+    m_database = new DatabaseManager;
+    m_database->setUnattended(launch::unattendedRun());
+
+    m_hostName = QSysInfo::machineHostName();
+    m_appDir = platform::winpath::fromNative(platform::Machine::current().programDir());
+    while (m_appDir.size() > 3 && m_appDir.endsWith(u'/'))
+        m_appDir.chop(1);
+    m_logFolder = m_appDir + QStringLiteral("/KVLOGFILE");
+    m_reportTopLogoPath = m_appDir + QStringLiteral("/Images/left-logo.png");
+    m_eraseListHead = nullptr;
+    m_eraseListTail = nullptr;
+
+    EnsureRegistryDefaults();
+    CollectSystemInformation();
+    RefreshDriveList();
+
+    m_verificationMode = user.value(QStringLiteral("KVF_Verification"), 0).toInt();
+    m_algorithmIndex = user.value(QStringLiteral("KVF_Algorithm"), 0).toInt();
+    m_themeState = user.value(QStringLiteral("KVF_State"), 0).toInt();
+    m_theme = user.value(QStringLiteral("KVF_Theme"), 0).toInt();
+    m_languageIndex = platform::Settings(settingskeys::installKey()).value(QStringLiteral("Language"), 0).toInt();
+
+    m_traceCategories = nullptr;
+    m_allTraceItems = m_applicationTraceItems = m_internetTraceItems = m_systemTraceItems = nullptr;
+    Initialize();
+}
+
+void KestrovaFileEraser::Initialize()
+{
+    m_productTitle = tr("Kestrova File Eraser");
+    m_osVersion = GetWindowsDisplayVersion();
+    platform::fs::createDirectories(platform::winpath::toNative(m_appDir + QStringLiteral("/KVFTask")));
+
+    qDebug() << "language" << m_languageIndex;
+    qDebug() << "language1" << m_languageIndex;
+    LoadSettings();
+    qDebug() << "language2" << m_languageIndex;
+
+    BuildTracesCatalogue();
+
+    // The reporting service's API base: only a configured domain selects one.
+    platform::Settings user(settingskeys::userKey());
+    const struct { const char *domain; const char *host; } services[] = {
+        {"CloudProductionDomain", "CloudProductionApiHost"},
+        {"CloudTestDomain", "CloudTestApiHost"},
+    };
+    for (const auto &s : services) {
+        const QString domain = user.value(QString::fromLatin1(s.domain)).toString();
+        const QString host = user.value(QString::fromLatin1(s.host)).toString();
+        if (!domain.isEmpty() && !host.isEmpty() && m_cloudUrl == domain) {
+            m_cloudApiUrl = QStringLiteral("https://") + host + QString::fromLatin1(kCloudApiPath);
+            break;
+        }
+    }
+    qDebug() << "S5";
+
+    LoadIgnoreFileList();
+    if (m_loggingEnabled)
+        StartLog();
+    if (!HandleScheduledTaskArgument())
+        LoadExplorerList();
+}
+
+KestrovaFileEraser::~KestrovaFileEraser()
+{
+    InternetTraces::FreeTraceNodes();
+    ChatAppTraces::FreeTraceNodes();
+    PeerToPeerAppTraces::FreeTraceNodes();
+    OtherAppTraces::FreeTraceNodes();
+    MicrosoftAppTraces::FreeTraceNodes();
+    SystemTraces::FreeTraceNodes();
+    delete m_database;
+    m_database = nullptr;
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+void KestrovaFileEraser::CenterOnWidget(QWidget *reference, QWidget *widget)
+{
+    if (!reference || !widget)
+        return;
+    const QRect r = reference->frameGeometry();
+    const QRect w = widget->frameGeometry();
+    // right = left + width - 1, bottom = top + height - 1; integer division truncates toward zero
+    const int x = (r.left() + r.right()) / 2 - (w.right() - w.left()) / 2;
+    const int y = (r.top() + r.bottom()) / 2 - (w.bottom() - w.top()) / 2;
+    widget->move(x, y);
+}
+
+QString KestrovaFileEraser::EncodeXorHex(const QString &text) const
+{
+    static const char digits[] = "0123456789abcdef";
+    QString out;
+    out.reserve(text.size() * 2);
+    for (QChar c : text) {
+        const int v = (c.unicode() & 0xFF) ^ (m_scrambleKey & 0xFF);
+        out += QChar::fromLatin1(digits[v >> 4]);
+        out += QChar::fromLatin1(digits[v & 0xF]);
+    }
+    return out;
+}
+
+int KestrovaFileEraser::ShowMessage(const QString &title, const QString &text, const QString &imagePath, int buttonSet)
+{
+    Q_UNUSED(imagePath);
+    if (launch::unattendedRun()) {
+        // Nobody is at the screen: the message is recorded and answered with OK.
+        qWarning().noquote() << "Message (unattended run):" << title << text;
+        WriteLog(title + QStringLiteral(": ") + text);
+        return MassageBoxDlg::ResultOk;
+    }
+    auto show = [&]() -> int {
+        MassageBoxDlg box(title, text, 0, buttonSet);
+        return box.exec();
+    };
+    if (QThread::currentThread() == qApp->thread())
+        return show();
+    int result = MassageBoxDlg::ResultOk;
+    QMetaObject::invokeMethod(qApp, show, Qt::BlockingQueuedConnection, &result);
+    return result;
+}

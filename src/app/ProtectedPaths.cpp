@@ -1,0 +1,382 @@
+#include "app/ProtectedPaths.h"
+#include "app/KestrovaFileEraser.h"
+#include "app/PathUtilities.h"
+#include "app/ProcessLog.h"
+
+#include "platform/FileSystem.h"
+#include "platform/HostSystem.h"
+#include "platform/ShellFolders.h"
+#include "platform/WinPath.h"
+
+#include <QStandardPaths>
+#include <initializer_list>
+
+namespace wp = platform::winpath;
+namespace fs = platform::fs;
+using platform::Csidl;
+
+namespace pathrules {
+
+namespace {
+
+using Names = std::initializer_list<const char *>;
+
+// Root folders that can never be chosen (joined to "c:\").
+const Names kSelectRoots = {
+    "$recycle.bin", "boot", "system volume information", "documents and settings", "intel", "msocache",
+    "program files", "program files (x86)", "programdata", "windows", "recovery", "mariadb5.2", "mariadb",
+    "inetpub"};
+
+// Profile sub-folders that can never be chosen (joined to each profile folder with "\").
+const Names kSelectProfileFolders = {
+    "my pictures", "my documents", "my music", "my videos", "appdata", "application data", "contacts",
+    "cookies", "favorites", "links", "local settings", "nethood", "printhood", "recent", "start menu",
+    "sendto", "templates", "all users"};
+
+// Boot and profile-root file names kept on the system or boot volume (searched anywhere).
+const Names kBootFileNames = {
+    "bootmgr", "boot.ini", "autoexec.bat", "io.sys", "config.sys", "msdos.sys", "ntdetect.com",
+    "pagefile.sys", "ntldr", "bootsect.bak", "bootnxt", "pvsae", "wedaolu", "ntuser", "aslfh", "documents",
+    "hinfo", "boot.bak"};
+
+// System root folders per build class (joined directly to the Windows root).
+const Names kSystemRootsCurrent = {
+    "$recycle.bin", "boot", "system volume information", "documents and settings", "intel", "msocache",
+    "program files", "programdata", "windows", "recovery", "mariadb5.2", "mariadb", "inetpub"};
+const Names kSystemRootsLegacy = {
+    "$recycle.bin", "boot", "system volume information", "intel", "msocache", "program files", "mariadb5.2",
+    "mariadb", "programdata", "windows", "recycler"};
+
+// Profile fragments per build class (joined directly to each profile folder), with the gate
+// text a path must hold before they are searched.
+const char *const kProfileGateCurrent = "users";
+const char *const kProfileGateLegacy = "documents and settings";
+const Names kProfileFragmentsCurrent = {
+    "\\my pictures", "\\my documents", "\\my music", "\\my videos", "\\appdata", "\\application data",
+    "\\contacts", "\\cookies", "\\favorites", "\\links", "\\local settings", "\\nethood", "\\printhood",
+    "\\recent", "\\start menu", "\\sendto"};
+const Names kProfileFragmentsLegacy = {
+    "\\appdata", "\\application data", "\\contacts", "\\cookies", "\\favorites", "\\links",
+    "\\local settings", "\\nethood", "\\printhood", "\\recent", "\\start menu", "\\sendto"};
+
+// Root folders the system-volume clean-up never enters (joined directly to the Windows root).
+// "mariadb" is here too: the database server must survive the clean-up that it records.
+const Names kProtectedRoots = {
+    "boot", "system volume information", "documents and settings", "intel", "msocache", "programdata",
+    "program files", "program files(x86)", "recovery", "windows", "inetpub", "mariadb5.2", "mariadb",
+    "preflogs", "qt"};
+
+// Fragments the system-volume clean-up never enters (searched anywhere); each profile folder
+// followed by "\templates" joins them.
+const Names kProtectedFragments = {
+    "\\appdata", "\\application data", "\\cookies", "\\my documents", "\\local settings", "\\nethood",
+    "\\printhood", "\\recent", "\\start menu", "all users", "\\sendto"};
+
+// Fixed system files and folders that always stay (after the resolved shell folders).
+const Names kFixedSpecialPaths = {
+    "C:\\Preflogs", "C:\\hiberfil.sys", "C:\\pagefile.sys", "C:\\swapfile.sys", "C:\\$RECYCLE.BIN",
+    "C:\\mariadb.msi", "C:\\mariadb5.2", "C:\\mariadb"};
+
+// Shell folders that always stay, in order; the profile's Downloads folder follows them.
+const Csidl kSpecialShellFolders[] = {
+    Csidl::ProgramFiles, Csidl::ProgramFilesX86, Csidl::Windows, Csidl::Profile, Csidl::Desktop,
+    Csidl::Personal, Csidl::CommonPrograms, Csidl::CommonDesktopDirectory, Csidl::System,
+    Csidl::CommonDocuments, Csidl::MyPictures, Csidl::MyMusic, Csidl::MyVideo};
+
+// Locations and environment folders that folder erasure never removes.
+const QStandardPaths::StandardLocation kSystemLocations[] = {
+    QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation,
+    QStandardPaths::MusicLocation, QStandardPaths::MoviesLocation, QStandardPaths::PicturesLocation,
+    QStandardPaths::DownloadLocation};
+const Names kSystemEnvironmentFolders = {"ProgramFiles", "ProgramFiles(x86)", "WINDIR", "SystemRoot",
+                                         "CommonProgramFiles"};
+
+// Database server folders below the Windows root that are never erased.
+const Names kDatabaseServerFolders = {"mariadb", "mariadb5.2"};
+
+QString lower(const char *s) { return QString::fromLatin1(s).toLower(); }
+
+bool containsAny(const QString &l, const QString &base, const Names &names)
+{
+    for (const char *n : names)
+        if (l.contains(base + lower(n)))
+            return true;
+    return false;
+}
+
+// The erasure-side rules compare "\" paths without a long-path prefix, whatever form the
+// caller used, so that "C:/Windows" or "\\?\C:\Windows" cannot slip past them.
+QString erasureForm(const QString &path) { return wp::stripLongPrefix(wp::toNative(path)); }
+
+// The first three characters of the Windows folder, lower-cased ("c:\").
+QString windowsRoot(const PathRuleFacts &f)
+{
+    const QString w = f.windowsFolder.toLower();
+    return w.size() > 3 ? w.left(3) : w;
+}
+
+// True unless the path holds a boot file name within the home folder's depth.
+bool passesBootFileNames(const PathRuleFacts &f, const QString &l)
+{
+    const qsizetype h = f.homeFolder.size();
+    const qsizetype k = l.lastIndexOf(u'\\');
+    if (k > h)
+        return true;
+    return !containsAny(l, QString(), kBootFileNames);
+}
+
+} // namespace
+
+BuildClass buildClass(uint32_t buildNumber)
+{
+    if (buildNumber >= 6000)
+        return BuildClass::Current;
+    if (buildNumber >= 2196)
+        return BuildClass::Legacy;
+    return BuildClass::None;
+}
+
+PathRuleFacts machineFacts()
+{
+    namespace shell = platform::shell;
+    PathRuleFacts f;
+    f.buildNumber = platform::host::windowsBuildNumber();
+    f.windowsFolder = shell::folderPath(Csidl::Windows);
+    f.systemFolder = shell::folderPath(Csidl::System);
+    f.profileFolder = shell::folderPath(Csidl::Profile);
+    f.homeFolder = shell::writableLocation(QStandardPaths::HomeLocation);
+
+    for (Csidl c : kSpecialShellFolders)
+        f.specialFolders << shell::folderPath(c);
+    f.specialFolders << (f.profileFolder.isEmpty() ? QString() : f.profileFolder + QStringLiteral("\\Downloads"));
+    for (const char *p : kFixedSpecialPaths)
+        f.specialFolders << QString::fromLatin1(p);
+
+    for (QStandardPaths::StandardLocation l : kSystemLocations)
+        f.systemFolders << shell::writableLocation(l);
+    for (const char *name : kSystemEnvironmentFolders)
+        f.systemFolders << platform::env::value(QString::fromLatin1(name));
+
+    if (!f.windowsFolder.isEmpty())
+        for (const char *d : kDatabaseServerFolders)
+            f.keptFolders << wp::join(wp::root(f.windowsFolder), QString::fromLatin1(d));
+    return f;
+}
+
+bool isInKeptFolder(const PathRuleFacts &f, const QString &path)
+{
+    if (!wp::isAbsolute(path))
+        return false;
+    for (const QString &k : f.keptFolders)
+        if (wp::isAbsolute(k) && wp::startsWith(path, k))
+            return true;
+    return false;
+}
+
+bool holdsKeptFolder(const PathRuleFacts &f, const QString &path)
+{
+    if (!wp::isAbsolute(path))
+        return false;
+    for (const QString &k : f.keptFolders)
+        if (wp::isAbsolute(k) && wp::startsWith(k, path))
+            return true;
+    return false;
+}
+
+bool isSelectablePath(const PathRuleFacts &f, const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return true;
+    const QString n = wp::toNative(wp::clean(wp::stripLongPrefix(path))).toLower();
+    if (isInKeptFolder(f, n))
+        return false;
+    const QString drive = QStringLiteral("c:\\");
+    if (!n.startsWith(drive))
+        return true;
+    auto refuses = [&n](const QString &c) { return n == c || n.startsWith(c + u'\\'); };
+    for (const char *r : kSelectRoots)
+        if (refuses(drive + lower(r)))
+            return false;
+    if (n.startsWith(QStringLiteral("c:\\users\\"))) {
+        for (const QString &profile : f.profiles) {
+            if (profile.isEmpty())
+                continue;
+            const QString p = wp::toNative(wp::clean(profile)).toLower();
+            for (const char *folder : kSelectProfileFolders)
+                if (refuses(p + u'\\' + lower(folder)))
+                    return false;
+        }
+    }
+    return true;
+}
+
+bool isErasablePath(const PathRuleFacts &f, const QString &path, int checkKind)
+{
+    const QString p = erasureForm(path);
+    if (isInKeptFolder(f, p))
+        return false;
+    if (f.eraseOrigin != 0 && f.eraseOrigin != 6)
+        return true;
+
+    const QString l = p.toLower();
+    const QString root = pathutil::pathPart(p, pathutil::kPartRoot).toLower();
+    const QString system = pathutil::pathPart(f.systemFolder, pathutil::kPartRoot).toLower();
+
+    if (root == system) {
+        if (checkKind == 1)
+            return isOutsideSystemFolders(f, l);
+        if (checkKind == 0 && !passesBootFileNames(f, l))
+            return false;
+        return fs::exists(p);
+    }
+
+    if (checkKind == 1) {
+        if (l.contains(u"$recycle.bin") || l.contains(u"system volume information"))
+            return false;
+        return isBootVolume(p) ? isOutsideSystemFolders(f, l) : true;
+    }
+    if (!isBootVolume(p))
+        return true;
+    if (checkKind == 0 && !passesBootFileNames(f, l))
+        return false;
+    return fs::exists(p);
+}
+
+bool isOutsideSystemFolders(const PathRuleFacts &f, const QString &l)
+{
+    const BuildClass cls = buildClass(f.buildNumber);
+    if (cls == BuildClass::None)
+        return true;
+    const bool current = cls == BuildClass::Current;
+
+    const QString r = windowsRoot(f);
+    if (!r.isEmpty() && containsAny(l, r, current ? kSystemRootsCurrent : kSystemRootsLegacy))
+        return false;
+
+    if (!l.contains(lower(current ? kProfileGateCurrent : kProfileGateLegacy)))
+        return true;
+
+    const QString q = f.profileFolder.toLower();
+    const QString t = q + QStringLiteral("\\templates");
+    for (const QString &profile : f.profiles) {
+        if (profile.isEmpty())
+            continue;
+        if (containsAny(l, profile.toLower(), current ? kProfileFragmentsCurrent : kProfileFragmentsLegacy))
+            return false;
+        if (l.contains(u"all users") || (!q.isEmpty() && l.contains(t)))
+            return false;
+    }
+    return true;
+}
+
+bool isBootVolume(const QString &path)
+{
+    const QString root = pathutil::pathPart(erasureForm(path), pathutil::kPartRoot);
+    if (root.isEmpty())
+        return false;
+    pathutil::probeAttributes(wp::join(root, QStringLiteral("Boot\\BCD")));
+    const uint32_t a = pathutil::probeAttributes(wp::join(root, QStringLiteral("Boot\\BCD.LOG")));
+    return a == (fs::kAttrArchive | fs::kAttrSystem | fs::kAttrHidden);
+}
+
+bool isProtectedFolder(const PathRuleFacts &f, const QString &path)
+{
+    const QString p = erasureForm(path);
+    if (isInKeptFolder(f, p))
+        return true;
+    if (buildClass(f.buildNumber) != BuildClass::Current)
+        return false;
+
+    const QString l = p.toLower();
+    const QString r = windowsRoot(f);
+    if (!r.isEmpty() && containsAny(l, r, kProtectedRoots))
+        return true;
+
+    if (!l.contains(u"\\users") || f.profiles.isEmpty())
+        return false;
+    if (containsAny(l, QString(), kProtectedFragments))
+        return true;
+    for (const QString &profile : f.profiles)
+        if (!profile.isEmpty() && l.contains(profile.toLower() + QStringLiteral("\\templates")))
+            return true;
+    return false;
+}
+
+bool isSpecialFolder(const PathRuleFacts &f, const QString &path)
+{
+    const QString p = erasureForm(path);
+    if (isInKeptFolder(f, p) || holdsKeptFolder(f, p))
+        return true;
+    const QString l = p.toLower();
+    for (const QString &entry : f.specialFolders)
+        if (!entry.isEmpty() && l == entry.toLower())
+            return true;
+    return false;
+}
+
+bool isUnderSystemFolder(const PathRuleFacts &f, const QString &path)
+{
+    const QString n = wp::clean(wp::stripLongPrefix(path));
+    if (isInKeptFolder(f, n) || holdsKeptFolder(f, n))
+        return true;
+    const QString l = n.toLower();
+    for (const QString &folder : f.systemFolders)
+        if (!folder.isEmpty() && l == wp::clean(folder).toLower())
+            return true;
+    return false;
+}
+
+} // namespace pathrules
+
+// ---- members of the service object ----
+
+PathRuleFacts pathrules::serviceFacts(const KestrovaFileEraser &service)
+{
+    PathRuleFacts f = machineFacts();
+    for (const UserProfileRecord &p : service.m_allUserProfiles)
+        f.profiles << p.profilePath();
+    f.eraseOrigin = service.m_eraseOrigin;
+
+    // The program folder and the log (its folder, or the file itself at a drive root).
+    QStringList kept{wp::toNative(service.m_appDir), processlog::logFolderFor(service.m_logFolder)};
+    if (!service.m_logFilePath.isEmpty()) {
+        const QString folder = wp::parent(service.m_logFilePath);
+        kept << (wp::equals(folder, wp::root(folder)) ? service.m_logFilePath : folder);
+    }
+    for (const QString &k : std::as_const(kept))
+        if (wp::isAbsolute(k) && !wp::equals(k, wp::root(k)))
+            f.keptFolders << wp::clean(k);
+    return f;
+}
+
+bool KestrovaFileEraser::IsSelectablePath(const QString &path) const
+{
+    return pathrules::isSelectablePath(pathrules::serviceFacts(*this), path);
+}
+
+bool KestrovaFileEraser::IsErasablePath(const QString &path, int checkKind) const
+{
+    return pathrules::isErasablePath(pathrules::serviceFacts(*this), path, checkKind);
+}
+
+bool KestrovaFileEraser::IsOutsideSystemFolders(const QString &lowerPath) const
+{
+    return pathrules::isOutsideSystemFolders(pathrules::serviceFacts(*this), lowerPath);
+}
+
+bool KestrovaFileEraser::IsBootVolume(const QString &path) { return pathrules::isBootVolume(path); }
+
+bool KestrovaFileEraser::IsProtectedFolder(const QString &path) const
+{
+    return pathrules::isProtectedFolder(pathrules::serviceFacts(*this), path);
+}
+
+bool KestrovaFileEraser::IsSpecialFolder(const QString &path) const
+{
+    return pathrules::isSpecialFolder(pathrules::serviceFacts(*this), path);
+}
+
+bool KestrovaFileEraser::IsUnderSystemFolder(const QString &path) const
+{
+    return pathrules::isUnderSystemFolder(pathrules::serviceFacts(*this), path);
+}

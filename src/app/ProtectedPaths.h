@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class KestrovaFileEraser;
+
+// What the protected-path rules know about the machine, gathered at each call.
+struct PathRuleFacts {
+    uint32_t buildNumber = 0;     // Windows build number
+    QString windowsFolder;        // C:\Windows
+    QString systemFolder;         // C:\Windows\System32
+    QString profileFolder;        // the current user's profile folder
+    QString homeFolder;           // the writable home location
+    QStringList profiles;         // every user profile folder, in list order
+    QStringList specialFolders;   // whole paths that always stay (shell folders, system files)
+    QStringList systemFolders;    // folders that folder erasure never removes
+    QStringList keptFolders;      // never erased: database server, program and log folders
+    int eraseOrigin = 0;          // 0 shell list, 2 scheduled task, 6 files page, 7 traces page
+};
+
+namespace pathrules {
+
+enum class BuildClass { None, Legacy, Current };
+BuildClass buildClass(uint32_t buildNumber);
+
+// Facts of the current machine: build, shell folders, locations, environment, the database
+// server folders. The caller adds profiles, origin and its own kept folders.
+PathRuleFacts machineFacts();
+// machineFacts with the service's profiles, erasure origin, program folder and log folder.
+PathRuleFacts serviceFacts(const KestrovaFileEraser &service);
+
+// True when the path may be chosen for erasure.
+bool isSelectablePath(const PathRuleFacts &facts, const QString &path);
+// True when the path may be erased; checkKind 0 a file met in a folder walk, 1 a selected item
+// or a sub-folder.
+bool isErasablePath(const PathRuleFacts &facts, const QString &path, int checkKind);
+// True when the lower-cased path lies outside the system and profile folders.
+bool isOutsideSystemFolders(const PathRuleFacts &facts, const QString &lowerPath);
+// True when the volume of the path holds the boot configuration.
+bool isBootVolume(const QString &path);
+// True when the folder is neither entered nor removed by the system-volume clean-up.
+bool isProtectedFolder(const PathRuleFacts &facts, const QString &path);
+// True when the path stays after the system-volume clean-up handled its contents.
+bool isSpecialFolder(const PathRuleFacts &facts, const QString &path);
+// True when folder erasure must not remove the emptied folder.
+bool isUnderSystemFolder(const PathRuleFacts &facts, const QString &path);
+
+// At or below a kept folder / an ancestor of one.
+bool isInKeptFolder(const PathRuleFacts &facts, const QString &path);
+bool holdsKeptFolder(const PathRuleFacts &facts, const QString &path);
+
+} // namespace pathrules

@@ -1,0 +1,274 @@
+#include "app/KestrovaFileEraser.h"
+#include "app/SettingsLocations.h"
+#include "platform/Desktop.h"
+#include "platform/ProtectedData.h"
+#include "platform/Registry.h"
+#include "platform/Settings.h"
+#include "records/DatabaseConnection.h"
+#include "records/DatabaseManager.h"
+
+#include <QDebug>
+#include <QUrl>
+
+using platform::Hive;
+using platform::RegKey;
+using platform::RegView;
+
+namespace {
+constexpr const char *kCrashDumpKey = "SOFTWARE\\Microsoft\\Windows\\Windows Error Reporting\\LocalDumps\\kvf.exe";
+constexpr const char *kPolicySystemKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System";
+constexpr const char *kLinkedConnections = "EnableLinkedConnections";
+constexpr const char *kDatabasePassword = "DataBase Password";
+constexpr const char *kCloudPassword = "CloudPassword";
+
+// "HKEY_CURRENT_USER\SOFTWARE\..." -> hive and sub-key.
+bool splitKeyPath(const QString &full, Hive *hive, QString *subKey)
+{
+    const qsizetype cut = full.indexOf(u'\\');
+    if (cut < 0 || !platform::parseHive(full.left(cut), hive))
+        return false;
+    *subKey = full.mid(cut + 1);
+    return true;
+}
+
+// Opens the key when it is missing and can be created; false when it exists or cannot be made.
+bool createIfMissing(RegKey *key, Hive hive, const QString &subKey)
+{
+    RegKey probe;
+    if (probe.open(hive, subKey, platform::kKeyRead, RegView::View64) != platform::kErrorFileNotFound)
+        return false;
+    return key->create(hive, subKey, platform::kKeyAllAccess, RegView::View64) == platform::kErrorSuccess;
+}
+
+// Texts of the user key that the first run stores with the current member values, in order.
+struct TextValue { const char *name; QString KestrovaFileEraser::*member; };
+const TextValue kFirstRunTexts[] = {
+    {"Erasure Person Department", &KestrovaFileEraser::m_erasurePersonDepartment},
+    {"Validator Person Name", &KestrovaFileEraser::m_validatorPersonName},
+    {"Validator Person Department", &KestrovaFileEraser::m_validatorPersonDepartment},
+    {"Report Header", &KestrovaFileEraser::m_reportHeader},
+    {"Technician Signature Path", &KestrovaFileEraser::m_technicianSignaturePath},
+    {"Validator Signature Path", &KestrovaFileEraser::m_validatorSignaturePath},
+    {"Report Top Logo  Image Path", &KestrovaFileEraser::m_reportTopLogoPath},
+    {"Report Watermark  Image Path", &KestrovaFileEraser::m_reportWatermarkPath},
+    {"DataBase Name", &KestrovaFileEraser::m_databaseName},
+    {"DataBase Host Id", &KestrovaFileEraser::m_databaseHost},
+    {"DataBase UserName", &KestrovaFileEraser::m_databaseUser},
+    {kDatabasePassword, &KestrovaFileEraser::m_databasePassword},
+    {"Cloud URL", &KestrovaFileEraser::m_cloudUrl},
+    {"CloudUserId", &KestrovaFileEraser::m_cloudUserId},
+    {kCloudPassword, &KestrovaFileEraser::m_cloudPassword},
+};
+
+// Texts that LoadSettings and SaveSettings carry between the user key and the members, in order.
+const TextValue kSettingTexts[] = {
+    {"Cloud URL", &KestrovaFileEraser::m_cloudUrl},
+    {"CloudUserId", &KestrovaFileEraser::m_cloudUserId},
+    {kCloudPassword, &KestrovaFileEraser::m_cloudPassword},
+    {"DataBase Name", &KestrovaFileEraser::m_databaseName},
+    {"DataBase Host Id", &KestrovaFileEraser::m_databaseHost},
+    {"DataBase UserName", &KestrovaFileEraser::m_databaseUser},
+    {kDatabasePassword, &KestrovaFileEraser::m_databasePassword},
+    {"Erasure Person Name", &KestrovaFileEraser::m_erasurePersonName},
+    {"Erasure Person Department", &KestrovaFileEraser::m_erasurePersonDepartment},
+    {"Validator Person Name", &KestrovaFileEraser::m_validatorPersonName},
+    {"Validator Person Department", &KestrovaFileEraser::m_validatorPersonDepartment},
+    {"Technician Signature Path", &KestrovaFileEraser::m_technicianSignaturePath},
+    {"Validator Signature Path", &KestrovaFileEraser::m_validatorSignaturePath},
+    {"Report Top Logo  Image Path", &KestrovaFileEraser::m_reportTopLogoPath},
+    {"Report Watermark  Image Path", &KestrovaFileEraser::m_reportWatermarkPath},
+    {"Report Header", &KestrovaFileEraser::m_reportHeader},
+};
+
+bool isSecret(const char *name)
+{
+    return qstrcmp(name, kDatabasePassword) == 0 || qstrcmp(name, kCloudPassword) == 0;
+}
+
+// The first-run values in their order; local-machine copies never carry a secret.
+void writeFirstRunValues(RegKey &key, const KestrovaFileEraser &service, bool localMachine)
+{
+    for (const char *name : {"Kestrova File Algorithm", "Kestrova File Verification", "Junk Reminder", "Theme"})
+        key.setDword(QString::fromLatin1(name), 0);
+    key.setDword(QStringLiteral("Kestrova File EnableLoging"), 1);
+    key.setString(QStringLiteral("Log file path"), service.m_logFolder);
+    for (const TextValue &v : kFirstRunTexts) {
+        const QString text = service.*(v.member);
+        if (isSecret(v.name))
+            key.setString(QString::fromLatin1(v.name), localMachine ? QString() : platform::secrets::protect(text));
+        else
+            key.setString(QString::fromLatin1(v.name), text);
+    }
+    key.setDword(QStringLiteral("DataBase Port No"), 1);
+    key.setDword(QStringLiteral("CloudDummyId"), 1);
+}
+
+// An integer value; booleans stored as text read as 1 and 0.
+uint32_t readUInt(const platform::Settings &s, const QString &name, uint32_t absent)
+{
+    const QVariant v = s.value(name);
+    if (!v.isValid())
+        return absent;
+    const QString text = v.toString().trimmed();
+    if (text.compare(u"true", Qt::CaseInsensitive) == 0)
+        return 1;
+    if (text.compare(u"false", Qt::CaseInsensitive) == 0)
+        return 0;
+    bool ok = false;
+    const uint32_t n = v.toUInt(&ok);
+    return ok ? n : absent;
+}
+
+// A stored secret: protected values are opened, plain ones from earlier versions are taken and
+// stored protected at once. A protected value that does not open gives an empty text.
+QString readSecret(platform::Settings &s, const QString &name)
+{
+    const QString stored = s.value(name).toString();
+    QString plain;
+    bool wasPlain = false;
+    if (!platform::secrets::unprotect(stored, &plain, &wasPlain))
+        return {};
+    if (wasPlain && !plain.isEmpty())
+        s.setValue(name, platform::secrets::protect(plain));
+    return plain;
+}
+
+bool isWebAddress(const QString &text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+}
+} // namespace
+
+void KestrovaFileEraser::EnsureRegistryDefaults()
+{
+    Hive userHive;
+    QString userSubKey;
+    if (!splitKeyPath(settingskeys::userKey(), &userHive, &userSubKey))
+        return;
+
+    // Crash dumps of the program: small dumps only, so no dump holds the whole memory
+    // (and with it the opened passwords).
+    RegKey dumps;
+    if (createIfMissing(&dumps, Hive::LocalMachine, QString::fromLatin1(kCrashDumpKey))) {
+        dumps.setDword(QStringLiteral("DumpCount"), 2);
+        dumps.setDword(QStringLiteral("DumpType"), 1);
+        dumps.setString(QStringLiteral("DumpFolder"), QString());
+    }
+
+    RegKey user;
+    if (createIfMissing(&user, userHive, userSubKey))
+        writeFirstRunValues(user, *this, false);
+
+    RegKey machineCopy;
+    if (createIfMissing(&machineCopy, Hive::LocalMachine, userSubKey))
+        writeFirstRunValues(machineCopy, *this, true);
+
+    RegKey policy;
+    if (policy.open(Hive::LocalMachine, QString::fromLatin1(kPolicySystemKey), platform::kKeyAllAccess, RegView::View64)
+        != platform::kErrorSuccess)
+        return;
+    platform::RegValue value;
+    for (uint32_t i = 0; policy.enumValue(i, &value) == platform::kErrorSuccess; ++i) {
+        if (value.name == QLatin1String(kLinkedConnections) && value.type == platform::kRegDword
+            && value.data.size() == 4 && value.data != QByteArray(4, '\0'))
+            return;
+    }
+    policy.close();
+    RegKey writable;
+    if (writable.open(Hive::LocalMachine, QString::fromLatin1(kPolicySystemKey), platform::kKeySetValue, RegView::View64)
+        == platform::kErrorSuccess)
+        writable.setDword(QString::fromLatin1(kLinkedConnections), 1);
+}
+
+void KestrovaFileEraser::LoadSettings()
+{
+    m_systemManufacturer = GetSystemManufacturer();
+    platform::Settings s(settingskeys::userKey());
+    m_junkReminder = readUInt(s, QStringLiteral("Junk Reminder"), 0) != 0;
+    m_legacyTheme = int32_t(readUInt(s, QStringLiteral("Theme"), 0));
+    m_loggingEnabled = int32_t(readUInt(s, QStringLiteral("Kestrova File EnableLoging"), 0));
+    m_databasePort = int32_t(readUInt(s, QStringLiteral("DataBase Port No"), 1));
+    m_cloudDummyId = int32_t(readUInt(s, QStringLiteral("CloudDummyId"), 1));
+    m_logFolder = s.value(QStringLiteral("Log file path")).toString();
+    for (const TextValue &v : kSettingTexts) {
+        const QString name = QString::fromLatin1(v.name);
+        this->*(v.member) = isSecret(v.name) ? readSecret(s, name) : s.value(name).toString();
+    }
+}
+
+void KestrovaFileEraser::SaveSettings()
+{
+    platform::Settings s(settingskeys::userKey());
+    // The user's own method, verification and theme are kept; only where none was ever
+    // stored do the start-up defaults (method 0, total verification, the older theme) go in.
+    const struct { const char *name; int32_t *member; int32_t fallback; } chosen[] = {
+        {"KVF_Algorithm", &m_algorithmIndex, 0},
+        {"KVF_Verification", &m_verificationMode, 2},
+        {"KVF_Theme", &m_theme, m_legacyTheme},
+    };
+    for (const auto &c : chosen) {
+        const QString name = QString::fromLatin1(c.name);
+        if (!s.contains(name))
+            *c.member = c.fallback;
+        s.setValue(name, *c.member);
+    }
+    s.setValue(QStringLiteral("Junk Reminder"), m_junkReminder);
+    s.setValue(QStringLiteral("Kestrova File EnableLoging"), m_loggingEnabled);
+    s.setValue(QStringLiteral("Log file path"), m_logFolder);
+    if (m_cloudDummyId == 0)
+        m_cloudDummyId = 1;
+    s.setValue(QStringLiteral("CloudDummyId"), m_cloudDummyId);
+    for (const TextValue &v : kSettingTexts) {
+        const QString text = this->*(v.member);
+        s.setValue(QString::fromLatin1(v.name), isSecret(v.name) ? platform::secrets::protect(text) : text);
+    }
+    s.setValue(QStringLiteral("Language"), m_languageIndex);
+    s.setValue(QStringLiteral("SystemManufacturer"), m_systemManufacturer);
+    s.sync();
+}
+
+void KestrovaFileEraser::ConnectDatabaseFromSettings()
+{
+    qDebug() << "S6";
+    LoadSettings();
+    if (!m_databaseHost.isEmpty() && !m_databaseUser.isEmpty() && !m_databasePassword.isEmpty() && m_databasePort != 0) {
+        qDebug() << "S4";
+        if (m_database) {
+            m_database->Connect(m_databaseHost, m_databaseUser, m_databasePassword, m_databasePort);
+            m_database->CreateDatabase(m_databaseName);
+        }
+        return;
+    }
+    SaveSettings();
+    platform::Settings s(settingskeys::userKey());
+    m_verificationMode = s.value(QStringLiteral("KVF_Verification"), 0).toInt();
+    m_algorithmIndex = s.value(QStringLiteral("KVF_Algorithm"), 0).toInt();
+    m_themeState = s.value(QStringLiteral("KVF_State"), 0).toInt();
+    m_theme = s.value(QStringLiteral("KVF_Theme"), 0).toInt();
+    auto *dialog = new DatabaseConnection(m_database);
+    connect(dialog, &DatabaseConnection::settingsStored, this, &KestrovaFileEraser::LoadSettings);
+    dialog->show();
+}
+
+void KestrovaFileEraser::OpenHelpManual()
+{
+    static const char *const codes[] = {"EN", "JP", "FR", "DE", "ES", "IT", "DU"};
+    const char *code = (m_languageIndex >= 1 && m_languageIndex <= 6) ? codes[m_languageIndex] : codes[0];
+    const QString subKey = QStringLiteral("Software\\Korvane\\Kestrova File\\") + QString::fromLatin1(code);
+    const QString name = QStringLiteral("Helpc");
+
+    // Only a web address is handed to the desktop; other texts from the registry are not opened.
+    const QString candidates[] = {
+        ReadStringValue(Hive::CurrentUser, subKey, name),
+        GetStringValue(Hive::CurrentUser, subKey, name),
+        platform::Settings(settingskeys::userKey()).value(QStringLiteral("HelpManualUrl")).toString(),
+    };
+    for (const QString &address : candidates) {
+        if (isWebAddress(address)) {
+            platform::desktop::openUrl(QUrl(address.trimmed()));
+            return;
+        }
+    }
+}

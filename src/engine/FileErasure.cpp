@@ -1,0 +1,224 @@
+#include "engine/MainWipeThread.h"
+
+#include "app/KestrovaFileEraser.h"
+#include "engine/WipeGeometry.h"
+#include "platform/File.h"
+#include "platform/FileSystem.h"
+#include "platform/WinPath.h"
+
+#include <QDebug>
+#include <QRandomGenerator>
+#include <algorithm>
+
+namespace fs = platform::fs;
+namespace wp = platform::winpath;
+
+namespace {
+
+KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
+
+constexpr int kRenameTries = 64;
+constexpr char kNameAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+} // namespace
+
+QString MainWipeThread::IgnoredText(int languageIndex)
+{
+    static const char16_t *const texts[] = {u"Ignored", u"無視される", u"Ignoré", u"Ignoriert",
+                                             u"Ignorado", u"Ignorato", u"Genegeerd"};
+    if (languageIndex < 0 || languageIndex > 6)
+        languageIndex = 0;
+    return QString::fromUtf16(texts[languageIndex]);
+}
+
+void MainWipeThread::LogFileFailure(const QString &path, const QString &reason)
+{
+    service()->WriteLog(QObject::tr("File Name") + QStringLiteral(": ") + path + QStringLiteral(" | ") +
+                        QObject::tr("Erasing Failed") + QStringLiteral(" | ") + reason);
+}
+
+int MainWipeThread::EraseFile(const QString &path, int64_t &byteCounter, uint64_t &itemCounter, uint64_t processTotal,
+                              int32_t methodIndex, int32_t verificationMode, int32_t verifyInterval,
+                              int32_t processStartClock)
+{
+    KestrovaFileEraser *s = service();
+    if (s->IsExcludedPath(path)) {
+        s->WriteLog(QStringLiteral("File Name: ") + path + QStringLiteral(" | Erasing Failed"));
+        if (m_currentItem)
+            m_currentItem->m_status = IgnoredText(s->m_languageIndex);
+        s->m_currentItemIgnored = true;
+        return 0;
+    }
+    if ((s->m_eraseOrigin == ErasureItem::OriginShellList || s->m_eraseOrigin == ErasureItem::OriginFilesPage) &&
+        !s->IsErasablePath(path, 1)) {
+        s->WriteLog(QObject::tr("File Name") + QStringLiteral(": ") + path + QStringLiteral(" | ") +
+                    QObject::tr("Erasing Failed"));
+        return 0;
+    }
+    s->m_currentFileBytes = 0;
+    // A link holds no data of its own: it is removed itself and whatever it points at stays.
+    if (fs::isLink(path)) {
+        if (fs::deleteFile(path))
+            return 1;
+        const platform::WinError error = platform::lastError();
+        LogFileFailure(path, QStringLiteral("the link could not be removed"));
+        s->LogErasureFailure(error, path, QObject::tr("File Name"));
+        return 0;
+    }
+    const QString target = RebootRenameTarget(path);
+    if (OverwriteFile(path, itemCounter, byteCounter, processTotal, methodIndex, verificationMode, verifyInterval,
+                      processStartClock))
+        return 1;
+    // Whatever is left under the file's own name gets another name at the next restart.
+    if (fs::exists(path))
+        fs::moveFileAtReboot(path, target);
+    return 0;
+}
+
+bool MainWipeThread::OverwriteFile(const QString &pathIn, uint64_t &itemCounter, int64_t &byteCounter,
+                                   uint64_t processTotal, int32_t methodIndex, int32_t verificationMode,
+                                   int32_t verifyInterval, int32_t processStartClock)
+{
+    KestrovaFileEraser *s = service();
+    QString path = wp::toNative(pathIn);
+    qDebug().noquote() << "csPathWtUCN" << path;
+
+    auto failWithCode = [&](const QString &reason) {
+        const platform::WinError error = platform::lastError();
+        LogFileFailure(path, reason);
+        s->LogErasureFailure(error, path, QObject::tr("File Name"));
+        return false;
+    };
+
+    if (!fs::setAttributes(path, fs::kAttrNormal))
+        return failWithCode(QStringLiteral("attributes could not be set"));
+    platform::File file;
+    if (!file.open(path, platform::File::ReadWrite, platform::File::OpenExisting)) {
+        platform::setLastError(file.error());
+        return failWithCode(QStringLiteral("the file could not be opened"));
+    }
+    const int32_t fileStartClock = ProcessClock();
+    const int64_t counterAtStart = byteCounter;
+
+    const int64_t size = file.size();
+    if (size < 0) {
+        // Without its size nothing can be overwritten; the file stays as it is.
+        platform::setLastError(file.error());
+        file.close();
+        return failWithCode(QStringLiteral("the file size could not be read"));
+    }
+
+    const WipeGeometry geometry{int32_t(engine::kSectorSize), engine::kFileChunkSectors, engine::kXorValue};
+    const uint64_t chunkBytes = engine::kFileChunkBytes;
+    const uint64_t chunks = (uint64_t(size) + chunkBytes - 1) / chunkBytes;
+    const bool longMethod = methodIndex == 8 || methodIndex == 9;
+    uint8_t *buffer = m_buffers.workBuffer();
+    bool allWritten = buffer != nullptr;
+    if (!buffer)
+        LogFileFailure(path, QStringLiteral("no work buffer"));
+
+    for (uint64_t i = 0; buffer && i < chunks; ++i) {
+        const uint64_t length = std::min<uint64_t>(chunkBytes, uint64_t(size) - i * chunkBytes);
+        const uint64_t sector = i * uint64_t(engine::kFileChunkSectors);
+        bool chunkOk = m_wrapper.Wipe(sector, buffer, length, &file, geometry, methodIndex, 0);
+        if (StopRequested()) {
+            // The chunk may have been cut short between passes: it is not counted. The file keeps
+            // the passes written so far, its length and its name.
+            file.flush();
+            file.close();
+            return false;
+        }
+        if (!chunkOk) {
+            LogFileFailure(path, QStringLiteral("the passes of chunk %1 could not be written").arg(i));
+            allWritten = false;
+        } else if (verificationMode != 0 && i % uint64_t(std::max(verifyInterval, 1)) == 0 &&
+                   !VerifyChunk(0, sector, buffer, length, &file)) {
+            LogFileFailure(path, QStringLiteral("verification of chunk %1 found a difference").arg(i));
+            chunkOk = allWritten = false;
+        }
+        if (chunkOk) {
+            byteCounter += int64_t(length);
+            s->m_erasedBytes += int64_t(length);
+            s->m_currentFileBytes = byteCounter - counterAtStart;
+        }
+        emit WipingStatus(s->m_erasedBytes, path);
+        const int32_t now = ProcessClock();
+        const QString speed = FormatThroughput(fileStartClock, now, 0);
+        ReportStatus(uint64_t(byteCounter), itemCounter, processTotal, path, speed, processStartClock, now,
+                     longMethod, i != 0 && i % 8192 == 0);
+    }
+
+    if (!file.flush()) {
+        platform::setLastError(file.error());
+        file.close();
+        return failWithCode(QStringLiteral("the data could not be flushed"));
+    }
+    if (!allWritten) {
+        // Not every byte was destroyed: the file is kept so that the user sees it and can retry.
+        file.close();
+        return false;
+    }
+    if (size > 0 && !file.truncate(0)) {
+        platform::setLastError(file.error());
+        file.close();
+        return failWithCode(QStringLiteral("the file could not be emptied"));
+    }
+    file.close();
+
+    bool ok = true;
+    if (!RenameToRandomName(path)) {
+        LogFileFailure(path, QStringLiteral("the file could not be renamed"));
+        ok = false;   // still deleted below: its content is gone, only the name stays visible
+    }
+    if (!fs::deleteFile(path)) {
+        ok = failWithCode(QStringLiteral("the file could not be deleted"));
+    }
+    return ok;
+}
+
+QString MainWipeThread::RandomFileName(int32_t length)
+{
+    const int32_t n = std::clamp(length, 12, 80);
+    QString name = QStringLiteral("KV");
+    QRandomGenerator *rng = QRandomGenerator::global();
+    while (name.size() < n)
+        name += QLatin1Char(kNameAlphabet[(uint64_t(rng->generate()) * 36) >> 32]);
+    return name;
+}
+
+bool MainWipeThread::RenameToRandomName(QString &path)
+{
+    const QString p = wp::toNative(path);
+    const QString longPrefix = QStringLiteral("\\\\?\\");
+    const bool hadPrefix = p.startsWith(longPrefix);
+    const QString q = hadPrefix ? p.mid(4) : p;
+    const qsizetype k = q.lastIndexOf(u'\\');
+    if (k < 1)
+        return false;
+    const QString folder = q.left(k);
+    const QString name = q.mid(k + 1);
+    if (name.isEmpty())
+        return false;
+    for (int attempt = 0; attempt < kRenameTries; ++attempt) {
+        QString candidate = folder + u'\\' + RandomFileName(int32_t(name.size()));
+        if (hadPrefix)
+            candidate.prepend(longPrefix);
+        // moveFile never replaces an existing entry, so a name taken meanwhile just fails.
+        if (fs::attributes(candidate) == fs::kInvalidAttributes && fs::moveFile(p, candidate, true)) {
+            path = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString MainWipeThread::RebootRenameTarget(const QString &path)
+{
+    QString base = KestrovaFileEraser::GetPathPart(path, 2);
+    std::reverse(base.begin(), base.end());
+    QString target = KestrovaFileEraser::GetPathPart(path, 1) + u'/' + base;
+    const QString suffix = KestrovaFileEraser::GetPathPart(path, 3);
+    if (!suffix.isEmpty())
+        target += u'.' + suffix;
+    return target;
+}

@@ -1,0 +1,318 @@
+#include "engine/MainWipeThread.h"
+
+#include "app/KestrovaFileEraser.h"
+#include "engine/WipeVerification.h"
+#include "platform/FileSystem.h"
+#include "platform/WinPath.h"
+#include "records/DatabaseManager.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QLocale>
+
+QString g_selectedDriveLabel;
+QString g_selectedDriveFullLabel;
+bool g_volumeProcess = false;
+bool g_volumeAborted = false;
+bool g_volumeCompleted = false;
+bool g_cloudEraseSucceeded = false;
+
+namespace {
+
+KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
+
+QString processTimeText()
+{
+    return QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("MMMM dd, yyyy  HH:mm:ss"));
+}
+
+QString itemTimeText()
+{
+    return service()->GetTimestampText().replace(u'\n', u' ');
+}
+
+bool isVolumeCategory(int category) { return category == 1 || category == 3; }
+
+} // namespace
+
+MainWipeThread::MainWipeThread(QObject *parent) : QThread(parent)
+{
+    qRegisterMetaType<WIPING_STATUS_STRUCT>("WIPING_STATUS_STRUCT");
+    m_clock.start();
+    KestrovaFileEraser *s = service();
+    // A new process starts without a stop request. This runs on the creating (GUI) thread before
+    // the start, so a Stop pressed once the window shows is never lost.
+    s->m_stopRequested = false;
+    m_io.setEraseCategory(s->m_eraseCategory);
+    m_wrapper.setStopCheck([this] { return StopRequested(); });
+    // The chosen volume's label is cut here, on the thread that sets it, before the worker runs:
+    // the worker only reads its own copy.
+    if (isVolumeCategory(s->m_eraseCategory)) {
+        g_selectedDriveFullLabel = g_selectedDriveLabel;
+        g_selectedDriveLabel = CutDriveLabel(g_selectedDriveLabel);
+    }
+    m_driveLabel = CutDriveLabel(g_selectedDriveLabel);
+}
+
+MainWipeThread::~MainWipeThread()
+{
+    qDebug() << "Wipe thread cleaned safely";
+}
+
+QString MainWipeThread::CutDriveLabel(const QString &label)
+{
+    const qsizetype bracket = label.indexOf(u'(');
+    return (bracket < 0 ? label : label.left(bracket)).trimmed();
+}
+
+int32_t MainWipeThread::ProcessClock() const { return int32_t(m_clock.elapsed()); }
+
+bool MainWipeThread::StopRequested() const { return service()->m_stopRequested.load(); }
+
+bool MainWipeThread::VerifyChunk(uint8_t driveCode, uint64_t startSector, const uint8_t *buffer, uint64_t length,
+                                 platform::File *handle)
+{
+    return ::VerifyChunk(m_io, m_buffers, driveCode, startSector, buffer, length, handle);
+}
+
+void MainWipeThread::ReportStatus(uint64_t processed, uint64_t runningCount, uint64_t total, const QString &filePath,
+                                  const QString &speedText, int startClock, int currentClock, bool flag1, bool flag2)
+{
+    WIPING_STATUS_STRUCT status;
+    status.m_processed = processed;
+    status.m_runningCount = runningCount;
+    status.m_total = total;
+    status.m_startClock = startClock;
+    status.m_currentClock = currentClock;
+    status.m_speedText = speedText;
+    status.m_filePath = filePath;
+    status.m_flag1 = flag1 ? 1 : 0;
+    status.m_flag2 = flag2 ? 1 : 0;
+    emit wipingStatusUpdated(status);
+}
+
+QString MainWipeThread::FormatThroughput(int startClock, int currentClock, int64_t bytes)
+{
+    double seconds = double(currentClock - startClock) / 1000.0;
+    if (seconds == 0)
+        seconds = 0.0001;
+    const double rate = double(bytes) / seconds * 8;
+    static const struct { double scale; const char *unit; } units[] = {
+        {1073741824.0, "Gb/s"}, {1048576.0, "Mb/s"}, {1024.0, "Kb/s"}, {1.0, "b/s"}};
+    for (const auto &u : units)
+        if (rate >= u.scale || u.scale == 1.0)
+            return QString::number(rate / u.scale, 'f', 1) + u' ' + QLatin1String(u.unit);
+    return {};
+}
+
+// ---- the process ----
+
+void MainWipeThread::run()
+{
+    if (!StartProcess())
+        return;   // StartProcess emitted WipingComplete
+    KestrovaFileEraser *s = service();
+    while (m_currentItem) {
+        if (s->m_stopRequested)
+            break;
+        ++m_itemCounter;
+        s->m_currentItemIgnored = false;
+        if (isVolumeCategory(s->m_eraseCategory)) {
+            RunVolumeItem();
+        } else {
+            switch (m_currentItem->m_kind) {
+            case ErasureItem::KindFile: RunFileItem(); break;
+            case ErasureItem::KindRegistryValue: RunRegistryItem(); break;
+            case ErasureItem::KindFolder: RunFolderItem(); break;
+            default: break;   // no producer makes other kinds in such a process
+            }
+        }
+        m_currentItem = m_currentItem->m_next;
+    }
+    CompleteProcess();   // ends with WipingComplete; nothing shared is touched after it
+}
+
+bool MainWipeThread::StartProcess()
+{
+    KestrovaFileEraser *s = service();
+    s->m_failedCount = s->m_succeededCount = s->m_totalCount = 0;
+    s->m_lastProcessCompleted = false;
+    s->m_erasedBytes = 0;
+    s->m_currentFileBytes = 0;
+    g_volumeProcess = g_volumeAborted = g_volumeCompleted = false;
+    m_itemCounter = 0;
+    m_byteCounter = 0;
+    m_cloudRecords = Json::Value(Json::objectValue);
+
+    s->WriteLog(QStringLiteral("Start Erasing Process"));
+
+    // An empty job leaves no records behind: nothing is written for it.
+    ErasureItem *head = s->m_eraseListHead;
+    s->m_eraseListTail = head;
+    if (!head || head->m_category.isEmpty()) {
+        s->m_lastProcessCompleted = !s->m_stopRequested;
+        emit WipingComplete();
+        return false;
+    }
+
+    // Every overwrite of the process needs the two large areas; without them nothing is erased.
+    if (!m_buffers.allocate(m_workSize, m_verifySize)) {
+        const QString text = tr("Not enough memory to start the erasure; nothing was erased.");
+        s->WriteLog(QStringLiteral("Erasing process not started: the work buffer could not be allocated"));
+        s->ShowMessage(s->m_productTitle, text, QString(), 0);
+        emit WipingComplete();
+        return false;
+    }
+
+    s->m_processStartTime = processTimeText();
+
+    if (s->m_cloudConnected == 1)
+        s->m_processId = PostProcessRecord();
+    if (!s->m_processId.isEmpty() && s->m_cloudConnected != 0 && s->m_processId.left(7) == u"Success") {
+        const qsizetype bar = s->m_processId.lastIndexOf(u'|');
+        const qsizetype n = s->m_processId.size() - (bar + 2);
+        s->m_processId = n > 0 ? s->m_processId.right(n) : QString();
+        s->m_cloudConnected = 1;
+    } else {
+        // The database hands out a number no other process (of any instance) holds.
+        QString number;
+        if (s->m_database && !s->m_database->UpdateNextProcessId(&number).isEmpty())
+            s->m_nextProcessNumber = number;
+        s->m_processId = QStringLiteral("Local") + s->m_nextProcessNumber;
+        s->m_cloudConnected = 0;
+    }
+    SaveInitialRecords();
+
+    m_currentItem = head;
+    m_firstCategory = head->m_category;
+    m_processStartClock = ProcessClock();
+
+    s->WriteLog(QObject::tr("Algorithm") + QStringLiteral(" : ") + s->GetAlgorithmName(s->m_algorithmIndex));
+    s->WriteLog(QObject::tr("Algorithm Pass") + QStringLiteral(" : ") + s->GetPassCountText(s->m_algorithmIndex));
+    s->WriteLog(QObject::tr("Verification") + QStringLiteral(" : ") +
+                s->GetVerificationName(s->m_verificationMode));
+
+    m_verifyInterval = ::VerifyInterval(int64_t(m_processTotal), s->m_verificationMode);
+    ReportStatus(1, 0, 999999999, QStringLiteral("Kestrova File Eraser"), QString(), m_processStartClock,
+                 m_processStartClock, false, false);
+    m_cloudRecords = Json::Value(Json::objectValue);
+    return true;
+}
+
+QString MainWipeThread::PostProcessRecord()
+{
+    // The cloud reporting client is not part of this build: the process keeps a local ID.
+    (void)BuildProcessJson();
+    return QString();
+}
+
+void MainWipeThread::RunFileItem()
+{
+    KestrovaFileEraser *s = service();
+    ErasureItem *item = m_currentItem;
+    m_byteCounter = item->m_size;
+    s->m_itemStartTime = itemTimeText();
+    emit WipingStart(item->m_path);
+    const int r = EraseFile(item->m_path, m_byteCounter, m_itemCounter, m_processTotal, item->m_algorithm,
+                            item->m_verification, m_verifyInterval, m_processStartClock);
+    RecordItemOutcome(OutcomeFile, r);
+}
+
+void MainWipeThread::RunRegistryItem()
+{
+    KestrovaFileEraser *s = service();
+    ErasureItem *item = m_currentItem;
+    s->m_itemStartTime = itemTimeText();
+    emit WipingStart(item->m_path);
+    const int r = EraseRegistryItem(item->m_hKey, item->m_path, m_byteCounter, m_itemCounter, m_processTotal,
+                                    m_processStartClock);
+    RecordItemOutcome(OutcomeRegistryValue, r);
+}
+
+void MainWipeThread::RunFolderItem()
+{
+    KestrovaFileEraser *s = service();
+    ErasureItem *item = m_currentItem;
+    --m_itemCounter;   // folder erasure counts the folder and its files itself
+    s->m_itemStartTime = itemTimeText();
+    emit WipingStart(item->m_path);
+    const QString path = item->m_path;   // the outcome step may rewrite the item's path
+    const int r = EraseFolder(path, m_byteCounter, m_itemCounter, m_processTotal, item->m_algorithm,
+                              item->m_verification, m_verifyInterval, m_processStartClock);
+    RecordItemOutcome(OutcomeFolder, r);
+    RemoveEmptiedFolder(path);
+}
+
+void MainWipeThread::RemoveEmptiedFolder(const QString &path)
+{
+    namespace fs = platform::fs;
+    if (!fs::isDir(path))
+        return;
+    bool ok = false;
+    const QList<fs::DirEntry> entries = fs::listDirectory(path, &ok);
+    if (!ok)
+        return;
+    bool listed = false;
+    for (const fs::DirEntry &e : entries)
+        if (!(e.attributes & (fs::kAttrHidden | fs::kAttrSystem)))
+            listed = true;
+    if (listed) {
+        qDebug().noquote() << "Directory not deleted because it contains files:" << path;
+    } else if (entries.isEmpty() && fs::removeDirectory(path)) {
+        qDebug().noquote() << "Empty directory deleted successfully:" << path;
+    } else {
+        // Hidden or system entries remain: the folder is not empty and stays.
+        qDebug().noquote() << "Failed to delete empty directory:" << path;
+    }
+}
+
+void MainWipeThread::RunVolumeItem()
+{
+    KestrovaFileEraser *s = service();
+    ErasureItem *item = m_currentItem;
+    const QString path = item->m_path;
+    const int category = s->m_eraseCategory;
+    g_volumeProcess = true;
+    const uint8_t driveIndex = path.isEmpty() ? uint8_t(0) : uint8_t(path.at(0).toUpper().unicode() - u'A');
+    m_volumeHandle.close();
+    m_volumeHandle = OpenVolume(driveIndex);
+    s->m_itemStartTime = itemTimeText();
+    DiskTrace::reset("Log file created.1");
+    emit WipingStart(path);
+    if (category == 3)
+        s->m_volumeFileSystem = GetFileSystemName(path);
+
+    const QString label = m_driveLabel;
+    const QString googleMail = GoogleMailSuffix();
+    int r = 0;
+    const int64_t counterBefore = m_byteCounter;
+    if (label.contains(QStringLiteral("OneDrive"), Qt::CaseInsensitive)) {
+        EraseOneDrive();
+        r = g_cloudEraseSucceeded ? 1 : 0;
+    } else if (label.contains(QStringLiteral("Dropbox"), Qt::CaseInsensitive)) {
+        EraseDropbox();
+        r = g_cloudEraseSucceeded ? 1 : 0;
+    } else if ((!googleMail.isEmpty() && label.contains(googleMail, Qt::CaseInsensitive)) ||
+               label.startsWith(QStringLiteral("Google Drive"), Qt::CaseInsensitive)) {
+        EraseGoogleDrive();
+        r = g_cloudEraseSucceeded ? 1 : 0;
+    } else if (category == 1) {
+        r = EraseFreeSpace(m_volumeHandle, driveIndex, path, m_byteCounter, m_itemCounter, item->m_size,
+                           m_processTotal, item->m_algorithm, item->m_verification, m_verifyInterval,
+                           m_processStartClock);
+    } else if (path.toLower() == u"c:\\") {
+        DeleteUserDataOnBootVolume(path, 1);
+        m_processTotal += uint64_t(s->GetDriveSpace(path));
+        r = EraseFreeSpace(m_volumeHandle, driveIndex, path, m_byteCounter, m_itemCounter,
+                           s->GetDriveSpace(path), m_processTotal, item->m_algorithm, item->m_verification,
+                           m_verifyInterval, m_processStartClock);
+        s->m_totalSectorsText = QString::number(s->GetDriveSpace(path) / 512);
+        s->m_erasedSectorsText = QString::number((m_byteCounter - counterBefore) / 512);
+    } else {
+        r = EraseDriveSectors(m_volumeHandle, 0, path, m_byteCounter, m_itemCounter, item->m_size, m_processTotal,
+                              item->m_algorithm, item->m_verification, m_verifyInterval, m_processStartClock,
+                              m_firstCategory);
+    }
+    RecordItemOutcome(category == 3 ? OutcomeVolume : OutcomeUnusedSpace, r);
+}

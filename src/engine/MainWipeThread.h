@@ -1,0 +1,252 @@
+#pragma once
+#include "engine/DiskIO.h"
+#include "engine/ErasureItem.h"
+#include "engine/WipeBuffers.h"
+#include "engine/WipingStatus.h"
+#include "engine/WipingWrapper.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QThread>
+#include <cstdint>
+#include <json/value.h>
+#include <json/writer.h>
+
+struct ErasureItem;
+class CGoogleDriveAPI;
+
+// Process-wide values of the erasure engine, shared with the progress window and the
+// cloud-drive erasers.
+extern QString g_selectedDriveLabel;      // label of the volume chosen on a volume page
+extern QString g_selectedDriveFullLabel;  // the label as it was before it was cut
+extern bool g_volumeProcess;              // a volume item of the process started
+extern bool g_volumeAborted;              // a volume or unused-space item ended "Aborted"
+extern bool g_volumeCompleted;            // a volume or unused-space item ended "Completed"
+extern bool g_cloudEraseSucceeded;        // outcome of the last cloud-drive erasure
+
+// The worker thread of one erasure process: walks the service's erasure-item list and
+// erases each item with its method and verification mode.
+class MainWipeThread : public QThread {
+    Q_OBJECT
+public:
+    explicit MainWipeThread(QObject *parent = nullptr);
+    ~MainWipeThread() override;
+
+    // ---- process run ----
+    // "Data (D:)" -> "Data": the characters before the first "(", trimmed.
+    static QString CutDriveLabel(const QString &label);
+    // Milliseconds since the thread object was made (the process clock of the progress records).
+    int32_t ProcessClock() const;
+    // Tests and diagnostics: every sector transfer of the process's writers.
+    void setDiskIoObserver(DiskIoObserver *observer) { m_io.setObserver(observer); }
+    // Tests: sizes of the process's two large areas (defaults: 256 MiB + 1 and 256 MiB).
+    void setBufferSizes(uint64_t workSize, uint64_t verifySize) { m_workSize = workSize; m_verifySize = verifySize; }
+    // Fills one progress record and emits wipingStatusUpdated with it.
+    void ReportStatus(uint64_t processed, uint64_t runningCount, uint64_t total, const QString &filePath,
+                      const QString &speedText, int startClock, int currentClock, bool flag1, bool flag2);
+    // "16.0 Mb/s": bits per second over the clock span, one decimal, binary units.
+    static QString FormatThroughput(int startClock, int currentClock, int64_t bytes);
+    // Reads a just-written region back from the medium and compares it with buffer.
+    bool VerifyChunk(uint8_t driveCode, uint64_t startSector, const uint8_t *buffer, uint64_t length,
+                     platform::File *handle);
+    bool StopRequested() const;
+
+    ErasureItem *m_currentItem = nullptr;
+    WipeBuffers m_buffers;            // the work buffer and verification area of the process
+    bool m_stopRequest = false;       // set by the progress window with the service's flag
+    int32_t m_emptyRecycleBin = 0;
+    uint64_t m_processTotal = 0;      // byte total of the process, set before the start
+    CGoogleDriveAPI *m_googleDrive = nullptr;   // owned by the progress window
+    QString m_driveLabel;             // the chosen volume's label, cut, taken when the thread is made
+    DiskIO m_io;                      // sector transfers of the process (category of the process)
+    WipingWrapper m_wrapper{m_io, m_buffers};   // stops with the service's stop flag
+
+    // Values of the running process, handed to the erasers by the run.
+    uint64_t m_itemCounter = 0;
+    int64_t m_byteCounter = 0;
+    int32_t m_verifyInterval = 1;
+    int32_t m_processStartClock = 0;
+    QString m_firstCategory;          // the first item's category text
+
+    // Cloud-drive volume items: each sets g_cloudEraseSucceeded to its outcome.
+    void EraseOneDrive();
+    void EraseDropbox();
+    void EraseGoogleDrive();
+    // The part of a volume label that marks a Google account ("@gmail.com" unless the user
+    // settings value "Google Mail Suffix" says otherwise).
+    static QString GoogleMailSuffix();
+
+signals:
+    void wipingStatusUpdated(WIPING_STATUS_STRUCT status);
+    void WipingStart(QString path);
+    void WipingStatus(qint64 bytes, QString path);
+    void WipingComplete();
+
+public:
+
+    // ---- file erasure ----
+    // 1 when the file was overwritten, emptied, renamed and deleted; 0 when it was excluded,
+    // protected, stopped or any step failed (a rename at the next restart is then registered).
+    int EraseFile(const QString &path, int64_t &byteCounter, uint64_t &itemCounter, uint64_t processTotal,
+                  int32_t methodIndex, int32_t verificationMode, int32_t verifyInterval, int32_t processStartClock);
+    bool OverwriteFile(const QString &path, uint64_t &itemCounter, int64_t &byteCounter, uint64_t processTotal,
+                       int32_t methodIndex, int32_t verificationMode, int32_t verifyInterval,
+                       int32_t processStartClock);
+    // Renames to a free random name in the same folder (at most 64 tries); path gets the new name.
+    static bool RenameToRandomName(QString &path);
+    // "KV" and random letters and digits, 12 to 80 characters.
+    static QString RandomFileName(int32_t length);
+    // The name a file whose erasure failed gets at the next restart (base name reversed).
+    static QString RebootRenameTarget(const QString &path);
+    // The "Ignored" text of a language index (English outside 0..6).
+    static QString IgnoredText(int languageIndex);
+
+    // ---- item outcome records ----
+    enum OutcomeClass { OutcomeFile, OutcomeRegistryValue, OutcomeFolder, OutcomeUnusedSpace, OutcomeVolume };
+    enum Outcome { Completed, Aborted, Ignored, Failed };
+    // The outcome of an eraser's result r for the current item.
+    Outcome ChooseOutcome(OutcomeClass cls, int r) const;
+    // Status, counters, end time, database row, cloud record (and log line for volumes) of the
+    // current item.
+    Outcome RecordItemOutcome(OutcomeClass cls, int r);
+    static const char *OutcomeText(Outcome outcome);   // English
+    static const char *CloudStatusCode(Outcome outcome);
+    // The process's cloud records: arrays "EraseFileData", "EraseDeletedData", "EraseVolumeData".
+    Json::Value m_cloudRecords{Json::objectValue};
+    int64_t m_fillerBytes = 0;        // bytes of the last filler file (free-space erasure)
+
+    // ---- process records and completion ----
+    // Database rows of a starting process: process info, user data, cloud account.
+    void SaveInitialRecords();
+    static QString BuildReportFields(const QString &status, int processMode, const QString &processId,
+                                     const QString &softwareVersion, int eraseType, int total, int succeeded,
+                                     int failed, const QString &computerName, const QString &startTime,
+                                     const QString &endTime, int methodIndex, int verificationMode);
+    // Digest and Base64 form of the finished process's report fields, stored in the service,
+    // the database layer's current user data and the process's user-data row.
+    void BuildReportDigest(const QString &status);
+    static QString HashText(const QString &text);      // MD5, 32 lower-case hex digits
+    QString BuildProcessJson();                        // to "KestrovaFileInitialData"
+    QString BuildFinalJson();                          // to "KestrovaFinalData"
+    QString BuildUserDataJson();                       // to "UpdateKestrovaUserData"
+    // Writes value with writer, wraps it and posts it to "KestrovaFileLiveData"; the reply.
+    QString PostLiveData(Json::StreamWriterBuilder &writer, const Json::Value &value);
+    // The end of the run: totals, cloud batches, final rows, digest, final records, log line,
+    // buffers released, WipingComplete. Returns right after emitting it.
+    void CompleteProcess();
+    // True when every cloud post of the process so far was accepted (only then the process
+    // row says "sent").
+    bool m_cloudRecordsAccepted = true;
+
+
+    // ---- folder erasure ----
+    // Erases a folder item: every file below it (links are removed themselves, never followed),
+    // then every folder the walk emptied, hidden behind a pattern name first on NTFS. 1 when
+    // the whole tree is gone; 0 when it was left alone (stop, excluded, History or Recent) or
+    // anything below it, or the folder itself, stayed.
+    int EraseFolder(const QString &path, int64_t &byteCounter, uint64_t &itemCounter, uint64_t processTotal,
+                    int32_t methodIndex, int32_t verificationMode, int32_t verifyInterval, int32_t processStartClock);
+    // The recursive walk: true when every entry below folder was erased and removed.
+    bool EraseFolderContents(const QString &folder, int64_t &byteCounter, uint64_t &itemCounter,
+                             uint64_t processTotal, int32_t methodIndex, int32_t verificationMode,
+                             int32_t verifyInterval, int32_t processStartClock);
+    // True for an existing folder without entries and for anything that is not a folder.
+    static bool IsFolderEmpty(const QString &path);
+    // True when the folder is gone (or is the system's temporary folder on a non-NTFS volume).
+    bool RemoveErasedFolder(const QString &folder);
+    // Renames the entry to a pattern name of the same length (path follows when that worked),
+    // then removes it.
+    bool RenameAndRemove(QString &path, bool isFolder);
+    bool RemovePathEntry(const QString &path);
+    // n characters alternating a letter and a digit chosen by the counter, which advances
+    // (0..259, then 0 again): counter 13 and n 6 give "B3B3B3".
+    QString FolderNamePattern(int32_t length);
+    static QString FolderNamePattern(int32_t length, int32_t &counter);
+
+    int32_t m_folderNameCounter = 0;
+    int32_t m_lastEraseError = 0;     // Windows code of the last folder that could not be listed, -1 after a failed removal
+    int32_t m_folderEraseFailed = 0;  // 1 after a failed removal in the current folder item (later ones are not logged)
+
+    // ---- registry erasure ----
+    // What a registry item's path asks for.
+    struct RegistryItemTarget {
+        enum Action { Invalid, OverwriteValue, DeleteValue, RemoveKey };
+        Action action = Invalid;
+        QString keyPath;              // below the root ("S-1-..." paths below HKEY_USERS)
+        QString valueName;
+    };
+    // valueName: the value's own name when the item carries it (it may hold "\", "#" or "*");
+    // the item then always deletes exactly that value. Without it the path's form decides:
+    // "key\name\#" overwrites that value with a blank, "key\*" removes the key tree,
+    // "key\name" deletes the value. A value literally named "*" or "#" is carried by name.
+    static RegistryItemTarget ParseRegistryItemPath(const QString &path, const QString &valueName);
+    // Overwrites or deletes one value or removes a key tree. False when a value could not be
+    // written or deleted, a key could not be removed, the key could not be opened (other than
+    // missing) or a stop came first. valueName empty: taken from the current item when its path
+    // is path.
+    bool EraseRegistryItem(ErasureRootKey hKey, const QString &path, int64_t &runningCount, uint64_t &doneCounter,
+                           uint64_t total, int32_t startClock, const QString &valueName = QString());
+    enum RegistryValueMode { OverwriteNamedValue = 0, DeleteEveryValue = 1, DeleteNamedValue = 2 };
+    bool EraseRegistryValues(ErasureRootKey hKey, const QString &keyPath, const QString &name, int64_t &runningCount,
+                             uint64_t &doneCounter, uint64_t total, int32_t startClock, int mode);
+    bool EraseRegistrySubkeys(ErasureRootKey hKey, const QString &keyPath, int64_t &runningCount,
+                              uint64_t &doneCounter, uint64_t total, int32_t startClock);
+
+    // ---- raw volume overwrite ----
+    // "\\.\X:" for a letter index, "\\.\PHYSICALDRIVEn" for 0x80 + n, opened for reading and
+    // writing; a closed File when that fails.
+    static platform::File OpenVolume(uint8_t driveCode);
+    // True (and m_networkDrive = 1) when the drive list holds a remote drive with this root.
+    bool IsNetworkDrive(const QString &volumePath);
+    // Overwrites the whole volume under its lock (not for a whole disk, category 6) and closes
+    // the handle. True only when every sector got every pass: false for a stop, an invalid
+    // handle, a volume below one sector, a failed lock (in use) or sectors that failed.
+    bool EraseDriveSectors(platform::File &handle, uint8_t driveCode, const QString &volumePath, int64_t &byteCounter,
+                           uint64_t &itemCounter, int64_t bytesToErase, uint64_t processTotal, int32_t methodIndex,
+                           int32_t verificationMode, int32_t verifyInterval, int32_t processStartClock,
+                           const QString &categoryText);
+
+    platform::File m_volumeHandle;    // the raw volume of the current volume item
+    bool m_diskEraseActive = false;   // an "Erase Disk" item ran
+
+    // ---- free-space erasure ----
+    // Fills the volume's free space with filler files written with the method, then removes
+    // them. 1 when done; 0 when stopped or failed (invalid volume handle, filler folder or file
+    // not created, a filler write that failed other than for a full volume, a failed check).
+    // m_fillerBytes gets the bytes of every filler chunk written.
+    int EraseFreeSpace(platform::File &volumeHandle, uint8_t driveIndex, const QString &volumePath,
+                       int64_t &byteCounter, uint64_t &itemCounter, int64_t freeBytes, uint64_t processTotal,
+                       int32_t methodIndex, int32_t verificationMode, int32_t verifyInterval,
+                       int32_t processStartClock);
+    // removeFlag 0: creates a new filler folder in the volume's root (m_fillerFolder);
+    // 1: deletes the folder named there with everything in it.
+    void PrepareFillerFolder(const QString &volumePath, int removeFlag);
+    static int64_t FillerDepthLimit(const QString &volumePath, int64_t freeBytes);
+    static QString GetFileSystemName(const QString &path);
+    static void RemoveFillerFolder(const QString &folder);
+
+    QString m_fillerFolder;           // the current filler folder
+    int32_t m_networkDrive = 0;       // 1 while the volume being filled is a network drive
+
+    // ---- system-volume user data ----
+    // Deletes what the protected-path rules let go below the folder (the system volume's
+    // root); folders are removed only once empty.
+    void DeleteUserDataOnBootVolume(const QString &folder, int unused = 1);
+
+protected:
+    void run() override;
+
+private:
+    bool StartProcess();
+    QString PostProcessRecord();      // the cloud's reply to the process record
+    void RunFileItem();
+    void RunRegistryItem();
+    void RunFolderItem();
+    void RunVolumeItem();
+    void RemoveEmptiedFolder(const QString &path);
+    void LogFileFailure(const QString &path, const QString &reason);
+
+    QElapsedTimer m_clock;
+    uint64_t m_workSize = WipeBuffers::kWorkBufferSize;
+    uint64_t m_verifySize = WipeBuffers::kVerifyAreaSize;
+};

@@ -1,0 +1,139 @@
+#include "engine/MainWipeThread.h"
+
+#include "app/KestrovaFileEraser.h"
+#include "app/ProtectedPaths.h"
+#include "engine/FreeSpaceErasure.h"
+#include "engine/SystemVolumeCleanup.h"
+#include "engine/VolumeOverwrite.h"
+#include "platform/HostSystem.h"
+
+// The erasure thread's entry points for volume items; the work itself is done by
+// VolumeOverwrite, FreeSpaceErasure and SystemVolumeCleanup.
+
+// ---- erasure thread: raw volume overwrite ----
+
+platform::File MainWipeThread::OpenVolume(uint8_t driveCode)
+{
+    platform::File f;
+    if (driveCode < 26 || driveCode >= 0x80)
+        f.open(VolumeOverwrite::VolumeDevicePath(driveCode), platform::File::ReadWrite, platform::File::OpenExisting);
+    return f;
+}
+
+bool MainWipeThread::IsNetworkDrive(const QString &volumePath)
+{
+    if (!VolumeOverwrite::IsNetworkDrive(KestrovaFileEraser::getInstance()->m_drives, volumePath))
+        return false;
+    m_networkDrive = 1;
+    return true;
+}
+
+bool MainWipeThread::EraseDriveSectors(platform::File &handle, uint8_t driveCode, const QString &volumePath,
+                                       int64_t &byteCounter, uint64_t &itemCounter, int64_t bytesToErase,
+                                       uint64_t processTotal, int32_t methodIndex, int32_t verificationMode,
+                                       int32_t verifyInterval, int32_t processStartClock, const QString &categoryText)
+{
+    KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
+    if (categoryText == u"Erase Disk")
+        m_diskEraseActive = true;
+    service->m_totalSectorsText = QString::number(bytesToErase > 0 ? bytesToErase / 512 : 0);
+
+    VolumeOverwrite::Job job;
+    job.driveCode = driveCode;
+    job.volumePath = volumePath;
+    job.bytesToErase = bytesToErase;
+    job.methodIndex = methodIndex;
+    job.verificationMode = verificationMode;
+    job.verifyInterval = verifyInterval;
+    job.lockVolume = service->m_eraseCategory != DiskIO::kWholeDiskCategory;
+
+    const int64_t before = byteCounter;
+    VolumeOverwrite::Hooks hooks;
+    hooks.stopRequested = [this] { return StopRequested(); };
+    hooks.chunkDone = [&](uint64_t startSector, uint64_t length, int32_t startClock) {
+        const QString speed = FormatThroughput(startClock, platform::host::clockMs(), int64_t(length));
+        emit WipingStatus(byteCounter, volumePath);
+        ReportStatus(itemCounter, uint64_t(byteCounter), processTotal, volumePath + u'\\', speed, processStartClock,
+                     ProcessClock(), true, startSector % 8192 == 0);
+        service->m_erasedSectorsText = QString::number((byteCounter - before) / 512);
+    };
+    m_io.setEraseCategory(service->m_eraseCategory);
+    const VolumeOverwrite::Result r = VolumeOverwrite::Run(handle, m_io, m_buffers, job, hooks, byteCounter);
+    service->m_erasedSectorsText = QString::number(r.writtenBytes / 512);
+    if (!r.ok() && r.outcome != VolumeOverwrite::Outcome::Stopped)
+        service->WriteLog(volumePath + QStringLiteral(" : ") + QString::fromLatin1(VolumeOverwrite::OutcomeText(r.outcome)));
+    return r.ok();
+}
+
+// ---- erasure thread: free-space erasure ----
+
+int MainWipeThread::EraseFreeSpace(platform::File &volumeHandle, uint8_t driveIndex, const QString &volumePath,
+                                   int64_t &byteCounter, uint64_t &itemCounter, int64_t freeBytes,
+                                   uint64_t processTotal, int32_t methodIndex, int32_t verificationMode,
+                                   int32_t verifyInterval, int32_t processStartClock)
+{
+    KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
+    m_networkDrive = 0;
+    IsNetworkDrive(volumePath);
+    m_fillerBytes = 0;
+
+    FreeSpaceErasure::Job job;
+    job.driveIndex = driveIndex;
+    job.volumePath = volumePath;
+    job.freeBytes = freeBytes;
+    job.methodIndex = methodIndex;
+    job.verificationMode = verificationMode;
+    job.verifyInterval = verifyInterval;
+    job.networkDrive = m_networkDrive == 1;
+
+    FreeSpaceErasure::Hooks hooks;
+    hooks.stopRequested = [this] { return StopRequested(); };
+    hooks.freeSpace = [service](const QString &root) { return service->GetDriveSpace(root); };
+    hooks.chunkDone = [&](const QString &fillerPath, uint64_t startSector, uint64_t length, int32_t startClock) {
+        m_fillerBytes += int64_t(length);
+        const QString speed = FormatThroughput(startClock, platform::host::clockMs(), int64_t(length));
+        ReportStatus(itemCounter, uint64_t(byteCounter), processTotal, volumePath + u'\\', speed, processStartClock,
+                     ProcessClock(), true, startSector > 0 && startSector % 8192 == 0);
+        emit WipingStatus(byteCounter, fillerPath);
+    };
+    const FreeSpaceErasure::Result r =
+        FreeSpaceErasure::Run(volumeHandle.isOpen(), m_io, m_buffers, job, hooks, byteCounter);
+    m_fillerFolder = r.fillerFolder;
+    m_fillerBytes = r.erasedBytes;
+    if (!r.ok() && r.outcome != FreeSpaceErasure::Outcome::Stopped)
+        service->WriteLog(volumePath + QStringLiteral(" : ") + QString::fromLatin1(FreeSpaceErasure::OutcomeText(r.outcome)));
+    return r.ok() ? 1 : 0;
+}
+
+void MainWipeThread::PrepareFillerFolder(const QString &volumePath, int removeFlag)
+{
+    if (removeFlag == 0) {
+        QString folder;
+        if (FreeSpaceErasure::CreateFillerFolder(volumePath, &folder))
+            m_fillerFolder = folder;
+        return;
+    }
+    FreeSpaceErasure::DeleteFillerFolder(m_fillerFolder);
+}
+
+int64_t MainWipeThread::FillerDepthLimit(const QString &volumePath, int64_t freeBytes)
+{
+    return FreeSpaceErasure::FillerDepthLimit(FreeSpaceErasure::VolumeFileSystem(volumePath), freeBytes);
+}
+
+QString MainWipeThread::GetFileSystemName(const QString &path) { return FreeSpaceErasure::GetFileSystemName(path); }
+
+void MainWipeThread::RemoveFillerFolder(const QString &folder) { FreeSpaceErasure::RemoveFillerFolder(folder); }
+
+// ---- erasure thread: system-volume user data ----
+
+void MainWipeThread::DeleteUserDataOnBootVolume(const QString &folder, int)
+{
+    // The rules' facts are gathered once for the whole walk.
+    const PathRuleFacts facts = pathrules::serviceFacts(*KestrovaFileEraser::getInstance());
+    SystemVolumeCleanup::Rules rules;
+    rules.isProtectedFolder = [&facts](const QString &p) { return pathrules::isProtectedFolder(facts, p); };
+    rules.isSpecialFolder = [&facts](const QString &p) { return pathrules::isSpecialFolder(facts, p); };
+    rules.stopRequested = [this] { return StopRequested(); };
+    SystemVolumeCleanup::Run(folder, rules);
+}

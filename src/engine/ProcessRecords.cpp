@@ -1,0 +1,284 @@
+#include "engine/ProcessRecords.h"
+
+#include "app/KestrovaFileEraser.h"
+#include "cloud/KestrovaCloudService.h"
+#include "engine/MainWipeThread.h"
+#include "records/DatabaseManager.h"
+
+#include <QCryptographicHash>
+#include <json/writer.h>
+
+#include <memory>
+#include <sstream>
+
+namespace processrecords {
+
+const char *const kSoftwareVersion = "6.0.0.0";
+
+QString SoftwareVersionLong()
+{
+    return QStringLiteral("Kestrova File Eraser ") + QString::fromLatin1(kSoftwareVersion);
+}
+
+QString ProcessStatusText(bool stopped)
+{
+    return stopped ? QStringLiteral("Aborted") : QStringLiteral("Completed");
+}
+
+QString ProcessModeText(int processMode)
+{
+    switch (processMode) {
+    case 1: return QStringLiteral("Standard");
+    case 0: return QStringLiteral("right Click");
+    default: return {};
+    }
+}
+
+QString EraseTypeText(int eraseType)
+{
+    switch (eraseType) {
+    case 0: return QStringLiteral("Erase Traces");
+    case 1: return QStringLiteral("Erase Deleted Data");
+    case 2: return QStringLiteral("Erase File Folder");
+    case 3: return QStringLiteral("Erase Volume");
+    case 6: return QStringLiteral("Erase Disk");
+    default: return {};
+    }
+}
+
+QString ReportFieldText(const QString &status, int processMode, const QString &processId,
+                        const QString &softwareVersion, int eraseType, int total, int succeeded,
+                        int failed, const QString &computerName, const QString &startTime,
+                        const QString &endTime, const QString &methodName,
+                        const QString &verificationName)
+{
+    return QStringLiteral("ProcessStatus") + status + QStringLiteral("ProcessMode")
+        + ProcessModeText(processMode) + QStringLiteral("ReportID") + processId
+        + QStringLiteral("SoftwareVersion") + softwareVersion + EraseTypeText(eraseType)
+        + QString::number(total) + QStringLiteral("Successful") + QString::number(succeeded)
+        + QStringLiteral("Failed") + QString::number(failed) + QStringLiteral("ComputerName")
+        + computerName + QStringLiteral("ProcessStartTime") + startTime
+        + QStringLiteral("ProcessEndTime") + endTime + QStringLiteral("Method") + methodName
+        + QStringLiteral("Verification") + verificationName;
+}
+
+QString Md5Hex(const QString &text)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QString Base64Utf8(const QString &text)
+{
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
+
+int ProcessIdNumber(const QString &processId)
+{
+    bool ok = false;
+    const int n = processId.trimmed().toInt(&ok, 10);
+    return ok ? n : 0;
+}
+
+ProcessValues ProcessValues::fromService(const KestrovaFileEraser &s)
+{
+    ProcessValues v;
+    v.processId = s.m_processId;
+    v.startTime = s.m_processStartTime;
+    v.endTime = s.m_processEndTime;
+    v.eraseType = s.m_eraseCategory;
+    v.processMode = s.m_processMode ? 1 : 0;
+    v.total = s.m_totalCount;
+    v.succeeded = s.m_succeededCount;
+    v.failed = s.m_failedCount;
+    v.stopped = s.m_stopRequested.load();
+    v.methodIndex = s.m_algorithmIndex;
+    v.verificationMode = s.m_verificationMode;
+    v.hostName = s.m_hostName;
+    v.macAddress = s.m_macAddress;
+    v.osName = s.m_osName;
+    v.osVersion = s.m_osVersion;
+    v.manufacturer = s.m_systemManufacturer;
+    v.computerType = s.m_computerType;
+    v.cloudUserId = s.m_cloudUserId;
+    v.scrambledPassword = s.EncodeXorHex(s.m_cloudPassword);
+    v.digitalSignature = s.m_digitalSignature;
+    v.digitalSignatureBase64 = s.m_digitalSignatureBase64;
+    return v;
+}
+
+namespace {
+Json::Value arrayOf(const Json::Value &record)
+{
+    Json::Value a(Json::arrayValue);
+    a.append(record);
+    return a;
+}
+} // namespace
+
+Json::Value UserInfoDataMember(const ProcessValues &v)
+{
+    return arrayOf(MakeUserInfoDataJson(v.cloudUserId, v.scrambledPassword));
+}
+
+Json::Value ProcessRecord(const ProcessValues &v, const CloudReportPersons &persons)
+{
+    Json::Value root(Json::objectValue);
+    root["ProcessInfo"] = arrayOf(MakeProcessInfoJson(0, 0, 0, 0, v.startTime, v.endTime,
+                                                      v.eraseType, v.processMode, QString()));
+    root["KestrovaUserData"] = arrayOf(MakeUserDataJson(
+        0, v.methodIndex, v.verificationMode, 0, QString(), v.cloudUserId,
+        QString::fromLatin1(kSoftwareVersion), v.macAddress, QString(), v.osName, v.osVersion,
+        v.hostName, QString(), QString(), v.manufacturer, v.computerType, QString(), persons));
+    root["UserInfoData"] = UserInfoDataMember(v);
+    return root;
+}
+
+Json::Value FinalRecord(const ProcessValues &v)
+{
+    Json::Value root(Json::objectValue);
+    root["ProcessInfo"] = arrayOf(MakeProcessInfoJson(
+        ProcessIdNumber(v.processId), v.total, v.succeeded, v.failed, v.startTime, v.endTime,
+        v.eraseType, v.processMode, v.stopped ? QStringLiteral("1") : QStringLiteral("0")));
+    root["UserInfoData"] = UserInfoDataMember(v);
+    return root;
+}
+
+Json::Value UserDataUpdate(const ProcessValues &v, const CloudReportPersons &persons)
+{
+    Json::Value root(Json::objectValue);
+    root["KestrovaUserData"] = arrayOf(MakeUserDataJson(
+        ProcessIdNumber(v.processId), 0, 0, 0, QString(), QString(), QString(), QString(),
+        QString(), QString(), QString(), QString(), v.digitalSignature, QString(), QString(),
+        QString(), v.digitalSignatureBase64, persons));
+    root["UserInfoData"] = UserInfoDataMember(v);
+    return root;
+}
+
+std::string Compact(const Json::Value &value)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value);
+}
+
+std::string CompactWithLineFeed(const Json::Value &value)
+{
+    return Compact(value) + '\n';
+}
+
+QList<Json::Value> SplitIntoBatches(const Json::Value &collection, int batchSize)
+{
+    if (batchSize < 1)
+        batchSize = 1;
+    std::string largest;
+    Json::ArrayIndex count = 0;
+    if (collection.isObject()) {
+        for (const std::string &name : collection.getMemberNames()) {   // key order
+            const Json::Value &member = collection[name];
+            if (member.isArray() && (largest.empty() || member.size() > count)) {
+                largest = name;
+                count = member.size();
+            }
+        }
+    }
+    if (largest.empty() || count <= Json::ArrayIndex(batchSize))
+        return {collection};
+
+    QList<Json::Value> batches;
+    const Json::Value &all = collection[largest];
+    for (Json::ArrayIndex k = 0; k < count; k += Json::ArrayIndex(batchSize)) {
+        Json::Value copy = collection;
+        Json::Value piece(Json::arrayValue);
+        for (Json::ArrayIndex i = k; i < count && i < k + Json::ArrayIndex(batchSize); ++i)
+            piece.append(all[i]);
+        copy[largest] = piece;
+        batches.append(copy);
+    }
+    return batches;
+}
+
+bool IsAcceptedReply(const QString &reply) { return reply.startsWith(QLatin1String("Success")); }
+bool IsFailedReply(const QString &reply) { return reply.startsWith(QLatin1String("Failed")); }
+
+} // namespace processrecords
+
+// ---- the erasure thread's records ----
+
+using namespace processrecords;
+
+void MainWipeThread::SaveInitialRecords()
+{
+    KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
+    DatabaseManager *db = s->m_database;
+    if (!db)
+        return;
+    // The row says "sent" only once the cloud has accepted the process's records.
+    db->InsertProcessInfo(s->m_processId, 0, 0, 0, s->m_processStartTime, s->m_processEndTime,
+                          s->m_eraseCategory, s->m_processMode ? 1 : 0, QString(), 0);
+    db->InsertUserData(s->m_processId, s->m_algorithmIndex, s->m_verificationMode, 0, QString(),
+                       s->m_cloudUserId, SoftwareVersionLong(), s->m_macAddress, QString(),
+                       s->m_osName, s->m_osVersion, s->m_hostName, QString(),
+                       s->m_erasurePersonName, s->m_validatorPersonName, QString(),
+                       s->m_erasurePersonDepartment, s->m_validatorPersonDepartment,
+                       s->m_systemManufacturer, s->m_computerType, QString());
+    db->InsertUserInfo(s->m_cloudUserId, s->m_cloudPassword);
+}
+
+QString MainWipeThread::BuildReportFields(const QString &status, int processMode, const QString &processId,
+                                          const QString &softwareVersion, int eraseType, int total,
+                                          int succeeded, int failed, const QString &computerName,
+                                          const QString &startTime, const QString &endTime,
+                                          int methodIndex, int verificationMode)
+{
+    return ReportFieldText(status, processMode, processId, softwareVersion, eraseType, total, succeeded,
+                           failed, computerName, startTime, endTime,
+                           KestrovaFileEraser::AlgorithmNameText(methodIndex),
+                           KestrovaFileEraser::VerificationNameText(verificationMode));
+}
+
+QString MainWipeThread::HashText(const QString &text) { return Md5Hex(text); }
+
+void MainWipeThread::BuildReportDigest(const QString &status)
+{
+    KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
+    const QString fields = BuildReportFields(
+        status, s->m_processMode ? 1 : 0, s->m_processId, QString::fromLatin1(kSoftwareVersion),
+        s->m_eraseCategory, s->m_totalCount, s->m_succeededCount, s->m_failedCount, s->m_hostName,
+        s->m_processStartTime, s->m_processEndTime, s->m_algorithmIndex, s->m_verificationMode);
+    const QString digest = HashText(fields);
+    const QString base64 = Base64Utf8(fields);
+    s->m_digitalSignature = digest;
+    s->m_digitalSignatureBase64 = base64;
+    if (s->m_database)
+        s->m_database->currentUserData().m_digitalSignature = digest;
+    s->m_processId = s->m_processId.trimmed();
+    if (s->m_database)
+        s->m_database->UpdateDigitalSignature(digest, s->m_processId, base64);
+}
+
+QString MainWipeThread::BuildProcessJson()
+{
+    const ProcessValues v = ProcessValues::fromService(*KestrovaFileEraser::getInstance());
+    return QString::fromStdString(CompactWithLineFeed(ProcessRecord(v, CloudReportPersons::fromSettings())));
+}
+
+QString MainWipeThread::BuildFinalJson()
+{
+    const ProcessValues v = ProcessValues::fromService(*KestrovaFileEraser::getInstance());
+    return QString::fromStdString(CompactWithLineFeed(FinalRecord(v)));
+}
+
+QString MainWipeThread::BuildUserDataJson()
+{
+    const ProcessValues v = ProcessValues::fromService(*KestrovaFileEraser::getInstance());
+    return QString::fromStdString(CompactWithLineFeed(UserDataUpdate(v, CloudReportPersons::fromSettings())));
+}
+
+QString MainWipeThread::PostLiveData(Json::StreamWriterBuilder &writer, const Json::Value &value)
+{
+    const QString json = QString::fromStdString(Json::writeString(writer, value));
+    const KestrovaCloudService::Options options = KestrovaCloudService::optionsFromSettings();
+    return KestrovaCloudService::PostJson(QStringLiteral("KestrovaFileLiveData"),
+                                          KestrovaCloudService::MakeSendLiveData(json, options), options);
+}

@@ -1,0 +1,76 @@
+#include "engine/WipingAlgo.h"
+
+#include "engine/DiskIO.h"
+#include "engine/PassSchemes.h"
+#include "engine/PatternFill.h"
+#include "platform/File.h"
+
+#include <cstring>
+
+using engine::PassKind;
+using engine::PassStep;
+
+WipingAlgo::WipingAlgo(DiskIO &io, uint8_t *verifyArea, uint64_t verifySize, const std::function<bool()> *stopRequested)
+    : m_io(io), m_verifyArea(verifyArea), m_verifySize(verifySize), m_stop(stopRequested)
+{
+}
+
+bool WipingAlgo::fill(const PassStep &step, uint8_t *buffer, uint64_t length, const WipeGeometry &g, int randomMode)
+{
+    switch (step.kind) {
+    case PassKind::Byte:
+        FillBytePattern(buffer, step.pattern[0], g, length);
+        return true;
+    case PassKind::Triple:
+        FillTriplePattern(buffer, step.pattern, g, length);
+        return true;
+    case PassKind::Random:
+        return FillRandomPattern(buffer, randomMode, g, length);
+    }
+    return false;
+}
+
+bool WipingAlgo::writePass(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle, uint8_t driveCode)
+{
+    if (!m_io.OnReadDisk(startSector, buffer, length, handle, true, driveCode))
+        return false;
+    // The pass must be on the medium before the next one overwrites it in the cache. Without a
+    // handle the transfer opened the drive itself and flushed before closing it.
+    return !handle || m_io.FlushHandle(handle);
+}
+
+bool WipingAlgo::readBack(uint64_t startSector, const uint8_t *buffer, uint64_t length, platform::File *handle)
+{
+    if (!m_verifyArea || m_verifySize < length)
+        return false;
+    if (handle && !m_io.DropCachedSectors(handle, startSector, length))
+        return false;
+    if (!m_io.ReadBackSectors(startSector, m_verifyArea, length, handle))
+        return false;
+    return std::memcmp(m_verifyArea, buffer, size_t(length)) == 0;
+}
+
+bool WipingAlgo::RunPasses(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle,
+                           const WipeGeometry &geometry, int scheme, int randomMode, uint8_t driveCode)
+{
+    const engine::PassScheme *s = engine::passScheme(scheme);
+    if (!s || !buffer || length > geometry.fillSize())
+        return false;
+    for (int i = 0; i < s->count;) {
+        if (m_stop && *m_stop && (*m_stop)())
+            return false;
+        const PassStep &step = s->steps[i];
+        if (!fill(step, buffer, length, geometry, randomMode) || !writePass(startSector, buffer, length, handle, driveCode)) {
+            if (step.group == 0)
+                return false;
+            // A failed write inside a repeated group only ends that group.
+            while (i < s->count && s->steps[i].group == step.group)
+                ++i;
+            continue;
+        }
+        if (step.readBack && !readBack(startSector, buffer, length, handle))
+            return false;
+        ++i;
+    }
+    return true;
+}

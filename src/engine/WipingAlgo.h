@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/WipeGeometry.h"
+
+#include <cstdint>
+#include <functional>
+
+class DiskIO;
+namespace platform { class File; }
+namespace engine { struct PassStep; }
+
+// Runs the passes of one pass scheme over one region. Every pass is filled into the buffer,
+// written, and flushed to the medium before the next pass starts; a read-back step reads the
+// region from the medium (not the cache) into the verification area and compares it with what
+// was written.
+class WipingAlgo {
+public:
+    WipingAlgo(DiskIO &io, uint8_t *verifyArea, uint64_t verifySize, const std::function<bool()> *stopRequested = nullptr);
+    virtual ~WipingAlgo() = default;
+
+    // True when the passes that decide the outcome succeeded. A scheme above 21 (unsigned),
+    // a region longer than the fill size or a missing buffer: false, nothing written. A stop
+    // request seen between two passes ends the scheme with false.
+    bool RunPasses(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle,
+                   const WipeGeometry &geometry, int scheme, int randomMode, uint8_t driveCode);
+
+private:
+    bool fill(const engine::PassStep &step, uint8_t *buffer, uint64_t length, const WipeGeometry &g, int randomMode);
+    bool writePass(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle, uint8_t driveCode);
+    bool readBack(uint64_t startSector, const uint8_t *buffer, uint64_t length, platform::File *handle);
+
+    DiskIO &m_io;
+    uint8_t *m_verifyArea;
+    uint64_t m_verifySize;
+    const std::function<bool()> *m_stop;
+};

@@ -1,0 +1,227 @@
+#include "engine/WipingWizard.h"
+
+#include "app/KestrovaFileEraser.h"
+#include "engine/MainWipeThread.h"
+#include "ui/MassageBoxDlg.h"
+#include "ui_WipingWizard.h"
+
+#include <QDebug>
+
+namespace {
+
+KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
+
+struct CompletionMessage {
+    int category;
+    int outcome;          // 0 any, 1 aborted, 2 completed, 3 neither
+    const char *title;
+    const char *headline;
+    const char *sentence;
+};
+
+const CompletionMessage kCompletionMessages[] = {
+    {2, 0, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Files & Folders Erasure Complete"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Selected files and folders have been erased.")},
+    {0, 0, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Traces Erasure Complete"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Traces have been erased. Restart your computer to allow changes to take effect.")},
+    {1, 1, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume aborted.")},
+    {1, 2, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume erased.")},
+    {1, 3, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume failed.")},
+    {3, 1, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been aborted.")},
+    {3, 2, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Volume Erasure Complete"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been erased.")},
+    {3, 3, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"), QT_TRANSLATE_NOOP("WipingWizard", "Volume Erasure Failed"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been failed.")},
+};
+
+const char *const kTitles[] = {
+    QT_TRANSLATE_NOOP("WipingWizard", "Erasing Traces"), QT_TRANSLATE_NOOP("WipingWizard", "Erasing Free Space"),
+    QT_TRANSLATE_NOOP("WipingWizard", "Erasing Files & Folders"), QT_TRANSLATE_NOOP("WipingWizard", "Erasing Volume"),
+    QT_TRANSLATE_NOOP("WipingWizard", "Schedule Erasure")};
+
+} // namespace
+
+WipingWizard::WipingWizard(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::WipingWizard>())
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    ui->setupUi(this);   // connects on_StopButton_clicked by name
+
+    KestrovaFileEraser *s = service();
+    m_thread = new MainWipeThread();
+
+    if (s->m_theme == 1) {
+        setStyleSheet(QStringLiteral("background-color: #252525;"));
+        ui->central_widget->setStyleSheet(QStringLiteral("background-color: #252525;"));
+        for (QLabel *label : {ui->ErasingLabel, ui->WipingLabel, ui->Application_name_lbl})
+            label->setStyleSheet(QStringLiteral("color: white;"));
+        ui->header_widget->setStyleSheet(QStringLiteral(
+            "background-color: #555555;border-top-left-radius: 12px;border-top-right-radius: 12px;"));
+    }
+
+    const int category = s->m_eraseCategory;
+    if (category >= 0 && category < int(std::size(kTitles)))
+        ui->Application_name_lbl->setText(tr(kTitles[category]));
+
+    if (isVolumeProcess()) {
+        m_thread->m_processTotal = uint64_t(s->m_volumeTotalBytes);
+        if (ErasureItem *first = s->m_eraseListHead) {
+            first->m_size = s->m_volumeEraseBytes;
+            first->m_runningTotal = s->m_volumeTotalBytes;
+        }
+    } else {
+        m_thread->m_processTotal = uint64_t(s->m_totalItemBytes);
+    }
+
+    connect(m_thread, &MainWipeThread::WipingStart, this, &WipingWizard::StartWipingProcess);
+    connect(m_thread, &MainWipeThread::WipingStatus, this, &WipingWizard::UpdateWipingStatus);
+    connect(m_thread, &MainWipeThread::WipingComplete, this, &WipingWizard::CompleteWipingProcess);
+
+    // The thread has cut the chosen volume's label by now.
+    m_googleDriveVolume = isVolumeProcess() && IsGoogleDriveLabel(g_selectedDriveLabel);
+    if (isVolumeProcess() && IsCloudDriveLabel(g_selectedDriveLabel))
+        ui->StopButton->hide();
+
+    m_thread->start(QThread::HighestPriority);
+}
+
+WipingWizard::~WipingWizard()
+{
+    endThread(true);
+}
+
+bool WipingWizard::isVolumeProcess() const
+{
+    const int category = service()->m_eraseCategory;
+    return category == 1 || category == 3;
+}
+
+bool WipingWizard::IsGoogleDriveLabel(const QString &label)
+{
+    const QString mail = MainWipeThread::GoogleMailSuffix();
+    return ((!mail.isEmpty() && label.contains(mail, Qt::CaseInsensitive))
+            || label.startsWith(QStringLiteral("Google Drive"), Qt::CaseInsensitive))
+        && !label.contains(QStringLiteral("OneDrive"), Qt::CaseInsensitive);
+}
+
+bool WipingWizard::IsCloudDriveLabel(const QString &label)
+{
+    const QString mail = MainWipeThread::GoogleMailSuffix();
+    return (!mail.isEmpty() && label.contains(mail, Qt::CaseInsensitive))
+        || label.startsWith(QStringLiteral("Google Drive"), Qt::CaseInsensitive)
+        || label.contains(QStringLiteral("OneDrive"), Qt::CaseInsensitive)
+        || label.contains(QStringLiteral("Dropbox"), Qt::CaseInsensitive);
+}
+
+int WipingWizard::ProgressPercent(qint64 done, qint64 total)
+{
+    if (total <= 0 || done <= 0)
+        return 0;
+    const double percent = double(done) / double(total) * 100.0;
+    return percent >= 100.0 ? 100 : int(percent);
+}
+
+QString WipingWizard::headlineColour() const
+{
+    return service()->m_theme != 0 ? QStringLiteral("#ffffff") : QStringLiteral("#175C9F");
+}
+
+void WipingWizard::StartWipingProcess(QString FilePath)
+{
+    ui->WipingLabel->setText(FilePath);
+}
+
+void WipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
+{
+    KestrovaFileEraser *s = service();
+    const qint64 total = isVolumeProcess() ? s->m_volumeEraseBytes : s->m_totalItemBytes;
+    const double exact = total > 0 ? double(currentsize) / double(total) * 100.0 : 0.0;
+    // The Google Drive filler files are removed once, when the fill of that account nears its end.
+    if (m_googleDriveVolume && !m_tempFilesCleanupRequested && int(exact) > 98) {
+        m_tempFilesCleanupRequested = true;
+        emit triggerDeleteTempFiles();
+    }
+    // Hidden files inside folders are erased without being in the total: the display stops at
+    // 100 % and keeps following the items.
+    const int percent = ProgressPercent(currentsize, total);
+    ui->ErasingLabel->setText(tr("Erasing In Progress  [ %1% ]").arg(percent));
+    ui->progressBar->setValue(percent);
+    ui->WipingLabel->setText(tr("Path: ") + FilePath);
+    ui->progressBar->repaint();
+}
+
+void WipingWizard::OnWipingStatusReceived(WIPING_STATUS_STRUCT status)
+{
+    QString name = status.m_filePath;
+    if (name.size() > 50)
+        name = name.left(25) + QStringLiteral(" ... ") + name.right(20);
+    ui->WipingLabel->setText(tr("Erasing: ") + name);
+    const int percent = status.m_total > 0 ? ProgressPercent(qint64(status.m_processed), qint64(status.m_total)) : 0;
+    ui->progressBar->setValue(percent);
+    ui->ErasingLabel->setText(tr("In Progress  [ %1% ]").arg(percent));
+}
+
+void WipingWizard::on_StopButton_clicked()
+{
+    const QString body = QStringLiteral("<span style='color:%1; font-weight:bold;'>").arg(headlineColour())
+        + tr("Stop Erasure") + QStringLiteral("</span><br>") + tr("Do you want to stop the current process?");
+    MassageBoxDlg box(tr("Stop Process"), body, 2, 6, this);
+    KestrovaFileEraser::CenterOnWidget(this, &box);
+    const int answer = box.exec();
+    // The process may have ended while the question was open: a late Yes changes nothing.
+    if (answer != MassageBoxDlg::ResultYes || !m_thread)
+        return;
+    m_thread->m_stopRequest = true;
+    service()->m_stopRequested = true;
+}
+
+void WipingWizard::endThread(bool askToStop)
+{
+    if (!m_thread)
+        return;
+    disconnect(m_thread, nullptr, this, nullptr);
+    // Never terminated: a run that is still going (the window went before the completion) is
+    // asked to stop, and waited for.
+    if (askToStop && m_thread->isRunning()) {
+        m_thread->m_stopRequest = true;
+        service()->m_stopRequested = true;
+    }
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+}
+
+void WipingWizard::CompleteWipingProcess()
+{
+    KestrovaFileEraser *s = service();
+    qDebug() << "CompleteWipingProcess" << (s->m_lastProcessCompleted ? "true" : "false");
+
+    // The run returns right after WipingComplete; wait for it, then the thread can go.
+    endThread(false);
+
+    hide();
+    s->m_currentPage = 6;
+    emit signalProcessCompleted();
+
+    const int category = s->m_eraseCategory;
+    const int outcome = g_volumeAborted ? 1 : g_volumeCompleted ? 2 : 3;
+    for (const CompletionMessage &m : kCompletionMessages) {
+        if (m.category != category || (m.outcome != 0 && m.outcome != outcome))
+            continue;
+        const QString body = QStringLiteral("<span style='color:%1; font-weight:bold;'>").arg(headlineColour())
+            + tr(m.headline) + QStringLiteral("</span><br>") + tr(m.sentence);
+        MassageBoxDlg box(tr(m.title), body, 0, 0, this);
+        KestrovaFileEraser::CenterOnWidget(this, &box);
+        box.exec();
+        break;
+    }
+    close();
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "engine/WipingStatus.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui { class WipingWizard; }
+class MainWipeThread;
+
+// The small frameless window of an interactive erasure: it creates and starts the erasure
+// thread, shows the item and the progress, offers Stop, and at the end waits for the thread,
+// deletes it, tells the main window and shows the completion message.
+class WipingWizard : public QWidget {
+    Q_OBJECT
+public:
+    explicit WipingWizard(QWidget *parent = nullptr);
+    ~WipingWizard() override;
+
+    MainWipeThread *thread() const { return m_thread; }   // null once the process ended
+    Ui::WipingWizard *form() const { return ui.get(); }
+
+    // Whole percent of done against total, 0 when the total is not positive, at most 100.
+    static int ProgressPercent(qint64 done, qint64 total);
+    // True for a volume label of a Google Drive account (mail suffix or "Google Drive" first).
+    static bool IsGoogleDriveLabel(const QString &label);
+    // True for a volume label of any cloud drive.
+    static bool IsCloudDriveLabel(const QString &label);
+
+signals:
+    void signalProcessCompleted();
+    void triggerDeleteTempFiles();
+
+public slots:
+    void StartWipingProcess(QString FilePath);
+    void CompleteWipingProcess();
+    void UpdateWipingStatus(qint64 currentsize, QString FilePath);
+    void OnWipingStatusReceived(WIPING_STATUS_STRUCT status);
+
+private slots:
+    void on_StopButton_clicked();
+
+private:
+    bool isVolumeProcess() const;
+    void endThread(bool askToStop);
+    QString headlineColour() const;
+
+    std::unique_ptr<Ui::WipingWizard> ui;
+    MainWipeThread *m_thread = nullptr;
+    bool m_googleDriveVolume = false;
+    bool m_tempFilesCleanupRequested = false;
+};

@@ -1,0 +1,17 @@
+#include "engine/WipingWrapper.h"
+
+#include "engine/ErasureMethods.h"
+#include "engine/WipeBuffers.h"
+#include "engine/WipingAlgo.h"
+
+WipingWrapper::WipingWrapper(DiskIO &io, const WipeBuffers &buffers) : m_io(io), m_buffers(buffers) {}
+
+bool WipingWrapper::Wipe(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle,
+                         const WipeGeometry &geometry, int methodIndex, uint8_t driveCode)
+{
+    const int scheme = SchemeForMethod(methodIndex);
+    if (scheme < 0)
+        return false;
+    WipingAlgo algo(m_io, m_buffers.verifyArea(), m_buffers.verifySize(), m_stop ? &m_stop : nullptr);
+    return algo.RunPasses(startSector, buffer, length, handle, geometry, scheme, 0, driveCode);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/WipeGeometry.h"
+
+#include <cstdint>
+#include <functional>
+
+class DiskIO;
+class WipeBuffers;
+namespace platform { class File; }
+
+// One per item of a writer: runs the passes of the item's method over each chunk it is given.
+class WipingWrapper {
+public:
+    WipingWrapper(DiskIO &io, const WipeBuffers &buffers);
+    virtual ~WipingWrapper() = default;
+
+    // Polled between passes; a stop ends the chunk's scheme with false.
+    void setStopCheck(std::function<bool()> stopRequested) { m_stop = std::move(stopRequested); }
+
+    // False, with nothing written, for a method index outside the table.
+    bool Wipe(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle,
+              const WipeGeometry &geometry, int methodIndex, uint8_t driveCode);
+
+private:
+    DiskIO &m_io;
+    const WipeBuffers &m_buffers;
+    std::function<bool()> m_stop;
+};

@@ -1,0 +1,525 @@
+#include "FileSystem.h"
+#include "File.h"
+#include "FsAttributes.h"
+#include "FsQuota.h"
+#include "FsResolve.h"
+#include "FsShortNames.h"
+#include "Machine.h"
+#include "WinPath.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace platform::fs {
+
+using fsinternal::generateShort;
+
+using namespace platform::fsimpl;
+
+namespace {
+constexpr uint32_t kSettable = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive
+                               | 0x100 /*temporary*/ | 0x1000 /*offline*/ | 0x2000 /*not indexed*/;
+
+bool lstatHost(const QString &host, struct stat *st) { return ::lstat(enc(host).constData(), st) == 0; }
+
+// Windows attributes of an entry already lstat'ed.
+uint32_t attributesOf(const QString &host, const struct stat &st)
+{
+    uint32_t bits = 0;
+    if (!attrs::lookup(host, st.st_dev, st.st_ino, &bits))
+        bits = S_ISDIR(st.st_mode) ? 0u : uint32_t(kAttrArchive);
+    bits &= kSettable;
+    if (S_ISDIR(st.st_mode))
+        bits |= kAttrDirectory;
+    if (S_ISLNK(st.st_mode)) {
+        bits |= kAttrReparsePoint;
+        struct stat target {};
+        if (::stat(enc(host).constData(), &target) == 0 && S_ISDIR(target.st_mode))
+            bits |= kAttrDirectory;
+    }
+    return bits ? bits : uint32_t(kAttrNormal);
+}
+
+bool linkToDir(const QString &host)
+{
+    struct stat target {};
+    return ::stat(enc(host).constData(), &target) == 0 && S_ISDIR(target.st_mode);
+}
+
+// Resolves and lstats; on failure lastError() tells why.
+bool statPath(const QString &path, Target *t, struct stat *st, bool forChange = false)
+{
+    if (!(forChange ? resolveForChange(path, t) : resolve(path, t)))
+        return false;
+    if (!lstatHost(t->host, st))
+        return fail(errnoCode(errno, t->host));
+    return true;
+}
+
+void syncFolderOf(const QString &host)
+{
+    const qsizetype cut = host.lastIndexOf(u'/');
+    const QString dir = cut <= 0 ? u"/"_qs : host.left(cut);
+    const int fd = ::open(enc(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+QString parentOf(const QString &host)
+{
+    const qsizetype cut = host.lastIndexOf(u'/');
+    return cut <= 0 ? u"/"_qs : host.left(cut);
+}
+
+// rename(2) that never replaces the target.
+int renameNoReplace(const QString &from, const QString &to, bool isRegular)
+{
+    const QByteArray f = enc(from), t = enc(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    if (isRegular) {
+        if (::link(f.constData(), t.constData()) != 0)
+            return errno;
+        ::unlink(f.constData());
+        return 0;
+    }
+    struct stat st {};
+    if (::lstat(t.constData(), &st) == 0)
+        return EEXIST;
+    return ::rename(f.constData(), t.constData()) == 0 ? 0 : errno;
+}
+
+// --- pending renames ---------------------------------------------------------------------
+QMutex g_pendingMutex;
+
+QString pendingFile() { return Machine::current().statePath("pendingRenames.json"); }
+
+QList<PendingRename> readPending()
+{
+    QList<PendingRename> out;
+    QFile f(pendingFile());
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QJsonValue &v : QJsonDocument::fromJson(f.readAll()).array())
+        out.append({v.toObject().value("from").toString(), v.toObject().value("to").toString()});
+    return out;
+}
+
+} // namespace
+
+uint32_t attributes(const QString &path)
+{
+    Target t;
+    struct stat st {};
+    if (!statPath(path, &t, &st))
+        return kInvalidAttributes;
+    setLastError(kErrorSuccess);
+    return attributesOf(t.host, st);
+}
+
+bool setAttributes(const QString &path, uint32_t attrs)
+{
+    Target t;
+    struct stat st {};
+    if (!statPath(path, &t, &st, true))
+        return false;
+    attrs::store(t.host, st.st_dev, st.st_ino, attrs & kSettable);
+    return ok();
+}
+
+bool exists(const QString &path)
+{
+    Target t;
+    struct stat st {};
+    return statPath(path, &t, &st) && ok();
+}
+
+bool isFile(const QString &path)
+{
+    Target t;
+    struct stat st {};
+    return statPath(path, &t, &st) && S_ISREG(st.st_mode) && ok();
+}
+
+bool isDir(const QString &path)
+{
+    Target t;
+    struct stat st {};
+    return statPath(path, &t, &st) && S_ISDIR(st.st_mode) && ok();
+}
+
+bool isLink(const QString &path)
+{
+    Target t;
+    struct stat st {};
+    return statPath(path, &t, &st) && S_ISLNK(st.st_mode) && ok();
+}
+
+int64_t fileSize(const QString &path)
+{
+    Target t;
+    struct stat st {};
+    if (!statPath(path, &t, &st))
+        return -1;
+    setLastError(kErrorSuccess);
+    return S_ISREG(st.st_mode) ? int64_t(st.st_size) : 0;
+}
+
+QDateTime lastWriteTime(const QString &path)
+{
+    Target t;
+    struct stat st {};
+    if (!statPath(path, &t, &st))
+        return {};
+    setLastError(kErrorSuccess);
+    return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+}
+
+bool createDirectory(const QString &path)
+{
+    Target t;
+    if (!resolveForChange(path, &t))
+        return false;
+    struct stat st {};
+    if (lstatHost(t.host, &st))
+        return fail(kErrorAlreadyExists);
+    if (::mkdir(enc(t.host).constData(), 0777) != 0)
+        return fail(errno == ENOENT ? kErrorPathNotFound : errnoCode(errno, t.host));
+    return ok();
+}
+
+bool createDirectories(const QString &path)
+{
+    Target t;
+    if (!resolveForChange(path, &t))
+        return false;
+    const QStringList parts = winpath::components(t.win);
+    QString current = parts.value(0);
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        current = winpath::join(current, parts[i]);
+        Target step;
+        if (!resolveForChange(current, &step))
+            return false;
+        struct stat st {};
+        if (lstatHost(step.host, &st)) {
+            if (S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && linkToDir(step.host)))
+                continue;
+            return fail(kErrorAlreadyExists);
+        }
+        if (::mkdir(enc(step.host).constData(), 0777) != 0 && errno != EEXIST)
+            return fail(errnoCode(errno, step.host));
+    }
+    return ok();
+}
+
+bool removeDirectory(const QString &path)
+{
+    Target t;
+    struct stat st {};
+    if (!statPath(path, &t, &st, true))
+        return false;
+    if (t.isRoot)
+        return fail(kErrorAccessDenied);
+    if (S_ISLNK(st.st_mode)) {
+        if (!linkToDir(t.host))
+            return fail(kErrorDirectory);
+        if (::unlink(enc(t.host).constData()) != 0)
+            return fail(errnoCode(errno, t.host));
+        attrs::drop(t.host);
+        return ok();
+    }
+    if (!S_ISDIR(st.st_mode))
+        return fail(kErrorDirectory);
+    if (attributesOf(t.host, st) & kAttrReadOnly)
+        return fail(kErrorAccessDenied);
+    if (::rmdir(enc(t.host).constData()) != 0)
+        return fail(errno == EEXIST ? kErrorDirNotEmpty : errnoCode(errno, t.host));
+    attrs::drop(t.host);
+    return ok();
+}
+
+bool deleteFile(const QString &path)
+{
+    Target t;
+    struct stat st {};
+    if (!statPath(path, &t, &st, true))
+        return false;
+    if (S_ISDIR(st.st_mode))
+        return fail(kErrorAccessDenied);
+    if (!S_ISLNK(st.st_mode) && (attributesOf(t.host, st) & kAttrReadOnly))
+        return fail(kErrorAccessDenied);
+    if (::unlink(enc(t.host).constData()) != 0)
+        return fail(errnoCode(errno, t.host));
+    attrs::drop(t.host);
+    if (t.quota > 0 && S_ISREG(st.st_mode) && st.st_nlink <= 1)
+        quota::adjust(t.drive, -int64_t(st.st_size));
+    return ok();
+}
+
+bool moveFile(const QString &from, const QString &to, bool writeThrough)
+{
+    Target src, dst;
+    struct stat st {};
+    if (!statPath(from, &src, &st, true))
+        return false;
+    if (!resolveForChange(to, &dst))
+        return false;
+    if (src.isRoot || dst.isRoot)
+        return fail(kErrorAccessDenied);
+    if (src.drive != dst.drive)
+        return fail(kErrorNotSameDevice);
+    QString target = dst.host;
+    struct stat existing {};
+    if (lstatHost(dst.host, &existing)) {
+        // The name exists without case: only a change of case of the same entry goes on.
+        const QString wanted = parentOf(dst.host) + u'/' + winpath::fileName(dst.win);
+        if (existing.st_dev != st.st_dev || existing.st_ino != st.st_ino || wanted == src.host)
+            return fail(kErrorAlreadyExists);
+        target = wanted;
+    }
+    if (const int err = renameNoReplace(src.host, target, S_ISREG(st.st_mode)))
+        return fail(err == EEXIST ? kErrorAlreadyExists : errnoCode(err, target));
+    attrs::move(src.host, target);
+    if (writeThrough) {
+        syncFolderOf(target);
+        if (parentOf(src.host) != parentOf(target))
+            syncFolderOf(src.host);
+    }
+    return ok();
+}
+
+bool moveFileAtReboot(const QString &from, const QString &to)
+{
+    if (!Machine::current().elevated())
+        return fail(kErrorAccessDenied);
+    Target src, dst;
+    if (!resolveForChange(from, &src))
+        return false;
+    if (!to.isEmpty() && !resolveForChange(to, &dst))
+        return false;
+    QMutexLocker lock(&g_pendingMutex);
+    const int lockFd = ::open(enc(Machine::current().statePath("pendingRenames.lock")).constData(),
+                              O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd >= 0)
+        ::flock(lockFd, LOCK_EX);
+    QJsonArray list;
+    for (const PendingRename &p : readPending())
+        list.append(QJsonObject{{"from", p.from}, {"to", p.to}});
+    list.append(QJsonObject{{"from", src.win}, {"to", to.isEmpty() ? QString() : dst.win}});
+    QSaveFile f(pendingFile());
+    bool saved = f.open(QIODevice::WriteOnly) && f.write(QJsonDocument(list).toJson()) >= 0 && f.commit();
+    if (lockFd >= 0)
+        ::close(lockFd);
+    return saved ? ok() : fail(kErrorAccessDenied);
+}
+
+QList<PendingRename> pendingRenames()
+{
+    QMutexLocker lock(&g_pendingMutex);
+    return readPending();
+}
+
+QList<DirEntry> listDirectory(const QString &path, bool *okOut)
+{
+    if (okOut)
+        *okOut = false;
+    Target t;
+    if (!resolve(path, &t))
+        return {};
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (t.isRoot ? 0 : O_NOFOLLOW);
+    const int fd = ::open(enc(t.host).constData(), flags);
+    if (fd < 0) {
+        const int err = errno;
+        fail(err == ELOOP || err == ENOTDIR ? kErrorDirectory : err == ENOENT ? kErrorPathNotFound : fromErrno(err));
+        return {};
+    }
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        fail(fromErrno(errno));
+        ::close(fd);
+        return {};
+    }
+    const QString base = t.host == u"/" ? QString() : t.host;
+    QList<DirEntry> out;
+    while (const dirent *e = ::readdir(dir)) {
+        if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, ".."))
+            continue;
+        struct stat st {};
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        DirEntry d;
+        d.name = QFile::decodeName(e->d_name);
+        d.attributes = attributesOf(base + u'/' + d.name, st);
+        d.size = S_ISREG(st.st_mode) ? uint64_t(st.st_size) : 0;
+        d.lastWrite = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+        out.append(d);
+    }
+    ::closedir(dir);
+    std::sort(out.begin(), out.end(), [](const DirEntry &a, const DirEntry &b) {
+        const int c = a.name.compare(b.name, Qt::CaseInsensitive);
+        return c ? c < 0 : a.name < b.name;
+    });
+    if (okOut)
+        *okOut = true;
+    setLastError(kErrorSuccess);
+    return out;
+}
+
+QString shortPathName(const QString &path)
+{
+    Target t;
+    struct stat st {};
+    if (!statPath(path, &t, &st))
+        return {};
+    const QString mode = Machine::current().options().value("shortNames").toString("generate");
+    if (mode == u"none") {
+        fail(kErrorInvalidFunction);
+        return {};
+    }
+    const bool longPrefix = winpath::toNative(path).startsWith(u"\\\\?\\");
+    QString out;
+    if (mode == u"identity") {
+        out = winpath::stripLongPrefix(path);
+    } else {
+        const QStringList parts = winpath::components(t.win);
+        QString win = parts.value(0);
+        out = win;
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            win = winpath::join(win, parts[i]);
+            Target step;
+            if (!resolve(win, &step)) {
+                return {};
+            }
+            const QString onDisk = step.host.mid(step.host.lastIndexOf(u'/') + 1);
+            const QString name = onDisk.compare(parts[i], Qt::CaseInsensitive) == 0 ? onDisk : parts[i];
+            const QString s = generateShort(parentOf(step.host), name);
+            out = winpath::join(out, s == name ? parts[i] : s);
+        }
+    }
+    setLastError(kErrorSuccess);
+    return longPrefix ? winpath::addLongPrefix(out) : out;
+}
+
+bool readAll(const QString &path, QByteArray *out)
+{
+    File f;
+    if (!f.open(path, File::Read, File::OpenExisting))
+        return false;
+    const int64_t size = f.size();
+    if (size < 0)
+        return fail(f.error());
+    QByteArray data(qsizetype(size), Qt::Uninitialized);
+    uint64_t done = 0;
+    if (size > 0 && !f.readAt(0, data.data(), uint64_t(size), &done) && f.error() != kErrorHandleEof)
+        return fail(f.error());
+    data.truncate(qsizetype(size > 0 ? done : 0));
+    if (out)
+        *out = data;
+    return ok();
+}
+
+bool writeAll(const QString &path, const QByteArray &data)
+{
+    File f;
+    if (!f.open(path, File::Write, File::CreateAlways))
+        return false;
+    if (!data.isEmpty() && !f.writeAt(0, data.constData(), uint64_t(data.size())))
+        return fail(f.error());
+    return ok();
+}
+
+bool append(const QString &path, const QByteArray &data)
+{
+    File f;
+    if (!f.open(path, File::Write, File::OpenAlways))
+        return false;
+    const int64_t size = f.size();
+    if (size < 0)
+        return fail(f.error());
+    if (!data.isEmpty() && !f.writeAt(uint64_t(size), data.constData(), uint64_t(data.size())))
+        return fail(f.error());
+    return ok();
+}
+
+bool diskFreeSpace(const QString &path, uint64_t *freeToCaller, uint64_t *total, uint64_t *totalFree)
+{
+    const QChar letter = winpath::driveLetter(path);
+    const DriveDesc *d = letter.isNull() ? nullptr : Machine::current().drive(letter);
+    if (!d)
+        return fail(kErrorPathNotFound);
+    if (d->locked)
+        return fail(kErrorFveLockedVolume);
+    if (d->notReady)
+        return fail(kErrorNotReady);
+    uint64_t free = 0, all = 0, allFree = 0;
+    if (d->quota > 0) {
+        const int64_t used = quota::usage(letter, true);
+        all = uint64_t(d->quota);
+        free = allFree = used < d->quota ? uint64_t(d->quota - used) : 0;
+    } else if (!d->hostRoot.isEmpty()) {
+        QString host = Machine::current().toHost(winpath::root(path)).value_or(d->hostRoot);
+        if (const auto p = Machine::current().toHost(path))
+            host = realHostPath(*p, true);
+        struct statvfs sv {};
+        while (::statvfs(enc(host).constData(), &sv) != 0) {
+            if (errno != ENOENT && errno != ENOTDIR)
+                return fail(fromErrno(errno));
+            if (host == u"/" || host.isEmpty())
+                return fail(kErrorPathNotFound);
+            host = parentOf(host);
+        }
+        free = uint64_t(sv.f_bavail) * sv.f_frsize;
+        all = uint64_t(sv.f_blocks) * sv.f_frsize;
+        allFree = uint64_t(sv.f_bfree) * sv.f_frsize;
+    } else if (!d->rawPath.isEmpty()) {
+        struct stat st {};
+        if (::stat(enc(d->rawPath).constData(), &st) != 0)
+            return fail(kErrorNotReady);
+        all = uint64_t(st.st_size);
+        if (S_ISBLK(st.st_mode)) {
+            const int fd = ::open(enc(d->rawPath).constData(), O_RDONLY | O_CLOEXEC);
+            uint64_t bytes = 0;
+            if (fd >= 0 && ::ioctl(fd, BLKGETSIZE64, &bytes) == 0)
+                all = bytes;
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } else {
+        return fail(kErrorNotReady);
+    }
+    if (freeToCaller)
+        *freeToCaller = free;
+    if (total)
+        *total = all;
+    if (totalFree)
+        *totalFree = allFree;
+    return ok();
+}
+
+QString hostPath(const QString &path)
+{
+    return Machine::current().toHost(winpath::stripLongPrefix(path)).value_or(QString());
+}
+
+} // namespace platform::fs

@@ -1,0 +1,39 @@
+#pragma once
+#include "WinError.h"
+#include <QString>
+#include <cstdint>
+
+// Internal to the file layer: Windows path -> real host path, and the system-folder guard.
+namespace platform::fsimpl {
+
+struct Target {
+    QString win;        // cleaned Windows form, without "\\?\"
+    QString host;       // host path: parent folders resolved (realpath), last name as on disk
+    QChar drive;        // upper-case letter
+    qint64 quota = 0;   // drive quota in bytes, 0 = none
+    bool isRoot = false; // a drive or mount root
+};
+
+// Maps a Windows path. On failure sets lastError() and returns false.
+bool resolve(const QString &winPath, Target *t);
+// As resolve, and refuses (kErrorAccessDenied) paths that reach the host's system folders.
+bool resolveForChange(const QString &winPath, Target *t);
+
+// Host path with every existing folder above the last name resolved; the last name is kept
+// (a link there is not followed). Roots given by the drive map are resolved whole.
+QString realHostPath(const QString &hostPath, bool resolveLast = false);
+// True for "/" and for anything in or below the host's own system folders.
+bool isHostSystemPath(const QString &realPath);
+
+// kErrorFileNotFound when the folder of hostPath exists, else kErrorPathNotFound.
+WinError notFoundCode(const QString &hostPath);
+// Maps errno to a Windows code, telling a missing file from a missing folder.
+WinError errnoCode(int err, const QString &hostPath);
+
+// Fails with e (sets lastError) and returns false.
+inline bool fail(WinError e) { setLastError(e); return false; }
+inline bool ok() { setLastError(kErrorSuccess); return true; }
+
+QByteArray enc(const QString &hostPath);
+
+} // namespace platform::fsimpl

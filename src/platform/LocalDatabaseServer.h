@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+
+#include <optional>
+
+// A private MariaDB server of the user in a folder of its own: bound to 127.0.0.1, run as the
+// current user, started detached so that it serves every instance of the program (an
+// interactive and a scheduled run at once). The folder layout is the one of
+// scripts/mariadb-private.sh: mariadbd.pid, mysqld.sock, mariadbd.log and kvf-private.env
+// (the account, mode 0600) beside the server's own files.
+namespace platform {
+
+class LocalDatabaseServer {
+public:
+    struct Info {
+        QString host = QStringLiteral("127.0.0.1");
+        int port = 0;
+        QString socket;
+        QString user;
+        QString password;
+        QString dataDir;
+        qint64 pid = 0;
+    };
+
+    // <XDG data folder>/KestrovaFileEraser/mariadb (normally ~/.local/share/...).
+    static QString defaultDataDir();
+
+    // Starts the server of dataDir unless it runs already (initialising the folder on first use)
+    // and waits until it answers. port 0: the last port when it is free, else a free one.
+    static std::optional<Info> ensureRunning(const QString &dataDir, int port = 0, QString *error = nullptr);
+    // The server of dataDir when it runs.
+    static std::optional<Info> running(const QString &dataDir);
+    // Clean shutdown (waits up to timeoutMs, then kills it).
+    static bool stop(const QString &dataDir, int timeoutMs = 30000);
+
+    // Start-up: when the user settings name no database server, starts the user's private
+    // server and stores its settings ("DataBase Host Id", "DataBase UserName", "DataBase
+    // Password" protected, "DataBase Port No", "DataBase Name" when empty). Settings that the
+    // user gave for a server of their own stay as they are. Returns false (and *error) when
+    // no private server could be started for settings that need one.
+    static bool configureUserSettings(const QString &userSettingsKey, QString *error = nullptr);
+};
+
+} // namespace platform

@@ -1,2 +1,0 @@
-#include "Registry.h"
-namespace platform::registry { bool seed(const QString &) { return false; } }

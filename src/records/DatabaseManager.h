@@ -1,0 +1,179 @@
+#pragma once
+#include "records/DatabaseMessage.h"
+#include "records/DatabaseRecords.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+struct st_mysql;
+
+// The erasure-records database on a MySQL/MariaDB server. One object serves the GUI thread
+// and the erasure threads (calls are serialised). Every value goes to the server as bound
+// data; the database name, which cannot be bound, must be a plain identifier.
+// Failures are handed to the message sink (by default: a box shown by the GUI thread, or the
+// debug output only in an unattended run).
+class DatabaseManager {
+public:
+    DatabaseManager();
+    ~DatabaseManager();
+    DatabaseManager(const DatabaseManager &) = delete;
+    DatabaseManager &operator=(const DatabaseManager &) = delete;
+
+    static constexpr const char *kDefaultDatabaseName = "KestrovaFileDB";
+    // Letters, digits and "_", 1 to 64 characters.
+    static bool isValidDatabaseName(const QString &name);
+
+    // ---- connection ----
+    // Remembers the values for later reconnections, connects without a default database,
+    // then selects the current database name. 1 on success, 0 otherwise.
+    int Connect(const QString &host, const QString &user, const QString &password, int port);
+    // Creates the named database when missing (an empty name means "KestrovaFileDB"), makes it
+    // the current one (also for reconnections) and creates the tables. 1 or 0.
+    int CreateDatabase(const QString &name);
+    int CreateTables();
+    void Disconnect();
+    bool isConnected() const;
+    void setDatabaseName(const QString &name);   // selected by Connect and reconnections
+    QString databaseName() const;
+
+    // TLS to the server with verification of its certificate. Never used for the local host.
+    struct TlsOptions {
+        bool enabled = false;
+        QString caFile;       // "" = the system's trusted authorities
+    };
+    void setTlsOptions(const TlsOptions &options);
+    // Read from the user settings ("DataBase Use TLS", "DataBase TLS CA File").
+    static TlsOptions tlsOptionsFromSettings();
+
+    // ---- messages ----
+    void setMessageSink(DatabaseMessageSink sink);       // null restores the default
+    void setUnattended(bool unattended);                 // scheduled and shell runs: log only
+    QString lastError() const;
+
+    // ---- process records ----
+    // Hands out the next "Local" process number (unique on the server, also between program
+    // instances) and returns it as text; *nextNumber is set on success. "" on failure, with
+    // *nextNumber unchanged.
+    QString UpdateNextProcessId(QString *nextNumber = nullptr);
+    // Starts the records of a process. An existing row is replaced only when it is this
+    // object's current process; another process's row is never touched.
+    bool InsertProcessInfo(const QString &processId, int totalFiles, int succeeded, int failed,
+                           const QString &startTime, const QString &endTime, int eraseType,
+                           int eraserType, const QString &status, int sendFlag);
+    bool InsertUserData(const QString &processId, int methodIndex, int verificationMode,
+                        int productId, const QString &email, const QString &userId,
+                        const QString &softwareVersion, const QString &macAddress,
+                        const QString &domainProfile, const QString &osName,
+                        const QString &osVersion, const QString &computerName,
+                        const QString &digitalSignature, const QString &erasurePerson,
+                        const QString &validatorPerson, const QString &erasureProcess,
+                        const QString &departmentName, const QString &departmentAddress,
+                        const QString &manufacturer, const QString &computerType,
+                        const QString &digitalSignatureBase64);
+    bool InsertUserData(const UserDataValues &values);
+    bool InsertUserInfo(const QString &userId, const QString &password);
+    bool UpdateDigitalSignature(const QString &digest, const QString &processId,
+                                const QString &base64);
+    bool InsertFileData(const QString &processId, const QString &fileName, const QString &filePath,
+                        const QString &status, const QString &startTime, const QString &endTime,
+                        quint64 sizeBytes, const QString &error);
+    bool InsertDeletedData(const QString &processId, const QString &driveLetter,
+                           const QString &driveLabel, quint64 totalUnusedBytes,
+                           quint64 erasedUnusedBytes, const QString &status,
+                           const QString &startTime, const QString &endTime);
+    bool InsertEraseVolume(const QString &processId, const QString &driveLetter,
+                           const QString &status, const QString &startTime,
+                           const QString &endTime, const QString &driveLabel,
+                           const QString &fileSystem, const QString &totalSectors,
+                           const QString &erasedSectors);
+    bool UpdateProcessInfo(const QString &processId, qint32 total, qint32 succeeded, qint32 failed,
+                           const QString &endTime, const QString &status, int sendFlag);
+
+    // The values of the last InsertUserData (the erasure thread sets the digest on it).
+    UserDataValues &currentUserData() { return m_currentUserData; }
+
+    // ---- loaders: each replaces its own rows ----
+    bool LoadProcessInfo(const QString &processId);
+    bool LoadUserData(const QString &processId);
+    bool LoadFileData(const QString &processId);
+    bool LoadDeletedData(const QString &processId);
+    bool LoadEraseVolume(const QString &processId);
+    const QList<ProcessInfoRecord> &processInfoRecords() const { return m_processInfoRecords; }
+    const QList<UserDataRecord> &userDataRecords() const { return m_userDataRecords; }
+    const QList<FileDataRecord> &fileDataRecords() const { return m_fileDataRecords; }
+    const QList<DeletedDataRecord> &deletedDataRecords() const { return m_deletedDataRecords; }
+    const QList<EraseVolumeRecord> &eraseVolumeRecords() const { return m_eraseVolumeRecords; }
+    // Every process, newest first (for the Reports page); false on a query error.
+    bool ListProcesses(QList<ProcessListRow> *rows);
+
+    // ---- renames: a stored process gets its cloud id (all its rows move with it) ----
+    bool RenameFileDataProcessId(const QString &oldId, const QString &newId);
+    bool RenameDeletedDataProcessId(const QString &oldId, const QString &newId);
+    bool RenameVolumeProcessId(const QString &oldId, const QString &newId);
+
+    // The stored form of a password in UserInfoData, and its check.
+    static QString passwordDigest(const QString &password);
+    static bool verifyPasswordDigest(const QString &password, const QString &digest);
+
+private:
+    enum class Retry { Never, BeforeExecute, Always };
+    bool query(const char *sql, const QVariantList &params, QList<QStringList> *rows, Retry retry,
+               quint64 *affected = nullptr);
+    bool attempt(const char *sql, const QVariantList &params, QList<QStringList> *rows,
+                 bool *executed, quint64 *affected);
+    bool plain(const char *sql);                 // a statement without values, no retry
+    bool ensureConnected(bool force);
+    bool reconnect();
+    void dropConnection();
+    void setError(unsigned int number, const QString &text);
+    bool lastErrorIsConnection() const;
+
+    // The records of one process at a time: which id it has and whether the user was told.
+    bool beginProcessRecords(const QString &processId);
+    bool isCurrentProcess(const QString &processId) const;
+    void processWriteFailed(const char *operation, DatabaseMessage::Kind kind, const QString &title,
+                            const QString &text);
+    void notifyProcessNotSaved(const QString &reason);
+    void report(const DatabaseMessage &message);
+    bool claimLocalNumber(quint64 number);
+    bool rename(const QString &oldId, const QString &newId, const char *childTable);
+
+    mutable QRecursiveMutex m_lock;
+    st_mysql *m_db = nullptr;
+    bool m_connected = false;
+    bool m_haveParams = false;
+    bool m_inTransaction = false;
+    QString m_host, m_user, m_password, m_databaseName;
+    int m_port = 0;
+    TlsOptions m_tls;
+    bool m_tlsSet = false;
+    QElapsedTimer m_sinceFailedConnect;   // reconnection attempts wait a while after a failure
+
+    unsigned int m_errno = 0;
+    QString m_error;
+
+    DatabaseMessageSink m_sink;
+    bool m_unattended = false;
+    QString m_owner;                      // identifies this object in LocalProcessNumbers
+
+    struct ProcessContext {
+        QString processId;                // trimmed
+        bool inserted = false;            // its ProcessInfo row was written by us
+        bool noticeShown = false;         // the user was told that details will not be saved
+        bool fromAllocation = false;      // begun by UpdateNextProcessId, id not yet known
+        quint64 allocatedNumber = 0;
+    } m_process;
+
+    UserDataValues m_currentUserData;
+    QList<ProcessInfoRecord> m_processInfoRecords;
+    QList<UserDataRecord> m_userDataRecords;
+    QList<FileDataRecord> m_fileDataRecords;
+    QList<DeletedDataRecord> m_deletedDataRecords;
+    QList<EraseVolumeRecord> m_eraseVolumeRecords;
+};

@@ -1,0 +1,90 @@
+#include "records/DatabaseSchema.h"
+
+namespace records::schema {
+
+// Counts that the records keep as decimal texts are VARCHAR, byte counts BIGINT, every text
+// that comes from outside TEXT (no length limit to make a row fail).
+// ProcessID is compared byte for byte; every row of a process hangs off its ProcessInfo row,
+// so a rename of the process moves all of them (ON UPDATE CASCADE).
+#define KVF_TABLE_OPTIONS " ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci"
+#define KVF_PROCESS_ID "ProcessID VARCHAR(255) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL"
+#define KVF_PROCESS_FK(name) ", CONSTRAINT fk_" name "_process FOREIGN KEY (ProcessID) " \
+    "REFERENCES ProcessInfo (ProcessID) ON UPDATE CASCADE ON DELETE CASCADE"
+
+const Table kTables[7] = {
+    {"ProcessInfo",
+     "CREATE TABLE IF NOT EXISTS ProcessInfo ("
+     KVF_PROCESS_ID " PRIMARY KEY,"
+     " TotalFiles VARCHAR(20) NOT NULL DEFAULT '0',"
+     " SuccesfullErased VARCHAR(20) NOT NULL DEFAULT '0',"
+     " FailedToErase VARCHAR(20) NOT NULL DEFAULT '0',"
+     " ProcessStartTime TEXT, ProcessEndTime TEXT,"
+     " ProcessType VARCHAR(8) NOT NULL DEFAULT '',"
+     " EraserType VARCHAR(8) NOT NULL DEFAULT '',"
+     " Status TEXT,"
+     " SendData VARCHAR(8) NOT NULL DEFAULT '0',"
+     " RecordedAt TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP"
+     ")" KVF_TABLE_OPTIONS},
+    {"KestrovaUserData",
+     "CREATE TABLE IF NOT EXISTS KestrovaUserData ("
+     KVF_PROCESS_ID " PRIMARY KEY,"
+     " WipingAlgorithm VARCHAR(20) NOT NULL DEFAULT '',"
+     " Verification VARCHAR(20) NOT NULL DEFAULT '',"
+     " ProductID VARCHAR(20) NOT NULL DEFAULT '',"
+     " EmailId TEXT, UserID TEXT, SoftwareVersion TEXT, MacAddress TEXT, DomainProfile TEXT,"
+     " OSName TEXT, OSVersion TEXT, ComputerName TEXT, DigitalSignature TEXT,"
+     " ErasurePerson TEXT, ValidatorPerson TEXT, ErasureProcess TEXT, DepartmentName TEXT,"
+     " DepartmentAddress TEXT, Manufacturer TEXT, Computertype TEXT, DigitalSignatureBase64 MEDIUMTEXT"
+     KVF_PROCESS_FK("userdata")
+     ")" KVF_TABLE_OPTIONS},
+    {"UserInfoData",
+     "CREATE TABLE IF NOT EXISTS UserInfoData ("
+     " Id BIGINT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,"
+     " UserID TEXT,"
+     " Password VARCHAR(255) NOT NULL DEFAULT '',"     // salted one-way digest
+     " RecordedAt TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP"
+     ")" KVF_TABLE_OPTIONS},
+    {"KestrovaFileData",
+     "CREATE TABLE IF NOT EXISTS KestrovaFileData ("
+     " Id BIGINT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,"
+     KVF_PROCESS_ID ","
+     " FileName TEXT, FilePath TEXT, FileStatus TEXT,"
+     " FileStartTime TEXT, FileEndTime TEXT,"
+     " FileSize BIGINT UNSIGNED NOT NULL DEFAULT 0, Error TEXT,"
+     " INDEX idx_filedata_process (ProcessID)"
+     KVF_PROCESS_FK("filedata")
+     ")" KVF_TABLE_OPTIONS},
+    {"KestrovaDeletedData",
+     "CREATE TABLE IF NOT EXISTS KestrovaDeletedData ("
+     " Id BIGINT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,"
+     KVF_PROCESS_ID ","
+     " DriveLetter TEXT, DriveLabel TEXT,"
+     " TotalUnusedSpace BIGINT UNSIGNED NOT NULL DEFAULT 0,"
+     " ErasedUnusedSpace BIGINT UNSIGNED NOT NULL DEFAULT 0,"
+     " Status TEXT,"
+     " FileStartTime TEXT, FileEndTime TEXT,"
+     " INDEX idx_deleteddata_process (ProcessID)"
+     KVF_PROCESS_FK("deleteddata")
+     ")" KVF_TABLE_OPTIONS},
+    {"KestrovaEraseVolume",
+     "CREATE TABLE IF NOT EXISTS KestrovaEraseVolume ("
+     " Id BIGINT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,"
+     KVF_PROCESS_ID ","
+     " DriveLetter TEXT, Status TEXT,"
+     " FileStartTime TEXT, FileEndTime TEXT,"
+     " DriveLabel TEXT, FileSystem TEXT,"
+     " TotalSector TEXT, TotalErasedSector TEXT,"
+     " INDEX idx_erasevolume_process (ProcessID)"
+     KVF_PROCESS_FK("erasevolume")
+     ")" KVF_TABLE_OPTIONS},
+    // Every "Local" number ever handed out, so that no two processes (also two program
+    // instances on one server) get the same one and a number is never reused.
+    {"LocalProcessNumbers",
+     "CREATE TABLE IF NOT EXISTS LocalProcessNumbers ("
+     " Number BIGINT UNSIGNED NOT NULL PRIMARY KEY,"
+     " Owner VARCHAR(128) NOT NULL DEFAULT '',"
+     " AllocatedAt TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP"
+     ")" KVF_TABLE_OPTIONS},
+};
+
+} // namespace records::schema

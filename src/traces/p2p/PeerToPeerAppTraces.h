@@ -1,0 +1,7 @@
+#pragma once
+
+// Trace collector; it keeps no trace items yet, so there is nothing to free.
+class PeerToPeerAppTraces {
+public:
+    static void FreeTraceNodes() {}
+};

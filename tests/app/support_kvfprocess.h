@@ -1,0 +1,23 @@
+#pragma once
+#include "FakeMachine.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Runs the program binary on a fake machine, without a screen.
+struct KvfRun {
+    bool finished = false;     // ended by itself (not killed by the helper)
+    int exitCode = -1;
+    QString output;            // standard error and output together
+};
+
+// Runs kvf with the arguments until it ends (or timeoutMs passes, then it is killed).
+KvfRun runKvf(const FakeMachine &machine, const QStringList &arguments, int timeoutMs = 60000);
+
+// Starts kvf and waits until its output holds marker; the process keeps running.
+// Returns false when the marker did not come within timeoutMs.
+bool startKvfUntil(QProcess *process, const FakeMachine &machine, const QStringList &arguments,
+                   const QString &marker, int timeoutMs = 60000, QString *seen = nullptr);
+
+QString kvfBinary();

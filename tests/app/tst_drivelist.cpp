@@ -1,0 +1,196 @@
+#include "FakeMachine.h"
+#include "app/DropboxAccount.h"
+#include "app/KestrovaFileEraser.h"
+#include "platform/FileSystem.h"
+#include "platform/ProcessRunner.h"
+
+#include <QFile>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+constexpr qint64 kGiB = qint64(1) << 30;
+
+// A file of the given length that takes no room on the host.
+void sparseFile(const FakeMachine &m, const QString &winPath, qint64 size)
+{
+    m.writeFile(winPath, QByteArray());
+    QFile f(m.host(winPath));
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.resize(size));
+}
+
+FakeMachine::Drive drive(QChar letter, const QString &fs, const QString &label, int type, qint64 quota = 0)
+{
+    FakeMachine::Drive d;
+    d.letter = letter;
+    d.fileSystem = fs;
+    d.label = label;
+    d.type = type;
+    d.quota = quota;
+    return d;
+}
+
+QString describe(const QList<DriveRecord> &drives)
+{
+    QStringList lines;
+    for (const DriveRecord &d : drives)
+        lines << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6").arg(d.m_label, d.m_root, d.m_totalSizeText, d.m_freeSizeText,
+                                                                  d.m_fileSystem).arg(d.m_driveType);
+    return lines.join(u'\n');
+}
+} // namespace
+
+class TestDriveList : public QObject {
+    Q_OBJECT
+    FakeMachine m_first;   // the machine the service object is built on
+    KestrovaFileEraser *m_service = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        m_first.install();
+        m_first.makeDir(m_first.programDir() + "\\KVLOGFILE");
+        m_service = KestrovaFileEraser::getInstance();
+    }
+
+    void formatSize_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "0.00 Bytes";
+        QTest::newRow("1024 stays bytes") << qint64(1024) << "1024.00 Bytes";
+        QTest::newRow("1025") << qint64(1025) << "1.00 KB";
+        QTest::newRow("1.5 GiB") << qint64(3) * kGiB / 2 << "1.50 GB";
+        QTest::newRow("1 TiB + 1 byte") << (qint64(1) << 40) + 1 << "1.00 TB";
+        QTest::newRow("5000 TiB stays TB") << qint64(5000) * (qint64(1) << 40) << "5000.00 TB";
+    }
+    void formatSize()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(KestrovaFileEraser::FormatSize(bytes), text);
+    }
+
+    // Machine drives by letter (optical, locked and empty readers left out), then two OneDrive
+    // accounts and the Dropbox folder.
+    void machineDrivesAndCloudAccounts()
+    {
+        FakeMachine m;
+        const FakeMachine::Drive optical = drive('D', "CDFS", "Disc", 5);
+        const FakeMachine::Drive stick = drive('E', "exFAT", "Stick", 2, 3 * kGiB / 2);
+        FakeMachine::Drive locked = drive('F', "NTFS", "Secret", 3);
+        locked.locked = true;
+        FakeMachine::Drive reader = drive('G', "FAT32", "", 2);
+        reader.notReady = true;
+        const FakeMachine::Drive share = drive('Z', "NTFS", "Share", 4, 2 * kGiB);
+        for (const auto &d : {optical, stick, locked, reader, share})
+            m.addDrive(d);
+        m.seedRegistry(
+            "[HKEY_CURRENT_USER\\Software\\Microsoft\\OneDrive\\Accounts\\Business1]\n"
+            "\"UserEmail\"=\"ann@work.example\"\n\"UserFolder\"=\"C:\\\\Users\\\\alice\\\\OneDrive - Work\"\n"
+            "\"TotalSpaceMax\"=qword:0000010000000000\n"
+            "[HKEY_CURRENT_USER\\Software\\Microsoft\\OneDrive\\Accounts\\Personal]\n"
+            "\"UserEmail\"=\"ann@home.example\"\n\"UserFolder\"=\"C:\\\\Users\\\\alice\\\\OneDrive\"\n"
+            "[HKEY_CURRENT_USER\\Software\\Microsoft\\OneDrive\\Accounts\\Stale]\n"
+            "\"UserEmail\"=\"old@home.example\"\n\"UserFolder\"=\"C:\\\\Users\\\\alice\\\\Gone\"\n"
+            "[HKEY_CURRENT_USER\\Software\\Dropbox\\Attributes]\n"
+            "\"MaximumCloudQuotaBytes\"=\"2199023255553\"\n");
+        m.install();
+        m.makeDir("C:\\Users\\alice\\OneDrive - Work");
+        sparseFile(m, "C:\\Users\\alice\\OneDrive\\Docs\\big.bin", 3 * kGiB);
+        sparseFile(m, "C:\\Users\\alice\\OneDrive\\hidden.bin", kGiB);
+        QVERIFY(platform::fs::setAttributes("C:\\Users\\alice\\OneDrive\\hidden.bin", platform::fs::kAttrHidden));
+        m.writeFile("C:\\Users\\alice\\AppData\\Local\\Dropbox\\info.json",
+                    R"({"personal": {"path": "C:\\Users\\alice\\Dropbox", "email": "carol@example.test"}})");
+        sparseFile(m, "C:\\Users\\alice\\Dropbox\\files\\half.bin", kGiB / 2);
+
+        m_service->RefreshDriveList();
+        const QList<DriveRecord> &d = m_service->m_drives;
+        QVERIFY2(d.size() == 6, qPrintable(describe(d)));
+        QCOMPARE(d[0].m_label, QString("Local Disk (C:)"));
+        QCOMPARE(d[0].m_root, QString("C:\\"));
+        QCOMPARE(d[0].m_driveType, 3);
+        QVERIFY(!d[0].m_totalSizeText.isEmpty());
+
+        QCOMPARE(d[1].m_label, QString("Stick (E:)"));
+        QCOMPARE(d[1].m_fileSystem, QString("exFAT"));
+        QCOMPARE(d[1].m_driveType, 2);
+        QCOMPARE(d[1].m_totalSizeText, QString("1.50 GB"));
+        QCOMPARE(d[1].m_freeSizeText, QString("1.50 GB"));
+
+        QCOMPARE(d[2].m_label, QString("Share (Z:)"));
+        QCOMPARE(d[2].m_driveType, 4);
+        QCOMPARE(d[2].m_totalSizeText, QString("2.00 GB"));
+
+        QCOMPARE(d[3].m_label, QString("ann@work.example - OneDrive (O:)"));
+        QCOMPARE(d[3].m_root, QString("O:\\"));
+        QCOMPARE(d[3].m_totalSizeText, QString("1 TB"));
+        QCOMPARE(d[3].m_freeSizeText, QString("1024.00 GB"));
+        QCOMPARE(d[3].m_fileSystem, QString("NTFS"));
+        QCOMPARE(d[3].m_driveType, 4);
+
+        // No quota, 3 GiB of files (the hidden one does not count).
+        QCOMPARE(d[4].m_label, QString("ann@home.example - OneDrive (N:)"));
+        QCOMPARE(d[4].m_totalSizeText, QString("5 GB"));
+        QCOMPARE(d[4].m_freeSizeText, QString("2.00 GB"));
+
+        // D: is taken by the optical drive, so the first free letter from Z down: Y.
+        QCOMPARE(d[5].m_label, QString("carol@example.test - Dropbox (Y:)"));
+        QCOMPARE(d[5].m_root, QString("Y:\\"));
+        QCOMPARE(d[5].m_totalSizeText, QString("3072.00 GB"));
+        QCOMPARE(d[5].m_freeSizeText, QString("3071.50 GB"));
+        QCOMPARE(d[5].m_driveType, 4);
+
+        QString fs, name;
+        KestrovaFileEraser::GetVolumeFileSystem("F:\\", &fs, &name);
+        QCOMPARE(fs, QString("RAW"));
+        QCOMPARE(name, QString());
+        KestrovaFileEraser::GetVolumeFileSystem("E:\\", &fs, &name);
+        QCOMPARE(fs, QString("exFAT"));
+        QCOMPARE(name, QString("Stick"));
+        QCOMPARE(m_service->GetDriveSpace("G:\\"), qint64(0));
+        QCOMPARE(m_service->GetDropboxLabel("Q:\\"), QString());
+    }
+
+    // A PowerShell query slower than 4000 ms leaves the placeholder; the label takes the
+    // account address once known, rewritten on the GUI thread only.
+    void slowDropboxQueryAndLabelRewrite()
+    {
+        FakeMachine m;
+        m.install();
+        m.makeDir("C:\\Users\\alice\\Dropbox (Personal)");
+        platform::ProcessRunner::setStandInDelay("powershell.exe", 6000);
+        QElapsedTimer timer;
+        timer.start();
+        m_service->RefreshDriveList();
+        platform::ProcessRunner::setStandInDelay("powershell.exe", 0);
+        QVERIFY(timer.elapsed() < 5500);
+
+        const QList<DriveRecord> &d = m_service->m_drives;
+        QVERIFY2(d.size() == 2, qPrintable(describe(d)));
+        const QString placeholderLabel = QString::fromLatin1(kDropboxPlaceholderAddress) + " - Dropbox (D:)";
+        QCOMPARE(d[1].m_root, QString("D:\\"));
+        QCOMPARE(d[1].m_label, placeholderLabel);
+        QCOMPARE(d[1].m_totalSizeText, QString("2048.00 GB"));
+        QCOMPARE(d[1].m_freeSizeText, QString("2048.00 GB"));
+
+        SetDropboxAccountAddress({});
+        QCOMPARE(m_service->GetDropboxLabel("D:\\"), placeholderLabel);
+
+        SetDropboxAccountAddress("dave@example.test");
+        QString fromWorker;
+        QThread *worker = QThread::create([&] { fromWorker = m_service->GetDropboxLabel("D:\\"); });
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        delete worker;
+        QCOMPARE(fromWorker, QString("dave@example.test - Dropbox (D:)"));
+        QCOMPARE(d[1].m_label, placeholderLabel);             // not touched by the worker
+        QTRY_COMPARE(d[1].m_label, QString("dave@example.test - Dropbox (D:)"));
+        QCOMPARE(m_service->GetDropboxLabel("C:\\"), QString("Local Disk (C:)"));
+        SetDropboxAccountAddress({});
+    }
+};
+
+QTEST_MAIN(TestDriveList)
+#include "tst_drivelist.moc"

@@ -1,0 +1,389 @@
+#include "FakeMachine.h"
+#include "app/KestrovaFileEraser.h"
+#include "app/LaunchDispatch.h"
+#include "engine/DiskIO.h"
+#include "engine/MainWipeThread.h"
+#include "platform/FileSystem.h"
+#include "platform/WinPath.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <functional>
+
+namespace fs = platform::fs;
+namespace wp = platform::winpath;
+
+namespace {
+
+constexpr uint64_t kChunk = uint64_t(1) << 28;
+constexpr int kDoD3 = 12;      // 00 + read-back, FF + read-back, random + read-back
+constexpr int kZeroes = 17;    // one pass of 00, no read-back
+
+// Every transfer and flush of the writer, in order; optional fault injection.
+struct Recorder : DiskIoObserver {
+    struct Op {
+        char kind;              // 'w' write, 'r' read, 'f' flush
+        uint64_t offset = 0, length = 0;
+        uint8_t first = 0, last = 0;
+        bool ok = true;
+    };
+    QList<Op> ops;
+    std::function<bool(bool write, uint64_t offset)> allow;
+    std::function<void(const Op &)> after;
+
+    bool beforeTransfer(bool write, uint64_t offset, uint64_t) override { return !allow || allow(write, offset); }
+    void afterTransfer(bool write, uint64_t offset, const uint8_t *data, uint64_t length, bool ok) override
+    {
+        Op op{write ? 'w' : 'r', offset, length, length ? data[0] : uint8_t(0), length ? data[length - 1] : uint8_t(0), ok};
+        ops << op;
+        if (after)
+            after(op);
+    }
+    void afterFlush(bool ok) override { ops << Op{'f', 0, 0, 0, 0, ok}; }
+    QList<Op> writes() const
+    {
+        QList<Op> w;
+        for (const Op &op : ops)
+            if (op.kind == 'w')
+                w << op;
+        return w;
+    }
+};
+
+} // namespace
+
+// One file at a time through the erasure thread's file writer, on a fake machine (elevated, so
+// that renames at the next restart can be registered).
+class TestFileErasure : public QObject {
+    Q_OBJECT
+
+    FakeMachine m_machine;
+    KestrovaFileEraser *m_service = nullptr;
+    MainWipeThread *m_thread = nullptr;
+    Recorder m_rec;
+    int64_t m_bytes = 0;
+    uint64_t m_items = 0;
+    qsizetype m_logMark = 0;
+
+    QStringList logLines() const
+    {
+        const QByteArray bytes = m_machine.readFile(m_service->m_logFilePath);
+        QStringList lines = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
+                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        static const QRegularExpression time(QStringLiteral(" on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+        for (QString &l : lines)
+            l.remove(time);
+        return lines.mid(m_logMark);
+    }
+
+    int erase(const QString &path, int method = kZeroes, int verification = 0)
+    {
+        return m_thread->EraseFile(path, m_bytes, m_items, 1 << 30, method, verification, 1, 0);
+    }
+
+    bool pendingRenameOf(const QString &from, const QString &to) const
+    {
+        for (const fs::PendingRename &p : fs::pendingRenames())
+            if (wp::equals(p.from, from) && wp::equals(p.to, to))
+                return true;
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_machine.addDrive('D', "NTFS", "Data");
+        m_machine.setElevated(true);
+        m_machine.install();
+        m_machine.makeDir("D:\\Logs");
+        launch::setUnattendedRun(true);
+        m_service = KestrovaFileEraser::getInstance();
+        m_service->m_logFolder = QStringLiteral("D:\\Logs");
+        m_service->m_logFilePath.clear();
+        m_service->StartLog();
+        QVERIFY(!m_service->m_logFilePath.isEmpty());
+        m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        m_service->m_eraseCategory = 2;
+        m_thread = new MainWipeThread;
+        m_thread->setDiskIoObserver(&m_rec);
+        QVERIFY(m_thread->m_buffers.allocate());
+    }
+
+    void init()
+    {
+        m_service->m_stopRequested = false;
+        m_service->m_currentItemIgnored = false;
+        m_service->m_exclusionList.clear();
+        m_service->m_languageIndex = 0;
+        m_service->m_erasedBytes = 0;
+        m_rec.ops.clear();
+        m_rec.allow = nullptr;
+        m_rec.after = nullptr;
+        m_bytes = 0;
+        m_items = 0;
+        m_logMark = 0;
+        m_logMark = logLines().size();
+    }
+
+    void cleanupTestCase() { delete m_thread; }
+
+    // Two chunks (256 MiB and one byte at 256 MiB), every pass on the medium before the next,
+    // then emptied and gone: a second name of the same data (hard link) ends empty.
+    void twoChunkFile()
+    {
+        const QString path = QStringLiteral("D:\\Big\\big.bin");
+        {
+            m_machine.makeDir("D:\\Big");
+            QFile f(m_machine.host(path));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray block(1 << 20, char(0x77));
+            for (int i = 0; i < 256; ++i)
+                QCOMPARE(f.write(block), qint64(block.size()));
+            QCOMPARE(f.write("\x77", 1), qint64(1));
+        }
+        const QString keep = m_machine.dir() + QStringLiteral("/big-keep.bin");
+        QCOMPARE(QProcess::execute(QStringLiteral("ln"), {m_machine.host(path), keep}), 0);
+
+        QCOMPARE(erase(path, kDoD3), 1);
+
+        const QList<Recorder::Op> writes = m_rec.writes();
+        QCOMPARE(writes.size(), 6);
+        const uint8_t firstBytes[] = {0x00, 0xFF};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(writes[i].offset, i < 3 ? 0 : kChunk);
+            QCOMPARE(writes[i].length, i < 3 ? kChunk : 1);
+            QVERIFY(writes[i].ok);
+            if (i % 3 < 2)
+                QCOMPARE(writes[i].first, firstBytes[i % 3]);
+        }
+        // A flush between any two writes of the same region.
+        char lastKind = 0;
+        for (const Recorder::Op &op : m_rec.ops) {
+            if (op.kind == 'w')
+                QVERIFY2(lastKind != 'w', "two passes without a flush between them");
+            if (op.kind != 'r')
+                lastKind = op.kind;
+        }
+        QCOMPARE(m_bytes, int64_t(kChunk + 1));
+        QCOMPARE(m_service->m_currentFileBytes, int64_t(kChunk + 1));
+        QCOMPARE(m_service->m_erasedBytes, int64_t(kChunk + 1));
+        QCOMPARE(QFileInfo(keep).size(), qint64(0));        // emptied on the medium
+        QVERIFY(!m_machine.hostExists(path));
+        QVERIFY(fs::listDirectory("D:\\Big").isEmpty());     // not left under another name
+        QFile::remove(keep);
+    }
+
+    // The cases that must not end as "erased", and what each leaves behind.
+    void refusedAndFailed_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("keptWithContent");
+        QTest::addColumn<bool>("rebootRename");
+        QTest::addColumn<QString>("logPart");
+        QTest::newRow("read-only attribute: cleared and erased") << "readonly" << "D:\\F\\ro.txt" << 1 << false << false << "";
+        QTest::newRow("cannot be opened (a folder now)") << "folder" << "D:\\F\\was.txt" << 0 << false << true << "could not be opened";
+        QTest::newRow("missing") << "none" << "D:\\F\\gone.txt" << 0 << false << false << "attributes could not be set";
+        QTest::newRow("write fails") << "failwrite" << "D:\\F\\bad.txt" << 0 << true << true << "could not be written";
+        QTest::newRow("check finds a difference") << "failread" << "D:\\F\\check.txt" << 0 << true << true << "verification";
+        QTest::newRow("excluded") << "exclude" << "D:\\Data\\a.txt" << 0 << true << false << "File Name: D:\\Data\\a.txt | Erasing Failed";
+        QTest::newRow("next to an excluded folder") << "exclude" << "D:\\Database\\a.txt" << 1 << false << false << "";
+        QTest::newRow("vanished exclusion entry") << "vanished" << "D:\\F\\v.txt" << 1 << false << false << "";
+        QTest::newRow("protected") << "plain" << "C:\\Windows\\victim.dll" << 0 << true << false << "C:\\Windows\\victim.dll | Erasing Failed";
+        QTest::newRow("empty file") << "empty" << "D:\\F\\empty.txt" << 1 << false << false << "";
+    }
+    void refusedAndFailed()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, path);
+        QFETCH(int, result);
+        QFETCH(bool, keptWithContent);
+        QFETCH(bool, rebootRename);
+        QFETCH(QString, logPart);
+        const QByteArray content("secret data");
+        int verification = 0;
+        if (setup == "empty")
+            m_machine.writeFile(path, QByteArray());
+        else if (setup == "folder")
+            m_machine.writeFile(path + "\\inner.txt", content);
+        else if (setup != "none")
+            m_machine.writeFile(path, content);
+        if (setup == "readonly")
+            QVERIFY(fs::setAttributes(path, fs::kAttrReadOnly));
+        if (setup == "failwrite")
+            m_rec.allow = [](bool write, uint64_t) { return !write; };
+        if (setup == "failread") {
+            m_rec.allow = [](bool write, uint64_t) { return write; };
+            verification = 2;
+        }
+        if (setup == "exclude") {
+            m_machine.makeDir("D:\\Data");
+            m_service->m_exclusionList = {QStringLiteral("|D:\\Data")};
+        }
+        if (setup == "vanished")
+            m_service->m_exclusionList = {QStringLiteral("D:\\NoSuchFolder")};
+
+        QCOMPARE(erase(path, kZeroes, verification), result);
+
+        if (setup == "folder")
+            QCOMPARE(m_machine.readFile(path + "\\inner.txt"), content);
+        else if (keptWithContent)
+            QCOMPARE(m_machine.readFile(path), content);
+        else
+            QVERIFY(!m_machine.hostExists(path));
+        if (result == 0)
+            QCOMPARE(m_service->m_erasedBytes, int64_t(0));   // nothing counted as erased
+        QCOMPARE(pendingRenameOf(path, MainWipeThread::RebootRenameTarget(path)), rebootRename);
+        QCOMPARE(m_service->m_currentItemIgnored, setup == "exclude" && result == 0);
+        const QStringList lines = logLines();
+        if (logPart.isEmpty())
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+        else
+            QVERIFY2(lines.join('\n').contains(logPart), qPrintable(lines.join('\n')));
+    }
+
+    // A link is removed itself; the file it points at keeps its content.
+    void linkIsNotFollowed()
+    {
+        m_machine.writeFile("D:\\L\\target.txt", "keep me");
+        QVERIFY(QFile::link(m_machine.host("D:\\L\\target.txt"), m_machine.host("D:\\L\\link.txt")));
+        QVERIFY(fs::isLink("D:\\L\\link.txt"));
+        QCOMPARE(erase("D:\\L\\link.txt"), 1);
+        QVERIFY(!QFileInfo(m_machine.host("D:\\L\\link.txt")).isSymLink());
+        QCOMPARE(m_machine.readFile("D:\\L\\target.txt"), QByteArray("keep me"));
+        QVERIFY(m_rec.writes().isEmpty());
+    }
+
+    // A stop during the first pass: the file keeps its name, length and the pass written so far,
+    // and gets its reversed name at the next restart.
+    void stopDuringChunk()
+    {
+        const QString path = QStringLiteral("D:\\S\\report.final.pdf");
+        m_machine.writeFile(path, QByteArray(4096, 'x'));
+        m_rec.after = [this](const Recorder::Op &op) {
+            if (op.kind == 'w')
+                m_service->m_stopRequested = true;
+        };
+        QCOMPARE(erase(path, kDoD3), 0);
+        QCOMPARE(m_rec.writes().size(), 1);
+        QCOMPARE(m_machine.readFile(path), QByteArray(4096, '\0'));
+        QCOMPARE(m_bytes, int64_t(0));
+        QVERIFY(pendingRenameOf(path, QStringLiteral("D:\\S\\lanif.troper.pdf")));
+    }
+
+    void excludedStatusPerLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("English") << 0 << "Ignored";
+        QTest::newRow("Japanese") << 1 << QString::fromUtf8("無視される");
+        QTest::newRow("Dutch") << 6 << "Genegeerd";
+        QTest::newRow("outside the table") << 9 << "Ignored";
+    }
+    void excludedStatusPerLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, status);
+        m_machine.writeFile("D:\\Data\\b.txt", "b");
+        m_service->m_exclusionList = {QStringLiteral("D:\\Data")};
+        m_service->m_languageIndex = language;
+        ErasureItem item;
+        item.m_path = QStringLiteral("D:\\Data\\b.txt");
+        m_thread->m_currentItem = &item;
+        QCOMPARE(erase(item.m_path), 0);
+        m_thread->m_currentItem = nullptr;
+        QCOMPARE(item.m_status, status);
+        QCOMPARE(logLines(), QStringList{QStringLiteral("File Name: D:\\Data\\b.txt | Erasing Failed")});
+    }
+
+    void randomNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("length");
+        QTest::newRow("short name grows to 12") << "a.txt" << 12;
+        QTest::newRow("kept length") << QString(30, 'n') << 30;
+        QTest::newRow("long name cut to 80") << QString(100, 'n') << 80;
+    }
+    void randomNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, length);
+        const QString path = QStringLiteral("D:\\R\\") + name;
+        m_machine.writeFile(path, "r");
+        QString renamed = path;
+        QVERIFY(MainWipeThread::RenameToRandomName(renamed));
+        QCOMPARE(wp::parent(renamed), QStringLiteral("D:\\R"));
+        const QString newName = wp::fileName(renamed);
+        QCOMPARE(newName.size(), length);
+        QVERIFY(QRegularExpression(QStringLiteral("^KV[A-Z0-9]+$")).match(newName).hasMatch());
+        QVERIFY(!m_machine.hostExists(path));
+        QCOMPARE(m_machine.readFile(renamed), QByteArray("r"));
+        QVERIFY(fs::deleteFile(renamed));
+    }
+
+    void renameWithoutFolder()
+    {
+        QString p = QStringLiteral("name.txt");
+        QVERIFY(!MainWipeThread::RenameToRandomName(p));
+        QCOMPARE(p, QStringLiteral("name.txt"));
+    }
+
+    void rebootTargets_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("two dots") << "D:/Reports/report.final.pdf" << "D:/Reports/lanif.troper.pdf";
+        QTest::newRow("backslashes") << "D:\\a\\notes.txt" << "D:/a/seton.txt";
+        QTest::newRow("no suffix") << "D:\\a\\README" << "D:/a/EMDAER";
+    }
+    void rebootTargets()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, target);
+        QCOMPARE(MainWipeThread::RebootRenameTarget(path), target);
+    }
+
+    void driveLabels_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("cut");
+        QTest::newRow("letter in brackets") << "Archive (E:)" << "Archive";
+        QTest::newRow("no brackets, trimmed") << "  Backup " << "Backup";
+        QTest::newRow("already cut") << "Archive" << "Archive";
+        QTest::newRow("empty") << "" << "";
+    }
+    void driveLabels()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, cut);
+        QCOMPARE(MainWipeThread::CutDriveLabel(label), cut);
+    }
+
+    void throughput_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("now");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("equal clocks") << 5 << 5 << qint64(1000) << "76.3 Mb/s";
+        QTest::newRow("2 MiB in a second") << 0 << 1000 << qint64(2097152) << "16.0 Mb/s";
+        QTest::newRow("bits") << 0 << 1000 << qint64(100) << "800.0 b/s";
+        QTest::newRow("one kilobit") << 0 << 1000 << qint64(128) << "1.0 Kb/s";
+        QTest::newRow("eight bits") << 0 << 1000 << qint64(1) << "8.0 b/s";
+    }
+    void throughput()
+    {
+        QFETCH(int, start);
+        QFETCH(int, now);
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(MainWipeThread::FormatThroughput(start, now, bytes), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileErasure)
+#include "tst_fileerasure.moc"

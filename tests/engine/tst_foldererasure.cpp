@@ -1,0 +1,290 @@
+#include "FakeMachine.h"
+#include "app/KestrovaFileEraser.h"
+#include "app/LaunchDispatch.h"
+#include "engine/MainWipeThread.h"
+#include "platform/FileSystem.h"
+#include "platform/ShellFolders.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace fs = platform::fs;
+
+// Folder items erased by the erasure thread's folder walk on a fake machine with an NTFS (D:)
+// and a FAT32 (E:) drive; the process log lives on D:.
+class TestFolderErasure : public QObject {
+    Q_OBJECT
+
+    FakeMachine m_machine;
+    KestrovaFileEraser *m_service = nullptr;
+    MainWipeThread *m_thread = nullptr;
+    int64_t m_bytes = 0;
+    uint64_t m_items = 0;
+    qsizetype m_logMark = 0;
+
+    // Log lines without their " on <time>" ending.
+    QStringList logLines() const
+    {
+        const QByteArray bytes = m_machine.readFile(m_service->m_logFilePath);
+        QStringList lines = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
+                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        static const QRegularExpression time(QStringLiteral(" on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+        for (QString &l : lines)
+            l.remove(time);
+        return lines;
+    }
+    void markLog() { m_logMark = logLines().size(); }
+    QStringList newLogLines() const { return logLines().mid(m_logMark); }
+
+    int erase(const QString &path)
+    {
+        return m_thread->EraseFolder(path, m_bytes, m_items, 1000000, 0, 0, 1, 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_machine.addDrive('D', "NTFS", "Data");
+        m_machine.addDrive('E', "FAT32", "Stick");
+        m_machine.install();
+        m_machine.makeDir("D:\\Logs");
+        launch::setUnattendedRun(true);
+        m_service = KestrovaFileEraser::getInstance();
+        m_service->m_logFolder = QStringLiteral("D:\\Logs");
+        m_service->m_logFilePath.clear();
+        m_service->StartLog();
+        QCOMPARE(m_service->m_logFilePath, QStringLiteral("D:\\Logs\\Kestrova.log"));
+        m_service->m_languageIndex = 0;
+        m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        m_thread = new MainWipeThread;
+        QVERIFY(m_thread->m_buffers.allocate());
+    }
+
+    void init()
+    {
+        m_service->m_stopRequested = false;
+        m_service->m_currentItemIgnored = false;
+        m_service->m_exclusionList.clear();
+        m_bytes = 0;
+        m_items = 0;
+        markLog();
+    }
+
+    void cleanupTestCase() { delete m_thread; }
+
+    void patternNames_data()
+    {
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("counterAfter");
+        QTest::newRow("B3") << 13 << 6 << "B3B3B3" << 14;
+        QTest::newRow("last pair, wraps") << 259 << 4 << "Z9Z9" << 0;
+        QTest::newRow("odd length") << 0 << 11 << "A0A0A0A0A0A" << 1;
+        QTest::newRow("empty still advances") << 7 << 0 << "" << 8;
+    }
+    void patternNames()
+    {
+        QFETCH(int, counter);
+        QFETCH(int, length);
+        QFETCH(QString, name);
+        QFETCH(int, counterAfter);
+        int32_t c = counter;
+        QCOMPARE(MainWipeThread::FolderNamePattern(length, c), name);
+        QCOMPARE(c, counterAfter);
+    }
+
+    // The 261st name of one thread starts the letters and digits again.
+    void patternCycle()
+    {
+        int32_t c = 0;
+        QStringList names;
+        for (int i = 0; i < 261; ++i)
+            names << MainWipeThread::FolderNamePattern(2, c);
+        QCOMPARE(names.at(0), QStringLiteral("A0"));
+        QCOMPARE(names.at(259), QStringLiteral("Z9"));
+        QCOMPARE(names.at(260), QStringLiteral("A0"));
+        QCOMPARE(names.removeDuplicates(), 1);
+    }
+
+    void folderEmptiness()
+    {
+        m_machine.makeDir("D:\\Probe\\Empty");
+        m_machine.writeFile("D:\\Probe\\Full\\x", "x");
+        QVERIFY(MainWipeThread::IsFolderEmpty("D:\\Probe\\Empty"));
+        QVERIFY(!MainWipeThread::IsFolderEmpty("D:\\Probe\\Full"));
+        QVERIFY(MainWipeThread::IsFolderEmpty("D:\\Probe\\Full\\x"));   // not a folder
+        QVERIFY(!MainWipeThread::IsFolderEmpty("D:\\Probe\\Missing"));  // a folder that is gone is not "empty"
+    }
+
+    // A tree is erased file by file and folder by folder, deepest first; on NTFS every folder
+    // gets a pattern name before it goes, on FAT32 none.
+    void treeErased_data()
+    {
+        QTest::addColumn<QString>("drive");
+        QTest::addColumn<int>("renames");
+        QTest::newRow("NTFS") << "D:" << 4;
+        QTest::newRow("FAT32") << "E:" << 0;
+    }
+    void treeErased()
+    {
+        QFETCH(QString, drive);
+        QFETCH(int, renames);
+        const QString t = drive + "\\Tree";
+        m_machine.writeFile(t + "\\a.txt", QByteArray(100, 'a'));
+        m_machine.writeFile(t + "\\hidden.txt", QByteArray(20, 'h'));
+        m_machine.writeFile(t + "\\Sub\\b.txt", QByteArray(30, 'b'));
+        m_machine.makeDir(t + "\\Sub\\Deep");
+        m_machine.makeDir(t + "\\Empty");
+        QVERIFY(fs::setAttributes(t + "\\hidden.txt", fs::kAttrHidden | fs::kAttrSystem));
+        QVERIFY(fs::setAttributes(t + "\\Sub", fs::kAttrReadOnly));
+        const int32_t counterBefore = m_thread->m_folderNameCounter;
+
+        QCOMPARE(erase(t), 1);
+
+        QVERIFY(!m_machine.hostExists(t));
+        for (const fs::DirEntry &e : fs::listDirectory(drive + "\\"))
+            QVERIFY2(e.name.compare("Tree", Qt::CaseInsensitive) != 0 && !e.name.startsWith("A0"), qPrintable(e.name));
+        QCOMPARE(m_items, uint64_t(3 + 4));       // three files, four folders
+        QCOMPARE(m_bytes, int64_t(150));
+        QCOMPARE(m_thread->m_folderNameCounter - counterBefore, renames);
+        const QStringList expected = {"Folder Name: " + t + "\\Empty | Erasing SuccessFul",
+                                      "Folder Name: " + t + "\\Sub\\Deep | Erasing SuccessFul",
+                                      "Folder Name: " + t + "\\Sub | Erasing SuccessFul",
+                                      "Folder Name: " + t + " | Erasing SuccessFul"};
+        QCOMPARE(newLogLines(), expected);
+    }
+
+    // An empty folder item: counted once, removed, one line.
+    void emptyFolderItem()
+    {
+        m_machine.makeDir("E:\\Nothing");
+        QCOMPARE(erase("E:\\Nothing"), 1);
+        QVERIFY(!m_machine.hostExists("E:\\Nothing"));
+        QCOMPARE(m_items, uint64_t(1));
+        QCOMPARE(newLogLines(), QStringList{"Folder Name: E:\\Nothing | Erasing SuccessFul"});
+    }
+
+    // On a non-NTFS volume the system's temporary folder is emptied and kept.
+    void systemTempFolderOnFat()
+    {
+        m_machine.writeFile("E:\\WINDOWS\\TEMP\\t.tmp", "temp");
+        QCOMPARE(erase("E:\\WINDOWS\\TEMP"), 1);
+        QVERIFY(m_machine.hostExists("E:\\WINDOWS\\TEMP"));
+        QVERIFY(!m_machine.hostExists("E:\\WINDOWS\\TEMP\\t.tmp"));
+        m_machine.writeFile("D:\\WINDOWS\\TEMP\\t.tmp", "temp");
+        QCOMPARE(erase("D:\\WINDOWS\\TEMP"), 1);
+        QVERIFY(!m_machine.hostExists("D:\\WINDOWS\\TEMP"));
+    }
+
+    // Links inside the tree (and a selected link) go themselves; what they point at stays.
+    void linksNotFollowed()
+    {
+        m_machine.writeFile("D:\\Outside\\keep.txt", "keep me");
+        m_machine.writeFile("D:\\OutsideDir\\inner.txt", "inner");
+        m_machine.writeFile("D:\\LinkTree\\own.txt", "own");
+        QVERIFY(QFile::link(m_machine.host("D:\\Outside\\keep.txt"), m_machine.host("D:\\LinkTree\\ln")));
+        QVERIFY(QFile::link(m_machine.host("D:\\OutsideDir"), m_machine.host("D:\\LinkTree\\dl")));
+        QVERIFY(QFile::link(m_machine.host("D:\\OutsideDir"), m_machine.host("D:\\Selected")));
+
+        QCOMPARE(erase("D:\\LinkTree"), 1);
+        QCOMPARE(erase("D:\\Selected"), 1);
+
+        QVERIFY(!m_machine.hostExists("D:\\LinkTree"));
+        QVERIFY(!QFileInfo(m_machine.host("D:\\Selected")).isSymLink());
+        QCOMPARE(m_machine.readFile("D:\\Outside\\keep.txt"), QByteArray("keep me"));
+        QCOMPARE(m_machine.readFile("D:\\OutsideDir\\inner.txt"), QByteArray("inner"));
+        QVERIFY(!newLogLines().join('\n').contains("Failed"));
+    }
+
+    // The History folder and the profile's Recent folder are never erased as folder items.
+    void shellFoldersRefused_data()
+    {
+        const QString history = platform::shell::folderPath(platform::Csidl::History);
+        const QString recent = platform::shell::folderPath(platform::Csidl::Profile) +
+                               "\\AppData\\Roaming\\Microsoft\\Windows\\Recent";
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("asGiven");
+        QTest::newRow("History") << history << history;
+        QTest::newRow("Recent") << recent << recent;
+        QTest::newRow("Recent, other case") << recent << recent.toLower();
+        QTest::newRow("History, closing separator") << history << history + "\\";
+    }
+    void shellFoldersRefused()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, asGiven);
+        QVERIFY(!folder.isEmpty());
+        m_machine.writeFile(folder + "\\entry.lnk", "entry");
+        QCOMPARE(erase(asGiven), 0);
+        QCOMPARE(m_machine.readFile(folder + "\\entry.lnk"), QByteArray("entry"));
+        QCOMPARE(m_items, uint64_t(0));
+        QCOMPARE(newLogLines(), QStringList());
+    }
+
+    // Anything below that stays keeps the folder, and the item fails rather than completing.
+    void partFailureFailsItem_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("kept");      // still there afterwards
+        QTest::addColumn<QString>("gone");      // erased all the same
+        QTest::addColumn<bool>("ignored");
+        QTest::addColumn<QString>("logged");    // a line the log must hold
+        QTest::newRow("excluded file") << "D:\\Mixed" << "D:\\Mixed\\keep.txt" << "D:\\Mixed\\go.txt" << true
+                                       << "File Name: D:\\Mixed\\keep.txt | Erasing Failed";
+        QTest::newRow("program folder inside") << "D:\\Tools" << "D:\\Tools\\App\\kvf.ini" << "D:\\Tools\\go.txt"
+                                               << false << "Folder Name: D:\\Tools\\App | Erasing Failed";
+    }
+    void partFailureFailsItem()
+    {
+        QFETCH(QString, root);
+        QFETCH(QString, kept);
+        QFETCH(QString, gone);
+        QFETCH(bool, ignored);
+        QFETCH(QString, logged);
+        const QString appDir = m_service->m_appDir;
+        m_service->m_appDir = QStringLiteral("D:/Tools/App");
+        m_service->m_exclusionList = {QStringLiteral("D:\\Mixed\\keep.txt")};
+        m_machine.writeFile(kept, "stays");
+        m_machine.writeFile(gone, "goes");
+
+        const int r = erase(root);
+        m_service->m_appDir = appDir;
+
+        QCOMPARE(r, 0);
+        QCOMPARE(m_machine.readFile(kept), QByteArray("stays"));
+        QVERIFY(!m_machine.hostExists(gone));
+        QVERIFY(m_machine.hostExists(root));
+        QCOMPARE(m_service->m_currentItemIgnored, ignored);
+        const QStringList lines = newLogLines();
+        QVERIFY2(lines.contains(logged), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains("Folder Name: " + root + " | Erasing Failed"), qPrintable(lines.join('\n')));
+    }
+
+    // A stop before the item leaves the tree alone.
+    void stopBeforeItem()
+    {
+        m_machine.writeFile("D:\\Later\\x.txt", "x");
+        m_service->m_stopRequested = true;
+        QCOMPARE(erase("D:\\Later"), 0);
+        QCOMPARE(m_machine.readFile("D:\\Later\\x.txt"), QByteArray("x"));
+        QCOMPARE(newLogLines(), QStringList());
+    }
+
+    // When the pattern name is taken by an entry next to the folder, that entry stays and the
+    // folder goes under its own name.
+    void takenPatternNameLeftAlone()
+    {
+        int32_t next = m_thread->m_folderNameCounter;
+        const QString taken = "D:\\Work\\" + MainWipeThread::FolderNamePattern(4, next);
+        m_machine.makeDir(taken);
+        m_machine.writeFile("D:\\Work\\Proj\\p.txt", "p");
+        QCOMPARE(erase("D:\\Work\\Proj"), 1);
+        QVERIFY(!m_machine.hostExists("D:\\Work\\Proj"));
+        QVERIFY(m_machine.hostExists(taken));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFolderErasure)
+#include "tst_foldererasure.moc"

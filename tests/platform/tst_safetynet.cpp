@@ -1,0 +1,160 @@
+// The layer refuses changes in the host's own system folders whatever the caller asks.
+// Every case here is harmless should the guard fail: it names an entry that does not exist
+// (where the guard turns "not found" into "access denied"), or creates a uniquely named probe
+// under /var/tmp that cleanup() removes, so a broken guard shows as a failure, not as damage.
+#include "FakeMachine.h"
+#include "support_fs.h"
+#include "platform/File.h"
+#include "platform/FileSystem.h"
+#include "platform/Machine.h"
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace platform;
+namespace pfs = platform::fs;
+
+namespace {
+QString probeName() { return QString("kvf-safetynet-probe-%1").arg(getpid()); }
+QString probeHost() { return "/var/tmp/" + probeName(); }
+QString sourceName() { return QString("kvf-safetynet-source-%1").arg(getpid()); }
+
+// C:, D: (links inside), R: = the host's "/", S: = a folder link to /var/tmp.
+void netMachine(FakeMachine &m)
+{
+    m.addDrive('D').addDrive('R').addDrive('S');
+    m.install();
+    setDriveField(m, 'R', "host", "/");
+    const QString s = m.dir() + "/s-root";
+    QVERIFY(QFile::link("/var/tmp", s));
+    setDriveField(m, 'S', "host", s);
+    const QString d = m.driveHost('D');
+    QVERIFY(QFile::link("/etc", d + "/toEtc"));
+    QVERIFY(QFile::link("/var/tmp", d + "/toVarTmp"));
+    QVERIFY(QFile::link("../../../../../../../../../../../../var/tmp", d + "/up"));
+    QVERIFY(QFile::link(d + "/up", d + "/chain"));
+    QDir().mkpath(d + "/sub");
+    m.writeFile("D:\\f.txt", "keep");
+    QFile src("/tmp/" + sourceName());
+    QVERIFY(src.open(QIODevice::WriteOnly));
+    src.write("source");
+}
+
+bool run(const QString &op, const QString &path, const QString &other)
+{
+    if (op == "deleteFile")
+        return pfs::deleteFile(path);
+    if (op == "removeDirectory")
+        return pfs::removeDirectory(path);
+    if (op == "createDirectory")
+        return pfs::createDirectory(path);
+    if (op == "createDirectories")
+        return pfs::createDirectories(path);
+    if (op == "writeAll")
+        return pfs::writeAll(path, "probe");
+    if (op == "append")
+        return pfs::append(path, "probe");
+    if (op == "setAttributes")
+        return pfs::setAttributes(path, pfs::kAttrHidden);
+    if (op == "moveFile")
+        return pfs::moveFile(path, other);
+    if (op == "moveFileAtReboot") {
+        Machine::current().setElevated(true);
+        return pfs::moveFileAtReboot(path, other);
+    }
+    File f;
+    if (op == "createNew")
+        return f.open(path, File::ReadWrite, File::CreateNew);
+    if (op == "openForWrite")
+        return f.open(path, File::Write, File::OpenExisting);
+    if (op == "openVolume")
+        return f.open(path, File::Read, File::OpenExisting);
+    return true;
+}
+} // namespace
+
+class TestSafetyNet : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        QFile::remove("/tmp/" + sourceName());
+        const QFileInfo probe(probeHost());
+        if (probe.isDir() && !probe.isSymLink())
+            QDir(probeHost()).removeRecursively();
+        else if (probe.exists() || probe.isSymLink())
+            QFile::remove(probeHost());
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("other");
+        const QString p = probeName();
+        QTest::newRow("delete in /etc") << "deleteFile" << "R:\\etc\\kvf-no-such-file" << "";
+        QTest::newRow("rmdir in /usr") << "removeDirectory" << "R:\\usr\\kvf-no-such-dir" << "";
+        QTest::newRow("rmdir of /") << "removeDirectory" << "R:\\" << "";
+        QTest::newRow("mkdir in /var") << "createDirectory" << "R:\\var\\tmp\\" + p << "";
+        QTest::newRow("mkdirs in /var") << "createDirectories" << "R:\\VAR\\Tmp\\" + p + "\\a" << "";
+        QTest::newRow("write in /var") << "writeAll" << "R:\\var\\tmp\\" + p << "";
+        QTest::newRow("append in /var") << "append" << "\\\\?\\R:\\var\\tmp\\" + p << "";
+        QTest::newRow("create new in /var") << "createNew" << "R:/var/tmp/" + p << "";
+        QTest::newRow("open for write in /etc") << "openForWrite" << "R:\\etc\\kvf-no-such-file" << "";
+        QTest::newRow("attributes in /etc") << "setAttributes" << "R:\\etc\\passwd" << "";
+        QTest::newRow("rename from /etc") << "moveFile" << "R:\\etc\\kvf-no-such-file" << "R:\\tmp\\x";
+        QTest::newRow("rename into /var") << "moveFile" << "R:\\tmp\\" + sourceName() << "R:\\var\\tmp\\" + p;
+        QTest::newRow("reboot rename in /etc") << "moveFileAtReboot" << "R:\\etc\\passwd" << "";
+        QTest::newRow("drive root linked to /var/tmp") << "writeAll" << "S:\\" + p << "";
+        QTest::newRow("link to /etc") << "deleteFile" << "D:\\toEtc\\kvf-no-such-file" << "";
+        QTest::newRow("link to /var/tmp") << "writeAll" << "D:\\toVarTmp\\" + p << "";
+        QTest::newRow("relative link with ..") << "writeAll" << "D:\\up\\" + p << "";
+        QTest::newRow("link to a link") << "createDirectories" << "D:\\chain\\" + p + "\\x" << "";
+        QTest::newRow("dots then link") << "writeAll" << "D:\\sub\\..\\up\\" + p << "";
+        QTest::newRow("rename through link") << "moveFile" << "D:\\f.txt" << "D:\\up\\" + p;
+        QTest::newRow("volume path with dots") << "openVolume" << "\\\\.\\D:\\..\\..\\etc\\passwd" << "";
+        QTest::newRow("volume without image") << "openVolume" << "\\\\.\\R:" << "";
+    }
+    void refused()
+    {
+        QFETCH(QString, op);
+        QFETCH(QString, path);
+        QFETCH(QString, other);
+        FakeMachine m;
+        netMachine(m);
+        Machine::current().setElevated(true);
+        QVERIFY(!run(op, path, other));
+        const WinError e = lastError();
+        QVERIFY2(e == kErrorAccessDenied || (op == "openVolume" && e == kErrorFileNotFound),
+                 qPrintable(QString::number(e)));
+        QVERIFY(!QFileInfo::exists(probeHost()));
+        QVERIFY(!QFileInfo::exists("/VAR"));
+        QCOMPARE(m.readFile("D:\\f.txt"), QByteArray("keep"));
+        QVERIFY(QFileInfo::exists("/etc/passwd"));
+        QVERIFY(QFileInfo::exists("/tmp/" + sourceName()));
+        QVERIFY(pfs::pendingRenames().isEmpty());
+    }
+
+    void readsAndLinkRemovalAllowed()
+    {
+        FakeMachine m;
+        netMachine(m);
+        QVERIFY(pfs::isFile("R:\\etc\\passwd"));
+        QCOMPARE(pfs::hostPath("R:\\ETC\\Passwd"), QString("/etc/passwd"));   // top-level names without case
+        QByteArray data;
+        QVERIFY(pfs::readAll("R:\\etc\\passwd", &data));
+        QVERIFY(!data.isEmpty());
+        bool ok = false;
+        QVERIFY(!pfs::listDirectory("R:\\etc", &ok).isEmpty());
+        QVERIFY(ok);
+        // Removing the links themselves touches nothing behind them.
+        QVERIFY(pfs::deleteFile("D:\\toEtc"));
+        QVERIFY(pfs::removeDirectory("D:\\toVarTmp"));
+        QVERIFY(!QFileInfo(m.driveHost('D') + "/toEtc").isSymLink());
+        QVERIFY(QFileInfo::exists("/etc/passwd"));
+        QVERIFY(QFileInfo("/var/tmp").isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSafetyNet)
+#include "tst_safetynet.moc"

@@ -1,0 +1,54 @@
+#pragma once
+#include "records/DatabaseManager.h"
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct st_mysql;
+
+// The server of the "mariadb" test fixture, from $KVF_TEST_TMP/mariadb.env.
+struct TestServer {
+    QString host;
+    int port = 0;
+    QString user;
+    QString password;
+};
+std::optional<TestServer> fixtureServer();
+// A database name of its own for one test (tests run in parallel on one server).
+QString uniqueDatabaseName(const char *tag);
+
+// Collects the messages of a DatabaseManager (thread-safe).
+class MessageLog {
+public:
+    DatabaseMessageSink sink();
+    QList<DatabaseMessage> messages() const;
+    int count() const;
+    QStringList titles() const;
+    void clear();
+
+private:
+    mutable QMutex m_lock;
+    QList<DatabaseMessage> m_messages;
+};
+
+// A plain client connection for checks that must not go through DatabaseManager.
+class RawConnection {
+public:
+    RawConnection(const TestServer &server, const QString &database = {});
+    ~RawConnection();
+    bool ok() const { return m_db != nullptr; }
+    bool exec(const QString &sql);                 // test-owned SQL only
+    QList<QStringList> rows(const QString &sql);
+    QString error() const { return m_error; }
+
+private:
+    st_mysql *m_db = nullptr;
+    QString m_error;
+};
+
+// Connects m to the server and creates the database; QVERIFY-style checks in the caller.
+bool openDatabase(DatabaseManager &m, const TestServer &server, const QString &database);
