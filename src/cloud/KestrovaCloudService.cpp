@@ -113,6 +113,7 @@ QString KestrovaCloudService::PostJson(const QString &endpoint, const QString &b
     QByteArray reply;
 
     curl_slist *headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    headers = curl_slist_append(headers, "Expect:");   // the body goes at once, without a wait
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, &curl_slist_free_all);
 
     CURL *c = curl.get();

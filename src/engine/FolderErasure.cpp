@@ -256,7 +256,8 @@ bool MainWipeThread::EraseFolderContents(const QString &folderIn, int64_t &byteC
     };
 
     bool allErased = true;
-    for (const fs::DirEntry &entry : entries) {
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const fs::DirEntry &entry = entries.at(i);
         const QString sub = walkPath(folder, entry.name);
         if (entry.isLink()) {
             itemCounter += 1;
@@ -296,8 +297,8 @@ bool MainWipeThread::EraseFolderContents(const QString &folderIn, int64_t &byteC
                            processStartClock))
                 allErased = false;
         }
-        if (StopRequested())
-            return false;
+        if (StopRequested() && i + 1 < entries.size())
+            return false;   // the rest of this level stays
     }
     return allErased;
 }

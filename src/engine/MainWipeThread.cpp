@@ -1,6 +1,7 @@
 #include "engine/MainWipeThread.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "cloud/KestrovaCloudService.h"
 #include "engine/WipeVerification.h"
 #include "platform/FileSystem.h"
 #include "platform/WinPath.h"
@@ -202,9 +203,9 @@ bool MainWipeThread::StartProcess()
 
 QString MainWipeThread::PostProcessRecord()
 {
-    // The cloud reporting client is not part of this build: the process keeps a local ID.
-    (void)BuildProcessJson();
-    return QString();
+    const KestrovaCloudService::Options options = KestrovaCloudService::optionsFromSettings();
+    return KestrovaCloudService::PostJson(QStringLiteral("KestrovaFileInitialData"),
+                                          KestrovaCloudService::MakeSendLiveData(BuildProcessJson(), options), options);
 }
 
 void MainWipeThread::RunFileItem()

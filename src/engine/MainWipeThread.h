@@ -150,7 +150,8 @@ public:
     bool EraseFolderContents(const QString &folder, int64_t &byteCounter, uint64_t &itemCounter,
                              uint64_t processTotal, int32_t methodIndex, int32_t verificationMode,
                              int32_t verifyInterval, int32_t processStartClock);
-    // True for an existing folder without entries and for anything that is not a folder.
+    // True for an existing folder without entries and for an existing entry that is not a
+    // folder; false for a missing path.
     static bool IsFolderEmpty(const QString &path);
     // True when the folder is gone (or is the system's temporary folder on a non-NTFS volume).
     bool RemoveErasedFolder(const QString &folder);
@@ -165,7 +166,7 @@ public:
 
     int32_t m_folderNameCounter = 0;
     int32_t m_lastEraseError = 0;     // Windows code of the last folder that could not be listed, -1 after a failed removal
-    int32_t m_folderEraseFailed = 0;  // 1 after a failed removal in the current folder item (later ones are not logged)
+    int32_t m_folderEraseFailed = 0;  // 1 once a folder of the current folder item stayed (later ones are not logged)
 
     // ---- registry erasure ----
     // What a registry item's path asks for.

@@ -14,10 +14,7 @@
 
 platform::File MainWipeThread::OpenVolume(uint8_t driveCode)
 {
-    platform::File f;
-    if (driveCode < 26 || driveCode >= 0x80)
-        f.open(VolumeOverwrite::VolumeDevicePath(driveCode), platform::File::ReadWrite, platform::File::OpenExisting);
-    return f;
+    return VolumeOverwrite::OpenVolumeHandle(driveCode);
 }
 
 bool MainWipeThread::IsNetworkDrive(const QString &volumePath)

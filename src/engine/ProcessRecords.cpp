@@ -189,10 +189,10 @@ QList<Json::Value> SplitIntoBatches(const Json::Value &collection, int batchSize
     const Json::Value &all = collection[largest];
     for (Json::ArrayIndex k = 0; k < count; k += Json::ArrayIndex(batchSize)) {
         Json::Value copy = collection;
-        Json::Value piece(Json::arrayValue);
+        Json::Value slice(Json::arrayValue);
         for (Json::ArrayIndex i = k; i < count && i < k + Json::ArrayIndex(batchSize); ++i)
-            piece.append(all[i]);
-        copy[largest] = piece;
+            slice.append(all[i]);
+        copy[largest] = slice;
         batches.append(copy);
     }
     return batches;

@@ -59,7 +59,7 @@ std::string CompactWithLineFeed(const Json::Value &value);
 std::string Compact(const Json::Value &value);
 
 // The collection split for posting: the array member with the most elements (the first of
-// equal ones in key order) is cut into pieces of at most batchSize elements; every piece keeps
+// equal ones in key order) is cut into slices of at most batchSize elements; every slice keeps
 // the other members. A collection whose largest array fits is returned whole.
 QList<Json::Value> SplitIntoBatches(const Json::Value &collection, int batchSize = 100);
 

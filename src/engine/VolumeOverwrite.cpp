@@ -59,6 +59,14 @@ bool VolumeOverwrite::ChecksChunk(uint64_t k, uint64_t count, int verificationMo
     return (k + 1) % interval == 0 || k + 1 == count;
 }
 
+platform::File VolumeOverwrite::OpenVolumeHandle(uint8_t driveCode)
+{
+    platform::File f;
+    if (driveCode < 26 || driveCode >= 0x80)
+        f.open(VolumeDevicePath(driveCode), platform::File::ReadWrite, platform::File::OpenExisting);
+    return f;
+}
+
 QString VolumeOverwrite::VolumeDevicePath(uint8_t driveCode) { return platform::volumes::devicePathForCode(driveCode); }
 
 bool VolumeOverwrite::IsNetworkDrive(const QList<DriveRecord> &drives, const QString &volumePath)

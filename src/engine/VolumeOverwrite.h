@@ -60,6 +60,9 @@ public:
     // the interval or k the last chunk.
     static bool ChecksChunk(uint64_t k, uint64_t count, int verificationMode, int verifyInterval);
 
+    // Opens the volume of a drive code for reading and writing (through the cache: the pass
+    // engine flushes every pass to the medium); closed on failure.
+    static platform::File OpenVolumeHandle(uint8_t driveCode);
     // "\\.\X:" for a code below 26 (the letter "A" + code), "\\.\PHYSICALDRIVEn" for 0x80 + n.
     static QString VolumeDevicePath(uint8_t driveCode);
     // True when the list holds a remote drive (type 4) whose root is exactly `volumePath`.

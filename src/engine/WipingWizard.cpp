@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <iterator>
+
 namespace {
 
 KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }

@@ -10,14 +10,21 @@
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform {
@@ -25,6 +32,12 @@ namespace {
 
 const char *const kStateFile = "kvf-private.env";
 const char *const kPrivateMarker = "DataBase Private Server";
+// A starting server deletes every "#sql*" file in its tmpdir: with a shared /tmp it would
+// destroy the work tables of every other server (and of a parallel mariadb-install-db).
+const char *const kTmpDir = "kvf-tmp";
+const char *const kStagingDir = "kvf-install";
+const char *const kLockFile = "kvf-start.lock";
+constexpr int kStartTimeoutMs = 180000;   // a server that ends during start is noticed at once
 
 QString findProgram(const QString &name)
 {
@@ -71,15 +84,107 @@ bool portFree(int port)
     return ok;
 }
 
+// Ports are taken outside the kernel's range for outgoing connections: a client socket of
+// another program cannot take the port between the choice and the bind, or before a restart.
 int pickPort()
 {
+    int lo = 32768, hi = 60999;
+    QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    if (range.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> v = range.readAll().simplified().split(' ');
+        if (v.size() == 2 && v[0].toInt() > 0 && v[1].toInt() >= v[0].toInt()) {
+            lo = v[0].toInt();
+            hi = v[1].toInt();
+        }
+    }
+    int base = 20000, span = 40000;
+    if (lo > 12000) {
+        base = 10000;
+        span = lo - 10000;
+    } else if (hi < 63000) {
+        base = hi + 1;
+        span = 65535 - hi;
+    }
     for (int i = 0; i < 200; ++i) {
-        const int p = 20000 + QRandomGenerator::global()->bounded(40000);
+        const int p = base + QRandomGenerator::global()->bounded(span);
         if (portFree(p))
             return p;
     }
     return 0;
 }
+
+// A process that ended but was not reaped yet (a zombie) does not run any more.
+bool processAlive(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray stat = f.readAll();
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0 || close + 2 >= stat.size())
+        return false;
+    const char state = stat.at(close + 2);
+    return state != 'Z' && state != 'X';
+}
+
+// Something listens on the unix socket: only the server of this folder can.
+bool socketAnswers(const QString &path)
+{
+    const QByteArray p = QFile::encodeName(path);
+    sockaddr_un a{};
+    if (p.size() >= qsizetype(sizeof a.sun_path))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    a.sun_family = AF_UNIX;
+    std::memcpy(a.sun_path, p.constData(), size_t(p.size()));
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// The error lines of a server log (else its last lines), for the message of a failed start.
+QString logTail(const QString &path, int lines = 5)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> all = f.readAll().trimmed().split('\n');
+    QList<QByteArray> errors;
+    for (const QByteArray &l : all)
+        if (l.contains("[ERROR]") || l.contains("got signal"))
+            errors << l;
+    QList<QByteArray> l = errors.isEmpty() ? all : errors;
+    if (l.size() > lines)
+        l = l.mid(l.size() - lines);
+    return QString::fromLocal8Bit(l.join('\n'));
+}
+
+// One start or stop of a folder at a time (an interactive and a scheduled run at once).
+class FolderLock {
+public:
+    explicit FolderLock(const QString &dir)
+        : m_fd(::open(QFile::encodeName(dir + QLatin1Char('/') + QLatin1String(kLockFile)).constData(),
+                      O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (m_fd >= 0)
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    int m_fd;
+};
 
 QHash<QString, QString> readState(const QString &dir)
 {
@@ -112,7 +217,7 @@ qint64 serverPid(const QString &dir)
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     const qint64 pid = f.readAll().trimmed().toLongLong();
-    if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0)
+    if (!processAlive(pid))
         return 0;
     QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
     if (!cmd.open(QIODevice::ReadOnly))
@@ -121,12 +226,72 @@ qint64 serverPid(const QString &dir)
     return args.split('\0').contains(QByteArray("--datadir=") + QFile::encodeName(dir)) ? pid : 0;
 }
 
+// Unix socket paths are short (108 bytes): a long folder gets a private folder (0700) of its
+// own in the temporary folder, removed when the server stops.
 QString socketPath(const QString &dir)
 {
-    QString s = dir + QStringLiteral("/mysqld.sock");
-    if (QFile::encodeName(s).size() > 100)   // unix socket paths are short
-        s = QDir::tempPath() + QStringLiteral("/kvfdb-%1.sock").arg(qHash(dir), 0, 16);
-    return s;
+    const QString s = dir + QStringLiteral("/mysqld.sock");
+    if (QFile::encodeName(s).size() <= 100)
+        return s;
+    QByteArray templ = QFile::encodeName(QDir::tempPath() + QStringLiteral("/kvfdb.XXXXXX"));
+    if (!::mkdtemp(templ.data()))
+        return {};
+    return QFile::decodeName(templ) + QStringLiteral("/mysqld.sock");
+}
+
+void dropSocketDir(const QString &socket)
+{
+    const QFileInfo dir(QFileInfo(socket).absolutePath());
+    static const QRegularExpression ours(QStringLiteral("^kvfdb\\.[A-Za-z0-9]{6}$"));
+    if (socket.isEmpty() || !ours.match(dir.fileName()).hasMatch() || dir.ownerId() != ::getuid())
+        return;
+    QDir(dir.absoluteFilePath()).removeRecursively();
+}
+
+// The system tables are made in a folder of their own and moved in when complete ("mysql"
+// last): a folder with "mysql" is fully initialised, an interrupted run leaves only the
+// staging folder, which the next start discards.
+bool installSystemTables(const QString &dir, const QString &installDb, const QString &user, QString &err)
+{
+    const QString staging = dir + QLatin1Char('/') + QLatin1String(kStagingDir);
+    const QString log = dir + QStringLiteral("/install.log");
+    QDir(staging).removeRecursively();
+    if (!QDir().mkpath(staging)) {
+        err = QStringLiteral("cannot create %1").arg(staging);
+        return false;
+    }
+    QFile::setPermissions(staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess p;
+    p.setStandardOutputFile(log);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(installDb, {QStringLiteral("--no-defaults"), QStringLiteral("--auth-root-authentication-method=normal"),
+                        QStringLiteral("--skip-test-db"), QStringLiteral("--skip-name-resolve"),
+                        QStringLiteral("--datadir=") + staging,
+                        QStringLiteral("--tmpdir=") + dir + QLatin1Char('/') + QLatin1String(kTmpDir),
+                        QStringLiteral("--user=") + user});
+    if (!p.waitForFinished(kStartTimeoutMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        p.waitForFinished(5000);
+        err = QStringLiteral("mariadb-install-db failed (see %1): %2").arg(log, logTail(log));
+        return false;
+    }
+    QDir from(staging);
+    QStringList entries = from.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    entries.removeAll(QStringLiteral("mysql"));
+    entries.append(QStringLiteral("mysql"));
+    for (const QString &e : entries) {
+        const QString target = dir + QLatin1Char('/') + e;
+        if (QFileInfo(target).isDir())
+            QDir(target).removeRecursively();
+        else
+            QFile::remove(target);
+        if (!QFile::rename(from.filePath(e), target)) {
+            err = QStringLiteral("cannot move %1 to %2").arg(from.filePath(e), target);
+            return false;
+        }
+    }
+    from.rmdir(staging);
+    return true;
 }
 
 QString randomPassword()
@@ -198,6 +363,9 @@ std::optional<LocalDatabaseServer::Info> LocalDatabaseServer::ensureRunning(cons
         return std::nullopt;
     }
     QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const FolderLock lock(dir);
+    if (auto i = running(dir))                  // started by another instance meanwhile
+        return i;
     const QString mariadbd = findProgram(QStringLiteral("mariadbd"));
     const QString installDb = findProgram(QStringLiteral("mariadb-install-db"));
     if (mariadbd.isEmpty() || installDb.isEmpty() || findProgram(QStringLiteral("mariadb")).isEmpty()) {
@@ -205,44 +373,50 @@ std::optional<LocalDatabaseServer::Info> LocalDatabaseServer::ensureRunning(cons
         return std::nullopt;
     }
     const QString user = currentUserName();
-    if (!QFileInfo::exists(dir + QStringLiteral("/mysql"))) {
-        QProcess p;
-        p.setStandardOutputFile(dir + QStringLiteral("/install.log"));
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(installDb, {QStringLiteral("--no-defaults"), QStringLiteral("--auth-root-authentication-method=normal"),
-                            QStringLiteral("--skip-test-db"), QStringLiteral("--skip-name-resolve"),
-                            QStringLiteral("--datadir=") + dir, QStringLiteral("--user=") + user});
-        if (!p.waitForFinished(180000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            err = QStringLiteral("mariadb-install-db failed (see %1/install.log)").arg(dir);
-            return std::nullopt;
-        }
+    const QString tmpDir = dir + QLatin1Char('/') + QLatin1String(kTmpDir);
+    if (!QDir().mkpath(tmpDir)) {
+        err = QStringLiteral("cannot create %1").arg(tmpDir);
+        return std::nullopt;
     }
+    QFile::setPermissions(tmpDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!QFileInfo::exists(dir + QStringLiteral("/mysql")) && !installSystemTables(dir, installDb, user, err))
+        return std::nullopt;
     const auto state = readState(dir);
+    if (!serverPid(dir))
+        dropSocketDir(state.value(QStringLiteral("KVF_DB_SOCKET")));   // of a server that was killed
     Info info;
     info.dataDir = dir;
     info.socket = socketPath(dir);
+    if (info.socket.isEmpty()) {
+        err = QStringLiteral("cannot create a folder for the server's socket in %1").arg(QDir::tempPath());
+        return std::nullopt;
+    }
     info.user = state.value(QStringLiteral("KVF_DB_USER"), QStringLiteral("kvf"));
     info.password = state.value(QStringLiteral("KVF_DB_PASSWORD"));
     if (info.password.isEmpty())
         info.password = randomPassword();
     const int lastPort = state.value(QStringLiteral("KVF_DB_PORT")).toInt();
     const QString log = dir + QStringLiteral("/mariadbd.log");
+    const QString pidFile = dir + QStringLiteral("/mariadbd.pid");
     for (int attempt = 0; attempt < 10 && !info.pid; ++attempt) {
         info.port = port > 0 ? port : (attempt == 0 && lastPort > 0 && portFree(lastPort) ? lastPort : pickPort());
         if (info.port <= 0) {
             err = QStringLiteral("no free port");
+            dropSocketDir(info.socket);
             return std::nullopt;
         }
-        QFile::remove(dir + QStringLiteral("/mariadbd.pid"));
+        QFile::remove(pidFile);
         QFile::remove(log);
         QProcess p;
         p.setProgram(mariadbd);
         p.setArguments({QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + dir,
                         QStringLiteral("--user=") + user, QStringLiteral("--skip-networking=0"),
                         QStringLiteral("--bind-address=127.0.0.1"), QStringLiteral("--port=%1").arg(info.port),
-                        QStringLiteral("--socket=") + info.socket,
-                        QStringLiteral("--pid-file=") + dir + QStringLiteral("/mariadbd.pid"),
+                        QStringLiteral("--socket=") + info.socket, QStringLiteral("--pid-file=") + pidFile,
                         QStringLiteral("--log-error=") + log, QStringLiteral("--skip-name-resolve"),
+                        QStringLiteral("--tmpdir=") + tmpDir,
+                        QStringLiteral("--ignore-db-dirs=") + QLatin1String(kTmpDir),
+                        QStringLiteral("--ignore-db-dirs=") + QLatin1String(kStagingDir),
                         QStringLiteral("--innodb-buffer-pool-size=16M"), QStringLiteral("--innodb-log-file-size=16M"),
                         QStringLiteral("--max-connections=200"), QStringLiteral("--character-set-server=utf8mb4"),
                         QStringLiteral("--collation-server=utf8mb4_unicode_ci")});
@@ -252,14 +426,19 @@ std::optional<LocalDatabaseServer::Info> LocalDatabaseServer::ensureRunning(cons
         qint64 started = 0;
         if (!p.startDetached(&started)) {
             err = QStringLiteral("mariadbd could not be started");
+            dropSocketDir(info.socket);
             return std::nullopt;
         }
-        QDeadlineTimer deadline(60000);
+        // Ready when our own socket answers: another server that holds the port cannot.
+        QDeadlineTimer deadline(kStartTimeoutMs);
+        bool ended = false;
         while (!deadline.hasExpired()) {
-            if (::kill(static_cast<pid_t>(started), 0) != 0)
-                break;                                   // ended: port taken or a failure
-            if (serverPid(dir) && portAnswers(info.port)) {
-                info.pid = serverPid(dir);
+            if (!processAlive(started)) {
+                ended = true;                            // port taken or a failure
+                break;
+            }
+            if (socketAnswers(info.socket) && serverPid(dir) == started) {
+                info.pid = started;
                 break;
             }
             QThread::msleep(100);
@@ -267,15 +446,18 @@ std::optional<LocalDatabaseServer::Info> LocalDatabaseServer::ensureRunning(cons
         if (info.pid)
             break;
         QFile lf(log);
-        const QByteArray text = lf.open(QIODevice::ReadOnly) ? lf.readAll() : QByteArray();
-        if (!text.contains("Address already in use") || port > 0) {
+        const bool portTaken = ended && lf.open(QIODevice::ReadOnly) && lf.readAll().contains("Address already in use");
+        if (!portTaken || port > 0) {
             ::kill(static_cast<pid_t>(started), SIGKILL);
-            err = QStringLiteral("mariadbd did not start (see %1)").arg(log);
+            err = ended ? QStringLiteral("mariadbd did not start (see %1): %2").arg(log, logTail(log))
+                        : QStringLiteral("mariadbd did not answer within %1 s (see %2)").arg(kStartTimeoutMs / 1000).arg(log);
+            dropSocketDir(info.socket);
             return std::nullopt;
         }
     }
     if (!info.pid) {
         err = QStringLiteral("mariadbd found no free port");
+        dropSocketDir(info.socket);
         return std::nullopt;
     }
     const QString u = info.user, pw = info.password;
@@ -298,17 +480,25 @@ std::optional<LocalDatabaseServer::Info> LocalDatabaseServer::ensureRunning(cons
 bool LocalDatabaseServer::stop(const QString &dataDir, int timeoutMs)
 {
     const QString dir = QDir(dataDir).absolutePath();
-    const qint64 pid = serverPid(dir);
-    if (!pid)
+    if (!QFileInfo(dir).isDir())
         return true;
-    ::kill(static_cast<pid_t>(pid), SIGTERM);
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired() && ::kill(static_cast<pid_t>(pid), 0) == 0)
-        QThread::msleep(50);
-    if (::kill(static_cast<pid_t>(pid), 0) == 0)
-        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    const FolderLock lock(dir);
+    const qint64 pid = serverPid(dir);
+    if (pid) {
+        ::kill(static_cast<pid_t>(pid), SIGTERM);
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired() && processAlive(pid))
+            QThread::msleep(50);
+        if (processAlive(pid)) {
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+            QDeadlineTimer killed(5000);
+            while (!killed.hasExpired() && processAlive(pid))
+                QThread::msleep(20);
+        }
+    }
     QFile::remove(dir + QStringLiteral("/mariadbd.pid"));
-    return true;
+    dropSocketDir(readState(dir).value(QStringLiteral("KVF_DB_SOCKET")));
+    return !processAlive(pid);
 }
 
 bool LocalDatabaseServer::configureUserSettings(const QString &userSettingsKey, QString *error)

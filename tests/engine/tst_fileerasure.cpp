@@ -74,8 +74,9 @@ class TestFileErasure : public QObject {
         QStringList lines = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
                                 .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         static const QRegularExpression time(QStringLiteral(" on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+        static const QRegularExpression timeFirst(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d "));
         for (QString &l : lines)
-            l.remove(time);
+            l.remove(time).remove(timeFirst);
         return lines.mid(m_logMark);
     }
 
@@ -182,26 +183,26 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("result");
-        QTest::addColumn<bool>("keptWithContent");
+        QTest::addColumn<QString>("left");   // "content" unchanged, "file" kept (overwritten), "gone"
         QTest::addColumn<bool>("rebootRename");
         QTest::addColumn<QString>("logPart");
-        QTest::newRow("read-only attribute: cleared and erased") << "readonly" << "D:\\F\\ro.txt" << 1 << false << false << "";
-        QTest::newRow("cannot be opened (a folder now)") << "folder" << "D:\\F\\was.txt" << 0 << false << true << "could not be opened";
-        QTest::newRow("missing") << "none" << "D:\\F\\gone.txt" << 0 << false << false << "attributes could not be set";
-        QTest::newRow("write fails") << "failwrite" << "D:\\F\\bad.txt" << 0 << true << true << "could not be written";
-        QTest::newRow("check finds a difference") << "failread" << "D:\\F\\check.txt" << 0 << true << true << "verification";
-        QTest::newRow("excluded") << "exclude" << "D:\\Data\\a.txt" << 0 << true << false << "File Name: D:\\Data\\a.txt | Erasing Failed";
-        QTest::newRow("next to an excluded folder") << "exclude" << "D:\\Database\\a.txt" << 1 << false << false << "";
-        QTest::newRow("vanished exclusion entry") << "vanished" << "D:\\F\\v.txt" << 1 << false << false << "";
-        QTest::newRow("protected") << "plain" << "C:\\Windows\\victim.dll" << 0 << true << false << "C:\\Windows\\victim.dll | Erasing Failed";
-        QTest::newRow("empty file") << "empty" << "D:\\F\\empty.txt" << 1 << false << false << "";
+        QTest::newRow("read-only attribute: cleared and erased") << "readonly" << "D:\\F\\ro.txt" << 1 << "gone" << false << "";
+        QTest::newRow("cannot be opened (a folder now)") << "folder" << "D:\\F\\was.txt" << 0 << "gone" << true << "could not be opened";
+        QTest::newRow("missing") << "none" << "D:\\F\\gone.txt" << 0 << "gone" << false << "attributes could not be set";
+        QTest::newRow("write fails") << "failwrite" << "D:\\F\\bad.txt" << 0 << "content" << true << "could not be written";
+        QTest::newRow("check finds a difference") << "failread" << "D:\\F\\check.txt" << 0 << "file" << true << "verification";
+        QTest::newRow("excluded") << "exclude" << "D:\\Data\\a.txt" << 0 << "content" << false << "File Name: D:\\Data\\a.txt | Erasing Failed";
+        QTest::newRow("next to an excluded folder") << "exclude" << "D:\\Database\\a.txt" << 1 << "gone" << false << "";
+        QTest::newRow("vanished exclusion entry") << "vanished" << "D:\\F\\v.txt" << 1 << "gone" << false << "";
+        QTest::newRow("protected") << "plain" << "C:\\Windows\\victim.dll" << 0 << "content" << false << "C:\\Windows\\victim.dll | Erasing Failed";
+        QTest::newRow("empty file") << "empty" << "D:\\F\\empty.txt" << 1 << "gone" << false << "";
     }
     void refusedAndFailed()
     {
         QFETCH(QString, setup);
         QFETCH(QString, path);
         QFETCH(int, result);
-        QFETCH(bool, keptWithContent);
+        QFETCH(QString, left);
         QFETCH(bool, rebootRename);
         QFETCH(QString, logPart);
         const QByteArray content("secret data");
@@ -231,8 +232,10 @@ private slots:
 
         if (setup == "folder")
             QCOMPARE(m_machine.readFile(path + "\\inner.txt"), content);
-        else if (keptWithContent)
+        else if (left == "content")
             QCOMPARE(m_machine.readFile(path), content);
+        else if (left == "file")
+            QCOMPARE(m_machine.readFile(path), QByteArray(content.size(), '\0'));
         else
             QVERIFY(!m_machine.hostExists(path));
         if (result == 0)

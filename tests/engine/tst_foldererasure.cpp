@@ -118,6 +118,21 @@ private slots:
         QVERIFY(!MainWipeThread::IsFolderEmpty("D:\\Probe\\Missing"));  // a folder that is gone is not "empty"
     }
 
+    // The pattern name replaces the whole name, extension included; a folder that will not go
+    // stays under it and the path follows the rename.
+    void patternRenameKeepsLength()
+    {
+        m_machine.writeFile("D:\\Names\\report.docx\\inside.txt", "x");
+        const int32_t saved = m_thread->m_folderNameCounter;
+        m_thread->m_folderNameCounter = 0;
+        QString path = QStringLiteral("D:\\Names\\report.docx");
+        QVERIFY(!m_thread->RenameAndRemove(path, true));   // not empty: it cannot be removed
+        m_thread->m_folderNameCounter = saved;
+        QCOMPARE(path, QStringLiteral("D:\\Names\\A0A0A0A0A0A"));
+        QCOMPARE(m_machine.readFile("D:\\Names\\A0A0A0A0A0A\\inside.txt"), QByteArray("x"));
+        QVERIFY(!m_machine.hostExists("D:\\Names\\report.docx"));
+    }
+
     // A tree is erased file by file and folder by folder, deepest first; on NTFS every folder
     // gets a pattern name before it goes, on FAT32 none.
     void treeErased_data()
@@ -270,6 +285,24 @@ private slots:
         QCOMPARE(erase("D:\\Later"), 0);
         QCOMPARE(m_machine.readFile("D:\\Later\\x.txt"), QByteArray("x"));
         QCOMPARE(newLogLines(), QStringList());
+    }
+
+    // A stop during the walk: the entries after the current one and the folder stay, and the
+    // item does not complete.
+    void stopDuringWalk()
+    {
+        m_machine.makeDir("D:\\Halt\\A");
+        m_machine.writeFile("D:\\Halt\\b.txt", "b");
+        m_machine.writeFile("D:\\Halt\\c.txt", "c");
+        const QMetaObject::Connection c = connect(m_thread, &MainWipeThread::wipingStatusUpdated, this,
+                                                  [this] { m_service->m_stopRequested = true; });
+        const int r = erase("D:\\Halt");
+        disconnect(c);
+        QCOMPARE(r, 0);
+        QVERIFY(!m_machine.hostExists("D:\\Halt\\A"));
+        QCOMPARE(m_machine.readFile("D:\\Halt\\b.txt"), QByteArray("b"));
+        QCOMPARE(m_machine.readFile("D:\\Halt\\c.txt"), QByteArray("c"));
+        QCOMPARE(newLogLines(), QStringList{"Folder Name: D:\\Halt\\A | Erasing SuccessFul"});
     }
 
     // When the pattern name is taken by an entry next to the folder, that entry stays and the

@@ -63,9 +63,7 @@ struct Volume {
     }
     static platform::File open()
     {
-        platform::File f;
-        f.open(VolumeOverwrite::VolumeDevicePath(3), platform::File::ReadWrite, platform::File::OpenExisting);
-        return f;
+        return VolumeOverwrite::OpenVolumeHandle(3);
     }
 };
 

@@ -1,16 +1,25 @@
 #include "support_records.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QMutexLocker>
+#include <QRandomGenerator>
 
 #include <atomic>
 #include <mysql.h>
 
+QString recordsScratchDir()
+{
+    const QString dir = qEnvironmentVariable("KVF_TEST_TMP") + QStringLiteral("/records");
+    QDir().mkpath(dir);
+    return dir;
+}
+
 std::optional<TestServer> fixtureServer()
 {
-    QFile f(qEnvironmentVariable("KVF_TEST_TMP") + QStringLiteral("/mariadb.env"));
+    QFile f(qEnvironmentVariable("KVF_TEST_TMP") + QStringLiteral("/records/mariadb.env"));
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     QHash<QString, QString> v;
@@ -29,9 +38,11 @@ std::optional<TestServer> fixtureServer()
 QString uniqueDatabaseName(const char *tag)
 {
     static std::atomic<int> counter{0};
-    return QStringLiteral("kvft_%1_%2_%3")
+    static const quint32 run = QRandomGenerator::system()->generate();
+    return QStringLiteral("kvft_%1_%2_%3_%4")
         .arg(QLatin1String(tag))
         .arg(QCoreApplication::applicationPid())
+        .arg(run, 8, 16, QLatin1Char('0'))
         .arg(++counter);
 }
 

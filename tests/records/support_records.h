@@ -10,7 +10,12 @@
 
 struct st_mysql;
 
-// The server of the "mariadb" test fixture, from $KVF_TEST_TMP/mariadb.env.
+// The folder of the record tests' servers: $KVF_TEST_TMP/records. The fixture's cleanup stops
+// every server whose data folder lies inside it, also when the test that started it crashed,
+// so a test that starts a private server puts its data folder there.
+QString recordsScratchDir();
+
+// The server of the "mariadb" test fixture, from $KVF_TEST_TMP/records/mariadb.env.
 struct TestServer {
     QString host;
     int port = 0;
@@ -18,7 +23,8 @@ struct TestServer {
     QString password;
 };
 std::optional<TestServer> fixtureServer();
-// A database name of its own for one test (tests run in parallel on one server).
+// A database name of its own for one test (tests run in parallel on one server; the random
+// part keeps a reused process id from meeting a database left by an earlier run).
 QString uniqueDatabaseName(const char *tag);
 
 // Collects the messages of a DatabaseManager (thread-safe).

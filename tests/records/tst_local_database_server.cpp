@@ -6,16 +6,40 @@
 #include "platform/Settings.h"
 #include "support_records.h"
 
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 const QString kKey = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure");
+
+using Info = platform::LocalDatabaseServer::Info;
+
+TestServer asTestServer(const Info &i)
+{
+    return {i.host, i.port, i.user, i.password};
 }
+
+// Stops the servers of a test also when one of its checks fails.
+struct StopOnExit {
+    QStringList dirs;
+    ~StopOnExit()
+    {
+        for (const QString &d : dirs)
+            platform::LocalDatabaseServer::stop(d);
+    }
+};
+
+enum class LeftOver { LongPath, InterruptedInstall, ForeignPidFile, KilledServer };
+} // namespace
+Q_DECLARE_METATYPE(LeftOver)
 
 class TestLocalDatabaseServer : public QObject {
     Q_OBJECT
-    QTemporaryDir m_data{qEnvironmentVariable("KVF_TEST_TMP") + "/xdg-XXXXXX"};
+    QTemporaryDir m_data{recordsScratchDir() + "/xdg-XXXXXX"};
 
 private slots:
     void initTestCase()
@@ -72,6 +96,118 @@ private slots:
         QVERIFY(after);
         QCOMPARE(after->pid, before->pid);
         QCOMPARE(s.value("DataBase Port No").toInt(), port);
+    }
+
+    // Servers of several folders start at the same time (parallel runs, several users), each
+    // with a temporary folder of its own: a starting server clears its tmpdir, so a shared one
+    // would destroy the work tables of the others. One folder asked from two threads at once
+    // gets one server.
+    void parallelStarts()
+    {
+        QTemporaryDir root(recordsScratchDir() + "/parallel-XXXXXX");
+        QVERIFY(root.isValid());
+        const QStringList dirs{root.path() + "/a", root.path() + "/b", root.path() + "/c", root.path() + "/c"};
+        const StopOnExit guard{dirs.mid(0, 3)};
+        QList<std::optional<Info>> infos(dirs.size());
+        QStringList errors(dirs.size());
+        QList<QThread *> threads;
+        for (int i = 0; i < dirs.size(); ++i)
+            threads << QThread::create([&, i] { infos[i] = platform::LocalDatabaseServer::ensureRunning(dirs[i], 0, &errors[i]); });
+        for (QThread *t : threads)
+            t->start();
+        for (QThread *t : threads) {
+            QVERIFY(t->wait(600000));
+            delete t;
+        }
+        QSet<qint64> pids;
+        QSet<int> ports;
+        for (int i = 0; i < dirs.size(); ++i) {
+            QVERIFY2(infos[i], qPrintable(dirs[i] + ": " + errors[i]));
+            pids << infos[i]->pid;
+            ports << infos[i]->port;
+        }
+        QCOMPARE(infos[2]->pid, infos[3]->pid);
+        QCOMPARE(pids.size(), 3);
+        QCOMPARE(ports.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            RawConnection raw(asTestServer(*infos[i]));
+            QVERIFY2(raw.ok(), qPrintable(raw.error()));
+            const auto tmp = raw.rows("SELECT @@tmpdir");
+            QCOMPARE(tmp.size(), 1);
+            QVERIFY2(tmp.first().first().startsWith(dirs[i] + "/"), qPrintable(tmp.first().first()));
+            QVERIFY(raw.exec("CREATE DATABASE kvf_parallel"));
+            QCOMPARE(raw.rows("SHOW DATABASES LIKE 'kvf%'").size(), 1);   // no folder of ours shows
+        }
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(platform::LocalDatabaseServer::stop(dirs[i]));
+            QVERIFY(!platform::LocalDatabaseServer::running(dirs[i]));
+        }
+    }
+
+    // What an earlier run may have left in the folder does not stop the next start.
+    void startsAfterLeftOvers_data()
+    {
+        QTest::addColumn<LeftOver>("leftOver");
+        QTest::newRow("folder path too long for a socket") << LeftOver::LongPath;
+        QTest::newRow("interrupted first install") << LeftOver::InterruptedInstall;
+        QTest::newRow("pid file naming another process") << LeftOver::ForeignPidFile;
+        QTest::newRow("killed server") << LeftOver::KilledServer;
+    }
+    void startsAfterLeftOvers()
+    {
+        QFETCH(LeftOver, leftOver);
+        QTemporaryDir root(recordsScratchDir() + "/left-XXXXXX");
+        QVERIFY(root.isValid());
+        QString dir = root.path() + "/db";
+        if (leftOver == LeftOver::LongPath)
+            dir = root.path() + '/' + QString(90, 'l') + "/db";
+        QVERIFY(QDir().mkpath(dir));
+        const StopOnExit guard{{dir}};
+        QString error;
+        qint64 earlier = 0;
+        if (leftOver == LeftOver::InterruptedInstall) {
+            QVERIFY(QDir().mkpath(dir + "/kvf-install/mysql"));
+            QFile junk(dir + "/kvf-install/ibdata1");
+            QVERIFY(junk.open(QIODevice::WriteOnly));
+            junk.write("half written");
+        } else if (leftOver == LeftOver::ForeignPidFile) {
+            QFile pid(dir + "/mariadbd.pid");
+            QVERIFY(pid.open(QIODevice::WriteOnly));
+            pid.write(QByteArray::number(QCoreApplication::applicationPid()));
+            pid.close();
+            QFile st(dir + "/kvf-private.env");
+            QVERIFY(st.open(QIODevice::WriteOnly));
+            st.write("KVF_DB_PORT=1\nKVF_DB_USER=kvf\n");
+            st.close();
+            QVERIFY(!platform::LocalDatabaseServer::running(dir));
+        } else if (leftOver == LeftOver::KilledServer) {
+            const auto first = platform::LocalDatabaseServer::ensureRunning(dir, 0, &error);
+            QVERIFY2(first, qPrintable(error));
+            earlier = first->pid;
+            QCOMPARE(::kill(static_cast<pid_t>(earlier), SIGKILL), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!platform::LocalDatabaseServer::running(dir), 30000);
+        }
+
+        const auto info = platform::LocalDatabaseServer::ensureRunning(dir, 0, &error);
+        QVERIFY2(info, qPrintable(error));
+        QVERIFY(info->pid != earlier);
+        QVERIFY(QFile::encodeName(info->socket).size() <= 100);
+        const QString socketDir = QFileInfo(info->socket).absolutePath();
+        if (leftOver == LeftOver::LongPath) {
+            const auto perms = QFileInfo(socketDir).permissions();
+            QVERIFY(perms.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+            QVERIFY(!(perms & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                               | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther)));
+        }
+        RawConnection raw(asTestServer(*info));
+        QVERIFY2(raw.ok(), qPrintable(raw.error()));
+        QVERIFY(raw.exec("CREATE DATABASE kvf_leftover"));
+        QVERIFY(!QFileInfo::exists(dir + "/kvf-install"));
+
+        QVERIFY(platform::LocalDatabaseServer::stop(dir));
+        QVERIFY(!platform::LocalDatabaseServer::running(dir));
+        if (leftOver == LeftOver::LongPath)
+            QVERIFY(!QFileInfo::exists(socketDir));   // the short socket folder goes with the server
     }
 };
 

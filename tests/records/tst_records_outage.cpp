@@ -12,6 +12,7 @@
 
 namespace {
 const QString kTime = QStringLiteral("May 01, 2024  08:00:00");
+constexpr int kBoxWaitMs = 30000;   // a loaded machine: the wait ends as soon as the box is there
 
 QList<QMessageBox *> databaseBoxes()
 {
@@ -68,7 +69,7 @@ private slots:
 
     void serverKilledDuringProcess()
     {
-        m_dir = std::make_unique<QTemporaryDir>(qEnvironmentVariable("KVF_TEST_TMP") + "/outage-XXXXXX");
+        m_dir = std::make_unique<QTemporaryDir>(recordsScratchDir() + "/outage-XXXXXX");
         QVERIFY(m_dir->isValid());
         const QString dataDir = m_dir->path() + "/db";
         QString error;
@@ -104,7 +105,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return worker->isFinished(); }, 60000));
         delete worker;
         QVERIFY(finished);
-        QTRY_COMPARE(databaseBoxes().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(databaseBoxes().size(), 1, kBoxWaitMs);
         QTest::qWait(200);
         const auto boxes = databaseBoxes();
         QCOMPARE(boxes.size(), 1);
@@ -117,7 +118,7 @@ private slots:
         const QString stale = db.UpdateNextProcessId();
         QVERIFY(stale.isEmpty());
         QVERIFY(!db.InsertProcessInfo("Local2", 0, 0, 0, kTime, {}, 2, 1, {}, 1));
-        QTRY_COMPARE(databaseBoxes().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(databaseBoxes().size(), 1, kBoxWaitMs);
         closeBoxes();
 
         // the server is back: the next process is recorded

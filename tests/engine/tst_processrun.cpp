@@ -1,0 +1,432 @@
+// Whole erasure processes on the real worker thread, recorded in the test MariaDB server.
+#include "FakeMachine.h"
+#include "HttpsTestPeer.h"
+#include "support_records.h"
+#include "app/KestrovaFileEraser.h"
+#include "app/LaunchDispatch.h"
+#include "app/SettingsLocations.h"
+#include "cloud/KestrovaCloudService.h"
+#include "engine/DiskIO.h"
+#include "engine/MainWipeThread.h"
+#include "platform/FileSystem.h"
+#include "platform/Settings.h"
+#include "platform/WinPath.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace fs = platform::fs;
+namespace wp = platform::winpath;
+
+namespace {
+
+// Stops the process at the first write into the file whose item path ends with `stopAt`.
+struct StopAtFile : DiskIoObserver {
+    MainWipeThread *thread = nullptr;
+    QString stopAt;
+    void afterTransfer(bool write, uint64_t, const uint8_t *, uint64_t, bool) override
+    {
+        if (write && !stopAt.isEmpty() && thread->m_currentItem &&
+            thread->m_currentItem->m_path.endsWith(stopAt))
+            KestrovaFileEraser::getInstance()->m_stopRequested = true;
+    }
+};
+
+// The records inside one posted envelope (the client's default key and vector: all zero).
+QJsonObject openEnvelope(const QByteArray &body)
+{
+    const QByteArray sealed =
+        QByteArray::fromBase64(QJsonDocument::fromJson(body).object().value("SendLiveData").toString().toLatin1());
+    const QByteArray plain = KestrovaCloudService::Decrypt(sealed, QByteArray(16, '\0'), QByteArray(16, '\0'));
+    return QJsonDocument::fromJson(plain).object();
+}
+
+QString processValue(const DatabaseManager &db, const QString &label)
+{
+    for (const ProcessInfoRecord &r : db.processInfoRecords())
+        if (r.m_label == label)
+            return r.m_value;
+    return QStringLiteral("<missing>");
+}
+
+} // namespace
+
+class TestProcessRun : public QObject {
+    Q_OBJECT
+
+    FakeMachine m_machine;
+    KestrovaFileEraser *m_service = nullptr;
+    TestServer m_server;
+    MessageLog m_dbMessages;
+    DatabaseManager m_db;
+    qsizetype m_logMark = 0;
+
+    QStringList logLines() const
+    {
+        const QByteArray bytes = m_machine.readFile(m_service->m_logFilePath);
+        QStringList lines = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
+                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        static const QRegularExpression time(QStringLiteral(" on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+        for (QString &l : lines)
+            l.remove(time);
+        return lines.mid(m_logMark);
+    }
+
+    QList<ErasureItem *> items() const
+    {
+        QList<ErasureItem *> list;
+        for (ErasureItem *i = m_service->m_eraseListHead; i; i = i->m_next)
+            list << i;
+        return list;
+    }
+
+    int processCount()
+    {
+        QList<ProcessListRow> rows;
+        return m_db.ListProcesses(&rows) ? int(rows.size()) : -1;
+    }
+
+    // Runs one process on its own thread the way the progress window does and waits for its end.
+    void runProcess(MainWipeThread *thread, QSignalSpy *starts = nullptr)
+    {
+        thread->m_processTotal = uint64_t(m_service->m_totalItemBytes);
+        QSignalSpy done(thread, &MainWipeThread::WipingComplete);
+        thread->start(QThread::HighestPriority);
+        QVERIFY(done.wait(120000) || done.count() == 1);
+        QVERIFY(thread->wait(30000));   // run returns right after WipingComplete
+        QCOMPARE(done.count(), 1);
+        if (starts)
+            QVERIFY(starts->count() > 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        auto server = fixtureServer();
+        QVERIFY2(server, "the mariadb fixture did not write its settings");
+        m_server = *server;
+        m_machine.addDrive('D', "NTFS", "Data");
+        m_machine.addDrive('E', "NTFS", "Archive");
+        m_machine.setElevated(true);
+        m_machine.install();
+        m_machine.makeDir("D:\\Logs");
+        launch::setUnattendedRun(true);
+        m_service = KestrovaFileEraser::getInstance();
+        m_service->m_logFolder = QStringLiteral("D:\\Logs");
+        m_service->m_logFilePath.clear();
+        m_service->StartLog();
+        QVERIFY(!m_service->m_logFilePath.isEmpty());
+        m_db.setMessageSink(m_dbMessages.sink());
+        QVERIFY(openDatabase(m_db, m_server, uniqueDatabaseName("run")));
+        m_service->m_database = &m_db;
+        m_service->m_cloudConnected = 0;
+        m_service->m_languageIndex = 0;
+        m_service->m_algorithmIndex = 17;
+        m_service->m_verificationMode = 0;
+    }
+
+    void init()
+    {
+        m_service->ClearErasureList();
+        m_service->m_exclusionList.clear();
+        m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        m_service->m_eraseCategory = 2;
+        m_service->m_stopRequested = false;
+        m_logMark = 0;
+        m_logMark = logLines().size();
+    }
+
+    void cleanupTestCase()
+    {
+        m_service->ClearErasureList();
+        m_service->m_database = nullptr;
+    }
+
+    // Completed, ignored, failed, a completed folder, a stopped file and one that is never reached.
+    void oneItemPerOutcome()
+    {
+        m_machine.writeFile("D:\\P\\done.txt", QByteArray(5000, 'd'));
+        m_machine.writeFile("D:\\Keep\\skip.txt", "abc");
+        m_machine.writeFile("D:\\P\\fails.txt", "gone before the run");
+        m_machine.writeFile("D:\\Tree\\a.txt", QByteArray(700, 'a'));
+        m_machine.writeFile("D:\\Tree\\b.txt", QByteArray(300, 'b'));
+        m_machine.writeFile("D:\\P\\stop.bin", QByteArray(4096, 's'));
+        m_machine.writeFile("D:\\P\\later.txt", "untouched");
+        for (const char *p : {"D:\\P\\done.txt", "D:\\Keep\\skip.txt", "D:\\P\\fails.txt", "D:\\Tree",
+                              "D:\\P\\stop.bin", "D:\\P\\later.txt"})
+            QVERIFY(m_service->AddFileFolder(QString::fromLatin1(p)));
+        m_service->m_exclusionList = {QStringLiteral("D:\\Keep")};
+        QVERIFY(fs::deleteFile("D:\\P\\fails.txt"));   // listed, then vanished
+        for (ErasureItem *i : items())
+            i->m_algorithm = 12;   // three passes: a stop lands inside the file's only chunk
+
+        m_service->m_stopRequested = true;   // left over from an earlier process
+        auto *thread = new MainWipeThread;
+        QVERIFY(!m_service->m_stopRequested);
+        StopAtFile stopper;
+        stopper.thread = thread;
+        stopper.stopAt = QStringLiteral("stop.bin");
+        thread->setDiskIoObserver(&stopper);
+        QSignalSpy starts(thread, &MainWipeThread::WipingStart);
+        QSignalSpy progress(thread, &MainWipeThread::WipingStatus);
+        runProcess(thread, &starts);
+        delete thread;
+
+        struct Expect { const char *path; const char *status; int64_t size; };
+        const QList<Expect> expected{
+            {"D:\\P\\done.txt", "Completed", 5000},
+            {"D:/Keep/skip.txt", "Ignored", 0},
+            {"D:/P/fails.txt", "Failed", 19},
+            {"D:\\Tree\\a.txt", "Completed", 700},
+            {"D:\\Tree\\b.txt", "Completed", 300},
+            {"D:\\Tree", "Completed", 0},
+            {"D:/P/stop.bin", "Aborted", 4096},
+            {"D:\\P\\later.txt", "", 9},
+        };
+        const QList<ErasureItem *> list = items();
+        QCOMPARE(list.size(), expected.size());
+        QCOMPARE(m_service->m_eraseListTail, m_service->m_eraseListHead);
+        for (int i = 0; i < list.size(); ++i) {
+            QCOMPARE(list[i]->m_path, QString::fromLatin1(expected[i].path));
+            QCOMPARE(list[i]->m_status, QString::fromLatin1(expected[i].status));
+            if (QByteArray(expected[i].path) != "D:\\Tree")
+                QCOMPARE(list[i]->m_size, expected[i].size);
+        }
+        QCOMPARE(starts.count(), 7);   // never for the item after the stop
+        QVERIFY(progress.count() >= 3);
+        QCOMPARE(m_service->m_succeededCount, 4);
+        QCOMPARE(m_service->m_failedCount, 3);
+        QVERIFY(m_service->m_stopRequested);   // the result page clears it
+
+        // Files: erased ones gone, the rest where they were.
+        for (const char *p : {"D:\\P\\done.txt", "D:\\Tree\\a.txt", "D:\\Tree\\b.txt", "D:\\Tree"})
+            QVERIFY2(!m_machine.hostExists(QString::fromLatin1(p)), p);
+        QCOMPARE(m_machine.readFile("D:\\Keep\\skip.txt"), QByteArray("abc"));
+        QCOMPARE(m_machine.readFile("D:\\P\\later.txt"), QByteArray("untouched"));
+        QCOMPARE(m_machine.readFile("D:\\P\\stop.bin").size(), 4096);
+        bool renameRecorded = false;
+        for (const fs::PendingRename &p : fs::pendingRenames())
+            renameRecorded |= wp::equals(p.from, "D:\\P\\stop.bin") && wp::equals(p.to, "D:\\P\\pots.bin");
+        QVERIFY(renameRecorded);
+
+        // One row per handled item; rows carry the item's final path.
+        const QString id = m_service->m_processId;
+        QVERIFY2(id.startsWith(QStringLiteral("Local")) && id.size() > 5, qPrintable(id));
+        QVERIFY(m_db.LoadFileData(id));
+        struct Row { const char *name, *path, *status, *size; };
+        const QList<Row> rows{
+            {"done.txt", "D:\\P\\done.txt", "Completed", "5000"},
+            {"skip.txt", "D:/Keep/skip.txt", "Ignored", "3"},
+            {"fails.txt", "D:/P/fails.txt", "Failed", "0"},
+            {"a.txt", "D:\\Tree\\a.txt", "Completed", "700"},
+            {"b.txt", "D:\\Tree\\b.txt", "Completed", "300"},
+            {"Tree", "D:\\Tree", "Completed", nullptr},
+            {"stop.bin", "D:/P/stop.bin", "Aborted", "4096"},
+        };
+        const QList<FileDataRecord> &stored = m_db.fileDataRecords();
+        QCOMPARE(stored.size(), rows.size());
+        for (const Row &r : rows) {
+            bool found = false;
+            for (const FileDataRecord &f : stored) {
+                if (f.m_fileName != QLatin1String(r.name))
+                    continue;
+                found = true;
+                QCOMPARE(f.m_filePath, QString::fromLatin1(r.path));
+                QCOMPARE(f.m_fileStatus, QString::fromLatin1(r.status));
+                if (r.size)
+                    QCOMPARE(f.m_fileSize, QString::fromLatin1(r.size));
+                QVERIFY(!f.m_fileStartTime.isEmpty() && !f.m_fileEndTime.isEmpty());
+            }
+            QVERIFY2(found, r.name);
+        }
+        QVERIFY(m_db.LoadProcessInfo(id));
+        QCOMPARE(processValue(m_db, "Status"), QStringLiteral("Aborted"));
+        QCOMPARE(processValue(m_db, "Succesfull Erased"), QStringLiteral("4"));
+        QCOMPARE(processValue(m_db, "Failed To Erase"), QStringLiteral("3"));
+
+        const QStringList log = logLines();
+        const QString all = log.join('\n');
+        QCOMPARE(log.value(0), QStringLiteral("Start Erasing Process"));
+        QVERIFY(all.contains(QStringLiteral("Algorithm : ")));
+        QVERIFY(all.contains(QStringLiteral("File Name: D:\\Keep\\skip.txt | Erasing Failed")));
+        QVERIFY(all.contains(QStringLiteral("D:\\P\\fails.txt | Erasing Failed")));
+        QCOMPARE(log.last(), QStringLiteral("End Erasing Process"));
+        QVERIFY(!all.contains(QStringLiteral("later.txt")));
+    }
+
+    // The process ID the cloud hands out, or a local one when its answer is no success.
+    void cloudProcessId_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("processId");   // "" = a local one
+        QTest::addColumn<int>("connected");
+        QTest::newRow("accepted") << QByteArray("Success|x4711") << "4711" << 1;
+        QTest::newRow("empty answer") << QByteArray("") << "" << 0;
+        QTest::newRow("refused") << QByteArray("Failed: unknown user") << "" << 0;
+    }
+    void cloudProcessId()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, processId);
+        QFETCH(int, connected);
+        HttpsTestPeer peer;
+        QVERIFY(peer.start());
+        peer.queueReplies({reply});
+        platform::Settings settings(settingskeys::userKey());
+        settings.setValue(QStringLiteral("Cloud CA File"), peer.caFile());
+        m_service->m_cloudApiUrl = peer.baseUrl();
+        m_service->m_cloudConnected = 1;
+        m_machine.writeFile("D:\\C\\sent.txt", QByteArray(2048, 'c'));
+        QVERIFY(m_service->AddFileFolder(QStringLiteral("D:\\C\\sent.txt")));
+
+        auto *thread = new MainWipeThread;
+        runProcess(thread);
+        delete thread;
+        settings.remove(QStringLiteral("Cloud CA File"));
+        const bool wasConnected = m_service->m_cloudConnected == 1;
+        m_service->m_cloudConnected = 0;
+
+        QCOMPARE(int(wasConnected), connected);
+        if (processId.isEmpty())
+            QVERIFY2(m_service->m_processId.startsWith(QStringLiteral("Local")), qPrintable(m_service->m_processId));
+        else
+            QCOMPARE(m_service->m_processId, processId);
+        const QList<HttpsTestPeer::Request> requests = peer.requests();
+        QVERIFY(!requests.isEmpty());
+        QVERIFY(requests.first().path.endsWith(QStringLiteral("KestrovaFileInitialData")));
+        if (!connected) {
+            QCOMPARE(requests.size(), 1);   // nothing else of this process goes to the cloud
+            return;
+        }
+        bool fileRecordSent = false;
+        for (const HttpsTestPeer::Request &r : requests) {
+            if (!r.path.endsWith(QStringLiteral("KestrovaFileLiveData")))
+                continue;
+            const QJsonArray files = openEnvelope(r.body).value("EraseFileData").toArray();
+            QCOMPARE(files.size(), 1);
+            const QJsonObject rec = files.first().toObject();
+            QCOMPARE(rec.value("FileName").toString(), QStringLiteral("sent.txt"));
+            QCOMPARE(rec.value("Status").toString(), QStringLiteral("0"));
+            QCOMPARE(rec.value("FileSize").toInt(), 2);
+            QCOMPARE(rec.value("ProcessID").toInt(), 4711);
+            fileRecordSent = true;
+        }
+        QVERIFY(fileRecordSent);
+    }
+
+    // Nothing to erase: the process ends at once and leaves no open process row behind.
+    void emptyList()
+    {
+        const int before = processCount();
+        auto *thread = new MainWipeThread;
+        runProcess(thread);
+        delete thread;
+        QCOMPARE(processCount(), before);
+        QCOMPARE(logLines(), QStringList{QStringLiteral("Start Erasing Process")});
+    }
+
+    // Without its work buffer a process erases nothing and reports nothing erased.
+    void bufferNotAllocated()
+    {
+        m_machine.writeFile("D:\\N\\kept.txt", "still here");
+        QVERIFY(m_service->AddFileFolder(QStringLiteral("D:\\N\\kept.txt")));
+        const int before = processCount();
+        auto *thread = new MainWipeThread;
+        thread->setBufferSizes(uint64_t(1) << 62, uint64_t(1) << 62);
+        runProcess(thread);
+        delete thread;
+        QCOMPARE(m_machine.readFile("D:\\N\\kept.txt"), QByteArray("still here"));
+        QCOMPARE(items().first()->m_status, QString());
+        QCOMPARE(m_service->m_succeededCount, 0);
+        QCOMPARE(processCount(), before);
+        QVERIFY(logLines().join('\n').contains(QStringLiteral("work buffer could not be allocated")));
+    }
+
+    // The outcome records of volume items, for both volume processes.
+    void volumeOutcomes_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("erased");     // unused space: erased bytes of the row
+        QTest::addColumn<bool>("completedFlag");
+        QTest::addColumn<bool>("abortedFlag");
+        QTest::newRow("unused space completed") << 1 << 1 << false << "Completed" << "1000000" << true << false;
+        QTest::newRow("unused space stopped") << 1 << 0 << true << "Aborted" << "4096" << false << true;
+        QTest::newRow("unused space failed") << 1 << 0 << false << "Failed" << "4096" << false << false;
+        QTest::newRow("volume completed") << 3 << 1 << false << "Completed" << "" << true << false;
+        QTest::newRow("volume stopped") << 3 << 0 << true << "Aborted" << "" << false << true;
+        QTest::newRow("volume failed") << 3 << 0 << false << "Failed" << "" << false << false;
+    }
+    void volumeOutcomes()
+    {
+        QFETCH(int, category);
+        QFETCH(int, result);
+        QFETCH(bool, stop);
+        QFETCH(QString, status);
+        QFETCH(QString, erased);
+        QFETCH(bool, completedFlag);
+        QFETCH(bool, abortedFlag);
+        m_service->m_eraseCategory = category;
+        MainWipeThread thread;
+        QString number;
+        QVERIFY(!m_db.UpdateNextProcessId(&number).isEmpty());
+        m_service->m_processId = QStringLiteral("Local") + number;
+        QVERIFY(m_db.InsertProcessInfo(m_service->m_processId, 0, 0, 0, QStringLiteral("x"), QString(), category, 1,
+                                       QString(), 1));
+        ErasureItem item;
+        item.m_path = QStringLiteral("E:\\");
+        item.m_size = 1000000;
+        item.m_kind = category == 1 ? ErasureItem::KindFreeSpace : ErasureItem::KindVolume;
+        thread.m_currentItem = &item;
+        thread.m_fillerBytes = 4096;
+        thread.m_byteCounter = 777;
+        m_service->m_itemStartTime = QStringLiteral("01-02-2024 | 10:00:00  ");
+        m_service->m_volumeFileSystem = QStringLiteral("NTFS");
+        m_service->m_totalSectorsText = QStringLiteral("1953");
+        m_service->m_erasedSectorsText = QStringLiteral("1953");
+        m_service->m_stopRequested = stop;
+        g_volumeAborted = g_volumeCompleted = false;
+        m_service->m_succeededCount = m_service->m_failedCount = 0;
+
+        thread.RecordItemOutcome(category == 1 ? MainWipeThread::OutcomeUnusedSpace : MainWipeThread::OutcomeVolume,
+                                 result);
+        m_service->m_stopRequested = false;
+
+        QCOMPARE(item.m_status, status);
+        QCOMPARE(g_volumeCompleted, completedFlag);
+        QCOMPARE(g_volumeAborted, abortedFlag);
+        QCOMPARE(m_service->m_succeededCount + m_service->m_failedCount, 1);
+        QCOMPARE(m_service->m_succeededCount, result);
+        const QString logged = logLines().join('\n');
+        if (category == 1) {
+            QVERIFY(m_db.LoadDeletedData(m_service->m_processId));
+            QCOMPARE(m_db.deletedDataRecords().size(), 1);
+            const DeletedDataRecord &row = m_db.deletedDataRecords().first();
+            QCOMPARE(row.m_driveLetter, QStringLiteral("E:\\"));
+            QCOMPARE(row.m_status, status);
+            QCOMPARE(row.m_totalUnusedSpace, QStringLiteral("1000000"));
+            QCOMPARE(row.m_erasedUnusedSpace, erased);
+            QVERIFY(logged.contains(QStringLiteral(
+                "Drive Letter: E:\\ | Total Unused Space = 1000000 | Erased Unused Space = 4096")));
+        } else {
+            QVERIFY(m_db.LoadEraseVolume(m_service->m_processId));
+            QCOMPARE(m_db.eraseVolumeRecords().size(), 1);
+            const EraseVolumeRecord &row = m_db.eraseVolumeRecords().first();
+            QCOMPARE(row.m_driveLetter, QStringLiteral("E"));
+            QCOMPARE(row.m_status, status);
+            QCOMPARE(row.m_fileSystem, QStringLiteral("NTFS"));
+            QCOMPARE(row.m_totalSector, QStringLiteral("1953"));
+            QVERIFY(logged.contains(QStringLiteral(
+                "Drive Letter: E:\\ | Total Unused Space = 1000000 | Erased Unused Space = 777")));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProcessRun)
+#include "tst_processrun.moc"

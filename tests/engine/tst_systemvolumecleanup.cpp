@@ -1,0 +1,124 @@
+#include "FakeMachine.h"
+#include "app/ProtectedPaths.h"
+#include "engine/SystemVolumeCleanup.h"
+#include "platform/FileSystem.h"
+
+#include <QTest>
+
+namespace fs = platform::fs;
+
+namespace {
+SystemVolumeCleanup::Rules rulesFor(const PathRuleFacts &facts, std::function<bool()> stop = {})
+{
+    SystemVolumeCleanup::Rules r;
+    r.isProtectedFolder = [facts](const QString &p) { return pathrules::isProtectedFolder(facts, p); };
+    r.isSpecialFolder = [facts](const QString &p) { return pathrules::isSpecialFolder(facts, p); };
+    r.stopRequested = std::move(stop);
+    return r;
+}
+} // namespace
+
+class TestSystemVolumeCleanup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void childPaths()
+    {
+        QCOMPARE(SystemVolumeCleanup::WalkBase("C:\\"), QString("C:"));
+        QCOMPARE(SystemVolumeCleanup::WalkBase("c:\\"), QString("c:"));
+        QCOMPARE(SystemVolumeCleanup::WalkBase("C:\\Data"), QString("C:\\Data"));
+        QCOMPARE(SystemVolumeCleanup::ChildPath("C:", "pagefile.sys"), QString("C:\\pagefile.sys"));
+        QCOMPARE(SystemVolumeCleanup::ChildPath("C:\\Data", "a"), QString("C:\\Data\\a"));
+    }
+
+    // The walk over a fake C: keeps what the rules keep (also inside folders that are neither
+    // protected nor special) and deletes the rest.
+    void keepsWhatTheRulesKeep_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::newRow("C:\\") << "C:\\";
+        QTest::newRow("c:\\ in lower case") << "c:\\";
+    }
+    void keepsWhatTheRulesKeep()
+    {
+        QFETCH(QString, root);
+        FakeMachine m;
+        m.addProfile("bob");
+        m.install();
+        const QString program = m.programDir();
+        const QStringList kept = {
+            "C:\\Windows\\System32\\kernel32.dll",
+            "C:\\Program Files\\Tool\\tool.exe",
+            program + "\\kvf.exe",
+            "C:\\Users\\alice\\AppData\\Local\\settings.ini",
+            "C:\\Users\\bob\\AppData\\Roaming\\x.dat",
+            "C:\\mariadb\\data\\ibdata1",
+            "C:\\KVLogs\\Kestrova.log",
+            "C:\\pagefile.sys",
+            "C:\\ProgramData\\vendor\\state.bin",
+        };
+        const QStringList deleted = {
+            "C:\\Data\\projects\\plan.txt",
+            "C:\\Data\\notes.txt",
+            "C:\\temp.txt",
+            "C:\\Users\\alice\\Documents\\letter.doc",
+            "C:\\Users\\bob\\Pictures\\me.jpg",
+            "C:\\Users\\bob\\Desktop\\todo.txt",
+        };
+        for (const QString &p : kept + deleted)
+            m.writeFile(p, "data");
+        m.writeFile("C:\\Data\\locked\\readonly.txt", "ro");
+        QVERIFY(fs::setAttributes("C:\\Data\\locked\\readonly.txt", fs::kAttrReadOnly | fs::kAttrArchive));
+        m.writeFile("C:\\odd.sys", "x");
+        QVERIFY(fs::setAttributes("C:\\odd.sys", 0x27));
+        m.writeFile("C:\\odd2.sys", "x");
+        QVERIFY(fs::setAttributes("C:\\odd2.sys", 0x27 | 0x2000));
+
+        PathRuleFacts facts = pathrules::machineFacts();
+        facts.profiles = QStringList{"C:\\Users\\alice", "C:\\Users\\bob"};
+        facts.keptFolders = QStringList{program, "C:\\KVLogs"};
+
+        SystemVolumeCleanup::Stats stats;
+        SystemVolumeCleanup::Run(root, rulesFor(facts), &stats);
+
+        for (const QString &p : kept)
+            QVERIFY2(m.hostExists(p), qPrintable("removed: " + p));
+        for (const QString &p : deleted)
+            QVERIFY2(!m.hostExists(p), qPrintable("left: " + p));
+        QVERIFY(!m.hostExists("C:\\Data\\projects"));            // emptied and removed
+        QVERIFY(m.hostExists("C:\\Data\\locked\\readonly.txt"));  // the deletion fails
+        QVERIFY(m.hostExists("C:\\Data"));                       // still holds it
+        QVERIFY(m.hostExists("C:\\odd.sys"));                    // exactly 0x27: skipped
+        QVERIFY(m.hostExists("C:\\odd2.sys"));                   // a further bit: handled, and read-only
+        QVERIFY(m.hostExists("C:\\Users"));
+        QCOMPARE(stats.failures, 2);                             // readonly.txt and odd2.sys
+        QCOMPARE(stats.filesDeleted, deleted.size());
+    }
+
+    // A stop ends every level before its next entry; only emptied folders went.
+    void stopEndsTheWalk()
+    {
+        FakeMachine m;
+        m.install();
+        for (int i = 0; i < 5; ++i)
+            m.writeFile(QString("C:\\Data%1\\f.txt").arg(i), "x");
+        PathRuleFacts facts = pathrules::machineFacts();
+        int asked = 0;
+        SystemVolumeCleanup::Stats stats;
+        SystemVolumeCleanup::Run("C:\\", rulesFor(facts, [&] { return ++asked > 3; }), &stats);
+        // Entries seen: (the program's folders come first by name) ... at most three handled.
+        QVERIFY(stats.filesDeleted <= 2);
+        int left = 0;
+        for (int i = 0; i < 5; ++i)
+            left += m.hostExists(QString("C:\\Data%1\\f.txt").arg(i)) ? 1 : 0;
+        QVERIFY(left >= 3);
+        for (int i = 0; i < 5; ++i)
+            if (m.hostExists(QString("C:\\Data%1").arg(i)))
+                continue;
+            else
+                QVERIFY(!m.hostExists(QString("C:\\Data%1\\f.txt").arg(i)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSystemVolumeCleanup)
+#include "tst_systemvolumecleanup.moc"

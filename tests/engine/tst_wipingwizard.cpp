@@ -1,0 +1,305 @@
+#include "FakeMachine.h"
+
+#include "app/KestrovaFileEraser.h"
+#include "engine/MainWipeThread.h"
+#include "engine/WipingWizard.h"
+#include "records/DatabaseManager.h"
+#include "ui/MassageBoxDlg.h"
+#include "ui_WipingWizard.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Answers every common message box with the button of the given result and keeps the texts.
+class BoxAnswerer : public QObject {
+public:
+    explicit BoxAnswerer(int answer = MassageBoxDlg::ResultOk) : m_answer(answer)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<MassageBoxDlg *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->title() + QStringLiteral(" | ") + box->text();
+            for (QPushButton *b : box->buttons())
+                if (b->property("result").toInt() == m_answer || box->buttons().size() == 1) {
+                    b->click();
+                    return;
+                }
+        });
+        m_timer.start(10);
+    }
+    QStringList texts;
+    int m_answer;
+
+private:
+    QTimer m_timer;
+};
+
+QString headline(const char *colour, const char *title, const char *sentence)
+{
+    return QStringLiteral("<span style='color:%1; font-weight:bold;'>%2</span><br>%3")
+        .arg(QLatin1String(colour), QLatin1String(title), QLatin1String(sentence));
+}
+
+} // namespace
+
+class TestWipingWizard : public QObject {
+    Q_OBJECT
+    FakeMachine m_machine;
+    KestrovaFileEraser *m_s = nullptr;
+
+    void emptyProcess(int category)
+    {
+        m_s->ClearErasureList();
+        m_s->m_eraseCategory = category;
+        m_s->m_stopRequested = false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_machine.install();
+        m_machine.makeDir(m_machine.programDir() + "\\KVLOGFILE");
+        m_s = KestrovaFileEraser::getInstance();
+        m_s->m_database->setMessageSink([](const DatabaseMessage &) {});   // no database here
+    }
+
+    void throughput_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("now");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("same clock") << 5000 << 5000 << qint64(1000) << "76.3 Mb/s";
+        QTest::newRow("16 Mb") << 0 << 1000 << qint64(2097152) << "16.0 Mb/s";
+        QTest::newRow("bits") << 0 << 1000 << qint64(100) << "800.0 b/s";
+        QTest::newRow("one kilobit") << 0 << 1000 << qint64(128) << "1.0 Kb/s";
+        QTest::newRow("gigabits") << 0 << 1000 << qint64(268435456) << "2.0 Gb/s";
+        QTest::newRow("nothing") << 0 << 1000 << qint64(0) << "0.0 b/s";
+    }
+    void throughput()
+    {
+        QFETCH(int, start);
+        QFETCH(int, now);
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(MainWipeThread::FormatThroughput(start, now, bytes), text);
+    }
+
+    void form()
+    {
+        emptyProcess(2);
+        BoxAnswerer answerer;
+        QPointer<WipingWizard> w = new WipingWizard;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QCOMPARE(w->size(), QSize(450, 170));
+        QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w->form()->Application_name_lbl->text(), QStringLiteral("Erasing Files & Folders"));
+        QCOMPARE(w->form()->progressBar->geometry(), QRect(10, 28, 430, 14));
+        QCOMPARE(w->form()->StopButton->geometry(), QRect(358, 101, 79, 24));
+        QVERIFY(!w->form()->progressBar->isTextVisible());
+        QTRY_VERIFY(w.isNull());
+    }
+
+    // Percent, clamp and path; the Google Drive clean-up is not asked for by a files process.
+    void progressTexts_data()
+    {
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<qint64>("done");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("99") << qint64(1000) << qint64(990) << 99;
+        QTest::newRow("half") << qint64(1000) << qint64(500) << 50;
+        QTest::newRow("hidden files beyond the total") << qint64(1000) << qint64(1010) << 100;
+        QTest::newRow("no total") << qint64(0) << qint64(10) << 0;
+        QTest::newRow("beyond 32 bits") << qint64(1) << qint64(5000000000) << 100;
+        QTest::newRow("large total") << qint64(8000000000) << qint64(7999999999) << 99;
+    }
+    void progressTexts()
+    {
+        QFETCH(qint64, total);
+        QFETCH(qint64, done);
+        QFETCH(int, percent);
+        emptyProcess(2);
+        m_s->m_totalItemBytes = total;
+        BoxAnswerer answerer;
+        QPointer<WipingWizard> w = new WipingWizard;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QSignalSpy cleanup(w.data(), &WipingWizard::triggerDeleteTempFiles);
+        w->StartWipingProcess(QStringLiteral("C:\\Data\\a.txt"));
+        QCOMPARE(w->form()->WipingLabel->text(), QStringLiteral("C:\\Data\\a.txt"));
+        w->UpdateWipingStatus(done, QStringLiteral("C:\\Data\\b.txt"));
+        QCOMPARE(w->form()->ErasingLabel->text(), QStringLiteral("Erasing In Progress  [ %1% ]").arg(percent));
+        QCOMPARE(w->form()->progressBar->value(), percent);
+        QCOMPARE(w->form()->WipingLabel->text(), QStringLiteral("Path: C:\\Data\\b.txt"));
+        QCOMPARE(cleanup.count(), 0);
+        QTRY_VERIFY(w.isNull());
+    }
+
+    // A Google Drive volume: Stop hidden, the clean-up asked for once past 98 %; a files
+    // process afterwards shows Stop and counts against its own total.
+    void googleDriveVolume()
+    {
+        emptyProcess(1);
+        g_selectedDriveLabel = QStringLiteral("Google Drive - someone@gmail.com (G:)");
+        m_s->m_volumeEraseBytes = 1000;
+        m_s->m_volumeTotalBytes = 4000;
+        m_s->m_totalItemBytes = 10;
+        BoxAnswerer answerer;
+        QPointer<WipingWizard> w = new WipingWizard;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QSignalSpy cleanup(w.data(), &WipingWizard::triggerDeleteTempFiles);
+        QVERIFY(w->form()->StopButton->isHidden());
+        QCOMPARE(w->form()->Application_name_lbl->text(), QStringLiteral("Erasing Free Space"));
+        w->UpdateWipingStatus(980, QStringLiteral("x"));
+        QCOMPARE(cleanup.count(), 0);
+        w->UpdateWipingStatus(990, QStringLiteral("x"));
+        w->UpdateWipingStatus(1010, QStringLiteral("x"));
+        QCOMPARE(cleanup.count(), 1);
+        QCOMPARE(w->form()->progressBar->value(), 100);
+        QTRY_VERIFY(w.isNull());
+
+        emptyProcess(2);
+        m_s->m_totalItemBytes = 1000;
+        QPointer<WipingWizard> files = new WipingWizard;
+        files->setAttribute(Qt::WA_DeleteOnClose);
+        QSignalSpy none(files.data(), &WipingWizard::triggerDeleteTempFiles);
+        QVERIFY(!files->form()->StopButton->isHidden());
+        files->UpdateWipingStatus(990, QStringLiteral("x"));
+        QCOMPARE(files->form()->progressBar->value(), 99);
+        QCOMPARE(none.count(), 0);
+        QTRY_VERIFY(files.isNull());
+        g_selectedDriveLabel.clear();
+    }
+
+    void cloudLabels_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("cloud");
+        QTest::addColumn<bool>("google");
+        QTest::newRow("local") << "Data" << false << false;
+        QTest::newRow("google prefix") << "google drive - x" << true << true;
+        QTest::newRow("mail suffix") << "someone@GMAIL.com" << true << true;
+        QTest::newRow("onedrive") << "Ann - OneDrive" << true << false;
+        QTest::newRow("dropbox") << "Ann - Dropbox" << true << false;
+        QTest::newRow("onedrive of a mail") << "a@gmail.com - OneDrive" << true << false;
+    }
+    void cloudLabels()
+    {
+        QFETCH(QString, label);
+        QFETCH(bool, cloud);
+        QFETCH(bool, google);
+        QCOMPARE(WipingWizard::IsCloudDriveLabel(label), cloud);
+        QCOMPARE(WipingWizard::IsGoogleDriveLabel(label), google);
+    }
+
+    // The completion: thread ended and deleted, main window told, message by category and
+    // outcome, window closed and deleted.
+    void completionMessages_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<bool>("aborted");
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("message");
+        const char *blue = "#175C9F";
+        QTest::newRow("files") << 2 << false << false << 0
+            << "Erasure Complete | " + headline(blue, "Files & Folders Erasure Complete", "Selected files and folders have been erased.");
+        QTest::newRow("traces, dark") << 0 << true << false << 1
+            << "Erasure Complete | " + headline("#ffffff", "Traces Erasure Complete", "Traces have been erased. Restart your computer to allow changes to take effect.");
+        QTest::newRow("free space aborted") << 1 << true << true << 0
+            << "Erasure Aborted | " + headline(blue, "Erasure Aborted", "Free Space of the selected volume aborted.");
+        QTest::newRow("free space completed") << 1 << false << true << 0
+            << "Erasure Complete | " + headline(blue, "Erasure Complete", "Free Space of the selected volume erased.");
+        QTest::newRow("free space failed") << 1 << false << false << 0
+            << "Erasure Failed | " + headline(blue, "Erasure Failed", "Free Space of the selected volume failed.");
+        QTest::newRow("volume aborted") << 3 << true << false << 0
+            << "Erasure Aborted | " + headline(blue, "Erasure Aborted", "Selected volume has been aborted.");
+        QTest::newRow("volume completed") << 3 << false << true << 0
+            << "Erasure Complete | " + headline(blue, "Volume Erasure Complete", "Selected volume has been erased.");
+        QTest::newRow("volume failed") << 3 << false << false << 1
+            << "Erasure Failed | " + headline("#ffffff", "Volume Erasure Failed", "Selected volume has been failed.");
+        QTest::newRow("scheduler") << 4 << false << false << 0 << QString();
+    }
+    void completionMessages()
+    {
+        QFETCH(int, category);
+        QFETCH(bool, aborted);
+        QFETCH(bool, completed);
+        QFETCH(int, theme);
+        QFETCH(QString, message);
+        emptyProcess(category);
+        m_s->m_theme = theme;
+        m_s->m_currentPage = 0;
+        BoxAnswerer answerer;
+        QPointer<WipingWizard> w = new WipingWizard;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QSignalSpy told(w.data(), &WipingWizard::signalProcessCompleted);
+        QPointer<MainWipeThread> thread = w->thread();
+        QVERIFY(thread);
+        // The outcome the run recorded for the volume item (it ran before the slot is served).
+        QVERIFY(thread->wait(10000));
+        g_volumeAborted = aborted;
+        g_volumeCompleted = completed;
+        QTRY_VERIFY(w.isNull());
+        m_s->m_theme = 0;
+        QVERIFY(thread.isNull());
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(m_s->m_currentPage, 6);
+        QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    // Stop: No changes nothing; Yes sets both flags, the window stays until the run has
+    // stopped, and the thread is waited for, never terminated.
+    void stopRequest()
+    {
+        emptyProcess(2);
+        const QString path = QStringLiteral("C:\\Data\\big.bin");
+        m_machine.writeFile(path, QByteArray(32 << 20, 'q'));
+        m_s->m_algorithmIndex = 9;   // 35 passes
+        m_s->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        QVERIFY(m_s->AddFileFolder(path));
+        for (ErasureItem *i = m_s->m_eraseListHead; i; i = i->m_next) {
+            i->m_algorithm = 9;
+            i->m_verification = 0;
+        }
+        m_s->m_totalItemBytes = 32 << 20;
+
+        QPointer<WipingWizard> w = new WipingWizard;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        QPointer<MainWipeThread> thread = w->thread();
+        QTRY_COMPARE(w->form()->WipingLabel->text().isEmpty(), false);   // the item has begun
+
+        {
+            BoxAnswerer no(MassageBoxDlg::ResultNo);
+            w->form()->StopButton->click();
+            QCOMPARE(no.texts, QStringList{"Stop Process | " + headline("#175C9F", "Stop Erasure",
+                                                                        "Do you want to stop the current process?")});
+        }
+        QVERIFY(!m_s->m_stopRequested);
+        QVERIFY(thread && !thread->m_stopRequest);
+
+        BoxAnswerer yes(MassageBoxDlg::ResultYes);
+        w->form()->StopButton->click();
+        // 35 passes over 32 MiB take far longer than the question: the run is still going.
+        QVERIFY(w && w->isVisible() && thread);
+        QVERIFY(m_s->m_stopRequested);
+        QVERIFY(thread->m_stopRequest);
+        QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 60000);
+        QVERIFY(thread.isNull());
+        QVERIFY(!m_s->m_lastProcessCompleted);
+        QCOMPARE(yes.texts.size(), 2);
+        QVERIFY(yes.texts[1].startsWith(QStringLiteral("Erasure Complete | ")));
+        m_s->m_stopRequested = false;
+        m_s->m_algorithmIndex = 0;
+    }
+};
+
+QTEST_MAIN(TestWipingWizard)
+#include "tst_wipingwizard.moc"
