@@ -7,6 +7,8 @@
 #       KVF_DB_HOST= KVF_DB_PORT= KVF_DB_SOCKET= KVF_DB_USER= KVF_DB_PASSWORD=   (one a line)
 #       The same lines are kept in <datadir>/kvf-private.env (mode 0600) and, with --env-file,
 #       written to FILE too. Without a port a free one is chosen (the last one is reused).
+#       --stop-with PID: the server is stopped when process PID ends (a test run that was
+#       killed before its cleanup could run).
 #   mariadb-private.sh stop <datadir>         stops the server of <datadir> (clean shutdown)
 #   mariadb-private.sh status <datadir>       exit status 0 when it runs
 #   mariadb-private.sh destroy <datadir>      stops it and removes <datadir>
@@ -28,10 +30,11 @@ die() { echo "mariadb-private: $*" >&2; exit 1; }
 
 cmd="$1"; shift
 datadir="$1"; shift
-port=""; envfile=""; remove=""
+port=""; envfile=""; remove=""; stopwith=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --env-file) envfile="$2"; shift 2 ;;
+    --stop-with) stopwith="$2"; shift 2 ;;
     --remove) remove=1; shift ;;
     *) port="$1"; shift ;;
   esac
@@ -63,6 +66,13 @@ drop_socket_dir() {
   case "$d" in */kvfdb.??????) [ -O "$d" ] && rm -rf "$d" ;; esac
   return 0
 }
+
+if [ "$cmd" = watch ]; then                # watch <datadir> <pid> <server pid> (from --stop-with)
+  watched="$port"; server="$stopwith"
+  while alive "$watched"; do sleep 2; done
+  if alive "$server" && [ "$(proc_arg "$server" datadir)" = "$datadir" ]; then terminate "$server"; fi
+  exit 0
+fi
 
 if [ "$cmd" = sweep ]; then
   case "$datadir" in /*) folder="$datadir" ;; *) folder="$PWD/$datadir" ;; esac
@@ -244,6 +254,10 @@ GRANT ALL PRIVILEGES ON *.* TO '$user'@'localhost';
 DELETE FROM mysql.global_priv WHERE User='' OR (User='root' AND Host<>'localhost');
 FLUSH PRIVILEGES;
 SQL
+    fi
+    if [ -n "$stopwith" ]; then
+      setsid "$BASH" "$0" watch "$datadir" "$stopwith" --stop-with "$(cat "$pidfile")" \
+        </dev/null >/dev/null 2>&1 9>&- &
     fi
     cat "$statefile"
     if [ -n "$envfile" ]; then

@@ -1,6 +1,7 @@
 #include "app/ErasureInputs.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
+#include "app/ProtectedPaths.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/WinPath.h"
@@ -24,26 +25,14 @@ bool pathExists(const QString &path)
     return fs::attributes(path) != fs::kInvalidAttributes;
 }
 
-// Clean form of a path that exists, "" for one that does not.
+// Clean long form of a path that exists (short names expanded, so that the walk's short forms of
+// long paths meet their entries), "" for one that does not.
 QString existingPath(const QString &path)
 {
-    const QString p = winpath::clean(winpath::stripLongPrefix(path));
+    const QString p = pathrules::longForm(path);
     if (p.isEmpty() || !winpath::isAbsolute(p) || !pathExists(p))
         return {};
     return p;
-}
-
-// True when a folder above the last name is a link (or junction).
-bool passesThroughLink(const QString &cleanPath)
-{
-    const QStringList parts = winpath::components(cleanPath);
-    QString prefix = parts.value(0);
-    for (qsizetype i = 1; i + 1 < parts.size(); ++i) {
-        prefix = winpath::join(prefix, parts.at(i));
-        if (fs::isLink(prefix))
-            return true;
-    }
-    return false;
 }
 
 bool isReadable(const QString &path)
@@ -147,7 +136,7 @@ bool isExcluded(const QString &path, const QStringList &entries)
     const QString target = existingPath(path);
     if (target.isEmpty())
         return false;
-    const bool viaLink = passesThroughLink(target);
+    const bool viaLink = pathrules::passesThroughLink(target);
     for (QString entry : entries) {
         if (entry.startsWith(u'|'))
             entry.remove(0, 1);

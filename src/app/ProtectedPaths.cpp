@@ -163,23 +163,66 @@ PathRuleFacts machineFacts()
     return f;
 }
 
-bool isInKeptFolder(const PathRuleFacts &f, const QString &path)
+namespace {
+// Whether an absolute path and one of the absolute kept folders stand in relation.
+template <typename Relation>
+bool anyKeptFolder(const PathRuleFacts &f, const QString &path, Relation related)
 {
     if (!wp::isAbsolute(path))
         return false;
     for (const QString &k : f.keptFolders)
-        if (wp::isAbsolute(k) && wp::startsWith(path, k))
+        if (wp::isAbsolute(k) && related(k))
             return true;
     return false;
+}
+} // namespace
+
+bool isInKeptFolder(const PathRuleFacts &f, const QString &path)
+{
+    return anyKeptFolder(f, path, [&](const QString &k) { return wp::startsWith(path, k); });
 }
 
 bool holdsKeptFolder(const PathRuleFacts &f, const QString &path)
 {
-    if (!wp::isAbsolute(path))
-        return false;
-    for (const QString &k : f.keptFolders)
-        if (wp::isAbsolute(k) && wp::startsWith(k, path))
+    return anyKeptFolder(f, path, [&](const QString &k) { return wp::startsWith(k, path); });
+}
+
+QString longForm(const QString &path)
+{
+    const QString p = wp::clean(wp::stripLongPrefix(wp::toNative(path)));
+    if (!p.contains(u'~') || !wp::isAbsolute(p))
+        return p;
+    const QStringList parts = wp::components(p);
+    QString out = parts.value(0);
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString &name = parts.at(i);
+        QString found = name;
+        if (name.contains(u'~')) {
+            bool ok = false;
+            for (const fs::DirEntry &e : fs::listDirectory(out, &ok)) {
+                if (e.name.compare(name, Qt::CaseInsensitive) == 0)
+                    break;   // a long name that holds "~" itself
+                const QString shortName = wp::fileName(fs::shortPathName(wp::join(out, e.name)));
+                if (!shortName.isEmpty() && shortName.compare(name, Qt::CaseInsensitive) == 0) {
+                    found = e.name;
+                    break;
+                }
+            }
+        }
+        out = wp::join(out, found);
+    }
+    return out;
+}
+
+bool passesThroughLink(const QString &path)
+{
+    const QStringList parts = wp::components(wp::clean(wp::stripLongPrefix(wp::toNative(path))));
+    QString prefix = parts.value(0);
+    for (qsizetype i = 1; i + 1 < parts.size(); ++i) {
+        prefix = wp::join(prefix, parts.at(i));
+        if (fs::isLink(prefix))
             return true;
+    }
     return false;
 }
 
@@ -212,7 +255,7 @@ bool isSelectablePath(const PathRuleFacts &f, const QString &path)
 
 bool isErasablePath(const PathRuleFacts &f, const QString &path, int checkKind)
 {
-    const QString p = erasureForm(path);
+    const QString p = longForm(path);
     if (isInKeptFolder(f, p))
         return false;
     if (f.eraseOrigin != 0 && f.eraseOrigin != 6)
@@ -281,7 +324,7 @@ bool isBootVolume(const QString &path)
 
 bool isProtectedFolder(const PathRuleFacts &f, const QString &path)
 {
-    const QString p = erasureForm(path);
+    const QString p = longForm(path);
     if (isInKeptFolder(f, p))
         return true;
     if (buildClass(f.buildNumber) != BuildClass::Current)

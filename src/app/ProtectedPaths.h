@@ -49,5 +49,12 @@ bool isUnderSystemFolder(const PathRuleFacts &facts, const QString &path);
 // At or below a kept folder / an ancestor of one.
 bool isInKeptFolder(const PathRuleFacts &facts, const QString &path);
 bool holdsKeptFolder(const PathRuleFacts &facts, const QString &path);
+// The path as the rules must judge it: "\" separators, no long-path prefix, "." and ".."
+// resolved, and every 8.3 short name replaced by the entry's long name, so that no spelling of
+// a folder reaches past the rules written for its long name.
+QString longForm(const QString &path);
+// True when a folder above the last name of the (cleaned) path is a link or junction: opening
+// or walking the path would reach whatever the link points at.
+bool passesThroughLink(const QString &path);
 
 } // namespace pathrules

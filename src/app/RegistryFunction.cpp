@@ -23,6 +23,15 @@ bool keyOpens(Hive root, const QString &subKey, RegView view)
     return key.open(root, subKey, kKeyRead, view) == kErrorSuccess;
 }
 
+// Opens the 64-bit view for reading; a failure is logged with its code.
+bool openLogged(RegKey *key, Hive root, const QString &subKey)
+{
+    const WinError e = key->open(root, subKey, kKeyRead, RegView::View64);
+    if (e != kErrorSuccess)
+        qWarning() << "RegOpenKeyExW failed with code:" << e;
+    return e == kErrorSuccess;
+}
+
 QString readText(const RegKey &key, const QString &valueName, uint32_t bufferBytes, WinError *error)
 {
     RegValue value;
@@ -33,11 +42,8 @@ QString readText(const RegKey &key, const QString &valueName, uint32_t bufferByt
 QString findSubKey(Hive root, const QString &subKey, const QString &pattern, bool warnOnQuery)
 {
     RegKey key;
-    const WinError opened = key.open(root, subKey, kKeyRead, RegView::View64);
-    if (opened != kErrorSuccess) {
-        qWarning() << "RegOpenKeyExW failed with code:" << opened;
+    if (!openLogged(&key, root, subKey))
         return {};
-    }
     RegKeyInfo info;
     if (const WinError e = key.queryInfo(&info)) {
         if (warnOnQuery)
@@ -74,11 +80,8 @@ bool RegistryFunction::KeyExists64(Hive root, const QString &subKey)
 QString RegistryFunction::GetStringValue(Hive root, const QString &subKey, const QString &valueName)
 {
     RegKey key;
-    const WinError opened = key.open(root, subKey, kKeyRead, RegView::View64);
-    if (opened != kErrorSuccess) {
-        qWarning() << "RegOpenKeyExW failed with code:" << opened;
+    if (!openLogged(&key, root, subKey))
         return {};
-    }
     WinError e;
     const QString text = readText(key, valueName, kGetStringBytes, &e);
     if (e != kErrorSuccess)

@@ -1,10 +1,10 @@
 #include "cloud/CloudRecordJson.h"
 
+#include "app/SettingsLocations.h"
 #include "engine/ErasureMethods.h"
 #include "platform/Settings.h"
 
 namespace {
-const char *const kUserSettingsKey = "HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure";
 
 Json::Value text(const QString &s) { return Json::Value(s.toStdString()); }
 } // namespace
@@ -28,28 +28,13 @@ Json::Value MakeProcessInfoJson(int processId, int totalFiles, int succeeded, in
 
 CloudReportPersons CloudReportPersons::fromSettings()
 {
-    platform::Settings s(QString::fromLatin1(kUserSettingsKey));
+    platform::Settings s(settingskeys::userKey());
     CloudReportPersons p;
     p.erasurePerson = s.value(QStringLiteral("ErasurePersonName")).toString();
     p.validatorPerson = s.value(QStringLiteral("ValidatorPersonName")).toString();
     p.departmentName = s.value(QStringLiteral("ErasurePersonDepartment")).toString();
     p.departmentAddress = s.value(QStringLiteral("ValidatorPersonDepartment")).toString();
     return p;
-}
-
-Json::Value MakeUserDataJson(int processId, int methodIndex, int verificationMode, int productId,
-                             const QString &email, const QString &userId,
-                             const QString &softwareVersion, const QString &macAddress,
-                             const QString &domainProfile, const QString &osName,
-                             const QString &osVersion, const QString &computerName,
-                             const QString &digitalSignature, const QString &erasureProcess,
-                             const QString &manufacturer, const QString &computerType,
-                             const QString &digitalSignatureBase64)
-{
-    return MakeUserDataJson(processId, methodIndex, verificationMode, productId, email, userId,
-                            softwareVersion, macAddress, domainProfile, osName, osVersion,
-                            computerName, digitalSignature, erasureProcess, manufacturer,
-                            computerType, digitalSignatureBase64, CloudReportPersons::fromSettings());
 }
 
 Json::Value MakeUserDataJson(int processId, int methodIndex, int verificationMode, int productId,

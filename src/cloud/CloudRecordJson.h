@@ -20,17 +20,8 @@ struct CloudReportPersons {
     static CloudReportPersons fromSettings();
 };
 
-// "WipingAlgorithm" carries the cloud algorithm id of the method index; the persons are read
-// from the user settings at the call.
-Json::Value MakeUserDataJson(int processId, int methodIndex, int verificationMode, int productId,
-                             const QString &email, const QString &userId,
-                             const QString &softwareVersion, const QString &macAddress,
-                             const QString &domainProfile, const QString &osName,
-                             const QString &osVersion, const QString &computerName,
-                             const QString &digitalSignature, const QString &erasureProcess,
-                             const QString &manufacturer, const QString &computerType,
-                             const QString &digitalSignatureBase64);
-// The same with the persons given.
+// "WipingAlgorithm" carries the cloud algorithm id of the method index; without persons given
+// they are read from the user settings at the call.
 Json::Value MakeUserDataJson(int processId, int methodIndex, int verificationMode, int productId,
                              const QString &email, const QString &userId,
                              const QString &softwareVersion, const QString &macAddress,
@@ -39,7 +30,7 @@ Json::Value MakeUserDataJson(int processId, int methodIndex, int verificationMod
                              const QString &digitalSignature, const QString &erasureProcess,
                              const QString &manufacturer, const QString &computerType,
                              const QString &digitalSignatureBase64,
-                             const CloudReportPersons &persons);
+                             const CloudReportPersons &persons = CloudReportPersons::fromSettings());
 
 Json::Value MakeUserInfoDataJson(const QString &userId, const QString &scrambledPassword);
 

@@ -1,6 +1,7 @@
 #include "cloud/KestrovaCloudService.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/SettingsLocations.h"
 #include "platform/ProtectedData.h"
 #include "platform/Settings.h"
 
@@ -14,7 +15,6 @@
 #include <mutex>
 
 namespace {
-const char *const kUserSettingsKey = "HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure";
 
 QByteArray hexSetting(const platform::Settings &s, const char *name)
 {
@@ -55,7 +55,7 @@ KestrovaCloudService::Options KestrovaCloudService::optionsFromSettings()
 {
     Options o;
     o.apiBase = KestrovaFileEraser::getInstance()->m_cloudApiUrl;
-    platform::Settings s(QString::fromLatin1(kUserSettingsKey));
+    platform::Settings s(settingskeys::userKey());
     o.key = hexSetting(s, "CloudEnvelopeKey");
     o.iv = hexSetting(s, "CloudEnvelopeIV");
     o.authUser = s.value(QStringLiteral("CloudAuthUser")).toString();

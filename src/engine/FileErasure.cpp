@@ -1,6 +1,7 @@
 #include "engine/MainWipeThread.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/ProtectedPaths.h"
 #include "engine/WipeGeometry.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
@@ -49,13 +50,20 @@ int MainWipeThread::EraseFile(const QString &path, int64_t &byteCounter, uint64_
         s->m_currentItemIgnored = true;
         return 0;
     }
-    if ((s->m_eraseOrigin == ErasureItem::OriginShellList || s->m_eraseOrigin == ErasureItem::OriginFilesPage) &&
-        !s->IsErasablePath(path, 1)) {
+    const bool checked =
+        s->m_eraseOrigin == ErasureItem::OriginShellList || s->m_eraseOrigin == ErasureItem::OriginFilesPage;
+    if (checked && !s->IsErasablePath(path, 1)) {
         s->WriteLog(QObject::tr("File Name") + QStringLiteral(": ") + path + QStringLiteral(" | ") +
                     QObject::tr("Erasing Failed"));
         return 0;
     }
     s->m_currentFileBytes = 0;
+    // Opened through a linked folder, the file would be overwritten wherever the link points,
+    // outside what the rules above judged.
+    if (checked && pathrules::passesThroughLink(path)) {
+        LogFileFailure(path, QStringLiteral("the path passes through a link"));
+        return 0;
+    }
     // A link holds no data of its own: it is removed itself and whatever it points at stays.
     if (fs::isLink(path)) {
         if (fs::deleteFile(path))
@@ -203,8 +211,9 @@ bool MainWipeThread::RenameToRandomName(QString &path)
         QString candidate = folder + u'\\' + RandomFileName(int32_t(name.size()));
         if (hadPrefix)
             candidate.prepend(longPrefix);
-        // moveFile never replaces an existing entry, so a name taken meanwhile just fails.
-        if (fs::attributes(candidate) == fs::kInvalidAttributes && fs::moveFile(p, candidate, true)) {
+        // moveFile refuses a name that is taken (in any case) and never replaces an entry, so
+        // no lookup first: finding a missing name costs a scan of the whole folder.
+        if (fs::moveFile(p, candidate, true)) {
             path = candidate;
             return true;
         }

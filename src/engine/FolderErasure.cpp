@@ -1,6 +1,7 @@
 #include "engine/MainWipeThread.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/ProtectedPaths.h"
 #include "platform/FileSystem.h"
 #include "platform/ShellFolders.h"
 #include "platform/WinPath.h"
@@ -62,6 +63,16 @@ bool isHistoryOrRecent(const QString &path)
 }
 
 } // namespace
+
+bool MainWipeThread::IsFolderKept(const QString &path) const
+{
+    KestrovaFileEraser *svc = KestrovaFileEraser::getInstance();
+    if (isHistoryOrRecent(path) || svc->IsUnderSystemFolder(path) || svc->IsExcludedPath(path))
+        return true;
+    const bool checked = svc->m_eraseOrigin == ErasureItem::OriginShellList ||
+                         svc->m_eraseOrigin == ErasureItem::OriginFilesPage;
+    return checked && (!svc->IsErasablePath(path, 1) || pathrules::passesThroughLink(path));
+}
 
 QString MainWipeThread::FolderNamePattern(int32_t length, int32_t &counter)
 {
@@ -178,6 +189,14 @@ int MainWipeThread::EraseFolder(const QString &path, int64_t &byteCounter, uint6
     }
     if (isHistoryOrRecent(path))
         return 0;
+    // The item itself faces the rules its sub-folders face: a protected folder (a selection from
+    // the shell's list is not checked when it is chosen) keeps every file directly inside it.
+    const bool checked = svc->m_eraseOrigin == ErasureItem::OriginShellList ||
+                         svc->m_eraseOrigin == ErasureItem::OriginFilesPage;
+    if (checked && (!svc->IsErasablePath(path, 1) || pathrules::passesThroughLink(path))) {
+        logEntry(kFolderLabel, path, failedText());
+        return 0;
+    }
 
     const auto report = [&](const QString &shown) {
         const int32_t now = ProcessClock();
@@ -255,11 +274,24 @@ bool MainWipeThread::EraseFolderContents(const QString &folderIn, int64_t &byteC
                      processStartClock, now, false, false);
     };
 
+    // An excluded entry stays, and the item shows it (as an excluded file does).
+    const auto ignore = [&] {
+        if (m_currentItem)
+            m_currentItem->m_status = IgnoredText(svc->m_languageIndex);
+        svc->m_currentItemIgnored = true;
+    };
+
     bool allErased = true;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const fs::DirEntry &entry = entries.at(i);
         const QString sub = walkPath(folder, entry.name);
-        if (entry.isLink()) {
+        if ((entry.isLink() || entry.isDir()) && svc->IsExcludedPath(sub)) {
+            ignore();
+            allErased = false;
+        } else if (entry.isLink() && !svc->IsErasablePath(sub, (entry.attributes & fs::kAttrDirectory) ? 1 : 0)) {
+            logEntry((entry.attributes & fs::kAttrDirectory) ? kFolderLabel : kFileLabel, sub, failedText());
+            allErased = false;
+        } else if (entry.isLink()) {
             itemCounter += 1;
             const bool toFolder = entry.attributes & fs::kAttrDirectory;
             const bool removed = removeLink(sub, toFolder);

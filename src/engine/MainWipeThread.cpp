@@ -241,8 +241,9 @@ void MainWipeThread::RunFolderItem()
     const QString path = item->m_path;   // the outcome step may rewrite the item's path
     const int r = EraseFolder(path, m_byteCounter, m_itemCounter, m_processTotal, item->m_algorithm,
                               item->m_verification, m_verifyInterval, m_processStartClock);
-    RecordItemOutcome(OutcomeFolder, r);
-    RemoveEmptiedFolder(path);
+    // A folder that was left alone on purpose stays even when it is empty.
+    if (RecordItemOutcome(OutcomeFolder, r) != Ignored && !IsFolderKept(path))
+        RemoveEmptiedFolder(path);
 }
 
 void MainWipeThread::RemoveEmptiedFolder(const QString &path)

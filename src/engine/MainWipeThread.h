@@ -146,6 +146,9 @@ public:
     // anything below it, or the folder itself, stayed.
     int EraseFolder(const QString &path, int64_t &byteCounter, uint64_t &itemCounter, uint64_t processTotal,
                     int32_t methodIndex, int32_t verificationMode, int32_t verifyInterval, int32_t processStartClock);
+    // True when the folder itself must stay whatever its walk did: History or Recent, a folder
+    // the system keeps, excluded, reached through a link, or refused by the protected-path rules.
+    bool IsFolderKept(const QString &path) const;
     // The recursive walk: true when every entry below folder was erased and removed.
     bool EraseFolderContents(const QString &folder, int64_t &byteCounter, uint64_t &itemCounter,
                              uint64_t processTotal, int32_t methodIndex, int32_t verificationMode,

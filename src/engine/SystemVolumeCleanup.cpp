@@ -36,9 +36,11 @@ void walk(const QString &folder, const SystemVolumeCleanup::Rules &rules, System
         const uint32_t attrs = fs::attributes(child);
         if (attrs == fs::kInvalidAttributes || attrs == SystemVolumeCleanup::kSkippedAttributes)
             continue;
+        // A link or junction to a folder is judged by its own path too: the profile and system
+        // junctions (such as C:\Documents and Settings) stay with the folders they stand for.
+        if ((e.attributes & fs::kAttrDirectory) && rules.isProtectedFolder && rules.isProtectedFolder(child))
+            continue;
         if (e.isDir()) {
-            if (rules.isProtectedFolder && rules.isProtectedFolder(child))
-                continue;
             walk(child, rules, stats);
             if (rules.isSpecialFolder && rules.isSpecialFolder(child))
                 continue;

@@ -34,6 +34,20 @@ int64_t blockDeviceSize(int fd)
     uint64_t bytes = 0;
     return ::ioctl(fd, BLKGETSIZE64, &bytes) == 0 ? int64_t(bytes) : -1;
 }
+
+// Whether a failed read or write (errno) is worth another try: it was interrupted, or it
+// was refused as unaligned for direct I/O, which is then dropped for the cache.
+bool retryIo(int fd, bool *direct)
+{
+    if (errno == EINTR)
+        return true;
+    if (errno == EINVAL && *direct) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_DIRECT);
+        *direct = false;
+        return true;
+    }
+    return false;
+}
 } // namespace
 
 File::~File() { close(); }
@@ -251,13 +265,8 @@ bool File::writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t 
         const uint64_t chunk = qMin(wanted - written, kMaxIo);
         const ssize_t n = ::pwrite(m_fd, p + written, chunk, off_t(offset + written));
         if (n < 0) {
-            if (errno == EINTR)
+            if (retryIo(m_fd, &m_direct))
                 continue;
-            if (errno == EINVAL && m_direct) {   // unaligned for direct I/O: go through the cache
-                ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_DIRECT);
-                m_direct = false;
-                continue;
-            }
             err = errno;
             break;
         }
@@ -295,13 +304,8 @@ bool File::readAt(uint64_t offset, void *data, uint64_t length, uint64_t *done)
         const uint64_t chunk = qMin(length - got, kMaxIo);
         const ssize_t n = ::pread(m_fd, p + got, chunk, off_t(offset + got));
         if (n < 0) {
-            if (errno == EINTR)
+            if (retryIo(m_fd, &m_direct))
                 continue;
-            if (errno == EINVAL && m_direct) {
-                ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_DIRECT);
-                m_direct = false;
-                continue;
-            }
             const int err = errno;
             if (done)
                 *done = got;

@@ -39,6 +39,12 @@ constexpr uint32_t kSettable = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttr
 
 bool lstatHost(const QString &host, struct stat *st) { return ::lstat(enc(host).constData(), st) == 0; }
 
+bool linkToDir(const QString &host)
+{
+    struct stat target {};
+    return ::stat(enc(host).constData(), &target) == 0 && S_ISDIR(target.st_mode);
+}
+
 // Windows attributes of an entry already lstat'ed.
 uint32_t attributesOf(const QString &host, const struct stat &st)
 {
@@ -50,17 +56,10 @@ uint32_t attributesOf(const QString &host, const struct stat &st)
         bits |= kAttrDirectory;
     if (S_ISLNK(st.st_mode)) {
         bits |= kAttrReparsePoint;
-        struct stat target {};
-        if (::stat(enc(host).constData(), &target) == 0 && S_ISDIR(target.st_mode))
+        if (linkToDir(host))
             bits |= kAttrDirectory;
     }
     return bits ? bits : uint32_t(kAttrNormal);
-}
-
-bool linkToDir(const QString &host)
-{
-    struct stat target {};
-    return ::stat(enc(host).constData(), &target) == 0 && S_ISDIR(target.st_mode);
 }
 
 // Resolves and lstats; on failure lastError() tells why.
@@ -73,21 +72,27 @@ bool statPath(const QString &path, Target *t, struct stat *st, bool forChange = 
     return true;
 }
 
-void syncFolderOf(const QString &host)
+// Whether path is there and of the type (S_IFREG, S_IFDIR, S_IFLNK; 0 for any).
+bool hasType(const QString &path, mode_t type)
 {
-    const qsizetype cut = host.lastIndexOf(u'/');
-    const QString dir = cut <= 0 ? u"/"_qs : host.left(cut);
-    const int fd = ::open(enc(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    Target t;
+    struct stat st {};
+    return statPath(path, &t, &st) && (type == 0 || (st.st_mode & S_IFMT) == type) && ok();
 }
 
 QString parentOf(const QString &host)
 {
     const qsizetype cut = host.lastIndexOf(u'/');
     return cut <= 0 ? u"/"_qs : host.left(cut);
+}
+
+void syncFolderOf(const QString &host)
+{
+    const int fd = ::open(enc(parentOf(host)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 // rename(2) that never replaces the target.
@@ -148,33 +153,10 @@ bool setAttributes(const QString &path, uint32_t attrs)
     return ok();
 }
 
-bool exists(const QString &path)
-{
-    Target t;
-    struct stat st {};
-    return statPath(path, &t, &st) && ok();
-}
-
-bool isFile(const QString &path)
-{
-    Target t;
-    struct stat st {};
-    return statPath(path, &t, &st) && S_ISREG(st.st_mode) && ok();
-}
-
-bool isDir(const QString &path)
-{
-    Target t;
-    struct stat st {};
-    return statPath(path, &t, &st) && S_ISDIR(st.st_mode) && ok();
-}
-
-bool isLink(const QString &path)
-{
-    Target t;
-    struct stat st {};
-    return statPath(path, &t, &st) && S_ISLNK(st.st_mode) && ok();
-}
+bool exists(const QString &path) { return hasType(path, 0); }
+bool isFile(const QString &path) { return hasType(path, S_IFREG); }
+bool isDir(const QString &path) { return hasType(path, S_IFDIR); }
+bool isLink(const QString &path) { return hasType(path, S_IFLNK); }
 
 int64_t fileSize(const QString &path)
 {

@@ -7,7 +7,11 @@
 // current user, started detached so that it serves every instance of the program (an
 // interactive and a scheduled run at once). The folder layout is the one of
 // scripts/mariadb-private.sh: mariadbd.pid, mysqld.sock, mariadbd.log and kvf-private.env
-// (the account, mode 0600) beside the server's own files.
+// (the account, mode 0600) beside the server's own files, kvf-tmp (the server's own temporary
+// folder: several servers must never share one), kvf-install (the system tables while they are
+// made; moved in when complete) and kvf-start.lock (one start or stop of a folder at a time).
+// A folder path too long for a unix socket gets its socket in a private kvfdb.XXXXXX folder in
+// the temporary folder, removed when the server stops.
 namespace platform {
 
 class LocalDatabaseServer {
@@ -30,7 +34,7 @@ public:
     static std::optional<Info> ensureRunning(const QString &dataDir, int port = 0, QString *error = nullptr);
     // The server of dataDir when it runs.
     static std::optional<Info> running(const QString &dataDir);
-    // Clean shutdown (waits up to timeoutMs, then kills it).
+    // Clean shutdown (waits up to timeoutMs, then kills it); false when it still runs.
     static bool stop(const QString &dataDir, int timeoutMs = 30000);
 
     // Start-up: when the user settings name no database server, starts the user's private

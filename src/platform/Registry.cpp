@@ -239,6 +239,15 @@ void writeTree(const Node *n, const QString &path, QString *out)
         writeTree(c.get(), path + u'\\' + c->name, out);
 }
 
+// The low `bytes` bytes of n, least significant first.
+QByteArray littleEndian(quint64 n, int bytes)
+{
+    QByteArray d(bytes, 0);
+    for (int i = 0; i < bytes; ++i)
+        d[i] = char((n >> (8 * i)) & 0xff);
+    return d;
+}
+
 struct SeedOp {
     enum Kind { Key, DeleteTree, SetValue, DeleteValue } kind;
     QStringList path;
@@ -380,13 +389,6 @@ private:
         return ok && !s.isEmpty() && s.size() <= maxDigits;
     }
 
-    static QByteArray littleEndian(quint64 n, int bytes)
-    {
-        QByteArray d(bytes, 0);
-        for (int i = 0; i < bytes; ++i)
-            d[i] = char((n >> (8 * i)) & 0xff);
-        return d;
-    }
 
     static bool parseData(const QString &data, RegValue *v)
     {
@@ -401,19 +403,16 @@ private:
             v->data = RegKey::dataFromString(text);
             return true;
         }
-        quint64 n = 0;
-        if (prefixed("dword:")) {
-            if (!parseNumber(rest(6), 8, &n))
+        static const struct { const char *prefix; int digits; uint32_t type; int bytes; } kNumbers[] = {
+            {"dword:", 8, kRegDword, 4}, {"qword:", 16, kRegQword, 8}};
+        for (const auto &f : kNumbers) {
+            if (!prefixed(f.prefix))
+                continue;
+            quint64 n = 0;
+            if (!parseNumber(rest(6), f.digits, &n))
                 return false;
-            v->type = kRegDword;
-            v->data = littleEndian(n, 4);
-            return true;
-        }
-        if (prefixed("qword:")) {
-            if (!parseNumber(rest(6), 16, &n))
-                return false;
-            v->type = kRegQword;
-            v->data = littleEndian(n, 8);
+            v->type = f.type;
+            v->data = littleEndian(n, f.bytes);
             return true;
         }
         if (prefixed("hex:")) {
@@ -704,14 +703,6 @@ Store &store()
     return s;
 }
 
-QByteArray dwordData(uint32_t value)
-{
-    QByteArray d(4, 0);
-    for (int i = 0; i < 4; ++i)
-        d[i] = char((value >> (8 * i)) & 0xff);
-    return d;
-}
-
 } // namespace
 
 // ---- hive names ----
@@ -746,7 +737,10 @@ QString hiveName(Hive hive)
 
 // ---- RegKey ----
 
-struct RegKey::Impl {
+namespace {
+
+// What an open handle holds: a path, a view and the rights it was opened with.
+struct KeyState {
     QStringList logical;   // stored components before the view is applied
     RegView view = RegView::Default;
     uint32_t access = 0;
@@ -754,6 +748,123 @@ struct RegKey::Impl {
     QStringList physical() const { return applyView(logical, view); }
     QStringList physical(const QStringList &more) const { return applyView(logical + more, view); }
 };
+
+// Marks k open when its key exists and allows k's rights (store locked by the caller).
+WinError attach(Store &s, KeyState k, KeyState *out)
+{
+    const QStringList phys = k.physical();
+    if (!s.find(phys))
+        return kErrorFileNotFound;
+    if ((k.access & kWriteRights) && !s.writable(phys))
+        return kErrorAccessDenied;
+    k.open = true;
+    *out = k;
+    return kErrorSuccess;
+}
+
+// Makes the missing keys on phys; comps are the caller's new names (store locked by the caller).
+WinError makeKey(Store &s, const QStringList &phys, const QStringList &comps)
+{
+    for (const QString &c : comps)
+        if (!validKeyName(c))
+            return kErrorInvalidParameter;
+    if (!s.writable(phys))
+        return kErrorAccessDenied;
+    return s.modify([&](Node *root, bool *changed) -> WinError {
+        Node *n = root;
+        for (qsizetype i = 0; i < phys.size(); ++i) {
+            Node *c = n->child(phys[i]);
+            if (!c) {
+                if (i < 2)   // hives and their top keys are not created
+                    return kErrorAccessDenied;
+                c = n->addChild(phys[i]);
+                *changed = true;
+            }
+            n = c;
+        }
+        return kErrorSuccess;
+    });
+}
+
+// open() and create() below a hive.
+WinError openTop(Hive hive, const QString &subKey, uint32_t access, RegView view, bool create, KeyState *out)
+{
+    QStringList comps;
+    if (const WinError e = splitSubKey(subKey, &comps))
+        return e;
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    s.refresh();
+    KeyState k;
+    k.logical = hiveBase(hive, s.sid) + comps;
+    k.view = effectiveView(view, access);
+    k.access = access;
+    if (create && !s.find(k.physical()))
+        if (const WinError e = makeKey(s, k.physical(), comps))
+            return e;
+    return attach(s, k, out);
+}
+
+// Runs read on the node of an open handle that holds `right`, with the store locked.
+template <typename Read>
+WinError readNode(const KeyState *k, uint32_t right, Read &&read)
+{
+    if (!k || !k->open)
+        return kErrorInvalidHandle;
+    if (!(k->access & right))
+        return kErrorAccessDenied;
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    s.refresh();
+    const Node *n = s.find(k->physical());
+    if (!n)
+        return kErrorKeyDeleted;
+    return read(*n);
+}
+
+// Runs change on the node of an open handle that may set values; argsValid is checked
+// once the handle is known to hold the right (kErrorInvalidParameter when false).
+template <typename Change>
+WinError changeNode(const KeyState *k, bool argsValid, Change &&change)
+{
+    if (!k || !k->open)
+        return kErrorInvalidHandle;
+    if (!(k->access & kKeySetValue))
+        return kErrorAccessDenied;
+    if (!argsValid)
+        return kErrorInvalidParameter;
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    s.refresh();
+    const QStringList phys = k->physical();
+    if (!s.writable(phys))
+        return kErrorAccessDenied;
+    return s.modify([&](Node *root, bool *changed) -> WinError {
+        Node *n = findNode(root, phys);
+        if (!n)
+            return kErrorKeyDeleted;
+        return change(*n, changed);
+    });
+}
+
+// Copies name and type, then the data when it fits the caller's maxBytes buffer.
+WinError copyValue(const RegValue &v, RegValue *out, uint32_t maxBytes)
+{
+    if (out) {
+        out->name = v.name;
+        out->type = v.type;
+        out->data.clear();
+    }
+    if (quint64(v.data.size()) > maxBytes)
+        return kErrorMoreData;
+    if (out)
+        out->data = v.data;
+    return kErrorSuccess;
+}
+
+} // namespace
+
+struct RegKey::Impl : KeyState {};
 
 RegKey::RegKey() : d(std::make_unique<Impl>()) {}
 RegKey::~RegKey() = default;
@@ -773,68 +884,13 @@ void RegKey::close()
 WinError RegKey::open(Hive hive, const QString &subKey, uint32_t access, RegView view)
 {
     close();
-    QStringList comps;
-    if (const WinError e = splitSubKey(subKey, &comps))
-        return e;
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
-    Impl k;
-    k.logical = hiveBase(hive, s.sid) + comps;
-    k.view = effectiveView(view, access);
-    k.access = access;
-    const QStringList phys = k.physical();
-    if (!s.find(phys))
-        return kErrorFileNotFound;
-    if ((access & kWriteRights) && !s.writable(phys))
-        return kErrorAccessDenied;
-    k.open = true;
-    *d = k;
-    return kErrorSuccess;
+    return openTop(hive, subKey, access, view, false, d.get());
 }
 
 WinError RegKey::create(Hive hive, const QString &subKey, uint32_t access, RegView view)
 {
     close();
-    QStringList comps;
-    if (const WinError e = splitSubKey(subKey, &comps))
-        return e;
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
-    Impl k;
-    k.logical = hiveBase(hive, s.sid) + comps;
-    k.view = effectiveView(view, access);
-    k.access = access;
-    const QStringList phys = k.physical();
-    if (!s.find(phys)) {
-        for (const QString &c : comps)
-            if (!validKeyName(c))
-                return kErrorInvalidParameter;
-        if (!s.writable(phys))
-            return kErrorAccessDenied;
-        const WinError e = s.modify([&](Node *root, bool *changed) -> WinError {
-            Node *n = root;
-            for (qsizetype i = 0; i < phys.size(); ++i) {
-                Node *c = n->child(phys[i]);
-                if (!c) {
-                    if (i < 2)   // hives and their top keys are not created
-                        return kErrorAccessDenied;
-                    c = n->addChild(phys[i]);
-                    *changed = true;
-                }
-                n = c;
-            }
-            return kErrorSuccess;
-        });
-        if (e != kErrorSuccess)
-            return e;
-    } else if ((access & kWriteRights) && !s.writable(phys)) {
-        return kErrorAccessDenied;
-    }
-    k.open = true;
-    *d = k;
-    return kErrorSuccess;
+    return openTop(hive, subKey, access, view, true, d.get());
 }
 
 WinError RegKey::openSub(const RegKey &parent, const QString &subKey, uint32_t access)
@@ -843,7 +899,7 @@ WinError RegKey::openSub(const RegKey &parent, const QString &subKey, uint32_t a
         close();
         return kErrorInvalidHandle;
     }
-    const Impl base = *parent.d;   // parent may be *this
+    const KeyState base = *parent.d;   // parent may be *this
     close();
     QStringList comps;
     if (const WinError e = splitSubKey(subKey, &comps))
@@ -853,18 +909,11 @@ WinError RegKey::openSub(const RegKey &parent, const QString &subKey, uint32_t a
     s.refresh();
     if (!s.find(base.physical()))
         return kErrorKeyDeleted;
-    Impl k;
+    KeyState k;
     k.logical = base.logical + comps;
     k.view = base.view != RegView::Default ? base.view : effectiveView(RegView::Default, access);
     k.access = access;
-    const QStringList phys = k.physical();
-    if (!s.find(phys))
-        return kErrorFileNotFound;
-    if ((access & kWriteRights) && !s.writable(phys))
-        return kErrorAccessDenied;
-    k.open = true;
-    *d = k;
-    return kErrorSuccess;
+    return attach(s, k, d.get());
 }
 
 QString RegKey::path() const
@@ -879,79 +928,31 @@ QString RegKey::path() const
 
 WinError RegKey::queryValue(const QString &name, RegValue *out, uint32_t maxBytes) const
 {
-    if (!isOpen())
-        return kErrorInvalidHandle;
-    if (!(d->access & kKeyQueryValue))
-        return kErrorAccessDenied;
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
-    const Node *n = s.find(d->physical());
-    if (!n)
-        return kErrorKeyDeleted;
-    const qsizetype i = n->valueIndex(name);
-    if (i < 0)
-        return kErrorFileNotFound;
-    const RegValue &v = n->values[i];
-    if (out) {
-        out->name = v.name;
-        out->type = v.type;
-        out->data.clear();
-    }
-    if (quint64(v.data.size()) > maxBytes)
-        return kErrorMoreData;
-    if (out)
-        out->data = v.data;
-    return kErrorSuccess;
+    return readNode(d.get(), kKeyQueryValue, [&](const Node &n) -> WinError {
+        const qsizetype i = n.valueIndex(name);
+        return i < 0 ? kErrorFileNotFound : copyValue(n.values[i], out, maxBytes);
+    });
 }
 
 WinError RegKey::setValue(const QString &name, uint32_t type, const QByteArray &data)
 {
-    if (!isOpen())
-        return kErrorInvalidHandle;
-    if (!(d->access & kKeySetValue))
-        return kErrorAccessDenied;
-    if (name.size() > kMaxValueName)
-        return kErrorInvalidParameter;
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
-    const QStringList phys = d->physical();
-    if (!s.writable(phys))
-        return kErrorAccessDenied;
-    return s.modify([&](Node *root, bool *changed) -> WinError {
-        Node *n = findNode(root, phys);
-        if (!n)
-            return kErrorKeyDeleted;
-        n->setValue(name, type, data);
+    return changeNode(d.get(), name.size() <= kMaxValueName, [&](Node &n, bool *changed) -> WinError {
+        n.setValue(name, type, data);
         *changed = true;
         return kErrorSuccess;
     });
 }
 
 WinError RegKey::setString(const QString &name, const QString &text) { return setValue(name, kRegSz, dataFromString(text)); }
-WinError RegKey::setDword(const QString &name, uint32_t value) { return setValue(name, kRegDword, dwordData(value)); }
+WinError RegKey::setDword(const QString &name, uint32_t value) { return setValue(name, kRegDword, littleEndian(value, 4)); }
 
 WinError RegKey::deleteValue(const QString &name)
 {
-    if (!isOpen())
-        return kErrorInvalidHandle;
-    if (!(d->access & kKeySetValue))
-        return kErrorAccessDenied;
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
-    const QStringList phys = d->physical();
-    if (!s.writable(phys))
-        return kErrorAccessDenied;
-    return s.modify([&](Node *root, bool *changed) -> WinError {
-        Node *n = findNode(root, phys);
-        if (!n)
-            return kErrorKeyDeleted;
-        const qsizetype i = n->valueIndex(name);
+    return changeNode(d.get(), true, [&](Node &n, bool *changed) -> WinError {
+        const qsizetype i = n.valueIndex(name);
         if (i < 0)
             return kErrorFileNotFound;
-        n->values.removeAt(i);
+        n.values.removeAt(i);
         *changed = true;
         return kErrorSuccess;
     });
@@ -985,79 +986,46 @@ WinError RegKey::deleteSubKey(const QString &subKey)
 
 WinError RegKey::enumKey(uint32_t index, QString *name, uint32_t maxNameChars) const
 {
-    if (!isOpen())
-        return kErrorInvalidHandle;
-    if (!(d->access & kKeyEnumerateSubKeys))
-        return kErrorAccessDenied;
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
-    const Node *n = s.find(d->physical());
-    if (!n)
-        return kErrorKeyDeleted;
-    const Node *c = n->nthChild(index);
-    if (!c)
-        return kErrorNoMoreItems;
-    if (quint64(c->name.size()) >= maxNameChars)
-        return kErrorMoreData;
-    if (name)
-        *name = c->name;
-    return kErrorSuccess;
+    return readNode(d.get(), kKeyEnumerateSubKeys, [&](const Node &n) -> WinError {
+        const Node *c = n.nthChild(index);
+        if (!c)
+            return kErrorNoMoreItems;
+        if (quint64(c->name.size()) >= maxNameChars)
+            return kErrorMoreData;
+        if (name)
+            *name = c->name;
+        return kErrorSuccess;
+    });
 }
 
 WinError RegKey::enumValue(uint32_t index, RegValue *out, uint32_t maxNameChars, uint32_t maxBytes) const
 {
-    if (!isOpen())
-        return kErrorInvalidHandle;
-    if (!(d->access & kKeyQueryValue))
-        return kErrorAccessDenied;
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
-    const Node *n = s.find(d->physical());
-    if (!n)
-        return kErrorKeyDeleted;
-    if (index >= quint64(n->values.size()))
-        return kErrorNoMoreItems;
-    const RegValue &v = n->values[index];
-    if (quint64(v.name.size()) >= maxNameChars)
-        return kErrorMoreData;
-    if (out) {
-        out->name = v.name;
-        out->type = v.type;
-        out->data.clear();
-    }
-    if (quint64(v.data.size()) > maxBytes)
-        return kErrorMoreData;
-    if (out)
-        out->data = v.data;
-    return kErrorSuccess;
+    return readNode(d.get(), kKeyQueryValue, [&](const Node &n) -> WinError {
+        if (index >= quint64(n.values.size()))
+            return kErrorNoMoreItems;
+        const RegValue &v = n.values[index];
+        if (quint64(v.name.size()) >= maxNameChars)
+            return kErrorMoreData;
+        return copyValue(v, out, maxBytes);
+    });
 }
 
 WinError RegKey::queryInfo(RegKeyInfo *info) const
 {
-    if (!isOpen())
-        return kErrorInvalidHandle;
-    if (!(d->access & kKeyQueryValue))
-        return kErrorAccessDenied;
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
-    const Node *n = s.find(d->physical());
-    if (!n)
-        return kErrorKeyDeleted;
-    RegKeyInfo r;
-    r.subKeys = uint32_t(n->children.size());
-    for (const auto &[key, c] : n->children)
-        r.maxSubKeyLen = std::max(r.maxSubKeyLen, uint32_t(c->name.size()));
-    r.values = uint32_t(n->values.size());
-    for (const RegValue &v : n->values) {
-        r.maxValueNameLen = std::max(r.maxValueNameLen, uint32_t(v.name.size()));
-        r.maxValueLen = std::max(r.maxValueLen, uint32_t(v.data.size()));
-    }
-    if (info)
-        *info = r;
-    return kErrorSuccess;
+    return readNode(d.get(), kKeyQueryValue, [&](const Node &n) -> WinError {
+        RegKeyInfo r;
+        r.subKeys = uint32_t(n.children.size());
+        for (const auto &[key, c] : n.children)
+            r.maxSubKeyLen = std::max(r.maxSubKeyLen, uint32_t(c->name.size()));
+        r.values = uint32_t(n.values.size());
+        for (const RegValue &v : n.values) {
+            r.maxValueNameLen = std::max(r.maxValueNameLen, uint32_t(v.name.size()));
+            r.maxValueLen = std::max(r.maxValueLen, uint32_t(v.data.size()));
+        }
+        if (info)
+            *info = r;
+        return kErrorSuccess;
+    });
 }
 
 QString RegKey::stringFromData(const QByteArray &utf16le)

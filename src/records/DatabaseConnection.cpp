@@ -1,5 +1,6 @@
 #include "records/DatabaseConnection.h"
 
+#include "app/SettingsLocations.h"
 #include "platform/ProtectedData.h"
 #include "platform/Settings.h"
 #include "records/DatabaseManager.h"
@@ -16,12 +17,11 @@ std::function<void()> &mainWindowOpener()
     static std::function<void()> opener;
     return opener;
 }
-const char *const kUserSettingsKey = "HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure";
 } // namespace
 
 DatabaseConnection::DatabaseConnection(DatabaseManager *database, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::DatabaseConnection>()), m_database(database),
-      m_settingsKey(QString::fromLatin1(kUserSettingsKey))
+      m_settingsKey(settingskeys::userKey())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

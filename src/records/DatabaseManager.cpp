@@ -1,5 +1,6 @@
 #include "records/DatabaseManager.h"
 
+#include "app/SettingsLocations.h"
 #include "platform/Settings.h"
 #include "records/DatabaseSchema.h"
 #include "records/SqlStatement.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-const char *const kUserSettingsKey = "HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure";
 constexpr int kReconnectPauseMs = 10000;   // after a failed connect, quick failures for a while
 constexpr int kPbkdf2Iterations = 100000;
 
@@ -147,7 +147,7 @@ void DatabaseManager::setTlsOptions(const TlsOptions &options)
 
 DatabaseManager::TlsOptions DatabaseManager::tlsOptionsFromSettings()
 {
-    platform::Settings s(QString::fromLatin1(kUserSettingsKey));
+    platform::Settings s(settingskeys::userKey());
     TlsOptions t;
     t.enabled = s.value(QStringLiteral("DataBase Use TLS"), 0).toInt() != 0;
     t.caFile = s.value(QStringLiteral("DataBase TLS CA File")).toString();

@@ -135,7 +135,6 @@ private:
     bool lastErrorIsConnection() const;
 
     // The records of one process at a time: which id it has and whether the user was told.
-    bool beginProcessRecords(const QString &processId);
     bool isCurrentProcess(const QString &processId) const;
     void processWriteFailed(const char *operation, DatabaseMessage::Kind kind, const QString &title,
                             const QString &text);

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
@@ -160,6 +162,20 @@ void ScheduleWipingWizard::beginRun()
     connect(m_thread, &MainWipeThread::WipingStatus, this, &ScheduleWipingWizard::UpdateWipingStatus);
     connect(m_thread, &MainWipeThread::WipingComplete, this, &ScheduleWipingWizard::CompleteWipingProcess);
     m_thread->start(QThread::HighestPriority);
+    // A thread that could not be created never completes: end here instead of waiting forever.
+    if (!m_thread->isRunning() && !m_thread->isFinished()) {
+        disconnect(m_thread, nullptr, this, nullptr);
+        delete m_thread;
+        m_thread = nullptr;
+        notStarted();
+    }
+}
+
+void ScheduleWipingWizard::notStarted()
+{
+    service()->WriteLog(QStringLiteral("Unattended erasure could not start; nothing was erased"));
+    qDebug().noquote() << "Unattended run: the erasure process could not start";
+    finish(ExitNotStarted);
 }
 
 void ScheduleWipingWizard::StartWipingProcess(QString FilePath)
@@ -188,9 +204,7 @@ void ScheduleWipingWizard::CompleteWipingProcess()
     m_thread = nullptr;
 
     if (!started) {
-        s->WriteLog(QStringLiteral("Unattended erasure could not start; nothing was erased"));
-        qDebug().noquote() << "Unattended run: the erasure process could not start";
-        finish(ExitNotStarted);
+        notStarted();
         return;
     }
     s->WriteLog(SummaryText(s->m_stopRequested.load(), s->m_succeededCount, s->m_failedCount));

@@ -40,6 +40,7 @@ private:
     void buildForm();
     void prepareDatabase();
     void beginRun();
+    void notStarted();
     void finish(int exitCode);
     QString runDescription() const;
 

@@ -4,21 +4,11 @@
 #include "platform/FileSystem.h"
 #include "platform/ProcessRunner.h"
 
-#include <QFile>
 #include <QThread>
 #include <QtTest>
 
 namespace {
 constexpr qint64 kGiB = qint64(1) << 30;
-
-// A file of the given length that takes no room on the host.
-void sparseFile(const FakeMachine &m, const QString &winPath, qint64 size)
-{
-    m.writeFile(winPath, QByteArray());
-    QFile f(m.host(winPath));
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.resize(size));
-}
 
 FakeMachine::Drive drive(QChar letter, const QString &fs, const QString &label, int type, qint64 quota = 0)
 {
@@ -98,12 +88,12 @@ private slots:
             "\"MaximumCloudQuotaBytes\"=\"2199023255553\"\n");
         m.install();
         m.makeDir("C:\\Users\\alice\\OneDrive - Work");
-        sparseFile(m, "C:\\Users\\alice\\OneDrive\\Docs\\big.bin", 3 * kGiB);
-        sparseFile(m, "C:\\Users\\alice\\OneDrive\\hidden.bin", kGiB);
+        QVERIFY(m.writeSparse("C:\\Users\\alice\\OneDrive\\Docs\\big.bin", 3 * kGiB));
+        QVERIFY(m.writeSparse("C:\\Users\\alice\\OneDrive\\hidden.bin", kGiB));
         QVERIFY(platform::fs::setAttributes("C:\\Users\\alice\\OneDrive\\hidden.bin", platform::fs::kAttrHidden));
         m.writeFile("C:\\Users\\alice\\AppData\\Local\\Dropbox\\info.json",
                     R"({"personal": {"path": "C:\\Users\\alice\\Dropbox", "email": "carol@example.test"}})");
-        sparseFile(m, "C:\\Users\\alice\\Dropbox\\files\\half.bin", kGiB / 2);
+        QVERIFY(m.writeSparse("C:\\Users\\alice\\Dropbox\\files\\half.bin", kGiB / 2));
 
         m_service->RefreshDriveList();
         const QList<DriveRecord> &d = m_service->m_drives;

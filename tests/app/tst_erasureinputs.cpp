@@ -43,6 +43,7 @@ private slots:
         m.writeFile("D:\\Data\\a.txt", "1");
         m.writeFile("D:\\Data\\Deep\\x.txt", "2");
         m.writeFile("D:\\Database\\a.txt", "3");
+        m.writeFile("D:\\Keep Folder Long\\k.txt", "4");   // short form D:\KEEPFO~1
         m.writeFile(programFile("KVFTask\\Nightly"),
                     "D:\\N\\a.txt\r\nD:\\N\\Sub\\*\r\nD:\\Missing.txt\r\n\r\n  \r\nTotalFiles=3\r\n");
         m.writeFile(programFile("KVFTask\\Other"), "D:\\O\\b.txt\n");
@@ -123,6 +124,11 @@ private slots:
         // The link "D:\DataLink" leads into the excluded folder.
         QTest::newRow("path through a link") << QStringList{"D:\\Data"} << "D:\\DataLink\\a.txt" << true;
         QTest::newRow("the link itself, outside") << QStringList{"D:\\Data"} << "D:\\DataLink" << false;
+        // A folder walk hands over the short form of a path that is too long; either spelling
+        // of the entry or the path names the same folder.
+        QTest::newRow("short form of the path") << QStringList{"D:\\Keep Folder Long"} << "D:\\KEEPFO~1\\k.txt" << true;
+        QTest::newRow("short form of the entry") << QStringList{"D:\\keepfo~1"} << "D:\\Keep Folder Long\\k.txt" << true;
+        QTest::newRow("short form elsewhere") << QStringList{"D:\\Keep Folder Long"} << "D:\\Data\\a.txt" << false;
         QTest::newRow("path through a link, no entry") << QStringList{"D:\\Gone"} << "D:\\DataLink\\a.txt" << false;
     }
     void exclusionMatch()

@@ -183,11 +183,8 @@ void TestPathUtilities::fileSize()
     QCOMPARE(KestrovaFileEraser::GetFileOrFolderSize("C:\\data\\f.bin", true), 0);
 
     // Beyond 4 GiB the size is counted in full (sparse file).
-    QFile big(m.host("C:\\data\\big.bin"));
-    QVERIFY(big.open(QIODevice::WriteOnly));
     const qint64 bigSize = (qint64(5) << 30) + 7;
-    QVERIFY(big.resize(bigSize));
-    big.close();
+    QVERIFY(m.writeSparse("C:\\data\\big.bin", bigSize));
     QCOMPARE(KestrovaFileEraser::GetFileOrFolderSize("C:\\data\\big.bin", false), bigSize);
     QCOMPARE(KestrovaFileEraser::GetFileOrFolderSize("C:\\data", true), bigSize + 1234);
 }

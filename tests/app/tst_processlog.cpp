@@ -346,9 +346,7 @@ void TestProcessLog::entriesFromTwoThreadsStayWhole()
     QVERIFY(a->wait(60000));
     QVERIFY(b->wait(60000));
 
-    const QByteArray bytes = m.readFile(file);
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
-    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines = m.readUtf16(file).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2 * kEntries * 2);   // 259 characters, then the continuation line
     int a1 = 0, b1 = 0;
     for (qsizetype i = 0; i < lines.size(); i += 2) {
@@ -381,9 +379,7 @@ KestrovaFileEraser *serviceOn(FakeMachine &m, const QString &logFolder)
 
 QStringList logLines(const FakeMachine &m, const QString &file)
 {
-    const QByteArray bytes = m.readFile(file);
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
-        .split(QStringLiteral("\r\n"));
+    return m.readUtf16(file).split(QStringLiteral("\r\n"));
 }
 
 const QString kTimePattern = QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d");

@@ -76,6 +76,7 @@ private slots:
     void underSystemFolder_data();
     void underSystemFolder();
     void serviceKeepsItsOwnFolders();
+    void otherSpellingsMeetTheRules();
 };
 
 void TestProtectedPaths::machineFactsFollowTheMachine_data()
@@ -421,6 +422,34 @@ void TestProtectedPaths::serviceKeepsItsOwnFolders()
     QVERIFY(!s->IsOutsideSystemFolders("c:\\users\\bob\\appdata"));
     s->m_allUserProfiles.clear();
     s->m_logFilePath.clear();
+}
+
+// Short names and ".." reach the same folders as the long names the rules are written for.
+void TestProtectedPaths::otherSpellingsMeetTheRules()
+{
+    Fixture fx("current");
+    fx.machine->writeFile("C:\\Program Files\\App\\a.dll", "x");
+    fx.machine->writeFile("C:\\Data\\Long Folder Name\\f.txt", "x");
+    const QString shortDll = fs::shortPathName("C:\\Program Files\\App\\a.dll");
+    const QString shortApp = fs::shortPathName("C:\\Program Files\\App");
+    const QString shortData = fs::shortPathName("C:\\Data\\Long Folder Name\\f.txt");
+    QVERIFY2(shortDll.contains(u'~') && shortData.contains(u'~'), qPrintable(shortDll + u' ' + shortData));
+
+    QVERIFY(!pathrules::isErasablePath(fx.facts, shortDll, 1));
+    QVERIFY(!pathrules::isErasablePath(fx.facts, shortDll.toLower(), 1));
+    QVERIFY(!pathrules::isErasablePath(fx.facts, "C:\\Users\\alice\\..\\..\\Windows\\System32\\x.dll", 1));
+    QVERIFY(!pathrules::isErasablePath(fx.facts, "C:\\Data\\..\\Program Files\\App\\a.dll", 1));
+    QVERIFY(!pathrules::isErasablePath(fx.facts, "C:\\Data\\..\\Users\\alice\\AppData\\x", 1));
+    QVERIFY(!pathrules::isErasablePath(fx.facts, "D:\\Tools\\x\\..\\App\\IgnoreFileList", 0));
+    QVERIFY(pathrules::isProtectedFolder(fx.facts, shortApp));
+    QVERIFY(pathrules::isProtectedFolder(fx.facts, "C:\\Data\\..\\Windows\\Temp"));
+
+    // Ordinary data keeps its answers under any spelling.
+    QVERIFY(pathrules::isErasablePath(fx.facts, shortData, 1));
+    QVERIFY(pathrules::isErasablePath(fx.facts, shortData, 0));
+    QVERIFY(pathrules::isErasablePath(fx.facts, "C:\\Windows\\..\\Data\\ok.txt", 1));
+    QVERIFY(!pathrules::isProtectedFolder(fx.facts, "C:\\Windows\\..\\Data"));
+    QCOMPARE(pathrules::longForm(shortData), QStringLiteral("C:\\Data\\Long Folder Name\\f.txt"));
 }
 
 QTEST_GUILESS_MAIN(TestProtectedPaths)

@@ -196,6 +196,10 @@ private slots:
         QTest::newRow("vanished exclusion entry") << "vanished" << "D:\\F\\v.txt" << 1 << "gone" << false << "";
         QTest::newRow("protected") << "plain" << "C:\\Windows\\victim.dll" << 0 << "content" << false << "C:\\Windows\\victim.dll | Erasing Failed";
         QTest::newRow("empty file") << "empty" << "D:\\F\\empty.txt" << 1 << "gone" << false << "";
+        QTest::newRow("protected, spelled with ..") << "plain" << "C:\\Data\\..\\Windows\\victim2.dll" << 0 << "content"
+                                                 << false << "victim2.dll | Erasing Failed";
+        QTest::newRow("through a linked folder") << "linked" << "D:\\LinkedDir\\t.txt" << 0 << "content" << false
+                                                 << "passes through a link";
     }
     void refusedAndFailed()
     {
@@ -211,6 +215,8 @@ private slots:
             m_machine.writeFile(path, QByteArray());
         else if (setup == "folder")
             m_machine.writeFile(path + "\\inner.txt", content);
+        else if (setup == "linked")
+            m_machine.writeFile("D:\\RealDir\\t.txt", content);
         else if (setup != "none")
             m_machine.writeFile(path, content);
         if (setup == "readonly")
@@ -227,6 +233,8 @@ private slots:
         }
         if (setup == "vanished")
             m_service->m_exclusionList = {QStringLiteral("D:\\NoSuchFolder")};
+        if (setup == "linked" && !fs::isLink("D:\\LinkedDir"))
+            QVERIFY(QFile::link(m_machine.host("D:\\RealDir"), m_machine.host("D:\\LinkedDir")));
 
         QCOMPARE(erase(path, kZeroes, verification), result);
 

@@ -213,6 +213,61 @@ private slots:
         QVERIFY(!newLogLines().join('\n').contains("Failed"));
     }
 
+    // A folder item that the rules protect keeps even the files directly inside it (a file met
+    // in a walk is only tested for boot-file names), and stays.
+    void protectedFolderItemKept_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("origin");
+        QTest::newRow("windows temp, shell list") << "C:\\Windows\\Temp" << int(ErasureItem::OriginShellList);
+        QTest::newRow("intel, files page") << "C:\\Intel" << int(ErasureItem::OriginFilesPage);
+        QTest::newRow("dot-dot into windows") << "C:\\Data\\..\\Windows\\Logs" << int(ErasureItem::OriginFilesPage);
+    }
+    void protectedFolderItemKept()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, origin);
+        const QString file = folder + "\\stay.txt";
+        m_machine.writeFile(file, "system data");
+        m_service->m_eraseOrigin = origin;
+        const int r = erase(folder);
+        m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        QCOMPARE(r, 0);
+        QCOMPARE(m_machine.readFile(file), QByteArray("system data"));
+        QCOMPARE(newLogLines(), QStringList{"Folder Name: " + folder + " | Erasing Failed"});
+    }
+
+    // Excluded entries met in the walk stay, empty folders and links included, and the item
+    // shows that something was excluded.
+    void excludedEntriesInWalkStay()
+    {
+        m_machine.makeDir("D:\\Ex\\Empty");
+        m_machine.writeFile("D:\\Ex\\go.txt", "go");
+        m_machine.writeFile("D:\\ExTarget.txt", "target");
+        QVERIFY(QFile::link(m_machine.host("D:\\ExTarget.txt"), m_machine.host("D:\\Ex\\ln")));
+        m_service->m_exclusionList = {QStringLiteral("D:\\Ex\\Empty"), QStringLiteral("D:\\Ex\\ln")};
+        ErasureItem item;
+        m_thread->m_currentItem = &item;
+        const int r = erase("D:\\Ex");
+        m_thread->m_currentItem = nullptr;
+        QCOMPARE(r, 0);
+        QVERIFY(fs::isDir("D:\\Ex\\Empty"));
+        QVERIFY(fs::isLink("D:\\Ex\\ln"));
+        QVERIFY(!m_machine.hostExists("D:\\Ex\\go.txt"));
+        QVERIFY(m_service->m_currentItemIgnored);
+        QCOMPARE(item.m_status, QStringLiteral("Ignored"));
+    }
+
+    // A folder item reached through a linked folder is not walked: the rules judged the path as
+    // written, not where the link leads.
+    void folderThroughLinkKept()
+    {
+        m_machine.writeFile("D:\\RealTree\\Inner\\i.txt", "inner");
+        QVERIFY(QFile::link(m_machine.host("D:\\RealTree"), m_machine.host("D:\\TreeLink")));
+        QCOMPARE(erase("D:\\TreeLink\\Inner"), 0);
+        QCOMPARE(m_machine.readFile("D:\\RealTree\\Inner\\i.txt"), QByteArray("inner"));
+    }
+
     // The History folder and the profile's Recent folder are never erased as folder items.
     void shellFoldersRefused_data()
     {

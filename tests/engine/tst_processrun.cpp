@@ -10,6 +10,7 @@
 #include "engine/MainWipeThread.h"
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
+#include "platform/ShellFolders.h"
 #include "platform/WinPath.h"
 
 #include <QJsonArray>
@@ -17,6 +18,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace fs = platform::fs;
@@ -256,6 +258,33 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("D:\\P\\fails.txt | Erasing Failed")));
         QCOMPARE(log.last(), QStringLiteral("End Erasing Process"));
         QVERIFY(!all.contains(QStringLiteral("later.txt")));
+    }
+
+    // Empty folder items that the erasure leaves alone on purpose (a folder the system keeps, an
+    // excluded one) are not removed by the run's clean-up of emptied folders either.
+    void keptEmptyFoldersStay()
+    {
+        const QString desktop = platform::shell::writableLocation(QStandardPaths::DesktopLocation);
+        QVERIFY(!desktop.isEmpty());
+        m_machine.makeDir(desktop);
+        QVERIFY(MainWipeThread::IsFolderEmpty(desktop));
+        m_machine.makeDir("D:\\ExEmpty");
+        m_machine.makeDir("D:\\GoEmpty");
+        for (const QString &p : {desktop, QStringLiteral("D:\\ExEmpty"), QStringLiteral("D:\\GoEmpty")})
+            QVERIFY(m_service->AddFileFolder(p));
+        m_service->m_exclusionList = {QStringLiteral("D:\\ExEmpty")};
+        auto *thread = new MainWipeThread;
+        runProcess(thread);
+        delete thread;
+
+        const QList<ErasureItem *> list = items();
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(list[0]->m_status, QStringLiteral("Failed"));
+        QCOMPARE(list[1]->m_status, QStringLiteral("Ignored"));
+        QCOMPARE(list[2]->m_status, QStringLiteral("Completed"));
+        QVERIFY(fs::isDir(desktop));
+        QVERIFY(fs::isDir("D:\\ExEmpty"));
+        QVERIFY(!fs::exists("D:\\GoEmpty"));
     }
 
     // The process ID the cloud hands out, or a local one when its answer is no success.

@@ -3,6 +3,7 @@
 #include "engine/SystemVolumeCleanup.h"
 #include "platform/FileSystem.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace fs = platform::fs;
@@ -93,6 +94,34 @@ private slots:
         QVERIFY(m.hostExists("C:\\Users"));
         QCOMPARE(stats.failures, 2);                             // readonly.txt and odd2.sys
         QCOMPARE(stats.filesDeleted, deleted.size());
+    }
+
+    // The system's junctions to protected folders are judged by their own path and stay; other
+    // links are removed themselves, never followed.
+    void protectedLinksStay()
+    {
+        FakeMachine m;
+        m.install();
+        m.writeFile("C:\\Users\\alice\\AppData\\Roaming\\app.ini", "keep");
+        m.writeFile("C:\\Data\\target\\t.txt", "target");
+        struct Link { const char *link, *target; };
+        const Link links[] = {
+            {"C:\\Documents and Settings", "C:\\Users"},
+            {"C:\\Users\\alice\\Application Data", "C:\\Users\\alice\\AppData\\Roaming"},
+            {"C:\\Data\\plain", "C:\\Data\\target"},
+        };
+        for (const Link &l : links)
+            QVERIFY(QFile::link(m.host(QString::fromLatin1(l.target)), m.host(QString::fromLatin1(l.link))));
+        PathRuleFacts facts = pathrules::machineFacts();
+        facts.profiles = QStringList{"C:\\Users\\alice"};
+
+        SystemVolumeCleanup::Run("C:\\", rulesFor(facts));
+
+        QVERIFY(fs::isLink("C:\\Documents and Settings"));
+        QVERIFY(fs::isLink("C:\\Users\\alice\\Application Data"));
+        QVERIFY(!fs::isLink("C:\\Data\\plain"));
+        QCOMPARE(m.readFile("C:\\Users\\alice\\AppData\\Roaming\\app.ini"), QByteArray("keep"));
+        QVERIFY(!m.hostExists("C:\\Data\\target\\t.txt"));   // reached by the walk itself
     }
 
     // A stop ends every level before its next entry; only emptied folders went.

@@ -1,5 +1,4 @@
 #include "FakeMachine.h"
-#include "support_fs.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
@@ -28,8 +27,8 @@ void imageMachine(FakeMachine &m, bool elevated)
     e.raw = image;
     m.addDrive(e);
     m.setElevated(elevated);
+    m.setDisk(3, disk);
     m.install();
-    patchMachine(m, [&](QJsonObject &json) { json["disks"] = QJsonArray{QJsonObject{{"index", 3}, {"raw", disk}}}; });
 }
 
 QByteArray hostRead(const QString &path, qint64 offset, qint64 length)
@@ -38,6 +37,15 @@ QByteArray hostRead(const QString &path, qint64 offset, qint64 length)
     f.open(QIODevice::ReadOnly);
     f.seek(offset);
     return f.read(length);
+}
+
+// Bytes that differ from one offset to the next, for comparing what was written where.
+QByteArray bytePattern(qsizetype n, char seed)
+{
+    QByteArray b(n, Qt::Uninitialized);
+    for (qsizetype i = 0; i < n; ++i)
+        b[i] = char(seed + i * 7);
+    return b;
 }
 } // namespace
 

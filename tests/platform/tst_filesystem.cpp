@@ -1,5 +1,4 @@
 #include "FakeMachine.h"
-#include "support_fs.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"

@@ -3,7 +3,6 @@
 // (where the guard turns "not found" into "access denied"), or creates a uniquely named probe
 // under /var/tmp that cleanup() removes, so a broken guard shows as a failure, not as damage.
 #include "FakeMachine.h"
-#include "support_fs.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
@@ -22,12 +21,11 @@ QString sourceName() { return QString("kvf-safetynet-source-%1").arg(getpid()); 
 // C:, D: (links inside), R: = the host's "/", S: = a folder link to /var/tmp.
 void netMachine(FakeMachine &m)
 {
-    m.addDrive('D').addDrive('R').addDrive('S');
-    m.install();
-    setDriveField(m, 'R', "host", "/");
     const QString s = m.dir() + "/s-root";
     QVERIFY(QFile::link("/var/tmp", s));
-    setDriveField(m, 'S', "host", s);
+    m.addDrive('D').addDrive('R').addDrive('S');
+    m.setDriveHost('R', "/").setDriveHost('S', s);
+    m.install();
     const QString d = m.driveHost('D');
     QVERIFY(QFile::link("/etc", d + "/toEtc"));
     QVERIFY(QFile::link("/var/tmp", d + "/toVarTmp"));

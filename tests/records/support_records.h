@@ -23,8 +23,9 @@ struct TestServer {
     QString password;
 };
 std::optional<TestServer> fixtureServer();
-// A database name of its own for one test (tests run in parallel on one server; the random
-// part keeps a reused process id from meeting a database left by an earlier run).
+// A database name of its own for one test, "kvft_..." (tests run in parallel on one server and
+// every database they make there is named so; the random part keeps a reused process id from
+// meeting a database left by an earlier run).
 QString uniqueDatabaseName(const char *tag);
 
 // Collects the messages of a DatabaseManager (thread-safe).

@@ -2,7 +2,18 @@
 // verbatim, and a database name that is no plain identifier is refused.
 #include "support_records.h"
 
+#include <QSet>
 #include <QtTest>
+
+namespace {
+QSet<QString> databases(RawConnection &raw)
+{
+    QSet<QString> names;
+    for (const QStringList &row : raw.rows("SHOW DATABASES"))
+        names << row.value(0);
+    return names;
+}
+} // namespace
 
 class TestRecordsInjection : public QObject {
     Q_OBJECT
@@ -102,10 +113,17 @@ private slots:
         db.Connect(m_server.host, m_server.user, m_server.password, m_server.port);
         QVERIFY(db.isConnected());
         RawConnection raw(m_server);
-        const int before = int(raw.rows("SHOW DATABASES").size());
+        const QSet<QString> before = databases(raw);
+        QVERIFY(before.contains(QStringLiteral("mysql")));
         QCOMPARE(db.CreateDatabase(name), 0);
         QVERIFY2(db.lastError().contains(QStringLiteral("invalid database name")), qPrintable(db.lastError()));
-        QCOMPARE(int(raw.rows("SHOW DATABASES").size()), before);
+        // the tests running beside this one create and drop their own kvft_ databases meanwhile
+        QStringList created;
+        for (const QString &d : databases(raw) - before)
+            if (!d.startsWith(QLatin1String("kvft_")))
+                created << d;
+        QVERIFY2(created.isEmpty(), qPrintable(created.join(", ")));
+        QVERIFY(databases(raw).contains(QStringLiteral("mysql")));
         QVERIFY(!raw.rows("SELECT COUNT(*) FROM mysql.user").isEmpty());
     }
 

@@ -93,16 +93,65 @@ FakeMachine &FakeMachine::seedRegistry(const QString &text)
     return *this;
 }
 
-void FakeMachine::install()
+FakeMachine &FakeMachine::editDrive(QChar letter, const QString &field, const QJsonValue &value)
+{
+    for (qsizetype i = 0; i < m_drives.size(); ++i) {
+        QJsonObject d = m_drives[i].toObject();
+        if (d.value("letter").toString() == QString(letter.toUpper())) {
+            d[field] = value;
+            m_drives[i] = d;
+        }
+    }
+    return described();
+}
+
+FakeMachine &FakeMachine::setDriveHost(QChar letter, const QString &hostFolder) { return editDrive(letter, "host", hostFolder); }
+FakeMachine &FakeMachine::setDriveRaw(QChar letter, const QString &image) { return editDrive(letter, "raw", image); }
+
+FakeMachine &FakeMachine::addMount(QChar letter, const QString &prefix, const QString &hostFolder)
+{
+    QJsonArray mounts;
+    for (const QJsonValue &d : std::as_const(m_drives))
+        if (d.toObject().value("letter").toString() == QString(letter.toUpper()))
+            mounts = d.toObject().value("mounts").toArray();
+    mounts.append(QJsonObject{{"prefix", prefix}, {"host", hostFolder}});
+    return editDrive(letter, "mounts", mounts);
+}
+
+FakeMachine &FakeMachine::setDisk(int index, const QString &image)
+{
+    for (qsizetype i = 0; i < m_disks.size(); ++i)
+        if (m_disks[i].toObject().value("index").toInt() == index)
+            m_disks.removeAt(i--);
+    m_disks.append(QJsonObject{{"index", index}, {"raw", image}});
+    return described();
+}
+
+FakeMachine &FakeMachine::described()
+{
+    if (m_installed) {
+        writeDescription();
+        platform::Machine::load(m_tmp.path());
+    }
+    return *this;
+}
+
+void FakeMachine::writeDescription()
 {
     m_json["drives"] = m_drives;
     m_json["profiles"] = m_profiles;
     m_json["programDir"] = m_programDir;
-    QDir().mkpath(m_tmp.path() + "/state");
+    if (!m_disks.isEmpty())
+        m_json["disks"] = m_disks;
     QFile f(m_tmp.path() + "/machine.json");
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(QJsonDocument(m_json).toJson());
-    f.close();
+}
+
+void FakeMachine::install()
+{
+    QDir().mkpath(m_tmp.path() + "/state");
+    writeDescription();
     qputenv("KVF_MACHINE", QFile::encodeName(m_tmp.path()));
     platform::Machine::load(m_tmp.path());
     makeDir("C:\\Users\\" + m_user);
@@ -137,10 +186,23 @@ void FakeMachine::writeFile(const QString &winPath, const QByteArray &data) cons
     f.write(data);
 }
 
+bool FakeMachine::writeSparse(const QString &winPath, qint64 size) const
+{
+    writeFile(winPath, QByteArray());
+    QFile f(host(winPath));
+    return f.open(QIODevice::ReadWrite) && f.resize(size);
+}
+
 QByteArray FakeMachine::readFile(const QString &winPath) const
 {
     QFile f(host(winPath));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString FakeMachine::readUtf16(const QString &winPath) const
+{
+    const QByteArray bytes = readFile(winPath);
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
 }
 
 bool FakeMachine::hostExists(const QString &winPath) const { return QFileInfo::exists(host(winPath)); }

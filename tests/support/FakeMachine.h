@@ -36,11 +36,17 @@ public:
     FakeMachine &setProgramDir(const QString &winPath);
     FakeMachine &seedRegistry(const QString &text);   // applied at install() (and at once after it)
 
+    // Drive and disk backing; after install() the description is rewritten and reloaded at once.
+    FakeMachine &setDriveHost(QChar letter, const QString &hostFolder);   // in place of its own folder
+    FakeMachine &addMount(QChar letter, const QString &prefix, const QString &hostFolder);
+    FakeMachine &setDriveRaw(QChar letter, const QString &image);         // image file for raw access
+    FakeMachine &setDisk(int index, const QString &image);                // physical disk n
+
     // Writes the description, points $KVF_MACHINE and the layer at it.
     void install();
 
     QString dir() const { return m_tmp.path(); }
-    QString driveHost(QChar letter) const;            // host folder of a drive
+    QString driveHost(QChar letter) const;            // the folder made for a drive (setDriveHost aside)
     QString host(const QString &winPath) const;       // host path behind a Windows path
     QString userSid() const { return m_sid; }
     QString userName() const { return m_user; }
@@ -48,15 +54,21 @@ public:
 
     // Host-side helpers that bypass the layer (seeding and checking).
     void writeFile(const QString &winPath, const QByteArray &data) const;
+    bool writeSparse(const QString &winPath, qint64 size) const;   // that long, taking no room
     QByteArray readFile(const QString &winPath) const;
+    QString readUtf16(const QString &winPath) const;   // a UTF-16LE text file (the logs)
     bool hostExists(const QString &winPath) const;
     void makeDir(const QString &winPath) const;
 
 private:
+    FakeMachine &editDrive(QChar letter, const QString &field, const QJsonValue &value);
+    FakeMachine &described();   // rewrites and reloads the description once installed
+    void writeDescription();
+
     QTemporaryDir m_tmp;
     QString m_user, m_sid, m_programDir;
     QJsonObject m_json;
-    QJsonArray m_drives, m_profiles;
+    QJsonArray m_drives, m_profiles, m_disks;
     QString m_registrySeed;
     bool m_installed = false;
 };
