@@ -71,6 +71,8 @@ public:
     void LoadSettings();
     void SaveSettings();
     void ConnectDatabaseFromSettings();
+    // Starts the user's private database server and stores its settings when none are set.
+    void EnsurePrivateDatabase();
     void OpenHelpManual();
 
     QString m_logFolder;                  // "Log file path"

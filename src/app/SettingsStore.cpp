@@ -1,6 +1,8 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/SettingsLocations.h"
 #include "platform/Desktop.h"
+#include "platform/LocalDatabaseServer.h"
+#include "platform/Machine.h"
 #include "platform/ProtectedData.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
@@ -229,9 +231,20 @@ void KestrovaFileEraser::SaveSettings()
     s.sync();
 }
 
+void KestrovaFileEraser::EnsurePrivateDatabase()
+{
+    // A machine may turn the private server off (test machines do).
+    if (!platform::Machine::current().options().value(QStringLiteral("privateDatabase")).toBool(true))
+        return;
+    QString error;
+    if (!platform::LocalDatabaseServer::configureUserSettings(settingskeys::userKey(), &error))
+        WriteLog(QStringLiteral("The private database server could not be started: ") + error);
+}
+
 void KestrovaFileEraser::ConnectDatabaseFromSettings()
 {
     qDebug() << "S6";
+    EnsurePrivateDatabase();
     LoadSettings();
     if (!m_databaseHost.isEmpty() && !m_databaseUser.isEmpty() && !m_databasePassword.isEmpty() && m_databasePort != 0) {
         qDebug() << "S4";

@@ -21,7 +21,17 @@ namespace {
 struct Entry {
     uint32_t bits = 0;
     uint64_t dev = 0, ino = 0;
+    int64_t born = 0;   // birth time in ns (0 when the file system keeps none): inode numbers are reused
 };
+
+int64_t birthTime(const QString &real)
+{
+    struct statx sx {};
+    if (::statx(AT_FDCWD, enc(real).constData(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &sx) != 0
+        || !(sx.stx_mask & STATX_BTIME))
+        return 0;
+    return int64_t(sx.stx_btime.tv_sec) * 1000000000 + sx.stx_btime.tv_nsec;
+}
 
 struct Table {
     QString dir;                  // machine folder the table belongs to
@@ -64,7 +74,7 @@ void refresh()
     for (auto it = o.begin(); it != o.end(); ++it) {
         const QJsonArray a = it.value().toArray();
         g_table.entries.insert(it.key(), {uint32_t(a.at(0).toDouble()), uint64_t(a.at(1).toDouble()),
-                                          uint64_t(a.at(2).toDouble())});
+                                          uint64_t(a.at(2).toDouble()), a.at(3).toString().toLongLong()});
     }
 }
 
@@ -72,7 +82,7 @@ void save()
 {
     QJsonObject o;
     for (auto it = g_table.entries.cbegin(); it != g_table.entries.cend(); ++it)
-        o.insert(it.key(), QJsonArray{double(it->bits), double(it->dev), double(it->ino)});
+        o.insert(it.key(), QJsonArray{double(it->bits), double(it->dev), double(it->ino), QString::number(it->born)});
     // Written aside and renamed over the table (readers see the old or the new one); not
     // synced, as this is called for many files in a row during an erasure.
     const QString path = tablePath();
@@ -125,7 +135,7 @@ bool lookup(const QString &real, uint64_t dev, uint64_t ino, uint32_t *bits)
     QMutexLocker lock(&g_mutex);
     refresh();
     const auto it = g_table.entries.constFind(real);
-    if (it == g_table.entries.cend() || it->dev != dev || it->ino != ino)
+    if (it == g_table.entries.cend() || it->dev != dev || it->ino != ino || it->born != birthTime(real))
         return false;
     *bits = it->bits;
     return true;
@@ -136,7 +146,7 @@ void store(const QString &real, uint64_t dev, uint64_t ino, uint32_t bits)
     QMutexLocker lock(&g_mutex);
     FileLock fileLock;
     refresh();
-    g_table.entries.insert(real, {bits, dev, ino});
+    g_table.entries.insert(real, {bits, dev, ino, birthTime(real)});
     save();
 }
 

@@ -96,6 +96,8 @@ void ScheduleWipingWizard::prepareDatabase()
     if (!db)
         return;
     db->setUnattended(true);
+    s->EnsurePrivateDatabase();
+    s->LoadSettings();
     // The database layer's boxes only carry OK: the message and that answer go to the log.
     db->setMessageSink([s](const DatabaseMessage &message) {
         records::showDatabaseMessage(message, true);

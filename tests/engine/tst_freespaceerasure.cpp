@@ -5,11 +5,10 @@
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/WinPath.h"
+#include "support_loopmount.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -59,17 +58,7 @@ struct Recorder {
     }
 };
 
-int run(const QStringList &args, QByteArray *out = nullptr)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(args.first(), args.mid(1));
-    if (!p.waitForFinished(120000))
-        return -1;
-    if (out)
-        *out = p.readAll();
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
+using loopmount::run;
 } // namespace
 
 class TestFreeSpaceErasure : public QObject {
@@ -336,31 +325,21 @@ private slots:
     void ext4Image()
     {
         QFETCH(int, method);
-        QByteArray id;
-        if (run({"id", "-u"}, &id) != 0 || id.trimmed() != "0")
+        if (!loopmount::isRoot())
             QSKIP("needs root to loop-mount an image");
         FakeMachine m;
         const QString image = m.dir() + "/ext4.img";
-        {
-            QFile f(image);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.resize(64 * kMiB));
-        }
-        QByteArray out;
-        QVERIFY2(run({"mkfs.ext4", "-q", "-F", "-m", "0", image}, &out) == 0, out.constData());
+        QString error;
+        QVERIFY2(loopmount::makeExt4Image(image, 64 * kMiB, &error), qPrintable(error));
         FakeMachine::Drive d;
         d.letter = 'E';
         d.fileSystem = "ext4";
         d.raw = image;
         m.addDrive(d);
         const QString mountDir = m.driveHost('E');
-        if (run({"mount", "-o", "loop", image, mountDir}, &out) != 0)
-            QSKIP(qPrintable("loop mount not available: " + QString::fromLocal8Bit(out)));
-        bool mounted = true;
-        auto unmount = qScopeGuard([&] {
-            if (mounted)
-                run({"umount", mountDir});
-        });
+        loopmount::Mount mount;   // unmounted in every path, before the machine's folder goes
+        if (!mount.mount(image, mountDir, &error))
+            QSKIP(qPrintable("loop mount not available: " + error));
         m.install();
 
         // A deleted file whose blocks reached the image.
@@ -376,10 +355,7 @@ private slots:
         QCOMPARE(run({"sync"}), 0);
         QVERIFY(QFile::remove(mountDir + "/secret.txt"));
         QCOMPARE(run({"sync"}), 0);
-        auto imageHolds = [&] {
-            QFile f(image);
-            return f.open(QIODevice::ReadOnly) && f.readAll().contains(marker);
-        };
+        auto imageHolds = [&] { return !loopmount::foundIn(image, {marker}).isEmpty(); };
         QVERIFY2(imageHolds(), "the deleted content never reached the image");
 
         const int64_t free = freeBytes("E:\\");
@@ -396,8 +372,7 @@ private slots:
         QCOMPARE(run({"sync"}), 0);
         QVERIFY(freeBytes("E:\\") >= free - 64 * kKiB);
 
-        QCOMPARE(run({"umount", mountDir}, &out), 0);
-        mounted = false;
+        QVERIFY2(mount.unmount(&error), qPrintable(error));
         QVERIFY2(!imageHolds(), "content of a deleted file survived the free-space erasure");
     }
 };

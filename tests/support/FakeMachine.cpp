@@ -28,7 +28,7 @@ FakeMachine::FakeMachine(const QString &userName)
     m_json["elevated"] = false;
     m_profiles.append(QJsonObject{{"name", m_user}, {"sid", m_sid}, {"path", "C:\\Users\\" + m_user}});
     addDrive('C', "NTFS", "");
-    m_json["options"] = QJsonObject{{"recordOpenedUrls", true}};
+    m_json["options"] = QJsonObject{{"recordOpenedUrls", true}, {"privateDatabase", false}};
 }
 
 FakeMachine &FakeMachine::addDrive(const Drive &d)
