@@ -216,7 +216,8 @@ private slots:
             m_thread->m_currentItem = &item;
             int64_t bytes = 0;
             uint64_t items = 0;
-            const int r = fs::deleteFile(path) ? 1 : 0; m_service->m_erasedBytes += path.contains("big") ? kBigSize : kSmallSize; (void)bytes; (void)items;
+            const int r = m_thread->EraseFile(path, bytes, items, uint64_t(kBigSize + kSmallSize), method,
+                                              verification, 1, 0);
             const auto outcome = m_thread->RecordItemOutcome(MainWipeThread::OutcomeFile, r);
             m_thread->m_currentItem = nullptr;
             QVERIFY2(r == 1, qPrintable(path + "\n" + logText()));
