@@ -1,4 +1,5 @@
 #include "Machine.h"
+#include "FsNameIndex.h"
 #include "FsShortNames.h"
 #include "WinPath.h"
 
@@ -51,19 +52,25 @@ QString resolveComponent(const QString &hostDir, const QString &name)
     struct stat st;
     if (lstat(QFile::encodeName(exact).constData(), &st) == 0)
         return exact;
-    // "" is the root here, not the current folder. readdir: this runs for every new name.
-    DIR *dir = opendir(QFile::encodeName(hostDir.isEmpty() ? u"/"_qs : hostDir).constData());
-    if (!dir)
-        return exact;
     QString found;
-    while (const dirent *e = readdir(dir)) {
-        const QString n = QFile::decodeName(e->d_name);
-        if (n.size() == name.size() && n.compare(name, Qt::CaseInsensitive) == 0 && n != u"." && n != u"..") {
-            found = hostDir + u'/' + n;
-            break;
+    QString indexed;
+    const fsinternal::NameMatch known = fsinternal::findCaseVariant(hostDir, name, &indexed);
+    if (known == fsinternal::NameMatch::Found) {
+        found = hostDir + u'/' + indexed;
+    } else if (known == fsinternal::NameMatch::Unknown) {
+        // "" is the root here, not the current folder.
+        DIR *dir = opendir(QFile::encodeName(hostDir.isEmpty() ? u"/"_qs : hostDir).constData());
+        if (!dir)
+            return exact;
+        while (const dirent *e = readdir(dir)) {
+            const QString n = QFile::decodeName(e->d_name);
+            if (n.size() == name.size() && n.compare(name, Qt::CaseInsensitive) == 0 && n != u"." && n != u"..") {
+                found = hostDir + u'/' + n;
+                break;
+            }
         }
+        closedir(dir);
     }
-    closedir(dir);
     if (found.isEmpty()) {
         // An 8.3 short name given back to the layer reaches its long entry.
         const QString longName = fsinternal::longNameForShort(hostDir, name);
