@@ -114,14 +114,17 @@ Rows readRows(const TestServer &server, const QString &database)
     return r;
 }
 
-// runKvf with the child's address space capped, so that the process's work buffers cannot
-// be had.
+// runKvf with the child's address space capped below the size of one work buffer, so that
+// the process's work buffers cannot be had while everything else still fits.
 KvfRun runKvfWithMemoryCap(const FakeMachine &m, const QStringList &arguments, int capMiB)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KVF_MACHINE"), m.dir());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // One malloc arena: per-thread arenas reserve address space by the number of cores, which
+    // would make the cap depend on the machine.
+    env.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setWorkingDirectory(m.dir());
@@ -331,7 +334,7 @@ private slots:
         prepareMachine(m, Db::Fixture, *server, database);
         m.writeFile("C:\\Program Files\\Kestrova File Eraser\\KVFTask\\Nightly", "D:\\Data\\a.txt\r\nTotalFiles=1\r\n");
 
-        const KvfRun run = runKvfWithMemoryCap(m, {"$KVFST-Nightly"}, 320);
+        const KvfRun run = runKvfWithMemoryCap(m, {"$KVFST-Nightly"}, 200);
         QVERIFY2(run.finished, qPrintable(run.output));
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(m.readFile("D:\\Data\\a.txt"), QByteArray("alpha SECRET-MARK a"));
