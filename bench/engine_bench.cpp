@@ -107,6 +107,8 @@ double engineRun(const QString &winPath, uint64_t size, const Config &c, WipeBuf
         if (*ok && c.verify != 0 && i % uint64_t(interval) == 0)
             *ok = VerifyChunk(io, buffers, 0, sector, buffers.workBuffer(), length, &f);
     }
+    // The writer's flush at the end of the item: the last pass of each chunk reaches the medium.
+    *ok = *ok && io.FlushHandle(&f);
     f.close();
     return t.nsecsElapsed() / 1e9;
 }

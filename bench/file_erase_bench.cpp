@@ -1,5 +1,5 @@
 // File erasure benchmark: erases files through the erasure thread's real file path (attributes,
-// open, chunked passes with a flush per pass, verification, truncate, random rename, delete) and
+// open, chunked passes flushed between passes and once at the end, verification, truncate, random rename, delete) and
 // compares with dd and shred on the same file system in the same run.
 //
 //   file_erase_bench [--dir FOLDER] [--size 1G] [--files 10000] [--file-size 4K] [--reps 3]
@@ -152,7 +152,7 @@ void breakdown(MainWipeThread &thread, const QString &winFolder, const QString &
                uint64_t size)
 {
     enum { Attr, Open, Passes, Flush, Truncate, Close, Rename, Delete, Steps };
-    static const char *const names[Steps] = {"set attributes", "open", "pass (write + flush)", "final flush",
+    static const char *const names[Steps] = {"set attributes", "open", "pass (write, flush between passes)", "final flush",
                                              "truncate", "close", "random rename (folder synced)", "delete"};
     double total[Steps] = {};
     if (!prepareSmall(hostFolder, count, size))

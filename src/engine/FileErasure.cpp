@@ -132,7 +132,7 @@ bool MainWipeThread::OverwriteFile(const QString &pathIn, uint64_t &itemCounter,
         if (StopRequested()) {
             // The chunk may have been cut short between passes: it is not counted. The file keeps
             // the passes written so far, its length and its name.
-            file.flush();
+            m_io.FlushHandle(&file);
             file.close();
             return false;
         }
@@ -156,7 +156,8 @@ bool MainWipeThread::OverwriteFile(const QString &pathIn, uint64_t &itemCounter,
                      longMethod, i != 0 && i % 8192 == 0);
     }
 
-    if (!file.flush()) {
+    // The last pass of each chunk reaches the medium here, before the file is emptied.
+    if (!m_io.FlushHandle(&file)) {
         platform::setLastError(file.error());
         file.close();
         return failWithCode(QStringLiteral("the data could not be flushed"));

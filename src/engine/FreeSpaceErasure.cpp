@@ -108,7 +108,11 @@ Level fillLevel(DiskIO &io, const WipeBuffers &buffers, WipingWrapper &wrapper, 
         }
         break;
     }
-    file.flush();
+    // The last pass of each chunk reaches the medium here, before the file is removed.
+    if (!io.FlushHandle(&file) && level.end == LevelEnd::Filled) {
+        qDebug().noquote() << "Filler flush failed:" << path << "Error:" << file.error();
+        level.end = LevelEnd::WriteFailed;
+    }
     file.close();
     return level;
 }

@@ -124,6 +124,16 @@ VolumeOverwrite::Result VolumeOverwrite::Run(platform::File &handle, DiskIO &io,
         wrapper.setStopCheck(hooks.stopRequested);
     const WipeGeometry geometry{int32_t(kSector), int32_t(kChunkSectors), engine::kXorValue};
     uint8_t *buffer = chunk.get();
+    // Once writing began: the last pass of each chunk reaches the medium here, and a volume
+    // whose writes cannot be flushed is not done.
+    auto done = [&](Outcome o) {
+        if (!io.FlushHandle(&handle)) {
+            qDebug().noquote() << "Volume flush failed:" << job.volumePath << "Error:" << handle.error();
+            if (o == Outcome::Completed)
+                o = Outcome::WriteFailed;
+        }
+        return finish(o);
+    };
 
     auto writeRegion = [&](uint64_t sector, uint64_t length, bool check) {
         if (!wrapper.Wipe(sector, buffer, length, &handle, geometry, job.methodIndex, job.driveCode))
@@ -145,7 +155,7 @@ VolumeOverwrite::Result VolumeOverwrite::Run(platform::File &handle, DiskIO &io,
             good = length;
         } else {
             if (stopped(hooks))
-                return finish(Outcome::Stopped);
+                return done(Outcome::Stopped);
             // Isolate the sectors that refuse the passes; everything else is still overwritten.
             bool chunkFailed = false;
             for (uint64_t s = 0; s < length / kSector; ++s) {
@@ -155,13 +165,13 @@ VolumeOverwrite::Result VolumeOverwrite::Run(platform::File &handle, DiskIO &io,
                     continue;
                 }
                 if (stopped(hooks))
-                    return finish(Outcome::Stopped);
+                    return done(Outcome::Stopped);
                 chunkFailed = true;
                 ++r.failedSectors;
                 if (++failedSectorsInRow >= kFailedSectorLimit) {
                     byteCounter += int64_t(good);
                     r.writtenBytes += int64_t(good);
-                    return finish(Outcome::WriteFailed);
+                    return done(Outcome::WriteFailed);
                 }
             }
             failedChunksInRow = chunkFailed ? failedChunksInRow + 1 : 0;
@@ -173,9 +183,9 @@ VolumeOverwrite::Result VolumeOverwrite::Run(platform::File &handle, DiskIO &io,
         if (hooks.chunkDone)
             hooks.chunkDone(start, length, startClock);
         if (failedChunksInRow >= kFailedChunkLimit)
-            return finish(Outcome::WriteFailed);
+            return done(Outcome::WriteFailed);
         if (stopped(hooks))
-            return finish(Outcome::Stopped);
+            return done(Outcome::Stopped);
     }
-    return finish(r.failedSectors ? Outcome::WriteFailed : Outcome::Completed);
+    return done(r.failedSectors ? Outcome::WriteFailed : Outcome::Completed);
 }

@@ -30,13 +30,15 @@ bool WipingAlgo::fill(const PassStep &step, uint8_t *buffer, uint64_t length, co
     return false;
 }
 
-bool WipingAlgo::writePass(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle, uint8_t driveCode)
+bool WipingAlgo::writePass(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle, uint8_t driveCode,
+                           bool flush)
 {
     if (!m_io.OnReadDisk(startSector, buffer, length, handle, true, driveCode))
         return false;
-    // The pass must be on the medium before the next one overwrites it in the cache. Without a
-    // handle the transfer opened the drive itself and flushed before closing it.
-    return !handle || m_io.FlushHandle(handle);
+    // The pass must be on the medium before the next one overwrites it in the cache or before it
+    // is read back. Without a handle the transfer opened the drive itself and flushed before
+    // closing it.
+    return !handle || !flush || m_io.FlushHandle(handle);
 }
 
 bool WipingAlgo::readBack(uint64_t startSector, const uint8_t *buffer, uint64_t length, platform::File *handle)
@@ -60,7 +62,10 @@ bool WipingAlgo::RunPasses(uint64_t startSector, uint8_t *buffer, uint64_t lengt
         if (m_stop && *m_stop && (*m_stop)())
             return false;
         const PassStep &step = s->steps[i];
-        if (!fill(step, buffer, length, geometry, randomMode) || !writePass(startSector, buffer, length, handle, driveCode)) {
+        // Nothing overwrites or reads the last pass here: the writer flushes once when its item ends.
+        const bool flush = step.readBack || i + 1 < s->count;
+        if (!fill(step, buffer, length, geometry, randomMode)
+            || !writePass(startSector, buffer, length, handle, driveCode, flush)) {
             if (step.group == 0)
                 return false;
             // A failed write inside a repeated group only ends that group.

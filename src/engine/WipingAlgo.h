@@ -11,7 +11,8 @@ namespace engine { struct PassStep; }
 // Runs the passes of one pass scheme over one region. Every pass is filled into the buffer,
 // written, and flushed to the medium before the next pass starts; a read-back step reads the
 // region from the medium (not the cache) into the verification area and compares it with what
-// was written.
+// was written. The last pass is flushed only when it is read back: the writer must flush its
+// handle once before it reports the item done (VerifyChunk flushes before it reads).
 class WipingAlgo {
 public:
     WipingAlgo(DiskIO &io, uint8_t *verifyArea, uint64_t verifySize, const std::function<bool()> *stopRequested = nullptr);
@@ -25,7 +26,8 @@ public:
 
 private:
     bool fill(const engine::PassStep &step, uint8_t *buffer, uint64_t length, const WipeGeometry &g, int randomMode);
-    bool writePass(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle, uint8_t driveCode);
+    bool writePass(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle, uint8_t driveCode,
+                   bool flush);
     bool readBack(uint64_t startSector, const uint8_t *buffer, uint64_t length, platform::File *handle);
 
     DiskIO &m_io;

@@ -9,6 +9,7 @@ class WipeBuffers;
 namespace platform { class File; }
 
 // One per item of a writer: runs the passes of the item's method over each chunk it is given.
+// The last pass of a chunk is left unflushed unless read back: flush the handle before the item ends.
 class WipingWrapper {
 public:
     WipingWrapper(DiskIO &io, const WipeBuffers &buffers);

@@ -168,6 +168,7 @@ private slots:
             if (op.kind != 'r')
                 lastKind = op.kind;
         }
+        QVERIFY2(lastKind == 'f', "the file was emptied with passes not flushed");
         QCOMPARE(m_bytes, int64_t(kChunk + 1));
         QCOMPARE(m_service->m_currentFileBytes, int64_t(kChunk + 1));
         QCOMPARE(m_service->m_erasedBytes, int64_t(kChunk + 1));

@@ -218,12 +218,23 @@ private slots:
         m.writeFile("E:\\keep.bin", QByteArray(int(2 * kMiB), 'k'));
         QCOMPARE(freeBytes("E:\\"), free);
 
+        // The passes of the last filler file reach the medium before it is removed.
+        struct Flushes : DiskIoObserver {
+            bool flushed = false;
+            void afterTransfer(bool write, uint64_t, const uint8_t *, uint64_t, bool ok) override
+            {
+                flushed = flushed && !(write && ok);
+            }
+            void afterFlush(bool ok) override { flushed = flushed || ok; }
+        } flushes;
         DiskIO io(1);
+        io.setObserver(&flushes);
         Recorder rec;
         int64_t counter = 0;
         const auto r = FreeSpaceErasure::Run(true, io, m_buffers, job("E:\\", free, method, verification),
                                              rec.hooks(), counter);
         QVERIFY2(r.ok(), FreeSpaceErasure::OutcomeText(r.outcome));
+        QVERIFY2(flushes.flushed, "a filler file was removed with passes not flushed");
         QCOMPARE(r.erasedBytes, erased);
         QCOMPARE(counter, erased);
         QCOMPARE(r.levels, levels);

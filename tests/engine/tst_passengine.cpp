@@ -88,7 +88,9 @@ public:
     }
 
     // The passes as "00 FF+RB R": every successful write must be flushed before anything else
-    // happens, and a read-back must drop the range from the cache and read the written bytes.
+    // happens (the next pass, a cache drop, a read-back), and a read-back must drop the range from
+    // the cache and read the written bytes. Only the last event may be an unflushed write: nothing
+    // follows it over this region, and the writer flushes once when its item ends.
     QString passes(QString *problem) const
     {
         QStringList out;
@@ -100,7 +102,11 @@ public:
             }
             QString token = w.cls + (w.ok ? "" : "!");
             if (w.ok) {
-                if (i + 1 >= events.size() || events[i + 1].kind != 'F') {
+                if (i + 1 >= events.size()) {
+                    out << token;
+                    break;
+                }
+                if (events[i + 1].kind != 'F') {
                     *problem = QString("write %1 not flushed").arg(i);
                     return {};
                 }
@@ -160,6 +166,7 @@ private slots:
     void rawVolumeChunkOnImage();
     void devicePaths();
     void traceFileHoldsLastLine();
+    void passCheckNeedsFlushBetweenPassesAndBeforeReadBack();
 
 private:
     QByteArray hostBytes() const;
@@ -241,6 +248,8 @@ void TestPassEngine::methods()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     for (const Event &e : m_spy.writesOnly())
         QVERIFY(e.offset == 0 && e.length == kLength);
+    // The last pass is flushed only when it is read back; otherwise the writer flushes at item end.
+    QCOMPARE(m_spy.events.last().kind, expected.endsWith("+RB") ? 'R' : 'W');
     // The medium holds the last pass.
     const QByteArray onDisk = hostBytes();
     QCOMPARE(onDisk.size(), int(kLength));
@@ -485,6 +494,30 @@ void TestPassEngine::traceFileHoldsLastLine()
     QVERIFY(!m_io.ReadPhysicalDisk(0, 0, b, 512, &m_file, false));
     QCOMPARE(m_spy.reads, reads + 1);
     QCOMPARE(content(), QByteArray("ReadPhysicalDisk\r\n"));
+}
+
+void TestPassEngine::passCheckNeedsFlushBetweenPassesAndBeforeReadBack()
+{
+    auto run = [](const QString &kinds, QString *problem) {
+        RecordingIo spy;
+        for (QChar k : kinds) {
+            Event e(char(k.unicode()));
+            e.length = kLength;
+            e.cls = "00";
+            spy.events.append(e);
+        }
+        problem->clear();
+        return spy.passes(problem);
+    };
+    QString problem;
+    QCOMPARE(run("WFW", &problem), QString("00 00"));
+    QVERIFY(problem.isEmpty());
+    QCOMPARE(run("WFDR", &problem), QString("00+RB"));
+    QVERIFY(problem.isEmpty());
+    for (const char *bad : {"WW", "WDR", "WFWW", "WFWDR", "WR"}) {
+        run(bad, &problem);
+        QVERIFY2(!problem.isEmpty(), bad);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPassEngine)

@@ -28,12 +28,15 @@ public:
         if (!write || !ok)
             return;
         ++writes;
+        flushedAfterLastWrite = false;
         std::memcpy(shadow.data() + offset, data, size_t(length));
         for (uint64_t s = offset / 512; s < (offset + length) / 512; ++s)
             covered[qsizetype(s)] = true;
     }
+    void afterFlush(bool ok) override { flushedAfterLastWrite = flushedAfterLastWrite || ok; }
     QByteArray shadow;
     QList<bool> covered;
+    bool flushedAfterLastWrite = false;
     qint64 badSector = -1;
     int writes = 0;
 };
@@ -163,6 +166,7 @@ private slots:
 
         QVERIFY2(r.ok(), VolumeOverwrite::OutcomeText(r.outcome));
         QVERIFY(!handle.isOpen());
+        QVERIFY2(observer.flushedAfterLastWrite, "the volume was closed with passes not flushed");
         QCOMPARE(r.totalSectors, size / 512);
         QCOMPARE(r.writtenBytes, size);
         QCOMPARE(counter, 100 + size);
