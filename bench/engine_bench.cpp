@@ -4,6 +4,7 @@
 //   engine_bench [--dir FOLDER] [--size 1G] [--reps 3] [--method N --verify M]
 //
 // Without --method it measures "Zeroes", "Pseudo Random" and "Zeroes" with "Total Verification".
+#include "BenchSupport.h"
 #include "engine/DiskIO.h"
 #include "engine/ErasureMethods.h"
 #include "engine/PatternFill.h"
@@ -38,23 +39,8 @@ struct Config {
     int verify;
 };
 
-uint64_t parseSize(QString s)
-{
-    s = s.trimmed().toUpper();
-    uint64_t mult = 1;
-    if (s.endsWith('G')) mult = uint64_t(1) << 30;
-    else if (s.endsWith('M')) mult = uint64_t(1) << 20;
-    else if (s.endsWith('K')) mult = uint64_t(1) << 10;
-    if (mult != 1)
-        s.chop(1);
-    return s.toULongLong() * mult;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::median;
+using bench::parseSize;
 
 bool run(const QString &program, const QStringList &args)
 {

@@ -10,6 +10,7 @@
 // Small files: --files files of --file-size in one folder, erased one by one with "Pseudo Random",
 // against `shred -n 1 -u` over the same number of files (through xargs, as a user runs it).
 // --breakdown N times each step of the per-file path over N small files.
+#include "BenchSupport.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "engine/ErasureItem.h"
@@ -44,23 +45,8 @@ QTextStream out(stdout);
 constexpr int kZeroes = 17;
 constexpr int kPseudoRandom = 6;
 
-uint64_t parseSize(QString s)
-{
-    s = s.trimmed().toUpper();
-    uint64_t mult = 1;
-    if (s.endsWith('G')) mult = uint64_t(1) << 30;
-    else if (s.endsWith('M')) mult = uint64_t(1) << 20;
-    else if (s.endsWith('K')) mult = uint64_t(1) << 10;
-    if (mult != 1)
-        s.chop(1);
-    return s.toULongLong() * mult;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::median;
+using bench::parseSize;
 
 bool run(const QString &program, const QStringList &args, const QByteArray &input = {})
 {

@@ -6,6 +6,7 @@
 //
 // As root the free-space case runs on a loop-mounted ext4 image of --fs-size; otherwise on a
 // folder of FOLDER limited to that size by a drive quota.
+#include "BenchSupport.h"
 #include "engine/DiskIO.h"
 #include "engine/FreeSpaceErasure.h"
 #include "engine/VolumeOverwrite.h"
@@ -31,23 +32,8 @@
 namespace {
 QTextStream out(stdout);
 
-uint64_t parseSize(QString s)
-{
-    s = s.trimmed().toUpper();
-    uint64_t mult = 1;
-    if (s.endsWith('G')) mult = uint64_t(1) << 30;
-    else if (s.endsWith('M')) mult = uint64_t(1) << 20;
-    else if (s.endsWith('K')) mult = uint64_t(1) << 10;
-    if (mult != 1)
-        s.chop(1);
-    return s.toULongLong() * mult;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::median;
+using bench::parseSize;
 
 int run(const QString &program, const QStringList &args, QByteArray *output = nullptr)
 {
