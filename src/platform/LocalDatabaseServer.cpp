@@ -55,8 +55,8 @@ QString currentUserName()
     return u.isEmpty() ? QString::number(getuid()) : QString::fromLocal8Bit(u);
 }
 
-// 0: nothing listens, 1: something accepts connections.
-bool portAnswers(int port)
+// Runs connect or bind on a fresh socket for 127.0.0.1:port.
+template <typename Call> bool onLoopbackPort(int port, Call call)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0)
@@ -65,24 +65,15 @@ bool portAnswers(int port)
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(port));
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
+    const bool ok = call(fd, reinterpret_cast<sockaddr *>(&a), socklen_t(sizeof a)) == 0;
     ::close(fd);
     return ok;
 }
 
-bool portFree(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return false;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = ::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
-    ::close(fd);
-    return ok;
-}
+// Something accepts connections on the port.
+bool portAnswers(int port) { return onLoopbackPort(port, ::connect); }
+
+bool portFree(int port) { return onLoopbackPort(port, ::bind); }
 
 // Ports are taken outside the kernel's range for outgoing connections: a client socket of
 // another program cannot take the port between the choice and the bind, or before a restart.

@@ -374,27 +374,6 @@ private slots:
         QFETCH(QString, cut);
         QCOMPARE(MainWipeThread::CutDriveLabel(label), cut);
     }
-
-    void throughput_data()
-    {
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("now");
-        QTest::addColumn<qint64>("bytes");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("equal clocks") << 5 << 5 << qint64(1000) << "76.3 Mb/s";
-        QTest::newRow("2 MiB in a second") << 0 << 1000 << qint64(2097152) << "16.0 Mb/s";
-        QTest::newRow("bits") << 0 << 1000 << qint64(100) << "800.0 b/s";
-        QTest::newRow("one kilobit") << 0 << 1000 << qint64(128) << "1.0 Kb/s";
-        QTest::newRow("eight bits") << 0 << 1000 << qint64(1) << "8.0 b/s";
-    }
-    void throughput()
-    {
-        QFETCH(int, start);
-        QFETCH(int, now);
-        QFETCH(qint64, bytes);
-        QFETCH(QString, text);
-        QCOMPARE(MainWipeThread::FormatThroughput(start, now, bytes), text);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestFileErasure)

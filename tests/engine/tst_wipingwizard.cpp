@@ -80,6 +80,7 @@ private slots:
         QTest::newRow("16 Mb") << 0 << 1000 << qint64(2097152) << "16.0 Mb/s";
         QTest::newRow("bits") << 0 << 1000 << qint64(100) << "800.0 b/s";
         QTest::newRow("one kilobit") << 0 << 1000 << qint64(128) << "1.0 Kb/s";
+        QTest::newRow("eight bits") << 0 << 1000 << qint64(1) << "8.0 b/s";
         QTest::newRow("gigabits") << 0 << 1000 << qint64(268435456) << "2.0 Gb/s";
         QTest::newRow("nothing") << 0 << 1000 << qint64(0) << "0.0 b/s";
     }
