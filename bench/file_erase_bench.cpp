@@ -6,7 +6,8 @@
 //                    [--only large|small] [--breakdown N]
 //
 // Large file: "Zeroes" and "Pseudo Random", each with "No Verification" and "Total Verification",
-// against `dd if=/dev/zero conv=fdatasync` over the same file, `shred -n 1` and one direct read.
+// against `dd if=/dev/zero conv=fdatasync` over the same file, the same dd followed by `rm`,
+// `shred -n 1` and one direct read.
 // Small files: --files files of --file-size in one folder, erased one by one with "Pseudo Random",
 // against `shred -n 1 -u` over the same number of files (through xargs, as a user runs it).
 // --breakdown N times each step of the per-file path over N small files.
@@ -283,6 +284,8 @@ int main(int argc, char **argv)
         const QString count = QString::number(size);
         const QString ddName = "dd if=/dev/zero bs=1M conv=fdatasync,notrunc";
         const QString shredName = "shred -n 1";
+        const QString ddRmName = "dd conv=fdatasync,notrunc, then rm";
+        const QString rmName = "rm of the written file (freeing its blocks)";
         const QString readName = "dd iflag=direct bs=4M of=/dev/null (one read)";
         std::map<QString, std::vector<double>> times;
         for (int r = 0; r < reps; ++r) {
@@ -300,6 +303,17 @@ int main(int argc, char **argv)
             times[ddName].push_back(timed("dd", {"if=/dev/zero", "of=" + host, "bs=1M", "count=" + count,
                                                  "iflag=count_bytes", "conv=fdatasync,notrunc", "status=none"}, &ok));
             allOk = allOk && ok;
+            // The same write followed by deleting the file, as the erasure ends: on a file
+            // system that discards freed blocks at once, freeing them is a cost of its own.
+            if (!prepareLarge(host, size))
+                return 1;
+            const double ddPart = timed("dd", {"if=/dev/zero", "of=" + host, "bs=1M", "count=" + count,
+                                               "iflag=count_bytes", "conv=fdatasync,notrunc", "status=none"}, &ok);
+            allOk = allOk && ok;
+            const double rmPart = timed("rm", {"-f", host}, &ok);
+            allOk = allOk && ok;
+            times[ddRmName].push_back(ddPart + rmPart);
+            times[rmName].push_back(rmPart);
             prepareLarge(host, size);
             times[shredName].push_back(timed("shred", {"-n", "1", host}, &ok));
             allOk = allOk && ok;
@@ -311,23 +325,26 @@ int main(int argc, char **argv)
         QFile::remove(host);
 
         // Ratios per repetition against the dd of the same repetition, then the median.
-        auto ratio = [&](const QString &name) {
+        auto ratio = [&](const QString &name, const QString &reference) {
             std::vector<double> v;
             for (size_t i = 0; i < times[name].size(); ++i)
-                v.push_back(times[ddName][i] / times[name][i]);
+                v.push_back(times[reference][i] / times[name][i]);
             return median(v);
         };
         out << QString("one file of %1 bytes:").arg(size) << Qt::endl;
         auto line = [&](const QString &name) {
             const double secs = median(times[name]);
-            out << QString("  %1  %2 s  %3 MB/s  %4x dd")
+            out << QString("  %1  %2 s  %3 MB/s  %4x dd  %5x dd then rm")
                        .arg(name, -52)
                        .arg(secs, 6, 'f', 2)
                        .arg(size / secs / 1e6, 7, 'f', 0)
-                       .arg(ratio(name), 0, 'f', 2)
+                       .arg(ratio(name, ddName), 0, 'f', 2)
+                       .arg(ratio(name, ddRmName), 0, 'f', 2)
                 << Qt::endl;
         };
         line(ddName);
+        line(ddRmName);
+        out << QString("  %1  %2 s").arg(rmName, -52).arg(median(times[rmName]), 6, 'f', 2) << Qt::endl;
         line(shredName);
         for (const LargeConfig &c : configs)
             line(largeLabel(c));

@@ -329,6 +329,12 @@ bool File::flush()
     return true;
 }
 
+void File::startWriteback(uint64_t offset, uint64_t length)
+{
+    if (m_fd >= 0 && m_writable && !m_direct && length > 0)
+        ::sync_file_range(m_fd, off64_t(offset), off64_t(length), SYNC_FILE_RANGE_WRITE);
+}
+
 bool File::dropCache(uint64_t offset, uint64_t length)
 {
     if (!flush())

@@ -31,6 +31,9 @@ public:
     bool writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t *done = nullptr);
     bool readAt(uint64_t offset, void *data, uint64_t length, uint64_t *done = nullptr);
     bool flush();                               // data to the medium (fdatasync)
+    // Starts writing a range's cached data to the medium without waiting (a hint: flush() is
+    // what guarantees it); lets the device work while the next data is prepared.
+    void startWriteback(uint64_t offset, uint64_t length);
     bool dropCache(uint64_t offset, uint64_t length); // next reads of the range come from the medium
     bool truncate(uint64_t length);
     int64_t size() const;                       // file length or volume size; -1 on failure
