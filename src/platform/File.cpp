@@ -23,6 +23,7 @@ using namespace platform::fsimpl;
 namespace {
 constexpr uint64_t kMaxIo = 0x7ffff000;   // the most one read/write call moves on Linux
 constexpr uint64_t kSector = 512;
+constexpr uint64_t kWritebackPiece = uint64_t(32) << 20;
 
 int accessMode(File::Access a)
 {
@@ -261,9 +262,14 @@ bool File::writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t 
     const char *p = static_cast<const char *>(data);
     uint64_t written = 0;
     int err = 0;
+    // A large cached write is handed to the device piece by piece, so the device is already
+    // writing while the rest is copied and the flush that follows has less left to wait for.
+    const bool pieces = !m_direct && wanted >= 2 * kWritebackPiece;
     while (written < wanted) {
-        const uint64_t chunk = qMin(wanted - written, kMaxIo);
+        const uint64_t chunk = qMin(wanted - written, pieces ? kWritebackPiece : kMaxIo);
         const ssize_t n = ::pwrite(m_fd, p + written, chunk, off_t(offset + written));
+        if (pieces && n > 0)
+            ::sync_file_range(m_fd, off64_t(offset + written), off64_t(n), SYNC_FILE_RANGE_WRITE);
         if (n < 0) {
             if (retryIo(m_fd, &m_direct))
                 continue;
