@@ -133,6 +133,8 @@ bool readExclusionList(const QString &filePath, QStringList *entries)
 
 bool isExcluded(const QString &path, const QStringList &entries)
 {
+    if (entries.isEmpty())
+        return false;
     const QString target = existingPath(path);
     if (target.isEmpty())
         return false;

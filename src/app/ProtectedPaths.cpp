@@ -94,7 +94,9 @@ const Names kSystemEnvironmentFolders = {"ProgramFiles", "ProgramFiles(x86)", "W
 // Database server folders below the Windows root that are never erased.
 const Names kDatabaseServerFolders = {"mariadb", "mariadb5.2"};
 
-QString lower(const char *s) { return QString::fromLatin1(s).toLower(); }
+// Paths and entries are compared case-folded, as the file layer matches names: lower-casing
+// keeps U+017F (long s) apart from "s", while the layer opens "Windows" for that spelling.
+QString lower(const char *s) { return QString::fromLatin1(s).toCaseFolded(); }
 
 bool containsAny(const QString &l, const QString &base, const Names &names)
 {
@@ -111,7 +113,7 @@ QString erasureForm(const QString &path) { return wp::stripLongPrefix(wp::toNati
 // The first three characters of the Windows folder, lower-cased ("c:\").
 QString windowsRoot(const PathRuleFacts &f)
 {
-    const QString w = f.windowsFolder.toLower();
+    const QString w = f.windowsFolder.toCaseFolded();
     return w.size() > 3 ? w.left(3) : w;
 }
 
@@ -230,7 +232,7 @@ bool isSelectablePath(const PathRuleFacts &f, const QString &path)
 {
     if (path.trimmed().isEmpty())
         return true;
-    const QString n = wp::toNative(wp::clean(wp::stripLongPrefix(path))).toLower();
+    const QString n = wp::toNative(wp::clean(wp::stripLongPrefix(path))).toCaseFolded();
     if (isInKeptFolder(f, n))
         return false;
     const QString drive = QStringLiteral("c:\\");
@@ -244,7 +246,7 @@ bool isSelectablePath(const PathRuleFacts &f, const QString &path)
         for (const QString &profile : f.profiles) {
             if (profile.isEmpty())
                 continue;
-            const QString p = wp::toNative(wp::clean(profile)).toLower();
+            const QString p = wp::toNative(wp::clean(profile)).toCaseFolded();
             for (const char *folder : kSelectProfileFolders)
                 if (refuses(p + u'\\' + lower(folder)))
                     return false;
@@ -261,9 +263,9 @@ bool isErasablePath(const PathRuleFacts &f, const QString &path, int checkKind)
     if (f.eraseOrigin != 0 && f.eraseOrigin != 6)
         return true;
 
-    const QString l = p.toLower();
-    const QString root = pathutil::pathPart(p, pathutil::kPartRoot).toLower();
-    const QString system = pathutil::pathPart(f.systemFolder, pathutil::kPartRoot).toLower();
+    const QString l = p.toCaseFolded();
+    const QString root = pathutil::pathPart(p, pathutil::kPartRoot).toCaseFolded();
+    const QString system = pathutil::pathPart(f.systemFolder, pathutil::kPartRoot).toCaseFolded();
 
     if (root == system) {
         if (checkKind == 1)
@@ -285,8 +287,9 @@ bool isErasablePath(const PathRuleFacts &f, const QString &path, int checkKind)
     return fs::exists(p);
 }
 
-bool isOutsideSystemFolders(const PathRuleFacts &f, const QString &l)
+bool isOutsideSystemFolders(const PathRuleFacts &f, const QString &lowerPath)
 {
+    const QString l = lowerPath.toCaseFolded();
     const BuildClass cls = buildClass(f.buildNumber);
     if (cls == BuildClass::None)
         return true;
@@ -299,12 +302,12 @@ bool isOutsideSystemFolders(const PathRuleFacts &f, const QString &l)
     if (!l.contains(lower(current ? kProfileGateCurrent : kProfileGateLegacy)))
         return true;
 
-    const QString q = f.profileFolder.toLower();
+    const QString q = f.profileFolder.toCaseFolded();
     const QString t = q + QStringLiteral("\\templates");
     for (const QString &profile : f.profiles) {
         if (profile.isEmpty())
             continue;
-        if (containsAny(l, profile.toLower(), current ? kProfileFragmentsCurrent : kProfileFragmentsLegacy))
+        if (containsAny(l, profile.toCaseFolded(), current ? kProfileFragmentsCurrent : kProfileFragmentsLegacy))
             return false;
         if (l.contains(u"all users") || (!q.isEmpty() && l.contains(t)))
             return false;
@@ -330,7 +333,7 @@ bool isProtectedFolder(const PathRuleFacts &f, const QString &path)
     if (buildClass(f.buildNumber) != BuildClass::Current)
         return false;
 
-    const QString l = p.toLower();
+    const QString l = p.toCaseFolded();
     const QString r = windowsRoot(f);
     if (!r.isEmpty() && containsAny(l, r, kProtectedRoots))
         return true;
@@ -340,7 +343,7 @@ bool isProtectedFolder(const PathRuleFacts &f, const QString &path)
     if (containsAny(l, QString(), kProtectedFragments))
         return true;
     for (const QString &profile : f.profiles)
-        if (!profile.isEmpty() && l.contains(profile.toLower() + QStringLiteral("\\templates")))
+        if (!profile.isEmpty() && l.contains(profile.toCaseFolded() + QStringLiteral("\\templates")))
             return true;
     return false;
 }
@@ -350,9 +353,9 @@ bool isSpecialFolder(const PathRuleFacts &f, const QString &path)
     const QString p = erasureForm(path);
     if (isInKeptFolder(f, p) || holdsKeptFolder(f, p))
         return true;
-    const QString l = p.toLower();
+    const QString l = p.toCaseFolded();
     for (const QString &entry : f.specialFolders)
-        if (!entry.isEmpty() && l == entry.toLower())
+        if (!entry.isEmpty() && l == entry.toCaseFolded())
             return true;
     return false;
 }
@@ -362,9 +365,9 @@ bool isUnderSystemFolder(const PathRuleFacts &f, const QString &path)
     const QString n = wp::clean(wp::stripLongPrefix(path));
     if (isInKeptFolder(f, n) || holdsKeptFolder(f, n))
         return true;
-    const QString l = n.toLower();
+    const QString l = n.toCaseFolded();
     for (const QString &folder : f.systemFolders)
-        if (!folder.isEmpty() && l == wp::clean(folder).toLower())
+        if (!folder.isEmpty() && l == wp::clean(folder).toCaseFolded())
             return true;
     return false;
 }

@@ -12,7 +12,12 @@ namespace {
 void cloudDriveUnavailable(const QString &which, const QString &label)
 {
     g_cloudEraseSucceeded = false;
-    KestrovaFileEraser::getInstance()->WriteLog(which + QStringLiteral(": ") + label +
+    // Nothing of the account was written: the item's records must not carry the sector counts
+    // an earlier volume item left behind.
+    KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
+    s->m_totalSectorsText = QStringLiteral("0");
+    s->m_erasedSectorsText = QStringLiteral("0");
+    s->WriteLog(which + QStringLiteral(": ") + label +
                                                 QStringLiteral(" | Erasing failed | cloud drive erasure is not available"));
 }
 

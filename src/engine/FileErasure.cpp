@@ -59,8 +59,8 @@ int MainWipeThread::EraseFile(const QString &path, int64_t &byteCounter, uint64_
     }
     s->m_currentFileBytes = 0;
     // Opened through a linked folder, the file would be overwritten wherever the link points,
-    // outside what the rules above judged.
-    if (checked && pathrules::passesThroughLink(path)) {
+    // outside what was chosen (a folder of a walk may even be swapped for a link meanwhile).
+    if (pathrules::passesThroughLink(path)) {
         LogFileFailure(path, QStringLiteral("the path passes through a link"));
         return 0;
     }

@@ -71,7 +71,7 @@ bool MainWipeThread::IsFolderKept(const QString &path) const
         return true;
     const bool checked = svc->m_eraseOrigin == ErasureItem::OriginShellList ||
                          svc->m_eraseOrigin == ErasureItem::OriginFilesPage;
-    return checked && (!svc->IsErasablePath(path, 1) || pathrules::passesThroughLink(path));
+    return pathrules::passesThroughLink(path) || (checked && !svc->IsErasablePath(path, 1));
 }
 
 QString MainWipeThread::FolderNamePattern(int32_t length, int32_t &counter)
@@ -193,7 +193,8 @@ int MainWipeThread::EraseFolder(const QString &path, int64_t &byteCounter, uint6
     // the shell's list is not checked when it is chosen) keeps every file directly inside it.
     const bool checked = svc->m_eraseOrigin == ErasureItem::OriginShellList ||
                          svc->m_eraseOrigin == ErasureItem::OriginFilesPage;
-    if (checked && (!svc->IsErasablePath(path, 1) || pathrules::passesThroughLink(path))) {
+    // A folder reached through a link is not walked, whatever list it came from.
+    if (pathrules::passesThroughLink(path) || (checked && !svc->IsErasablePath(path, 1))) {
         logEntry(kFolderLabel, path, failedText());
         return 0;
     }
@@ -300,7 +301,8 @@ bool MainWipeThread::EraseFolderContents(const QString &folderIn, int64_t &byteC
             report(sub);
             allErased = allErased && removed;
         } else if (entry.isDir()) {
-            if (!svc->IsErasablePath(sub, 1)) {
+            // A folder above may have been swapped for a link since it was listed.
+            if (!svc->IsErasablePath(sub, 1) || pathrules::passesThroughLink(sub)) {
                 logEntry(kFolderLabel, sub, failedText());
                 allErased = false;
             } else {

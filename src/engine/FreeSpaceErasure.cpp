@@ -25,6 +25,10 @@ constexpr int64_t kTiB = int64_t(1) << 40;
 
 bool isFull(platform::WinError e) { return e == platform::kErrorDiskFull || e == platform::kErrorHandleDiskFull; }
 
+// A full volume or the file system's limit on one file's size (FAT32's 4 GiB): the filler file
+// ends there and the next level covers what is still free.
+bool endsFiller(platform::WinError e) { return isFull(e) || e == platform::kErrorFileTooLarge; }
+
 bool stopped(const FreeSpaceErasure::Hooks &hooks) { return hooks.stopRequested && hooks.stopRequested(); }
 
 QString volumeRoot(const QString &volumePath)
@@ -88,9 +92,9 @@ Level fillLevel(DiskIO &io, const WipeBuffers &buffers, WipingWrapper &wrapper, 
         }
         if (stopped(hooks)) {
             level.end = LevelEnd::Stopped;
-        } else if (isFull(file.error())) {
-            // The volume is full: the chunk's first pass got only part of the way. Give that part
-            // every pass (it needs no more space now) and cut the file behind it.
+        } else if (endsFiller(file.error())) {
+            // The volume (or the file) is full: the chunk's first pass got only part of the way.
+            // Give that part every pass (it needs no more space now) and cut the file behind it.
             const uint64_t begin = p * kSector;
             const int64_t size = file.size();
             const uint64_t part = size > int64_t(begin) ? (uint64_t(size) - begin) / kSector * kSector : 0;
@@ -205,6 +209,9 @@ bool FreeSpaceErasure::CreateFillerFile(const QString &folder, platform::File *f
         const QString candidate =
             wp::join(folder, QStringLiteral("$$VELQTEMP") + QString::number(QRandomGenerator::global()->bounded(32768)));
         if (file->open(candidate, platform::File::ReadWrite, platform::File::CreateNew)) {
+            // Written into the last free space: no early writeback (it left freed blocks
+            // holding their old content on ext4); each level is flushed once it ends.
+            file->setEarlyWriteback(false);
             *path = candidate;
             return true;
         }
@@ -304,8 +311,9 @@ FreeSpaceErasure::Result FreeSpaceErasure::Run(bool volumeHandleValid, DiskIO &i
         }
         const int64_t left = freeNow();
         const int next = NextDepth(FillerDepthLimit(fileSystem, left), depth, left);
-        // A level that could not write anything while space is reported free will not do better.
-        if (next < 0 || level.written == 0)
+        // A level that had space to fill and could not write anything will not do better; a level
+        // given no free bytes (a figure measured earlier) hands what is free now to the next.
+        if (next < 0 || (level.written == 0 && freeBytes > 0))
             break;
         depth = next;
         freeBytes = left;

@@ -16,7 +16,9 @@ public:
     static constexpr uint64_t kNetworkChunk = uint64_t(1) << 25;  // 32 MiB
     static constexpr uint64_t kSmallChunk = 16384;
     static constexpr uint64_t kSectorChunk = 512;
-    static constexpr int kMaxLevels = 64;            // filler files of one erasure at most
+    // Filler files of one erasure at most: enough for a FAT32 volume of 4 TiB filled in files
+    // of 4 GiB; it only stops a volume that goes on reporting free space whatever is written.
+    static constexpr int kMaxLevels = 1024;
     static constexpr int kNameAttempts = 1000;       // names tried for a folder or filler file
 
     struct Job {

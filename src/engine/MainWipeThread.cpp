@@ -2,6 +2,7 @@
 
 #include "app/KestrovaFileEraser.h"
 #include "cloud/KestrovaCloudService.h"
+#include "engine/ProcessRecords.h"
 #include "engine/WipeVerification.h"
 #include "platform/FileSystem.h"
 #include "platform/WinPath.h"
@@ -162,6 +163,7 @@ bool MainWipeThread::StartProcess()
         const QString text = tr("Not enough memory to start the erasure; nothing was erased.");
         s->WriteLog(QStringLiteral("Erasing process not started: the work buffer could not be allocated"));
         s->ShowMessage(s->m_productTitle, text, QString(), 0);
+        m_buffersUnavailable = true;
         emit WipingComplete();
         return false;
     }
@@ -170,10 +172,18 @@ bool MainWipeThread::StartProcess()
 
     if (s->m_cloudConnected == 1)
         s->m_processId = PostProcessRecord();
+    // The cloud's process ID: the characters after the last "|" less the first of them. The
+    // records carry it as a number, so a reply without one gives the process no cloud ID (and
+    // no two such processes share one).
+    QString cloudId;
     if (!s->m_processId.isEmpty() && s->m_cloudConnected != 0 && s->m_processId.left(7) == u"Success") {
         const qsizetype bar = s->m_processId.lastIndexOf(u'|');
         const qsizetype n = s->m_processId.size() - (bar + 2);
-        s->m_processId = n > 0 ? s->m_processId.right(n) : QString();
+        if (bar >= 0 && n > 0)
+            cloudId = s->m_processId.right(n);
+    }
+    if (processrecords::ProcessIdNumber(cloudId) > 0) {
+        s->m_processId = cloudId;
         s->m_cloudConnected = 1;
     } else {
         // The database hands out a number no other process (of any instance) holds.
@@ -276,9 +286,14 @@ void MainWipeThread::RunVolumeItem()
     const QString path = item->m_path;
     const int category = s->m_eraseCategory;
     g_volumeProcess = true;
-    const uint8_t driveIndex = path.isEmpty() ? uint8_t(0) : uint8_t(path.at(0).toUpper().unicode() - u'A');
+    // Only a drive letter names a volume: any other first character would give a code of a
+    // physical disk or nothing at all, so no handle is opened and the item fails.
+    const QChar first = path.isEmpty() ? QChar() : path.at(0).toUpper();
+    const bool isLetter = first >= u'A' && first <= u'Z';
+    const uint8_t driveIndex = isLetter ? uint8_t(first.unicode() - u'A') : uint8_t(0);
     m_volumeHandle.close();
-    m_volumeHandle = OpenVolume(driveIndex);
+    if (isLetter)
+        m_volumeHandle = OpenVolume(driveIndex);
     s->m_itemStartTime = itemTimeText();
     DiskTrace::reset("Log file created.1");
     emit WipingStart(path);

@@ -137,6 +137,9 @@ public:
     // True when every cloud post of the process so far was accepted (only then the process
     // row says "sent").
     bool m_cloudRecordsAccepted = true;
+    // Set before WipingComplete when the process could not have its work buffers and erased
+    // nothing (the user has been told).
+    bool m_buffersUnavailable = false;
 
 
     // ---- folder erasure ----

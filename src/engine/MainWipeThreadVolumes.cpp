@@ -33,7 +33,9 @@ bool MainWipeThread::EraseDriveSectors(platform::File &handle, uint8_t driveCode
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
     if (categoryText == u"Erase Disk")
         m_diskEraseActive = true;
-    service->m_totalSectorsText = QString::number(bytesToErase > 0 ? bytesToErase / 512 : 0);
+    // The whole volume is overwritten, whatever size the item carries.
+    const int64_t regionBytes = VolumeOverwrite::RegionBytes(handle, bytesToErase);
+    service->m_totalSectorsText = QString::number(regionBytes > 0 ? regionBytes / 512 : 0);
 
     VolumeOverwrite::Job job;
     job.driveCode = driveCode;
@@ -131,6 +133,8 @@ void MainWipeThread::DeleteUserDataOnBootVolume(const QString &folder, int)
     SystemVolumeCleanup::Rules rules;
     rules.isProtectedFolder = [&facts](const QString &p) { return pathrules::isProtectedFolder(facts, p); };
     rules.isSpecialFolder = [&facts](const QString &p) { return pathrules::isSpecialFolder(facts, p); };
+    KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
+    rules.isExcluded = [service](const QString &p) { return service->IsExcludedPath(p); };
     rules.stopRequested = [this] { return StopRequested(); };
     SystemVolumeCleanup::Run(folder, rules);
 }

@@ -1,5 +1,6 @@
 #include "engine/SystemVolumeCleanup.h"
 
+#include "app/ProtectedPaths.h"
 #include "engine/DiskIO.h"
 #include "platform/FileSystem.h"
 #include "platform/WinError.h"
@@ -33,8 +34,19 @@ void walk(const QString &folder, const SystemVolumeCleanup::Rules &rules, System
         if (stopped(rules))
             return;
         const QString child = SystemVolumeCleanup::ChildPath(base, e.name);
+        // The walk never enters a link, so a link above the entry means that a folder was swapped
+        // for one since it was listed: the rest of this level lies elsewhere.
+        if (pathrules::passesThroughLink(child)) {
+            qDebug().noquote() << "Folder became a link, left: " + folder;
+            ++stats.failures;
+            return;
+        }
         const uint32_t attrs = fs::attributes(child);
         if (attrs == fs::kInvalidAttributes || attrs == SystemVolumeCleanup::kSkippedAttributes)
+            continue;
+        // An excluded file or folder is neither entered nor deleted; its folders are then not
+        // empty and stay with it.
+        if (rules.isExcluded && rules.isExcluded(child))
             continue;
         // A link or junction to a folder is judged by its own path too: the profile and system
         // junctions (such as C:\Documents and Settings) stay with the folders they stand for.

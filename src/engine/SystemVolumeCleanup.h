@@ -13,6 +13,7 @@ public:
     struct Rules {
         std::function<bool(const QString &)> isProtectedFolder;   // neither entered nor removed
         std::function<bool(const QString &)> isSpecialFolder;     // stays (its contents are handled)
+        std::function<bool(const QString &)> isExcluded;          // the user's exclusions: left whole
         std::function<bool()> stopRequested;
     };
 

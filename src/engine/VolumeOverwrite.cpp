@@ -35,6 +35,14 @@ std::unique_ptr<uint8_t, AlignedFree> allocChunkBuffer()
 bool stopped(const VolumeOverwrite::Hooks &hooks) { return hooks.stopRequested && hooks.stopRequested(); }
 } // namespace
 
+int64_t VolumeOverwrite::RegionBytes(const platform::File &handle, int64_t givenBytes)
+{
+    if (givenBytes < int64_t(kSector) || !handle.isOpen() || !handle.isVolume())
+        return givenBytes;
+    const int64_t volumeBytes = handle.size();
+    return volumeBytes >= 0 ? volumeBytes : givenBytes;
+}
+
 uint64_t VolumeOverwrite::ChunkCount(int64_t bytes)
 {
     if (bytes < int64_t(kSector))
@@ -95,7 +103,9 @@ VolumeOverwrite::Result VolumeOverwrite::Run(platform::File &handle, DiskIO &io,
                                              const Job &job, const Hooks &hooks, int64_t &byteCounter)
 {
     Result r;
-    r.totalSectors = job.bytesToErase > 0 ? job.bytesToErase / int64_t(kSector) : 0;
+    // Every sector of the volume, whatever size the item was given.
+    const int64_t bytesToErase = RegionBytes(handle, job.bytesToErase);
+    r.totalSectors = bytesToErase > 0 ? bytesToErase / int64_t(kSector) : 0;
     if (!handle.isOpen()) {
         r.outcome = Outcome::InvalidHandle;
         return r;
@@ -111,7 +121,7 @@ VolumeOverwrite::Result VolumeOverwrite::Run(platform::File &handle, DiskIO &io,
         qDebug().noquote() << "Volume lock failed:" << job.volumePath << "Error:" << handle.error();
         return finish(Outcome::LockFailed);
     }
-    if (job.bytesToErase < int64_t(kSector))
+    if (bytesToErase < int64_t(kSector))
         return finish(Outcome::TooSmall);
     auto chunk = allocChunkBuffer();
     if (!chunk)
@@ -141,12 +151,12 @@ VolumeOverwrite::Result VolumeOverwrite::Run(platform::File &handle, DiskIO &io,
         return !check || VerifyChunk(io, buffers, job.driveCode, sector, buffer, length, &handle);
     };
 
-    const uint64_t count = ChunkCount(job.bytesToErase);
+    const uint64_t count = ChunkCount(bytesToErase);
     int failedChunksInRow = 0;
     int failedSectorsInRow = 0;
     for (uint64_t k = 0; k < count; ++k) {
         const int32_t startClock = platform::host::clockMs();
-        const uint64_t length = ChunkLength(job.bytesToErase, k);
+        const uint64_t length = ChunkLength(bytesToErase, k);
         const uint64_t start = k * kChunkSectors;
         const bool check = ChecksChunk(k, count, job.verificationMode, job.verifyInterval);
 

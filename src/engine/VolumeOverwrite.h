@@ -52,6 +52,10 @@ public:
     static Result Run(platform::File &handle, DiskIO &io, const WipeBuffers &buffers, const Job &job,
                       const Hooks &hooks, int64_t &byteCounter);
 
+    // Bytes the overwrite covers: the size of the volume behind the open handle (the size an
+    // item carries is a rounded display figure), or `givenBytes` when the handle reports none.
+    // A given size below one sector stays as it is (nothing is written then).
+    static int64_t RegionBytes(const platform::File &handle, int64_t givenBytes);
     // Chunks of a volume of `bytes`: ceil(sectors / 0x4000).
     static uint64_t ChunkCount(int64_t bytes);
     // Length of chunk k.

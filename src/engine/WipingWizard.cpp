@@ -177,8 +177,15 @@ void WipingWizard::on_StopButton_clicked()
         + tr("Stop Erasure") + QStringLiteral("</span><br>") + tr("Do you want to stop the current process?");
     MassageBoxDlg box(tr("Stop Process"), body, 2, 6, this);
     KestrovaFileEraser::CenterOnWidget(this, &box);
+    m_stopQuestion = &box;
     const int answer = box.exec();
-    // The process may have ended while the question was open: a late Yes changes nothing.
+    m_stopQuestion = nullptr;
+    // The process ended while the question was open: its completion was held back until the
+    // question (a child of this window) is gone; the answer changes nothing.
+    if (m_completionPending) {
+        CompleteWipingProcess();
+        return;
+    }
     if (answer != MassageBoxDlg::ResultYes || !m_thread)
         return;
     m_thread->m_stopRequest = true;
@@ -203,9 +210,19 @@ void WipingWizard::endThread(bool askToStop)
 
 void WipingWizard::CompleteWipingProcess()
 {
+    // Inside the Stop question's event loop the window must not close (that would delete the
+    // question under its own exec): close the question and complete once it has returned.
+    if (m_stopQuestion) {
+        m_completionPending = true;
+        m_stopQuestion->done(MassageBoxDlg::ResultNo);
+        return;
+    }
+    m_completionPending = false;
     KestrovaFileEraser *s = service();
     qDebug() << "CompleteWipingProcess" << (s->m_lastProcessCompleted ? "true" : "false");
 
+    // A process without its work buffers erased nothing and has said so: no completion message.
+    const bool nothingErased = m_thread && m_thread->m_buffersUnavailable;
     // The run returns right after WipingComplete; wait for it, then the thread can go.
     endThread(false);
 
@@ -216,6 +233,8 @@ void WipingWizard::CompleteWipingProcess()
     const int category = s->m_eraseCategory;
     const int outcome = g_volumeAborted ? 1 : g_volumeCompleted ? 2 : 3;
     for (const CompletionMessage &m : kCompletionMessages) {
+        if (nothingErased)
+            break;
         if (m.category != category || (m.outcome != 0 && m.outcome != outcome))
             continue;
         const QString body = QStringLiteral("<span style='color:%1; font-weight:bold;'>").arg(headlineColour())

@@ -8,6 +8,7 @@
 
 namespace Ui { class WipingWizard; }
 class MainWipeThread;
+class MassageBoxDlg;
 
 // The small frameless window of an interactive erasure: it creates and starts the erasure
 // thread, shows the item and the progress, offers Stop, and at the end waits for the thread,
@@ -50,4 +51,6 @@ private:
     MainWipeThread *m_thread = nullptr;
     bool m_googleDriveVolume = false;
     bool m_tempFilesCleanupRequested = false;
+    MassageBoxDlg *m_stopQuestion = nullptr;   // the open Stop question
+    bool m_completionPending = false;          // the run ended while it was open
 };

@@ -65,6 +65,7 @@ File &File::operator=(File &&other) noexcept
         m_locked = std::exchange(other.m_locked, false);
         m_writable = std::exchange(other.m_writable, false);
         m_direct = std::exchange(other.m_direct, false);
+        m_earlyWriteback = std::exchange(other.m_earlyWriteback, true);
         m_volumeSize = std::exchange(other.m_volumeSize, -1);
         m_quotaDrive = std::exchange(other.m_quotaDrive, QChar());
         m_rawPath = std::move(other.m_rawPath);
@@ -123,6 +124,8 @@ bool File::open(const QString &path, Access access, Disposition disposition, int
         oflags |= O_CREAT;
     if (flags & WriteThrough)
         oflags |= O_DSYNC;
+    if (flags & Append)
+        oflags |= O_APPEND;   // pwrite then ignores its offset and writes at the end
     int fd = ::open(enc(t.host).constData(), oflags | ((flags & NoBuffering) ? O_DIRECT : 0), 0666);
     m_direct = fd >= 0 && (flags & NoBuffering);
     if (fd < 0 && (flags & NoBuffering) && errno == EINVAL)
@@ -219,6 +222,7 @@ void File::close()
         ::close(m_fd);
     m_fd = m_exclFd = -1;
     m_volume = m_locked = m_writable = m_direct = false;
+    m_earlyWriteback = true;
     m_volumeSize = -1;
     m_quotaDrive = QChar();
     m_rawPath.clear();
@@ -264,7 +268,7 @@ bool File::writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t 
     int err = 0;
     // A large cached write is handed to the device piece by piece, so the device is already
     // writing while the rest is copied and the flush that follows has less left to wait for.
-    const bool pieces = !m_direct && wanted >= 2 * kWritebackPiece;
+    const bool pieces = m_earlyWriteback && !m_direct && wanted >= 2 * kWritebackPiece;
     while (written < wanted) {
         const uint64_t chunk = qMin(wanted - written, pieces ? kWritebackPiece : kMaxIo);
         const ssize_t n = ::pwrite(m_fd, p + written, chunk, off_t(offset + written));
@@ -337,7 +341,7 @@ bool File::flush()
 
 void File::startWriteback(uint64_t offset, uint64_t length)
 {
-    if (m_fd >= 0 && m_writable && !m_direct && length > 0)
+    if (m_fd >= 0 && m_writable && m_earlyWriteback && !m_direct && length > 0)
         ::sync_file_range(m_fd, off64_t(offset), off64_t(length), SYNC_FILE_RANGE_WRITE);
 }
 

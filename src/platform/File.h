@@ -12,7 +12,8 @@ class File {
 public:
     enum Disposition { OpenExisting, CreateAlways, CreateNew, OpenAlways };
     enum Access { Read = 1, Write = 2, ReadWrite = 3 };
-    enum Flag { None = 0, WriteThrough = 1, NoBuffering = 2 };
+    // Append: every write goes to the end of the file as one step, also against other openers.
+    enum Flag { None = 0, WriteThrough = 1, NoBuffering = 2, Append = 4 };
 
     File() = default;
     ~File();
@@ -34,6 +35,10 @@ public:
     // Starts writing a range's cached data to the medium without waiting (a hint: flush() is
     // what guarantees it); lets the device work while the next data is prepared.
     void startWriteback(uint64_t offset, uint64_t length);
+    // Whether large writes and startWriteback hand data to the device early (on by default). A
+    // file that grows into the last free space of a volume (a free-space filler) turns it off:
+    // early writeback there left freed blocks holding their old content.
+    void setEarlyWriteback(bool on) { m_earlyWriteback = on; }
     bool dropCache(uint64_t offset, uint64_t length); // next reads of the range come from the medium
     bool truncate(uint64_t length);
     int64_t size() const;                       // file length or volume size; -1 on failure
@@ -53,6 +58,7 @@ private:
     bool m_locked = false;
     bool m_writable = false;
     bool m_direct = false;
+    bool m_earlyWriteback = true;
     int64_t m_volumeSize = -1;
     QString m_rawPath;
     QChar m_quotaDrive;

@@ -434,7 +434,9 @@ bool writeAll(const QString &path, const QByteArray &data)
 bool append(const QString &path, const QByteArray &data)
 {
     File f;
-    if (!f.open(path, File::Write, File::OpenAlways))
+    // Appended as one step, so writers in other threads or processes (an unattended run beside
+    // an interactive one) never write over each other's lines.
+    if (!f.open(path, File::Write, File::OpenAlways, File::Append))
         return false;
     const int64_t size = f.size();
     if (size < 0)

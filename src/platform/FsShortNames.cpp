@@ -1,4 +1,5 @@
 #include "FsShortNames.h"
+#include "Machine.h"
 
 #include <QFile>
 #include <QPair>
@@ -97,6 +98,10 @@ QString generateShort(const QString &hostDir, const QString &name)
 QString longNameForShort(const QString &hostDir, const QString &shortName)
 {
     if (!shortName.contains(u'~'))
+        return {};
+    // Without generated short names (off, or every name its own short form) no such spelling
+    // names an entry, as on a volume with 8.3 names disabled.
+    if (Machine::current().options().value("shortNames").toString("generate") != u"generate")
         return {};
     for (const QString &n : entriesOf(hostDir))
         if (!fits83(n) && generateShort(hostDir, n).compare(shortName, Qt::CaseInsensitive) == 0)

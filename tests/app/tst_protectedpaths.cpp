@@ -77,6 +77,8 @@ private slots:
     void underSystemFolder();
     void serviceKeepsItsOwnFolders();
     void otherSpellingsMeetTheRules();
+    void shortSpellingsWithShortNamesOff_data();
+    void shortSpellingsWithShortNamesOff();
 };
 
 void TestProtectedPaths::machineFactsFollowTheMachine_data()
@@ -444,12 +446,48 @@ void TestProtectedPaths::otherSpellingsMeetTheRules()
     QVERIFY(pathrules::isProtectedFolder(fx.facts, shortApp));
     QVERIFY(pathrules::isProtectedFolder(fx.facts, "C:\\Data\\..\\Windows\\Temp"));
 
+    // The file layer matches names by case folding, so a long s (U+017F) reaches the folder
+    // spelled with "s": the rules must see the same folder.
+    const QString longS = QString(QChar(0x017F));
+    const QString foldedDll = QStringLiteral("C:\\Program File") + longS + QStringLiteral("\\App\\a.dll");
+    QVERIFY(fs::exists(foldedDll));
+    QVERIFY(!pathrules::isErasablePath(fx.facts, foldedDll, 1));
+    QVERIFY(!pathrules::isSelectablePath(fx.facts, foldedDll));
+    QVERIFY(pathrules::isProtectedFolder(fx.facts, QStringLiteral("C:\\Window") + longS));
+    QVERIFY(pathrules::isSpecialFolder(fx.facts, QStringLiteral("C:\\pagefile.") + longS + QStringLiteral("y") + longS));
+    QVERIFY(pathrules::isUnderSystemFolder(fx.facts, QStringLiteral("C:\\Window") + longS));
+
     // Ordinary data keeps its answers under any spelling.
     QVERIFY(pathrules::isErasablePath(fx.facts, shortData, 1));
     QVERIFY(pathrules::isErasablePath(fx.facts, shortData, 0));
     QVERIFY(pathrules::isErasablePath(fx.facts, "C:\\Windows\\..\\Data\\ok.txt", 1));
     QVERIFY(!pathrules::isProtectedFolder(fx.facts, "C:\\Windows\\..\\Data"));
     QCOMPARE(pathrules::longForm(shortData), QStringLiteral("C:\\Data\\Long Folder Name\\f.txt"));
+}
+
+void TestProtectedPaths::shortSpellingsWithShortNamesOff_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("none") << "none";
+    QTest::newRow("identity") << "identity";
+}
+
+// A volume without short names has no short spelling the rules could read back, so no such
+// spelling may reach an entry either.
+void TestProtectedPaths::shortSpellingsWithShortNamesOff()
+{
+    QFETCH(QString, mode);
+    FakeMachine m("alice");
+    m.setOption("shortNames", mode);
+    m.setFact("buildNumber", 19045.0);
+    m.install();
+    m.writeFile("C:\\Program Files\\App\\a.dll", "x");
+    PathRuleFacts facts = pathrules::machineFacts();
+    facts.eraseOrigin = 6;
+    for (int n = 1; n <= 4; ++n) {
+        const QString spelled = QStringLiteral("C:\\PROGRA~%1\\App\\a.dll").arg(n);
+        QVERIFY2(!fs::exists(spelled) || !pathrules::isErasablePath(facts, spelled, 1), qPrintable(spelled));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProtectedPaths)

@@ -199,6 +199,8 @@ private slots:
         QTest::newRow("empty file") << "empty" << "D:\\F\\empty.txt" << 1 << "gone" << false << "";
         QTest::newRow("protected, spelled with ..") << "plain" << "C:\\Data\\..\\Windows\\victim2.dll" << 0 << "content"
                                                  << false << "victim2.dll | Erasing Failed";
+        QTest::newRow("protected, spelled with a long s") << "longs" << QString::fromUtf8("C:\\Window\u017F\\victim3.dll")
+                                                      << 0 << "content" << false << "victim3.dll | Erasing Failed";
         QTest::newRow("through a linked folder") << "linked" << "D:\\LinkedDir\\t.txt" << 0 << "content" << false
                                                  << "passes through a link";
     }
@@ -211,6 +213,8 @@ private slots:
         QFETCH(bool, rebootRename);
         QFETCH(QString, logPart);
         const QByteArray content("secret data");
+        // The file layer finds "Windows" for the long-s spelling; the test reads the file there.
+        const QString onDisk = QString(path).replace(QChar(0x017F), u's');
         int verification = 0;
         if (setup == "empty")
             m_machine.writeFile(path, QByteArray());
@@ -218,6 +222,8 @@ private slots:
             m_machine.writeFile(path + "\\inner.txt", content);
         else if (setup == "linked")
             m_machine.writeFile("D:\\RealDir\\t.txt", content);
+        else if (setup == "longs")
+            m_machine.writeFile(onDisk, content);
         else if (setup != "none")
             m_machine.writeFile(path, content);
         if (setup == "readonly")
@@ -242,7 +248,7 @@ private slots:
         if (setup == "folder")
             QCOMPARE(m_machine.readFile(path + "\\inner.txt"), content);
         else if (left == "content")
-            QCOMPARE(m_machine.readFile(path), content);
+            QCOMPARE(m_machine.readFile(onDisk), content);
         else if (left == "file")
             QCOMPARE(m_machine.readFile(path), QByteArray(content.size(), '\0'));
         else

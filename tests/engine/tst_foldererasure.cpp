@@ -332,6 +332,42 @@ private slots:
         QVERIFY2(lines.contains("Folder Name: " + root + " | Erasing Failed"), qPrintable(lines.join('\n')));
     }
 
+    // A folder of the walk swapped for a link while its files are erased: nothing is opened or
+    // entered through the link, whatever list the item came from.
+    void folderSwappedForLinkDuringWalk_data()
+    {
+        QTest::addColumn<int>("origin");
+        QTest::newRow("scheduled task") << int(ErasureItem::OriginScheduledTask);
+        QTest::newRow("traces page") << int(ErasureItem::OriginTracesPage);
+        QTest::newRow("files page") << int(ErasureItem::OriginFilesPage);
+    }
+    void folderSwappedForLinkDuringWalk()
+    {
+        QFETCH(int, origin);
+        const QString root = "D:\\Swap" + QString::number(origin);
+        const QString victim = "D:\\Victim" + QString::number(origin);
+        m_machine.writeFile(root + "\\sub\\a.txt", "a");
+        m_machine.writeFile(root + "\\sub\\b.txt", "b");
+        m_machine.writeFile(root + "\\sub\\c\\x.txt", "x");
+        m_machine.writeFile(victim + "\\b.txt", "victim data");
+        m_machine.writeFile(victim + "\\c\\x.txt", "victim data");
+        bool swapped = false;
+        const QMetaObject::Connection c = connect(m_thread, &MainWipeThread::wipingStatusUpdated, this, [&] {
+            if (swapped)
+                return;
+            swapped = QDir().rename(m_machine.host(root + "\\sub"), m_machine.host(root + "\\moved")) &&
+                      QFile::link(m_machine.host(victim), m_machine.host(root + "\\sub"));
+        });
+        m_service->m_eraseOrigin = origin;
+        const int r = erase(root);
+        m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        disconnect(c);
+        QVERIFY(swapped);
+        QCOMPARE(r, 0);
+        QCOMPARE(m_machine.readFile(victim + "\\b.txt"), QByteArray("victim data"));
+        QCOMPARE(m_machine.readFile(victim + "\\c\\x.txt"), QByteArray("victim data"));
+    }
+
     // A stop before the item leaves the tree alone.
     void stopBeforeItem()
     {

@@ -12,6 +12,9 @@
 #include <QSet>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 constexpr qint64 kKiB = 1024;
 constexpr qint64 kMiB = 1 << 20;
@@ -59,6 +62,15 @@ struct Recorder {
 };
 
 using loopmount::run;
+// Installs the machine with drive E: holding at most quota bytes.
+void installQuotaDrive(FakeMachine &m, qint64 quota)
+{
+    FakeMachine::Drive d;
+    d.letter = 'E';
+    d.quota = quota;
+    m.addDrive(d);
+    m.install();
+}
 } // namespace
 
 class TestFreeSpaceErasure : public QObject {
@@ -210,11 +222,7 @@ private slots:
         QFETCH(int, levels);
         QFETCH(quint64, firstChunk);
         FakeMachine m;
-        FakeMachine::Drive d;
-        d.letter = 'E';
-        d.quota = 2 * kMiB + free;
-        m.addDrive(d);
-        m.install();
+        installQuotaDrive(m, 2 * kMiB + free);
         m.writeFile("E:\\keep.bin", QByteArray(int(2 * kMiB), 'k'));
         QCOMPARE(freeBytes("E:\\"), free);
 
@@ -253,11 +261,7 @@ private slots:
     void emptyVolume()
     {
         FakeMachine m;
-        FakeMachine::Drive d;
-        d.letter = 'E';
-        d.quota = 1000;
-        m.addDrive(d);
-        m.install();
+        installQuotaDrive(m, 1000);
         m.writeFile("E:\\keep.bin", QByteArray(1000, 'k'));
         DiskIO io(1);
         Recorder rec;
@@ -268,6 +272,85 @@ private slots:
         QCOMPARE(r.erasedBytes, 0);
         QVERIFY(rec.lengths.isEmpty());
         QVERIFY(!hasFillerFolder("E:\\"));
+    }
+
+    // The free bytes the item carries were measured at selection (0, or a rounded text): what
+    // the volume reports free after the first level is still filled.
+    void staleFreeFigure_data()
+    {
+        QTest::addColumn<qint64>("given");
+        QTest::newRow("given 0") << qint64(0);
+        QTest::newRow("given less than free") << 64 * kKiB;
+    }
+    void staleFreeFigure()
+    {
+        QFETCH(qint64, given);
+        FakeMachine m;
+        installQuotaDrive(m, 2 * kMiB);
+        m.writeFile("E:\\keep.bin", QByteArray(int(kMiB), 'k'));
+        QCOMPARE(freeBytes("E:\\"), kMiB);
+        DiskIO io(1);
+        Recorder rec;
+        int64_t counter = 0;
+        const auto r = FreeSpaceErasure::Run(true, io, m_buffers, job("E:\\", given, 17), rec.hooks(), counter);
+        QVERIFY2(r.ok(), FreeSpaceErasure::OutcomeText(r.outcome));
+        QCOMPARE(r.freeAfterFill, 0);
+        QCOMPARE(r.erasedBytes, kMiB);
+        QCOMPARE(counter, kMiB);
+        QVERIFY(!hasFillerFolder("E:\\"));
+        QCOMPARE(m.readFile("E:\\keep.bin"), QByteArray(int(kMiB), 'k'));
+    }
+
+    // A per-file size limit (as FAT32's 4 GiB) ends one filler file, not the erasure: further
+    // filler files cover what is still free, however many it takes.
+    void perFileSizeLimit_data()
+    {
+        QTest::addColumn<qint64>("fileLimit");
+        QTest::addColumn<qint64>("free");
+        QTest::newRow("3 fillers") << kMiB << 3 * kMiB;
+        QTest::newRow("128 fillers") << 16 * kKiB << 2 * kMiB;
+    }
+    void perFileSizeLimit()
+    {
+        QFETCH(qint64, fileLimit);
+        QFETCH(qint64, free);
+        FakeMachine m;
+        installQuotaDrive(m, free);
+        QCOMPARE(freeBytes("E:\\"), free);
+
+        // The kernel's per-file limit: writes beyond it fail with EFBIG.
+        struct FileLimit {
+            rlimit saved {};
+            void (*savedHandler)(int) = nullptr;
+            explicit FileLimit(qint64 bytes)
+            {
+                getrlimit(RLIMIT_FSIZE, &saved);
+                savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+                rlimit l = saved;
+                l.rlim_cur = rlim_t(bytes);
+                setrlimit(RLIMIT_FSIZE, &l);
+            }
+            ~FileLimit()
+            {
+                setrlimit(RLIMIT_FSIZE, &saved);
+                std::signal(SIGXFSZ, savedHandler);
+            }
+        };
+        DiskIO io(1);
+        Recorder rec;
+        int64_t counter = 0;
+        FreeSpaceErasure::Result r;
+        {
+            FileLimit limit(fileLimit);
+            r = FreeSpaceErasure::Run(true, io, m_buffers, job("E:\\", free, 17), rec.hooks(), counter);
+        }
+        QVERIFY2(r.ok(), FreeSpaceErasure::OutcomeText(r.outcome));
+        QCOMPARE(r.freeAfterFill, 0);
+        QCOMPARE(r.erasedBytes, free);
+        QCOMPARE(counter, free);
+        QCOMPARE(qint64(r.levels), free / fileLimit);
+        QVERIFY(!hasFillerFolder("E:\\"));
+        QCOMPARE(freeBytes("E:\\"), free);
     }
 
     // Stops, failures and an unopened volume: never "Completed", no filler left behind.
@@ -287,11 +370,7 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(qint64, erased);
         FakeMachine m;
-        FakeMachine::Drive d;
-        d.letter = 'E';
-        d.quota = kMiB;
-        m.addDrive(d);
-        m.install();
+        installQuotaDrive(m, kMiB);
 
         // Fails the 4th filler write, or spoils every read so that checks differ.
         class Faults : public DiskIoObserver {

@@ -347,6 +347,98 @@ private slots:
         QVERIFY(fileRecordSent);
     }
 
+    // A "Success" without a process number gives the process no cloud ID: each process gets a
+    // local one, and two such processes never write into each other's rows.
+    void cloudSuccessWithoutNumber_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("no bar") << QByteArray("Success");
+        QTest::newRow("nothing after the bar") << QByteArray("Success|");
+        QTest::newRow("no digits") << QByteArray("Success|xabc");
+    }
+    void cloudSuccessWithoutNumber()
+    {
+        QFETCH(QByteArray, reply);
+        HttpsTestPeer peer;
+        QVERIFY(peer.start());
+        peer.setDefaultReply(reply);
+        platform::Settings settings(settingskeys::userKey());
+        settings.setValue(QStringLiteral("Cloud CA File"), peer.caFile());
+        m_service->m_cloudApiUrl = peer.baseUrl();
+        QStringList ids;
+        QList<int> connected;
+        for (const char *name : {"first.txt", "second.txt"}) {
+            m_service->ClearErasureList();
+            m_service->m_cloudConnected = 1;
+            const QString path = QStringLiteral("D:\\W\\") + QLatin1String(name);
+            m_machine.writeFile(path, QByteArray(100, 'w'));
+            QVERIFY(m_service->AddFileFolder(path));
+            auto *thread = new MainWipeThread;
+            runProcess(thread);
+            delete thread;
+            connected << m_service->m_cloudConnected;
+            ids << m_service->m_processId;
+        }
+        settings.remove(QStringLiteral("Cloud CA File"));
+        m_service->m_cloudConnected = 0;
+        QVERIFY2(ids[0] != ids[1], qPrintable(ids.join(' ')));
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(ids[i].startsWith(QStringLiteral("Local")), qPrintable(ids[i]));
+            QVERIFY(m_db.LoadFileData(ids[i]));
+            QCOMPARE(m_db.fileDataRecords().size(), 1);
+            QCOMPARE(m_db.fileDataRecords().first().m_fileName, QString::fromLatin1(i ? "second.txt" : "first.txt"));
+            QVERIFY(m_db.LoadProcessInfo(ids[i]));
+            QCOMPARE(processValue(m_db, "Status"), QStringLiteral("Completed"));
+            QCOMPARE(processValue(m_db, "Send Data"), QStringLiteral("0"));
+        }
+        QCOMPARE(connected, (QList<int>{0, 0}));   // nothing more of these processes goes out
+    }
+
+    // A cloud-drive volume that could not be erased records no erased sectors, whatever an
+    // earlier volume process of the program run left in the sector texts.
+    void cloudDriveVolumeRecordsNothingErased()
+    {
+        m_service->m_eraseCategory = 3;
+        g_selectedDriveLabel = QStringLiteral("Ann - OneDrive (O:)");
+        QVERIFY(m_service->AddErasureItem(QStringLiteral("Erase Volume"), std::nullopt, QStringLiteral("O:\\"), 4096,
+                                          ErasureItem::KindVolume, 0));
+        m_service->m_totalSectorsText = QStringLiteral("1953");   // left by an erased E:
+        m_service->m_erasedSectorsText = QStringLiteral("1953");
+        auto *thread = new MainWipeThread;
+        runProcess(thread);
+        delete thread;
+        g_selectedDriveLabel.clear();
+        QCOMPARE(items().first()->m_status, QStringLiteral("Failed"));
+        QVERIFY(!g_volumeCompleted);
+        QVERIFY(m_db.LoadEraseVolume(m_service->m_processId));
+        QCOMPARE(m_db.eraseVolumeRecords().size(), 1);
+        QCOMPARE(m_db.eraseVolumeRecords().first().m_status, QStringLiteral("Failed"));
+        QCOMPARE(m_db.eraseVolumeRecords().first().m_totalErasedSector, QStringLiteral("0"));
+    }
+
+    // Only a drive letter names a volume: a volume item whose path begins with anything else
+    // opens no disk (a digit once gave the code of physical disk 111) and fails.
+    void volumePathWithoutLetterOpensNoDisk()
+    {
+        const QString image = m_machine.dir() + QStringLiteral("/disk111.img");
+        {
+            QFile f(image);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write(QByteArray(1 << 20, char(0x77))) == (1 << 20));
+        }
+        m_machine.setDisk(111, image);
+        m_service->m_eraseCategory = 3;
+        QVERIFY(m_service->AddErasureItem(QStringLiteral("Erase Volume"), std::nullopt, QStringLiteral("0:\\"), 1 << 20,
+                                          ErasureItem::KindVolume, 0));
+        auto *thread = new MainWipeThread;
+        runProcess(thread);
+        delete thread;
+        QFile f(image);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(1 << 20, char(0x77)));
+        QCOMPARE(items().first()->m_status, QStringLiteral("Failed"));
+    }
+
     // Nothing to erase: the process ends at once and leaves no open process row behind.
     void emptyList()
     {

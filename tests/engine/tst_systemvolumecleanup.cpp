@@ -1,19 +1,23 @@
 #include "FakeMachine.h"
+#include "app/ErasureInputs.h"
 #include "app/ProtectedPaths.h"
 #include "engine/SystemVolumeCleanup.h"
 #include "platform/FileSystem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
 namespace fs = platform::fs;
 
 namespace {
-SystemVolumeCleanup::Rules rulesFor(const PathRuleFacts &facts, std::function<bool()> stop = {})
+SystemVolumeCleanup::Rules rulesFor(const PathRuleFacts &facts, std::function<bool()> stop = {},
+                                    const QStringList &excluded = {})
 {
     SystemVolumeCleanup::Rules r;
     r.isProtectedFolder = [facts](const QString &p) { return pathrules::isProtectedFolder(facts, p); };
     r.isSpecialFolder = [facts](const QString &p) { return pathrules::isSpecialFolder(facts, p); };
+    r.isExcluded = [excluded](const QString &p) { return erasureinputs::isExcluded(p, excluded); };
     r.stopRequested = std::move(stop);
     return r;
 }
@@ -96,6 +100,26 @@ private slots:
         QCOMPARE(stats.filesDeleted, deleted.size());
     }
 
+    // The user's exclusions stay with the folders that hold them; a vanished entry keeps nothing.
+    void exclusionsStay()
+    {
+        FakeMachine m;
+        m.install();
+        const QStringList kept = {"C:\\Data\\Keep\\a.txt", "C:\\Data\\Keep\\deep\\b.txt", "C:\\Data\\one.txt"};
+        const QStringList deleted = {"C:\\Data\\other.txt", "C:\\Data\\KeepNot\\c.txt", "C:\\Work\\d.txt"};
+        for (const QString &p : kept + deleted)
+            m.writeFile(p, "data");
+        const QStringList excluded = {"C:\\Data\\Keep", "|c:\\data\\ONE.txt", "C:\\Gone"};
+
+        SystemVolumeCleanup::Run("C:\\", rulesFor(pathrules::machineFacts(), {}, excluded));
+
+        for (const QString &p : kept)
+            QVERIFY2(m.hostExists(p), qPrintable("removed: " + p));
+        for (const QString &p : deleted)
+            QVERIFY2(!m.hostExists(p), qPrintable("left: " + p));
+        QVERIFY(!m.hostExists("C:\\Work"));
+    }
+
     // The system's junctions to protected folders are judged by their own path and stay; other
     // links are removed themselves, never followed.
     void protectedLinksStay()
@@ -122,6 +146,28 @@ private slots:
         QVERIFY(!fs::isLink("C:\\Data\\plain"));
         QCOMPARE(m.readFile("C:\\Users\\alice\\AppData\\Roaming\\app.ini"), QByteArray("keep"));
         QVERIFY(!m.hostExists("C:\\Data\\target\\t.txt"));   // reached by the walk itself
+    }
+
+    // A folder swapped for a link to a protected folder while the walk is inside it: the entries
+    // listed before the swap are not deleted through the link.
+    void folderSwappedForLinkDuringWalk()
+    {
+        FakeMachine m;
+        m.install();
+        m.writeFile("C:\\Data\\sub\\a.txt", "a");
+        m.writeFile("C:\\Data\\sub\\b.txt", "b");
+        m.writeFile("C:\\Windows\\System32\\b.txt", "system file");
+        bool swapped = false;
+        const auto swapOnce = [&] {
+            if (!swapped && !m.hostExists("C:\\Data\\sub\\a.txt"))
+                swapped = QDir().rename(m.host("C:\\Data\\sub"), m.host("C:\\Data\\moved")) &&
+                          QFile::link(m.host("C:\\Windows\\System32"), m.host("C:\\Data\\sub"));
+            return false;
+        };
+        PathRuleFacts facts = pathrules::machineFacts();
+        SystemVolumeCleanup::Run("C:\\Data", rulesFor(facts, swapOnce));
+        QVERIFY(swapped);
+        QCOMPARE(m.readFile("C:\\Windows\\System32\\b.txt"), QByteArray("system file"));
     }
 
     // A stop ends every level before its next entry; only emptied folders went.

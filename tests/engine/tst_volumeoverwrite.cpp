@@ -185,6 +185,33 @@ private slots:
             QVERIFY(!image.contains(QByteArray(512, char(0xAB))));
     }
 
+    // The size an item carries comes from a rounded size text: the overwrite still covers every
+    // sector of the volume, no more and no less.
+    void coversTheVolumeNotTheGivenSize_data()
+    {
+        QTest::addColumn<qint64>("given");
+        QTest::newRow("given size short of the volume") << kChunk;
+        QTest::newRow("given size past the end") << kChunk + 64 * 1024;
+    }
+    void coversTheVolumeNotTheGivenSize()
+    {
+        QFETCH(qint64, given);
+        const qint64 size = kChunk + 4096;
+        Volume v(size);
+        DiskIO io(3);
+        platform::File handle = Volume::open();
+        QVERIFY(handle.isOpen());
+        int64_t counter = 0;
+        const auto r = VolumeOverwrite::Run(handle, io, m_buffers, job(given, 17), {}, counter);
+        QVERIFY2(r.ok(), VolumeOverwrite::OutcomeText(r.outcome));
+        QCOMPARE(r.totalSectors, size / 512);
+        QCOMPARE(r.writtenBytes, size);
+        QCOMPARE(counter, size);
+        const QByteArray image = v.bytes();
+        QCOMPARE(image.size(), int(size));
+        QCOMPARE(image.count('\0'), int(size));
+    }
+
     // A second opener of the volume holds it: the lock fails and nothing is written.
     void secondHolderFailsTheItem()
     {

@@ -8,11 +8,15 @@
 #include "ui_WipingWizard.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +43,32 @@ public:
 
 private:
     QTimer m_timer;
+};
+
+// Caps this process's address space a little above what it uses now (so that no 256 MiB
+// buffer can be had) until the object goes.
+class AddressSpaceCap {
+public:
+    explicit AddressSpaceCap(quint64 headroom)
+    {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly) || getrlimit(RLIMIT_AS, &m_old) != 0)
+            return;
+        const quint64 used = statm.readAll().split(' ').value(0).toULongLong() * quint64(sysconf(_SC_PAGESIZE));
+        struct rlimit capped = m_old;
+        capped.rlim_cur = rlim_t(used + headroom);
+        m_active = used > 0 && setrlimit(RLIMIT_AS, &capped) == 0;
+    }
+    ~AddressSpaceCap()
+    {
+        if (m_active)
+            setrlimit(RLIMIT_AS, &m_old);
+    }
+    bool active() const { return m_active; }
+
+private:
+    struct rlimit m_old {};
+    bool m_active = false;
 };
 
 QString headline(const char *colour, const char *title, const char *sentence)
@@ -299,6 +329,69 @@ private slots:
         QVERIFY(yes.texts[1].startsWith(QStringLiteral("Erasure Complete | ")));
         m_s->m_stopRequested = false;
         m_s->m_algorithmIndex = 0;
+    }
+
+    // A process that cannot have its work buffers erases nothing: the user is told so, and no
+    // message claims that the files were erased.
+    void processWithoutBuffersClaimsNothing()
+    {
+        emptyProcess(2);
+        const QString path = QStringLiteral("C:\\Data\\kept.txt");
+        m_machine.writeFile(path, "still here");
+        m_s->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        QVERIFY(m_s->AddFileFolder(path));
+        m_s->m_totalItemBytes = 10;
+        BoxAnswerer answerer;
+        {
+            AddressSpaceCap cap(quint64(160) << 20);
+            QVERIFY(cap.active());
+            QPointer<WipingWizard> w = new WipingWizard;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 30000);
+        }
+        QCOMPARE(m_machine.readFile(path), QByteArray("still here"));
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY2(answerer.texts[0].contains(QStringLiteral("nothing was erased")), qPrintable(answerer.texts[0]));
+        QVERIFY(!m_s->m_lastProcessCompleted);
+    }
+
+    // The process ends while the Stop question is open: the completion waits for the
+    // question, which closes without stopping anything, and the window goes only afterwards.
+    void processEndsWhileStopQuestionOpen()
+    {
+        emptyProcess(2);   // the run ends at once
+        QStringList texts;
+        QElapsedTimer sinceStopShown;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<MassageBoxDlg *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            const bool stopQuestion = box->title() == QLatin1String("Stop Process");
+            if (stopQuestion && !sinceStopShown.isValid())
+                sinceStopShown.start();
+            // Yes only long after the run has ended; every other box at once.
+            if (stopQuestion && sinceStopShown.elapsed() < 1000)
+                return;
+            texts << box->title();
+            for (QPushButton *b : box->buttons())
+                if (b->property("result").toInt() == (stopQuestion ? MassageBoxDlg::ResultYes : MassageBoxDlg::ResultOk)) {
+                    b->click();
+                    return;
+                }
+        });
+        answer.start(10);
+
+        QPointer<WipingWizard> w = new WipingWizard;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        QSignalSpy told(w.data(), &WipingWizard::signalProcessCompleted);
+        w->form()->StopButton->click();   // returns once the question has gone
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(texts, QStringList{QStringLiteral("Erasure Complete")});
+        QVERIFY(!m_s->m_stopRequested);
+        QVERIFY(m_s->m_lastProcessCompleted);
     }
 };
 

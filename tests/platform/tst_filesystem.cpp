@@ -4,6 +4,7 @@
 #include "platform/Machine.h"
 #include <QtTest>
 
+#include <thread>
 #include <unistd.h>
 
 using namespace platform;
@@ -317,6 +318,24 @@ private slots:
         QCOMPARE(pfs::hostPath("D:\\list.txt"), m.driveHost('D') + "/list.txt");
         QVERIFY(pfs::hostPath("Q:\\x").isEmpty());
         QVERIFY(pfs::lastWriteTime("D:\\list.txt").isValid());
+    }
+
+    // Writers appending to one file at once (two runs writing one log) keep every line.
+    void concurrentAppendsKeepEveryLine()
+    {
+        FakeMachine m;
+        twoDrives(m);
+        constexpr int kLines = 400;
+        auto writer = [](char tag) {
+            for (int i = 0; i < kLines; ++i)
+                pfs::append("D:\\log.txt", QByteArray(1, tag) + QByteArray::number(i) + "\r\n");
+        };
+        std::thread a(writer, 'a'), b(writer, 'b');
+        a.join();
+        b.join();
+        const QList<QByteArray> lines = m.readFile("D:\\log.txt").split('\n');
+        QCOMPARE(lines.size(), 2 * kLines + 1);
+        QCOMPARE(QSet<QByteArray>(lines.begin(), lines.end()).size(), 2 * kLines + 1);
     }
 
     void quotaLimitsWrites()
