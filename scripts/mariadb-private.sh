@@ -163,9 +163,15 @@ write_state() {   # port socket user password
 install_db() {
   rm -rf "$staging"
   mkdir -m 700 "$staging"
+  # the installer makes password-less root accounts, also for 127.0.0.1 and ::1: they go before
+  # the server ever listens, so root answers on the (private) socket only
+  echo "DELETE FROM mysql.global_priv WHERE User='' OR (User='root' AND Host<>'localhost');" \
+    >"$datadir/kvf-install.sql"
   mariadb-install-db --no-defaults --auth-root-authentication-method=normal --skip-test-db \
-    --skip-name-resolve --datadir="$staging" --tmpdir="$tmpdir" --user="$runas" >"$datadir/install.log" 2>&1 \
+    --skip-name-resolve --datadir="$staging" --tmpdir="$tmpdir" --extra-file="$datadir/kvf-install.sql" \
+    --user="$runas" >"$datadir/install.log" 2>&1 \
     || { tail -n 20 "$datadir/install.log" >&2; die "mariadb-install-db failed (log: $datadir/install.log)"; }
+  rm -f "$datadir/kvf-install.sql"
   local e
   for e in "$staging"/* "$staging"/.[!.]*; do
     [ -e "$e" ] || continue

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QStringDecoder>
 
 namespace erasureinputs {
 namespace {
@@ -112,11 +113,20 @@ bool readExclusionList(const QString &filePath, QStringList *entries)
 {
     if (!pathExists(filePath))
         return false;
-    QString text;
-    if (!readText(filePath, &text)) {
+    QByteArray data;
+    if (!fs::readAll(filePath, &data)) {
         qDebug() << "Unable to read IgnoreFileList, the earlier entries stay:" << filePath;
         return false;
     }
+    // An editor's "Unicode" save is UTF-16 with a byte-order mark; read as UTF-8 it would
+    // yield no entry at all.
+    QString text;
+    if (data.startsWith("\xFF\xFE"))
+        text = QStringDecoder(QStringConverter::Utf16LE)(data.mid(2));
+    else if (data.startsWith("\xFE\xFF"))
+        text = QStringDecoder(QStringConverter::Utf16BE)(data.mid(2));
+    else
+        text = QString::fromUtf8(data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data);
     QStringList taken;
     const QStringList lines = linesOf(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -131,10 +141,22 @@ bool readExclusionList(const QString &filePath, QStringList *entries)
     return true;
 }
 
+void loadExclusionList(const QString &filePath, QStringList *entries)
+{
+    if (readExclusionList(filePath, entries) || !pathExists(filePath))
+        return;
+    qWarning() << "IgnoreFileList exists but cannot be read: every path counts as excluded until it can be:"
+               << filePath;
+    if (!entries->contains(QLatin1String(kUnreadableListEntry)))
+        entries->append(QLatin1String(kUnreadableListEntry));
+}
+
 bool isExcluded(const QString &path, const QStringList &entries)
 {
     if (entries.isEmpty())
         return false;
+    if (entries.contains(QLatin1String(kUnreadableListEntry)))
+        return true;
     const QString target = existingPath(path);
     if (target.isEmpty())
         return false;
@@ -311,7 +333,7 @@ void KestrovaFileEraser::LoadIgnoreFileList()
 {
     m_ignoreFileListPath = m_appDir + QStringLiteral("/IgnoreFileList");
     qDebug() << "path =" << m_ignoreFileListPath;
-    erasureinputs::readExclusionList(m_ignoreFileListPath, &m_exclusionList);
+    erasureinputs::loadExclusionList(m_ignoreFileListPath, &m_exclusionList);
 }
 
 bool KestrovaFileEraser::IsExcludedPath(const QString &path) const

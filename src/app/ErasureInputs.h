@@ -20,11 +20,17 @@ bool readText(const QString &path, QString *text);
 // The path of an active line (trimmed first; blanks beside "|" stay); "" for any other line,
 // with *reason telling why (empty for a blank or an inactive line).
 QString exclusionEntry(const QString &line, QString *reason = nullptr);
-// Replaces *entries with the active paths of the file; false, and *entries unchanged, when
-// the file is missing or cannot be read.
+// Replaces *entries with the active paths of the file (UTF-8, or UTF-16 when its byte-order
+// mark says so); false, and *entries unchanged, when the file is missing or cannot be read.
 bool readExclusionList(const QString &filePath, QStringList *entries);
-// True when an entry names the path or a folder above it. Entries whose path does not exist
-// (any more) exclude nothing; one leading "|" of an entry is ignored.
+// The entry that stands for a list that exists but could not be read: it covers every path
+// (no line of a list can yield it, a path from a list is longer than 3 characters).
+inline constexpr const char *kUnreadableListEntry = "*";
+// readExclusionList for the service: a list that exists but cannot be read adds
+// kUnreadableListEntry to the earlier entries, so that nothing counts as free to erase.
+void loadExclusionList(const QString &filePath, QStringList *entries);
+// True when an entry names the path or a folder above it, or is kUnreadableListEntry. Entries
+// whose path does not exist (any more) exclude nothing; one leading "|" of an entry is ignored.
 bool isExcluded(const QString &path, const QStringList &entries);
 
 // ---- scheduled tasks ----

@@ -1,11 +1,14 @@
 #include "app/ErasureItemList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/ProtectedPaths.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "platform/WinPath.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QHash>
+#include <QSet>
 #include <vector>
 
 namespace erasurelist {
@@ -37,6 +40,78 @@ bool isRealFolder(uint32_t attrs)
     return (attrs & fs::kAttrDirectory) && !(attrs & fs::kAttrReparsePoint);
 }
 
+// The file and folder paths a list holds: a path listed already, or lying in a folder listed
+// already (whose erasure takes everything in it), gets no second item.
+class Listed {
+public:
+    void add(const ErasureItem *item)
+    {
+        if (item->m_kind == ErasureItem::KindFile || item->m_kind == ErasureItem::KindFolder)
+            add(item->m_path, item->m_kind == ErasureItem::KindFolder);
+    }
+    void add(const QString &path, bool folder)
+    {
+        const QString k = key(path);
+        m_paths.insert(k);
+        if (folder)
+            m_folders.insert(k);
+    }
+    bool has(const QString &path) const { return m_paths.contains(key(path)); }
+    // A folder's erasure never goes through a link, so a path through one is not inside it.
+    bool covers(const QString &path) const
+    {
+        const QString k = key(path);
+        if (m_paths.contains(k))
+            return true;
+        if (m_folders.isEmpty())
+            return false;
+        for (QString up = platform::winpath::parent(k); !up.isEmpty(); up = platform::winpath::parent(up))
+            if (m_folders.contains(up))
+                return !pathrules::passesThroughLink(path);
+        return false;
+    }
+
+private:
+    static QString key(const QString &path) { return platform::winpath::clean(path).toCaseFolded(); }
+    QSet<QString> m_paths;
+    QSet<QString> m_folders;
+};
+
+// The paths of each list being built (keyed by its head field), kept up to date by appendItem
+// and dropped by clear, so that a long list is not read again for every path added to it.
+struct ListedCache {
+    const ErasureItem *head = nullptr;
+    const ErasureItem *tail = nullptr;
+    Listed listed;
+};
+QHash<const void *, ListedCache> &listedCaches()
+{
+    static QHash<const void *, ListedCache> caches;
+    return caches;
+}
+
+Listed &listedOf(ListState &list)
+{
+    ListedCache &c = listedCaches()[&list.head];
+    if (c.head != list.head || c.tail != list.tail || !list.head) {
+        c = ListedCache{};
+        c.head = list.head;
+        c.tail = list.tail;
+        for (const ErasureItem *i = list.head; i; i = i->m_next)
+            c.listed.add(i);
+    }
+    return c.listed;
+}
+
+void appendListedFile(ListState &list, Listed &listed, const QString &category, const QString &path, int64_t size)
+{
+    if (listed.has(path))
+        return;
+    appendFile(list, category, path, size);
+}
+
+void addFolderFilesOnce(ListState &list, Listed &listed, const QString &category, const QString &folder);
+
 } // namespace
 
 QString addingCategory()
@@ -57,12 +132,19 @@ ErasureItem *appendItem(ListState &list, const QString &category, ErasureRootKey
     item->m_runningTotal = list.totalItemBytes;
     item->m_algorithm = list.algorithm;
     item->m_verification = list.verification;
+    auto cache = listedCaches().find(&list.head);
+    const bool cached = cache != listedCaches().end() && cache->head == list.head && cache->tail == list.tail;
     if (!list.head) {
         list.head = item;
         list.tail = item;
     } else {
         list.tail->m_next = item;
         list.tail = item;
+    }
+    if (cached) {
+        cache->head = list.head;
+        cache->tail = list.tail;
+        cache->listed.add(item);
     }
     list.selectedPaths.append(path);
     qDebug() << "PAth" << path;
@@ -97,8 +179,13 @@ bool addFileFolder(ListState &list, const QString &path)
     const uint32_t attrs = fs::attributes(p);
     if (attrs == fs::kInvalidAttributes)
         return true;   // missing, or a wildcard form: nothing to list
+    Listed &listed = listedOf(list);
+    if (listed.covers(p)) {
+        qDebug() << "Listed already:" << p;
+        return true;
+    }
     if (isRealFolder(attrs)) {
-        addFolderFiles(list, category, p);
+        addFolderFilesOnce(list, listed, category, p);
         appendItem(list, category, std::nullopt, p, 0, ErasureItem::KindFolder, list.origin);
     } else if (acceptsFile(p)) {
         appendFile(list, category, p, listedSize(p, attrs));
@@ -107,6 +194,12 @@ bool addFileFolder(ListState &list, const QString &path)
 }
 
 void addFolderFiles(ListState &list, const QString &category, const QString &folder)
+{
+    addFolderFilesOnce(list, listedOf(list), category, folder);
+}
+
+namespace {
+void addFolderFilesOnce(ListState &list, Listed &listed, const QString &category, const QString &folder)
 {
     if (folder.isEmpty())
         return;
@@ -117,7 +210,7 @@ void addFolderFiles(ListState &list, const QString &category, const QString &fol
     if (attrs == fs::kInvalidAttributes)
         return;
     if (!isRealFolder(attrs)) {
-        appendFile(list, category, root, listedSize(root, attrs));
+        appendListedFile(list, listed, category, root, listedSize(root, attrs));
         return;
     }
 
@@ -152,14 +245,20 @@ void addFolderFiles(ListState &list, const QString &category, const QString &fol
         }
         if (entry.attributes & fs::kAttrSystem)
             continue;
-        appendFile(list, category, path, entry.isLink() ? 0 : int64_t(entry.size));
+        appendListedFile(list, listed, category, path, entry.isLink() ? 0 : int64_t(entry.size));
     }
 }
+} // namespace
 
 void addRegistryKey(ListState &list, const QString &keyPath, const QString &category)
 {
     if (!keyPath.contains(u'\\'))
         return;
+    // "SID\" (or an empty name anywhere) would open the user's whole hive, every value of it.
+    if (keyPath.split(u'\\').contains(QString())) {
+        qDebug() << "Open Failed:" << keyPath << "Error:" << platform::kErrorInvalidName;
+        return;
+    }
     platform::RegKey key;
     const platform::WinError rc = key.open(platform::Hive::Users, keyPath,
                                            platform::kKeyRead | platform::kKeySetValue | platform::kKeyCreateSubKey);
@@ -204,6 +303,7 @@ void clear(ListState &list)
     }
     list.head = nullptr;
     list.tail = nullptr;
+    listedCaches().remove(&list.head);
     list.totalItemBytes = 0;
     list.erasedBytes = 0;
 }

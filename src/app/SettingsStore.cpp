@@ -130,9 +130,28 @@ QString readSecret(platform::Settings &s, const QString &name)
     bool wasPlain = false;
     if (!platform::secrets::unprotect(stored, &plain, &wasPlain))
         return {};
-    if (wasPlain && !plain.isEmpty())
-        s.setValue(name, platform::secrets::protect(plain));
+    if (wasPlain && !plain.isEmpty()) {
+        // Replaced only by its protected form; a value that cannot be protected stays.
+        const QString protectedText = platform::secrets::protect(plain);
+        if (!protectedText.isEmpty())
+            s.setValue(name, protectedText);
+    }
     return plain;
+}
+
+// Stores a secret protected. Never puts an empty text in place of a stored secret that could
+// not be protected or opened here (so an unusable key loses no password).
+void writeSecret(platform::Settings &s, const QString &name, const QString &plain)
+{
+    const QString protectedText = platform::secrets::protect(plain);
+    if (!plain.isEmpty() && protectedText.isEmpty())
+        return;
+    if (plain.isEmpty()) {
+        const QString stored = s.value(name).toString();
+        if (platform::secrets::isProtected(stored) && !platform::secrets::unprotect(stored, nullptr))
+            return;
+    }
+    s.setValue(name, protectedText);
 }
 
 bool isWebAddress(const QString &text)
@@ -224,7 +243,10 @@ void KestrovaFileEraser::SaveSettings()
     s.setValue(QStringLiteral("CloudDummyId"), m_cloudDummyId);
     for (const TextValue &v : kSettingTexts) {
         const QString text = this->*(v.member);
-        s.setValue(QString::fromLatin1(v.name), isSecret(v.name) ? platform::secrets::protect(text) : text);
+        if (isSecret(v.name))
+            writeSecret(s, QString::fromLatin1(v.name), text);
+        else
+            s.setValue(QString::fromLatin1(v.name), text);
     }
     s.setValue(QStringLiteral("Language"), m_languageIndex);
     s.setValue(QStringLiteral("SystemManufacturer"), m_systemManufacturer);

@@ -167,6 +167,18 @@ bool MainWipeThread::OverwriteFile(const QString &pathIn, uint64_t &itemCounter,
         file.close();
         return false;
     }
+    // Bytes another writer added after the size was read were never overwritten, and a file
+    // put in the place of this one was not overwritten at all: neither is emptied or deleted.
+    if (file.size() > size) {
+        file.close();
+        LogFileFailure(path, QStringLiteral("the file grew while it was overwritten"));
+        return false;
+    }
+    if (!file.isAt(path)) {
+        file.close();
+        LogFileFailure(path, QStringLiteral("the file was replaced while it was overwritten"));
+        return false;
+    }
     if (size > 0 && !file.truncate(0)) {
         platform::setLastError(file.error());
         file.close();

@@ -179,6 +179,8 @@ int MainWipeThread::EraseFolder(const QString &path, int64_t &byteCounter, uint6
     m_folderEraseFailed = 0;
     if (StopRequested())
         return 0;
+    // The item's row counts the bytes of its own files, never those of an earlier item's file.
+    svc->m_currentFileBytes = 0;
     const int32_t startClock = ProcessClock();
 
     if (svc->IsExcludedPath(path)) {

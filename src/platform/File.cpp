@@ -392,6 +392,18 @@ int64_t File::size() const
     return ::fstat(m_fd, &st) == 0 ? int64_t(st.st_size) : -1;
 }
 
+bool File::isAt(const QString &path) const
+{
+    if (m_fd < 0 || m_volume)
+        return false;
+    Target t;
+    if (!resolve(path, &t))
+        return false;
+    struct stat mine {}, named {};
+    return ::fstat(m_fd, &mine) == 0 && ::lstat(enc(t.host).constData(), &named) == 0 && mine.st_dev == named.st_dev
+           && mine.st_ino == named.st_ino;
+}
+
 bool File::lockVolume()
 {
     if (m_fd < 0)

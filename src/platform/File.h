@@ -42,6 +42,9 @@ public:
     bool dropCache(uint64_t offset, uint64_t length); // next reads of the range come from the medium
     bool truncate(uint64_t length);
     int64_t size() const;                       // file length or volume size; -1 on failure
+    // Whether path (a Windows path, not followed when it is a link) names this open file, not
+    // another one put in its place since it was opened.
+    bool isAt(const QString &path) const;
 
     // Volume lock: exclusive among all openers, held until unlock or close.
     bool lockVolume();

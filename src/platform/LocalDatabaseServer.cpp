@@ -252,6 +252,17 @@ bool installSystemTables(const QString &dir, const QString &installDb, const QSt
         return false;
     }
     QFile::setPermissions(staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The installer makes root accounts without a password, also for 127.0.0.1 and ::1: they
+    // go before the server ever listens, so root answers on the (private) socket only.
+    const QString closeRoot = dir + QStringLiteral("/kvf-install.sql");
+    {
+        QFile sql(closeRoot);
+        if (!sql.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || sql.write("DELETE FROM mysql.global_priv WHERE User='' OR (User='root' AND Host<>'localhost');\n") < 0) {
+            err = QStringLiteral("cannot write %1").arg(closeRoot);
+            return false;
+        }
+    }
     QProcess p;
     p.setStandardOutputFile(log);
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -259,8 +270,11 @@ bool installSystemTables(const QString &dir, const QString &installDb, const QSt
                         QStringLiteral("--skip-test-db"), QStringLiteral("--skip-name-resolve"),
                         QStringLiteral("--datadir=") + staging,
                         QStringLiteral("--tmpdir=") + dir + QLatin1Char('/') + QLatin1String(kTmpDir),
-                        QStringLiteral("--user=") + user});
-    if (!p.waitForFinished(kStartTimeoutMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+                        QStringLiteral("--extra-file=") + closeRoot, QStringLiteral("--user=") + user});
+    const bool installed =
+        p.waitForFinished(kStartTimeoutMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    QFile::remove(closeRoot);
+    if (!installed) {
         p.kill();
         p.waitForFinished(5000);
         err = QStringLiteral("mariadb-install-db failed (see %1): %2").arg(log, logTail(log));

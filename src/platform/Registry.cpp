@@ -143,9 +143,10 @@ bool validKeyName(const QString &n)
 // "HKCU\Software\X" and friends -> stored components ({"HKEY_USERS", sid, "Software", "X"}).
 bool canonicalPath(const QString &path, const QString &sid, QStringList *out)
 {
-    QStringList parts = path.trimmed().split(u'\\', Qt::SkipEmptyParts);
+    // Key names may begin or end with blanks: only the hive name is trimmed.
+    QStringList parts = path.split(u'\\', Qt::SkipEmptyParts);
     Hive hive;
-    if (parts.isEmpty() || !parseHive(parts.first(), &hive))
+    if (parts.isEmpty() || !parseHive(parts.first().trimmed(), &hive))
         return false;
     parts.removeFirst();
     *out = hiveBase(hive, sid) + parts;
@@ -256,13 +257,23 @@ struct SeedOp {
 
 class Parser {
 public:
-    explicit Parser(const QString &sid) : m_sid(sid) {}
+    // lenient: a damaged line is skipped (a damaged key line with the values below it) and
+    // the rest is still read; the result then tells of the first damage.
+    explicit Parser(const QString &sid, bool lenient = false) : m_sid(sid), m_lenient(lenient) {}
 
     bool parse(const QString &text, QList<SeedOp> *ops, QString *error)
     {
         const QStringList lines = text.split(u'\n');
         QStringList key;
         bool haveKey = false;
+        bool damaged = false;
+        // In lenient mode: note the first damage, then go on with the next line.
+        auto damage = [&](qsizetype line, const char *what) {
+            if (!damaged)
+                fail(error, line, what);
+            damaged = true;
+            return m_lenient;
+        };
         for (qsizetype i = 0; i < lines.size(); ++i) {
             QString line = lines[i];
             if (line.endsWith(u'\r'))
@@ -271,32 +282,48 @@ public:
             if (t.isEmpty() || t.startsWith(u';'))
                 continue;
             if (t.startsWith(u'[')) {
+                haveKey = false;
                 const qsizetype close = t.lastIndexOf(u']');
-                if (close < 0)
-                    return fail(error, i, "missing ]");
+                if (close < 0) {
+                    if (damage(i, "missing ]")) continue;
+                    return false;
+                }
                 const bool del = t.size() > 1 && t[1] == u'-';
-                if (!canonicalPath(t.mid(del ? 2 : 1, close - (del ? 2 : 1)), m_sid, &key))
-                    return fail(error, i, "unknown hive");
+                if (!canonicalPath(t.mid(del ? 2 : 1, close - (del ? 2 : 1)), m_sid, &key)) {
+                    if (damage(i, "unknown hive")) continue;
+                    return false;
+                }
+                bool namesOk = true;
                 for (qsizetype c = 1; c < key.size(); ++c)
-                    if (!validKeyName(key[c]))
-                        return fail(error, i, "bad key name");
+                    namesOk = namesOk && validKeyName(key[c]);
+                if (!namesOk) {
+                    if (damage(i, "bad key name")) continue;
+                    return false;
+                }
                 ops->append(SeedOp{del ? SeedOp::DeleteTree : SeedOp::Key, key, {}});
                 haveKey = !del;
                 continue;
             }
-            if (!haveKey)
-                return fail(error, i, "value outside a key");
+            if (!haveKey) {
+                // Below a damaged key line the values belong to no key: skipped quietly.
+                if (damaged && m_lenient) continue;
+                if (damage(i, "value outside a key")) continue;
+                return false;
+            }
             RegValue v;
             qsizetype pos = 0;
             if (t.startsWith(u'@')) {
                 pos = 1;
             } else if (!readQuoted(t, &pos, &v.name)) {
-                return fail(error, i, "bad value name");
+                if (damage(i, "bad value name")) continue;
+                return false;
             }
             while (pos < t.size() && t[pos].isSpace())
                 ++pos;
-            if (pos >= t.size() || t[pos] != u'=')
-                return fail(error, i, "missing =");
+            if (pos >= t.size() || t[pos] != u'=') {
+                if (damage(i, "missing =")) continue;
+                return false;
+            }
             QString data = t.mid(pos + 1).trimmed();
             if (data.startsWith(QLatin1String("hex"), Qt::CaseInsensitive)) {
                 while (data.endsWith(u'\\') && i + 1 < lines.size()) {
@@ -308,11 +335,13 @@ public:
                 ops->append(SeedOp{SeedOp::DeleteValue, key, v});
                 continue;
             }
-            if (!parseData(data, &v))
-                return fail(error, i, "bad value data");
+            if (!parseData(data, &v)) {
+                if (damage(i, "bad value data")) continue;
+                return false;
+            }
             ops->append(SeedOp{SeedOp::SetValue, key, v});
         }
-        return true;
+        return !damaged;
     }
 
 private:
@@ -458,6 +487,7 @@ private:
     }
 
     QString m_sid;
+    bool m_lenient = false;
 };
 
 void applyOps(Node *root, const QList<SeedOp> &ops)
@@ -639,7 +669,7 @@ private:
             if (f.open(QIODevice::ReadOnly)) {
                 QList<SeedOp> ops;
                 QString error;
-                if (!Parser(sid).parse(QString::fromUtf8(f.readAll()), &ops, &error))
+                if (!Parser(sid, true).parse(QString::fromUtf8(f.readAll()), &ops, &error))
                     qWarning().noquote() << "registry store" << filePath() << "is damaged at" << error;
                 applyOps(fresh.get(), ops);
             }
@@ -680,6 +710,13 @@ private:
                 return fromErrno(err ? err : ENOSPC);
             }
             done += n;
+        }
+        // On the medium before it replaces the store: a power loss must not leave an empty one.
+        if (::fdatasync(fd) != 0) {
+            const int err = errno;
+            ::close(fd);
+            ::unlink(temp.constData());
+            return fromErrno(err);
         }
         ::close(fd);
         if (::rename(temp.constData(), target.constData()) != 0) {

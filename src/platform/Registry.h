@@ -41,7 +41,9 @@
 //   @="default value"
 // Escapes inside quotes: \\ \" \n \r \t \0 and \uHHHH. A REG_SZ whose bytes are not one
 // clean terminated text is written as hex(1):. Lines starting with ";" are comments; hex data
-// may continue on the next line after a trailing "\". Seeding also understands
+// may continue on the next line after a trailing "\". A damaged line of the file costs only
+// itself (a damaged key line also the values below it): the rest is read, with a warning.
+// Seeding also understands
 // [HKEY_CURRENT_USER\...], [HKCR\...] and the short hive names, "Name"=expand:"text",
 // "Name"=multi:"a","b", "Name"=- (delete the value) and [-HKEY_...\Key] (delete the tree).
 namespace platform {

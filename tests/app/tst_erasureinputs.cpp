@@ -104,6 +104,32 @@ private slots:
         QVERIFY(entries.isEmpty());
     }
 
+    // A list saved as UTF-16 (with its byte-order mark) excludes what it names.
+    void exclusionListEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        const QString text = "1|D:\\Data\r\n1|D:\\O\\b.txt\r\n";
+        QByteArray le("\xFF\xFE", 2), be("\xFE\xFF", 2);
+        for (QChar c : text) {
+            le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+            be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        }
+        QTest::newRow("UTF-8") << text.toUtf8();
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        QTest::newRow("UTF-16LE with mark") << le;
+        QTest::newRow("UTF-16BE with mark") << be;
+    }
+    void exclusionListEncodings()
+    {
+        QFETCH(QByteArray, data);
+        m_machine->writeFile(programFile("IgnoreFileList"), data);
+        QStringList entries;
+        QVERIFY(erasureinputs::readExclusionList(m_appDir + "/IgnoreFileList", &entries));
+        QCOMPARE(entries, (QStringList{"D:\\Data", "D:\\O\\b.txt"}));
+        QVERIFY(erasureinputs::isExcluded("D:\\Data\\a.txt", entries));
+        QVERIFY(fs::deleteFile(m_appDir + "/IgnoreFileList"));
+    }
+
     void exclusionMatch_data()
     {
         QTest::addColumn<QStringList>("entries");

@@ -52,6 +52,18 @@ struct LocalList {
 QStringList g_messages;
 void collect(QtMsgType, const QMessageLogContext &, const QString &msg) { g_messages << msg; }
 
+// The items of the fixture folder D:\Tree, as rendered: its files depth first, then itself.
+QStringList treeItems()
+{
+    return {
+        "0 3 3 6 D:\\Tree\\a.txt",
+        "0 10 13 6 D:\\Tree\\b.bin",
+        "0 0 13 6 D:\\Tree\\dirlink",
+        "0 0 13 6 D:\\Tree\\link",
+        "0 7 20 6 D:\\Tree\\Sub\\c.txt",
+        "1 0 20 6 D:\\Tree",
+    };
+}
 } // namespace
 
 class TestErasureItemList : public QObject {
@@ -106,15 +118,7 @@ private slots:
         QFETCH(QString, path);
         LocalList list;
         QVERIFY(list.add(path));
-        const QStringList expected = {
-            "0 3 3 6 D:\\Tree\\a.txt",
-            "0 10 13 6 D:\\Tree\\b.bin",
-            "0 0 13 6 D:\\Tree\\dirlink",
-            "0 0 13 6 D:\\Tree\\link",
-            "0 7 20 6 D:\\Tree\\Sub\\c.txt",
-            "1 0 20 6 D:\\Tree",
-        };
-        QCOMPARE(list.rendered(), expected);
+        QCOMPARE(list.rendered(), treeItems());
         QCOMPARE(list.total, int64_t(20));
         QCOMPARE(list.selected, list.paths());
         QCOMPARE(list.tail->m_path, QString("D:\\Tree"));
@@ -154,6 +158,27 @@ private slots:
         QCOMPARE(list.selected, list.paths());
     }
 
+    // A path chosen twice, in another spelling, or inside a folder already listed, is listed
+    // (and counted) once: a second item would only find it gone and report it failed.
+    void pathListedOnce()
+    {
+        LocalList list;
+        for (const char *p : {"D:\\Tree", "D:\\Tree\\a.txt", "d:\\tree\\SUB\\c.txt", "D:\\Tree\\Sub",
+                                 "D:\\Tree\\.hid", "D:\\Single\\plain.txt", "D:\\Single\\.\\plain.txt",
+                                 "D:\\Tree\\*"})
+            QVERIFY(list.add(p));
+        QCOMPARE(list.rendered(), treeItems() + QStringList{"0 42 62 6 D:\\Single\\plain.txt"});
+        QCOMPARE(list.total, int64_t(62));
+        QCOMPARE(list.selected, list.paths());
+
+        // A folder chosen after a file inside it still lists its other files and itself.
+        LocalList later;
+        QVERIFY(later.add("D:\\Tree\\Sub\\c.txt"));
+        QVERIFY(later.add("D:\\Tree\\Sub"));
+        QCOMPARE(later.paths(), (QStringList{"D:\\Tree\\Sub\\c.txt", "D:\\Tree\\Sub"}));
+        QCOMPARE(later.total, int64_t(7));
+    }
+
     void folderFilesOnItsOwn()
     {
         LocalList list;
@@ -184,6 +209,10 @@ private slots:
         QTest::newRow("value form with #") << "\\Software\\KvfTest\\#" << QStringList();
         QTest::newRow("missing key") << "\\Software\\NoSuchKey" << QStringList();
         QTest::newRow("no separator") << "" << QStringList();
+        // A key path that names the user's whole hive lists nothing.
+        QTest::newRow("hive, closing separator") << "\\" << QStringList();
+        QTest::newRow("hive, separator and star") << "\\\\*" << QStringList();
+        QTest::newRow("hive, doubled separator") << "\\\\Software\\KvfTest" << QStringList();
     }
     void registryKey()
     {

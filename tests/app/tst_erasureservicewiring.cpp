@@ -86,6 +86,28 @@ private slots:
         QVERIFY(!m_service->m_eraseListHead);
         QVERIFY(!m_service->HandleScheduledTaskArgument({"kvf.exe"}));
     }
+
+    // An exclusion list that is there but cannot be read may hold what the user wants kept:
+    // until it can be read again, nothing counts as free to erase.
+    void unreadableExclusionListKeepsEverything()
+    {
+        const QString file = programFile("IgnoreFileList");
+        const QByteArray saved = m_machine.readFile(file);
+        m_service->m_exclusionList.clear();   // as at the first reading
+        QVERIFY(QFile::remove(m_machine.host(file)));
+        m_machine.makeDir(file);
+        m_service->LoadIgnoreFileList();
+        QVERIFY(m_service->IsExcludedPath("D:\\N\\Sub\\c.txt"));
+        QVERIFY(m_service->IsExcludedPath("D:\\N\\a.txt"));
+        QVERIFY(m_service->IsExcludedPath("D:\\O\\b.txt"));
+
+        QVERIFY(QDir(m_machine.host(file)).removeRecursively());
+        m_machine.writeFile(file, saved);
+        m_service->LoadIgnoreFileList();
+        QCOMPARE(m_service->m_exclusionList, QStringList{"D:\\N\\Sub"});
+        QVERIFY(m_service->IsExcludedPath("D:\\N\\Sub\\c.txt"));
+        QVERIFY(!m_service->IsExcludedPath("D:\\N\\a.txt"));
+    }
 };
 
 QTEST_MAIN(TestErasureServiceWiring)

@@ -289,6 +289,39 @@ private slots:
             QCOMPARE(QUrl(urls.last()), QUrl(opened));
         }
     }
+
+    // Where the user's key cannot be used (a key file others may read, or none), a stored
+    // password is never replaced by an empty text: neither the plain value of an earlier
+    // version nor a protected value made with another key is lost by loading and saving.
+    void unusableKeyKeepsStoredPasswords()
+    {
+        const QString foreign = platform::secrets::protect("made-with-another-key");
+        QVERIFY(platform::secrets::isProtected(foreign));
+        {
+            FakeMachine other;
+            other.install();
+            QFile key(other.dir() + "/state/secrets.key");
+            QVERIFY(key.open(QIODevice::WriteOnly));
+            key.write(QByteArray(32, 'k'));
+            key.close();
+            QVERIFY(key.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+
+            platform::Settings s(kUserKey);
+            s.setValue("DataBase Password", "legacy-plain");
+            s.setValue("CloudPassword", foreign);
+            m_service->LoadSettings();
+            QCOMPARE(m_service->m_databasePassword, QString("legacy-plain"));
+            QCOMPARE(m_service->m_cloudPassword, QString());
+            QCOMPARE(rawText("DataBase Password"), QString("legacy-plain"));
+            QCOMPARE(rawText("CloudPassword"), foreign);
+
+            m_service->SaveSettings();
+            QCOMPARE(rawText("DataBase Password"), QString("legacy-plain"));
+            QCOMPARE(rawText("CloudPassword"), foreign);
+        }
+        m_machine.install();
+        m_service->LoadSettings();
+    }
 };
 
 QTEST_MAIN(TestService)

@@ -191,6 +191,9 @@ private slots:
         QTest::newRow("cannot be opened (a folder now)") << "folder" << "D:\\F\\was.txt" << 0 << "gone" << true << "could not be opened";
         QTest::newRow("missing") << "none" << "D:\\F\\gone.txt" << 0 << "gone" << false << "attributes could not be set";
         QTest::newRow("write fails") << "failwrite" << "D:\\F\\bad.txt" << 0 << "content" << true << "could not be written";
+        QTest::newRow("write fails, long-path form")
+            << "failwrite" << QStringLiteral("\\\\?\\D:\\F\\") + QString(150, u'p') + u'\\' + QString(120, u'q') + ".txt" << 0
+            << "content" << true << "could not be written";
         QTest::newRow("check finds a difference") << "failread" << "D:\\F\\check.txt" << 0 << "file" << true << "verification";
         QTest::newRow("excluded") << "exclude" << "D:\\Data\\a.txt" << 0 << "content" << false << "File Name: D:\\Data\\a.txt | Erasing Failed";
         QTest::newRow("next to an excluded folder") << "exclude" << "D:\\Database\\a.txt" << 1 << "gone" << false << "";
@@ -262,6 +265,139 @@ private slots:
             QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
         else
             QVERIFY2(lines.join('\n').contains(logPart), qPrintable(lines.join('\n')));
+    }
+
+    // Another writer changes the file while its passes run. What it adds after the size was
+    // read was never overwritten: the file must not be emptied and deleted as erased. A file
+    // put in its place is not the one overwritten and must not be deleted either. A file cut
+    // short fails its read-back; what is left of it was overwritten.
+    void changedWhileErased_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("result");
+        QTest::newRow("grown") << "grow" << 0;
+        QTest::newRow("replaced by another file") << "replace" << 0;
+        QTest::newRow("shrunk") << "shrink" << 0;
+    }
+    void changedWhileErased()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, result);
+        const QString path = QStringLiteral("D:\\Changing\\") + change + QStringLiteral(".txt");
+        m_machine.writeFile(path, QByteArray(4096, 'x'));
+        const QString host = m_machine.host(path);
+        const QByteArray added(8192, 'G');
+        bool changed = false;
+        m_rec.after = [&](const Recorder::Op &op) {
+            if (op.kind != 'w' || changed)
+                return;
+            changed = true;
+            QFile f(host);
+            if (change == "grow") {
+                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Append));
+                QCOMPARE(f.write(added), qint64(added.size()));
+            } else if (change == "shrink") {
+                QVERIFY(f.resize(100));
+            } else {
+                // Saved the way editors save: a new file renamed over the old name.
+                QFile other(m_machine.host(QStringLiteral("D:\\Changing\\new.tmp")));
+                QVERIFY(other.open(QIODevice::WriteOnly));
+                QCOMPARE(other.write(added), qint64(added.size()));
+                other.close();
+                QCOMPARE(::rename(QFile::encodeName(other.fileName()).constData(), QFile::encodeName(host).constData()), 0);
+            }
+        };
+        const int r = erase(path, kDoD3);
+        QVERIFY(changed);
+        QCOMPARE(r, result);
+        if (change == "grow") {
+            // The added bytes are still there, so the file is too (and is named again at restart).
+            QVERIFY(m_machine.readFile(path).endsWith(added));
+            QVERIFY(pendingRenameOf(path, MainWipeThread::RebootRenameTarget(path)));
+        } else if (change == "replace") {
+            QCOMPARE(m_machine.readFile(path), added);
+        } else {
+            QCOMPARE(m_machine.readFile(path), QByteArray(100, '\0'));
+        }
+        QVERIFY(fs::deleteFile(path));
+    }
+
+    // A file that stays because its overwrite failed keeps its content; its attributes stay
+    // cleared, as for the overwrite, so that the deletion at the next restart can remove it.
+    void failedFileKeepsContent_data()
+    {
+        QTest::addColumn<uint>("attributes");
+        QTest::newRow("read-only") << uint(fs::kAttrReadOnly);
+        QTest::newRow("hidden and system") << uint(fs::kAttrHidden | fs::kAttrSystem);
+    }
+    void failedFileKeepsContent()
+    {
+        QFETCH(uint, attributes);
+        const QString path = QStringLiteral("D:\\Attr\\f%1.txt").arg(attributes);
+        m_machine.writeFile(path, "secret");
+        QVERIFY(fs::setAttributes(path, attributes));
+        m_rec.allow = [](bool write, uint64_t) { return !write; };
+        QCOMPARE(erase(path), 0);
+        QCOMPARE(m_machine.readFile(path), QByteArray("secret"));
+        QCOMPARE(fs::attributes(path), uint32_t(fs::kAttrNormal));
+    }
+
+    // Offsets past 4 GiB (a sparse file): the chunk at 4 GiB lands there, and only the bytes
+    // that were written are counted. Every write below 4 GiB is refused, so the file stays.
+    void chunkBeyond4GiB()
+    {
+        constexpr uint64_t k4GiB = uint64_t(1) << 32;
+        const QString path = QStringLiteral("D:\\Huge\\sparse.bin");
+        m_machine.makeDir("D:\\Huge");
+        QVERIFY(m_machine.writeSparse(path, qint64(k4GiB + 2)));
+        {
+            QFile f(m_machine.host(path));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.write("H", 1) == 1 && f.seek(qint64(k4GiB)) && f.write("TT", 2) == 2);
+        }
+        m_rec.allow = [](bool write, uint64_t offset) { return !write || offset >= (uint64_t(1) << 32); };
+        QCOMPARE(erase(path), 0);
+        const QList<Recorder::Op> writes = m_rec.writes();
+        QCOMPARE(writes.size(), 17);
+        QCOMPARE(writes.last().offset, k4GiB);
+        QCOMPARE(writes.last().length, uint64_t(2));
+        QVERIFY(writes.last().ok);
+        QCOMPARE(m_service->m_erasedBytes, int64_t(2));
+        QCOMPARE(m_bytes, int64_t(2));
+        QFile f(m_machine.host(path));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.size(), qint64(k4GiB + 2));
+        QCOMPARE(f.read(1), QByteArray("H"));
+        QVERIFY(f.seek(qint64(k4GiB)));
+        QCOMPARE(f.read(2), QByteArray(2, '\0'));
+        f.close();
+        QVERIFY(fs::deleteFile(path));
+    }
+
+    // Names that need care: beyond 260 characters (plain and long-path form), outside Latin-1
+    // and outside the 16-bit range; erased, renamed and deleted, nothing left behind.
+    void awkwardNames_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        const QString deep = QStringLiteral("D:\\Deep\\") + QString(120, u'd') + u'\\' + QString(120, u'e');
+        QTest::newRow("longer than 260") << deep << QString(60, u'f') + QStringLiteral(".txt");
+        QTest::newRow("long-path form") << QStringLiteral("\\\\?\\") + deep << QStringLiteral("g.txt");
+        QTest::newRow("unicode") << QStringLiteral("D:\\Uni\\") + QString::fromUtf8("Überraschung 報告")
+                                 << QString::fromUtf8("\xF0\x9F\x94\x91 schlüssel.txt");
+        QTest::newRow("blanks and dots inside") << QStringLiteral("D:\\Dots") << QStringLiteral("a . b .txt");
+    }
+    void awkwardNames()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        const QString path = wp::join(folder, name);
+        const QString plainFolder = wp::stripLongPrefix(folder);
+        m_machine.writeFile(wp::join(plainFolder, name), "secret");
+        QCOMPARE(erase(path), 1);
+        QVERIFY(!m_machine.hostExists(wp::join(plainFolder, name)));
+        QVERIFY(fs::listDirectory(plainFolder).isEmpty());
+        QCOMPARE(m_service->m_erasedBytes, int64_t(6));
     }
 
     // A link is removed itself; the file it points at keeps its content.

@@ -246,6 +246,51 @@ private slots:
         QVERIFY2(mount.mount(image, mountDir, &error), qPrintable(error));
         QCOMPARE(m_machine.readFile("E:\\keep.txt"), keepContent);
     }
+
+    // A sparse file whose holes need more room than the volume has: the overwrite runs out of
+    // space, and the file must stay whole where it was not reached, counted as not erased.
+    void sparseFileOnFullVolumeFails()
+    {
+        const QString image = m_machine.dir() + "/ext4-full.img";
+        const QString mountDir = m_machine.driveHost('E');
+        auto removeImage = qScopeGuard([&] { QFile::remove(image); });
+        QString error;
+        QVERIFY2(loopmount::makeExt4Image(image, 64 * kMiB, &error), qPrintable(error));
+        loopmount::Mount mount;
+        if (!mount.mount(image, mountDir, &error))
+            QSKIP(qPrintable("loop mount not available: " + error));
+
+        const QByteArray headTag = "KVF-SPARSE-HEAD-", tailTag = "KVF-SPARSE-TAIL-";
+        const qint64 size = 200 * kMiB;
+        {
+            QFile f(mountDir + "/sparse.bin");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write(markerLines(headTag, kMiB)) == kMiB);
+            QVERIFY(f.seek(size - kMiB) && f.write(markerLines(tailTag, kMiB)) == kMiB);
+        }
+        QCOMPARE(loopmount::run({"sync"}), 0);
+
+        ErasureItem item;
+        item.m_path = QStringLiteral("E:\\sparse.bin");
+        item.m_algorithm = kZeroes;
+        m_thread->m_currentItem = &item;
+        m_service->m_erasedBytes = 0;
+        int64_t bytes = 0;
+        uint64_t items = 0;
+        const int r = m_thread->EraseFile(item.m_path, bytes, items, uint64_t(size), kZeroes, 0, 1, 0);
+        const auto outcome = m_thread->RecordItemOutcome(MainWipeThread::OutcomeFile, r);
+        m_thread->m_currentItem = nullptr;
+
+        QCOMPARE(r, 0);
+        QCOMPARE(outcome, MainWipeThread::Failed);
+        QCOMPARE(m_service->m_erasedBytes, int64_t(0));
+        QCOMPARE(QFileInfo(mountDir + "/sparse.bin").size(), size);
+        QFile f(mountDir + "/sparse.bin");
+        QVERIFY(f.open(QIODevice::ReadOnly) && f.seek(size - kMiB));
+        QCOMPARE(f.read(kMiB), markerLines(tailTag, kMiB));
+        f.close();
+        QVERIFY(QFile::remove(mountDir + "/sparse.bin"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFileErasureExt4)

@@ -1,6 +1,7 @@
 #include "FakeMachine.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
+#include "engine/DiskIO.h"
 #include "engine/MainWipeThread.h"
 #include "platform/FileSystem.h"
 #include "platform/ShellFolders.h"
@@ -330,6 +331,67 @@ private slots:
         const QStringList lines = newLogLines();
         QVERIFY2(lines.contains(logged), qPrintable(lines.join('\n')));
         QVERIFY2(lines.contains("Folder Name: " + root + " | Erasing Failed"), qPrintable(lines.join('\n')));
+    }
+
+    // One file in the middle of many fails its overwrite: it stays with its content, every
+    // other file is erased, only the bytes written are counted, and neither its folder nor the
+    // item is reported erased.
+    void oneFailureAmongMany()
+    {
+        struct FailSevenByteWrites : DiskIoObserver {
+            bool beforeTransfer(bool write, uint64_t, uint64_t length) override { return !(write && length == 7); }
+        } observer;
+        const QString root = QStringLiteral("D:\\Many");
+        for (int i = 0; i < 12; ++i)
+            m_machine.writeFile(root + QStringLiteral("\\f%1.txt").arg(i, 2, 10, QChar(u'0')), QByteArray(10, 'm'));
+        for (int i = 0; i < 6; ++i)
+            m_machine.writeFile(root + QStringLiteral("\\Sub\\s%1.txt").arg(i), QByteArray(10, 's'));
+        m_machine.writeFile(root + "\\Sub\\s3.txt", "failing");
+        m_thread->setDiskIoObserver(&observer);
+        const int r = erase(root);
+        m_thread->setDiskIoObserver(nullptr);
+
+        QCOMPARE(r, 0);
+        QCOMPARE(m_machine.readFile(root + "\\Sub\\s3.txt"), QByteArray("failing"));
+        QCOMPARE(fs::listDirectory(root + "\\Sub").size(), 1);
+        QStringList left;
+        for (const fs::DirEntry &e : fs::listDirectory(root))
+            left << e.name;
+        QCOMPARE(left, QStringList{"Sub"});
+        QCOMPARE(m_bytes, int64_t(17 * 10));
+        QCOMPARE(m_items, uint64_t(18 + 1));   // the files and the sub-folder that stayed
+        const QStringList lines = newLogLines();
+        QVERIFY2(lines.filter("s3.txt | Erasing Failed").size() == 1, qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains("Folder Name: " + root + "\\Sub | Erasing Failed"), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.filter("Erasing SuccessFul").isEmpty(), qPrintable(lines.join('\n')));
+    }
+
+    // A folder item's row takes its bytes from the files it erased: bytes counted in a file of
+    // an earlier item that did not complete are not carried into an empty folder's row.
+    void earlierItemBytesNotCarried()
+    {
+        m_machine.makeDir("D:\\Quiet");
+        m_service->m_currentFileBytes = 4096;   // left by a file that failed after its passes
+        QCOMPARE(erase("D:\\Quiet"), 1);
+        QVERIFY(!m_machine.hostExists("D:\\Quiet"));
+        QCOMPARE(m_service->m_currentFileBytes, int64_t(0));
+    }
+
+    // A tree deeper than 260 characters with names outside Latin-1 and outside the 16-bit
+    // range: every file erased, every folder removed.
+    void deepUnicodeTree()
+    {
+        const QString root = QStringLiteral("D:\\") + QString::fromUtf8("Tiefe Ordner 報告");
+        const QString deep = root + u'\\' + QString(100, u'x') + u'\\' + QString::fromUtf8("\xF0\x9F\x94\x91") +
+                             QString(100, u'y') + QStringLiteral(" . z\\") + QString(40, u'w');
+        m_machine.writeFile(deep + u'\\' + QString(40, u'n') + QStringLiteral(".txt"), QByteArray(10, 'a'));
+        m_machine.writeFile(deep + QString::fromUtf8("\\schlüssel.txt"), QByteArray(20, 'b'));
+        m_machine.writeFile(root + QString::fromUtf8("\\ä.txt"), QByteArray(30, 'c'));
+        QVERIFY(deep.size() > 260);
+        QCOMPARE(erase(root), 1);
+        QVERIFY(!m_machine.hostExists(root));
+        QCOMPARE(m_bytes, int64_t(60));
+        QCOMPARE(m_items, uint64_t(3 + 4));
     }
 
     // A folder of the walk swapped for a link while its files are erased: nothing is opened or

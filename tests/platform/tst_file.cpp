@@ -144,6 +144,28 @@ private slots:
         QCOMPARE(a.size(), int64_t(3));
     }
 
+    // Whether a name still leads to the open file: after a rename it is the new name, and
+    // neither another file put under the old name nor a link to the file counts.
+    void isAtFollowsTheFileNotTheName()
+    {
+        FakeMachine m;
+        m.install();
+        m.writeFile("C:\\Id\\a.txt", "a");
+        File f;
+        QVERIFY(f.open("C:\\Id\\a.txt", File::ReadWrite, File::OpenExisting));
+        QVERIFY(f.isAt("C:\\Id\\a.txt"));
+        QVERIFY(f.isAt("c:\\id\\A.TXT"));
+        QVERIFY(pfs::moveFile("C:\\Id\\a.txt", "C:\\Id\\b.txt"));
+        QVERIFY(f.isAt("C:\\Id\\b.txt"));
+        QVERIFY(!f.isAt("C:\\Id\\a.txt"));
+        m.writeFile("C:\\Id\\a.txt", "other");
+        QVERIFY(!f.isAt("C:\\Id\\a.txt"));
+        QVERIFY(QFile::link(m.host("C:\\Id\\b.txt"), m.host("C:\\Id\\link.txt")));
+        QVERIFY(!f.isAt("C:\\Id\\link.txt"));
+        f.close();
+        QVERIFY(!f.isAt("C:\\Id\\b.txt"));
+    }
+
     void rawVolumeOpen_data()
     {
         QTest::addColumn<bool>("elevated");

@@ -23,6 +23,20 @@ int runWriter(const QString &prefix, int count)
             return 3;
     return 0;
 }
+// Child-process mode: 0 when HKCU\<subKey> holds the value (with valueName ""), and when
+// subKeys >= 0 has that many sub-keys; 1 otherwise.
+int runProbe(const QString &subKey, const QString &valueName, int subKeys)
+{
+    RegKey k;
+    if (k.open(Hive::CurrentUser, subKey) != kErrorSuccess)
+        return 1;
+    if (!valueName.isEmpty() && k.queryValue(valueName, nullptr) != kErrorSuccess)
+        return 1;
+    RegKeyInfo info;
+    if (subKeys >= 0 && (k.queryInfo(&info) != kErrorSuccess || info.subKeys != uint32_t(subKeys)))
+        return 1;
+    return 0;
+}
 } // namespace
 
 class TestRegistry : public QObject {
@@ -434,6 +448,71 @@ private slots:
                 QCOMPARE(k.queryValue(p + QString::number(i), nullptr), kErrorSuccess);
     }
 
+    // A damaged line of the store file costs that line only: what follows it survives the
+    // next write. The values below a damaged key line belong to no key.
+    void damagedLineCostsOnlyItself_data()
+    {
+        QTest::addColumn<QString>("badLine");
+        QTest::addColumn<bool>("bKeptInBefore");
+        QTest::newRow("bad value data") << "\"Bad\"=dword:xyz" << true;
+        QTest::newRow("no equals") << "\"Bad\" \"x\"" << true;
+        QTest::newRow("open quote") << "\"Bad\"=\"x" << true;
+        QTest::newRow("unknown hive") << "[HKEY_NOWHERE\\X]" << false;
+        QTest::newRow("missing bracket") << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Half" << false;
+    }
+    void damagedLineCostsOnlyItself()
+    {
+        QFETCH(QString, badLine);
+        QFETCH(bool, bKeptInBefore);
+        FakeMachine m;
+        m.install();
+        const QString base = sidPath(m, "\\Software");
+        const QString text = "[" + base + "\\Before]\n\"A\"=\"1\"\n" + badLine + "\n\"B\"=\"2\"\n"
+                             "[" + base + "\\After]\n\"C\"=dword:00000003\n";
+        {
+            QFile f(m.dir() + "/registry.reg.new");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text.toUtf8());
+        }
+        QFile::remove(m.dir() + "/registry.reg");
+        QVERIFY(QFile::rename(m.dir() + "/registry.reg.new", m.dir() + "/registry.reg"));
+
+        RegKey w;
+        QCOMPARE(w.create(Hive::CurrentUser, "Software\\New"), kErrorSuccess);
+        QCOMPARE(w.setDword("n", 1), kErrorSuccess);
+
+        // The written file, read afresh by another process.
+        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(), {"--probe", "Software\\After", "C"}), 0);
+        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(), {"--probe", "Software\\Before", "A"}), 0);
+        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(), {"--probe", "Software\\Before", "B"}),
+                 bKeptInBefore ? 0 : 1);
+        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(), {"--probe", "Software\\New", "n"}), 0);
+    }
+
+    // Key names the store accepts read back the same from its file.
+    void keyNamesSurviveTheFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("trailing blank") << "Name ";
+        QTest::newRow("only blanks") << "   ";
+        QTest::newRow("leading blank") << " Lead";
+        QTest::newRow("bracket") << "a]b[c";
+        QTest::newRow("no-break space at end") << QString::fromUtf8("Nbsp\u00a0");
+    }
+    void keyNamesSurviveTheFile()
+    {
+        QFETCH(QString, name);
+        FakeMachine m;
+        m.install();
+        RegKey k;
+        QCOMPARE(k.create(Hive::CurrentUser, "Software\\Names\\" + name), kErrorSuccess);
+        QCOMPARE(k.setDword("v", 1), kErrorSuccess);
+        // Another process reads the file: the value is found under the same name, and the
+        // parent holds only that one key.
+        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(), {"--probe", "Software\\Names\\" + name, "v"}), 0);
+        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(), {"--probe", "Software\\Names", "", "1"}), 0);
+    }
+
     void stringHelpers()
     {
         QCOMPARE(RegKey::dataFromString("ab").toHex(), QByteArray("610062000000"));
@@ -446,6 +525,10 @@ private slots:
 
 int main(int argc, char **argv)
 {
+    if (argc >= 4 && qstrcmp(argv[1], "--probe") == 0) {
+        QCoreApplication app(argc, argv);
+        return runProbe(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), argc >= 5 ? QByteArray(argv[4]).toInt() : -1);
+    }
     if (argc >= 4 && qstrcmp(argv[1], "--writer") == 0) {
         QCoreApplication app(argc, argv);
         return runWriter(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());

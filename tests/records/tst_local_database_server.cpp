@@ -6,11 +6,15 @@
 #include "platform/Settings.h"
 #include "support_records.h"
 
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSet>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
 
 namespace {
@@ -34,8 +38,23 @@ struct StopOnExit {
 };
 
 enum class LeftOver { LongPath, InterruptedInstall, ForeignPidFile, KilledServer };
+
+// A port that is free now, below the range of outgoing connections where possible.
+int freePort()
+{
+    for (int i = 0; i < 200; ++i) {
+        const int p = 20000 + int(QRandomGenerator::global()->bounded(10000));
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, quint16(p)))
+            return p;
+    }
+    return 0;
+}
+
+enum class Starter { Program, Script };
 } // namespace
 Q_DECLARE_METATYPE(LeftOver)
+Q_DECLARE_METATYPE(Starter)
 
 class TestLocalDatabaseServer : public QObject {
     Q_OBJECT
@@ -142,6 +161,52 @@ private slots:
             QVERIFY(platform::LocalDatabaseServer::stop(dirs[i]));
             QVERIFY(!platform::LocalDatabaseServer::running(dirs[i]));
         }
+    }
+
+    // A new folder's server never lets anyone in as root over TCP without a password, not even
+    // in the moment between the first start and the account set-up.
+    void rootClosedOnTcpFromTheFirstStart_data()
+    {
+        QTest::addColumn<Starter>("starter");
+        QTest::newRow("program") << Starter::Program;
+        QTest::newRow("script") << Starter::Script;
+    }
+    void rootClosedOnTcpFromTheFirstStart()
+    {
+        QFETCH(Starter, starter);
+        QTemporaryDir root(recordsScratchDir() + "/root-XXXXXX");
+        QVERIFY(root.isValid());
+        const QString dir = root.path() + "/db";
+        const StopOnExit guard{{dir}};
+        const int port = freePort();
+        QVERIFY(port > 0);
+        std::atomic<bool> done{false}, rootGotIn{false};
+        QThread *knocker = QThread::create([&] {
+            while (!done && !rootGotIn) {
+                if (RawConnection({"127.0.0.1", port, "root", ""}).ok())
+                    rootGotIn = true;
+                QThread::msleep(2);
+            }
+        });
+        knocker->start();
+        QString error;
+        bool started = false;
+        if (starter == Starter::Program) {
+            started = platform::LocalDatabaseServer::ensureRunning(dir, port, &error).has_value();
+        } else {
+            QProcess script;
+            script.start(QStringLiteral(KVF_SOURCE_DIR "/scripts/mariadb-private.sh"),
+                         {"start", dir, QString::number(port)});
+            started = script.waitForFinished(600000) && script.exitCode() == 0;
+            error = QString::fromLocal8Bit(script.readAllStandardError());
+        }
+        done = true;
+        QVERIFY(knocker->wait(60000));
+        delete knocker;
+        QVERIFY2(started, qPrintable(error));
+        QVERIFY(!rootGotIn);
+        QVERIFY(!RawConnection({"127.0.0.1", port, "root", ""}).ok());
+        QVERIFY(platform::LocalDatabaseServer::stop(dir));
     }
 
     // What an earlier run may have left in the folder does not stop the next start.
