@@ -101,7 +101,9 @@ bool File::open(const QString &path, Access access, Disposition disposition, int
     if (existed) {
         if (S_ISLNK(st.st_mode))
             return fail(kErrorCantResolveFilename);   // links are never opened through
-        if (S_ISDIR(st.st_mode))
+        // Folders, pipes, sockets and devices are not files (opening a pipe would wait for a
+        // writer, and writing to it would never end).
+        if (!S_ISREG(st.st_mode))
             return fail(kErrorAccessDenied);
         if (disposition == CreateNew)
             return fail(kErrorFileExists);
@@ -115,7 +117,9 @@ bool File::open(const QString &path, Access access, Disposition disposition, int
 
     // Truncating needs a writable descriptor; the Access value still decides what I/O is allowed.
     const bool truncates = disposition == CreateAlways && existed;
-    int oflags = O_CLOEXEC | O_NOFOLLOW | accessMode(truncates ? ReadWrite : access);
+    // Non-blocking only for the open itself: a pipe put in place since the check above must not
+    // hold it up (the check after the open refuses it).
+    int oflags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | accessMode(truncates ? ReadWrite : access);
     if (disposition == CreateAlways)
         oflags |= O_CREAT | O_TRUNC;
     else if (disposition == CreateNew)
@@ -141,6 +145,7 @@ bool File::open(const QString &path, Access access, Disposition disposition, int
         ::close(fd);
         return fail(kErrorAccessDenied);
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     m_fd = fd;
     m_writable = access & Write;
     if (t.quota > 0) {

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 using namespace platform;
 namespace pfs = platform::fs;
@@ -142,6 +143,22 @@ private slots:
         a = std::move(b);
         QVERIFY(a.isOpen() && !b.isOpen());
         QCOMPARE(a.size(), int64_t(3));
+    }
+
+    // A pipe is not a file: every kind of open refuses it at once instead of waiting for a
+    // writer (and a pass would never finish writing into it).
+    void pipeIsNoFile()
+    {
+        FakeMachine m;
+        m.install();
+        QCOMPARE(::mkfifo(QFile::encodeName(m.host("C:\\pipe")).constData(), 0600), 0);
+        for (File::Access access : {File::Read, File::Write, File::ReadWrite}) {
+            File f;
+            QVERIFY(!f.open("C:\\pipe", access, File::OpenExisting));
+            QCOMPARE(f.error(), WinError(kErrorAccessDenied));
+        }
+        QByteArray data;
+        QVERIFY(!pfs::readAll("C:\\pipe", &data));
     }
 
     // Whether a name still leads to the open file: after a rename it is the new name, and
