@@ -56,7 +56,9 @@ bool takeOverList(const QString &listPath, QString *text)
 {
     const QString taken = takenListPath(listPath);
     if (pathExists(taken))
-        fs::deleteFile(taken);
+        fs::deleteFile(taken);   // left by an earlier run of the same process number
+    // The move never replaces: of two runs at once, one takes the list and the other finds
+    // it gone.
     if (fs::moveFile(listPath, taken)) {
         const bool read = readText(taken, text);
         if (!fs::deleteFile(taken))
@@ -294,7 +296,8 @@ bool handleTaskArgument(const QStringList &arguments, const QString &appDir, con
 
 QString takenListPath(const QString &listPath)
 {
-    return listPath + QStringLiteral(".taken");
+    // One name per run: two hand-overs started together never remove each other's taken list.
+    return listPath + QStringLiteral(".taken.") + QString::number(QCoreApplication::applicationPid());
 }
 
 bool loadShellList(const QString &listPath, const AddPath &add)

@@ -58,7 +58,7 @@ bool handleTaskArgument(const QStringList &arguments, const QString &appDir, con
 
 // ---- shell hand-over list ----
 
-// The name a list is moved to when it is taken over.
+// The name a list is moved to when this run takes it over (one name per process).
 QString takenListPath(const QString &listPath);
 // False when the list is not a file. Otherwise the list is taken over (moved aside, then
 // read and removed) so that it serves one hand-over only, and each absolute, existing,

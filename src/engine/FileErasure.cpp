@@ -50,9 +50,9 @@ int MainWipeThread::EraseFile(const QString &path, int64_t &byteCounter, uint64_
         s->m_currentItemIgnored = true;
         return 0;
     }
-    const bool checked =
-        s->m_eraseOrigin == ErasureItem::OriginShellList || s->m_eraseOrigin == ErasureItem::OriginFilesPage;
-    if (checked && !s->IsErasablePath(path, 1)) {
+    // Every list faces the rules: for lists other than the shell's and the Files page they keep
+    // only the program's own folders (program, log, database server).
+    if (!s->IsErasablePath(path, 1)) {
         s->WriteLog(QObject::tr("File Name") + QStringLiteral(": ") + path + QStringLiteral(" | ") +
                     QObject::tr("Erasing Failed"));
         return 0;

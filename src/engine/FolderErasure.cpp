@@ -69,9 +69,7 @@ bool MainWipeThread::IsFolderKept(const QString &path) const
     KestrovaFileEraser *svc = KestrovaFileEraser::getInstance();
     if (isHistoryOrRecent(path) || svc->IsUnderSystemFolder(path) || svc->IsExcludedPath(path))
         return true;
-    const bool checked = svc->m_eraseOrigin == ErasureItem::OriginShellList ||
-                         svc->m_eraseOrigin == ErasureItem::OriginFilesPage;
-    return pathrules::passesThroughLink(path) || (checked && !svc->IsErasablePath(path, 1));
+    return pathrules::passesThroughLink(path) || !svc->IsErasablePath(path, 1);
 }
 
 QString MainWipeThread::FolderNamePattern(int32_t length, int32_t &counter)
@@ -193,10 +191,9 @@ int MainWipeThread::EraseFolder(const QString &path, int64_t &byteCounter, uint6
         return 0;
     // The item itself faces the rules its sub-folders face: a protected folder (a selection from
     // the shell's list is not checked when it is chosen) keeps every file directly inside it.
-    const bool checked = svc->m_eraseOrigin == ErasureItem::OriginShellList ||
-                         svc->m_eraseOrigin == ErasureItem::OriginFilesPage;
-    // A folder reached through a link is not walked, whatever list it came from.
-    if (pathrules::passesThroughLink(path) || (checked && !svc->IsErasablePath(path, 1))) {
+    // A folder reached through a link is not walked, whatever list it came from; for lists other
+    // than the shell's and the Files page the rules keep only the program's own folders.
+    if (pathrules::passesThroughLink(path) || !svc->IsErasablePath(path, 1)) {
         logEntry(kFolderLabel, path, failedText());
         return 0;
     }

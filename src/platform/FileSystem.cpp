@@ -12,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -302,15 +301,14 @@ bool moveFileAtReboot(const QString &from, const QString &to)
         return false;
     QMutexLocker lock(&g_pendingMutex);
     const int lockFd = ::open(enc(Machine::current().statePath("pendingRenames.lock")).constData(),
-                              O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+                              O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (lockFd >= 0)
         ::flock(lockFd, LOCK_EX);
     QJsonArray list;
     for (const PendingRename &p : readPending())
         list.append(QJsonObject{{"from", p.from}, {"to", p.to}});
     list.append(QJsonObject{{"from", src.win}, {"to", to.isEmpty() ? QString() : dst.win}});
-    QSaveFile f(pendingFile());
-    bool saved = f.open(QIODevice::WriteOnly) && f.write(QJsonDocument(list).toJson()) >= 0 && f.commit();
+    const bool saved = replaceFile(pendingFile(), QJsonDocument(list).toJson(), true);
     if (lockFd >= 0)
         ::close(lockFd);
     return saved ? ok() : fail(kErrorAccessDenied);

@@ -86,15 +86,7 @@ void save()
     // Written aside and renamed over the table (readers see the old or the new one); not
     // synced, as this is called for many files in a row during an erasure.
     const QString path = tablePath();
-    const QString temp = path + QStringLiteral(".%1.tmp").arg(::getpid());
-    QFile f(temp);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const QByteArray data = QJsonDocument(o).toJson(QJsonDocument::Compact);
-        const bool written = f.write(data) == data.size();
-        f.close();
-        if (!written || ::rename(enc(temp).constData(), enc(path).constData()) != 0)
-            QFile::remove(temp);
-    }
+    replaceFile(path, QJsonDocument(o).toJson(QJsonDocument::Compact), false);
     struct stat st {};
     if (::stat(enc(path).constData(), &st) == 0) {
         g_table.ino = st.st_ino;
@@ -108,7 +100,7 @@ class FileLock {
 public:
     FileLock()
     {
-        m_fd = ::open(enc(Machine::current().statePath("attributes.lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        m_fd = ::open(enc(Machine::current().statePath("attributes.lock")).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd >= 0)
             ::flock(m_fd, LOCK_EX);
     }

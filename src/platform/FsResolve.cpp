@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::fsimpl {
 
@@ -78,11 +80,41 @@ bool resolveImpl(const QString &winPath, Target *t)
     t->quota = d->quota;
     t->isRoot = isRoot;
     t->host = realHostPath(h, isRoot);
+    if (t->host.isEmpty())
+        return fail(kErrorAccessDenied);   // a folder on the way cannot be resolved
     return true;
 }
 } // namespace
 
 QByteArray enc(const QString &hostPath) { return QFile::encodeName(hostPath); }
+
+bool replaceFile(const QString &path, const QByteArray &data, bool sync)
+{
+    const QByteArray target = enc(path);
+    const QByteArray temp = enc(path + QStringLiteral(".%1.tmp").arg(::getpid()));
+    ::unlink(temp.constData());   // a stale temporary file, or a link put in its place
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    bool written = done == data.size();
+    if (sync && written)
+        written = ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(temp.constData(), target.constData()) != 0) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    return true;
+}
 
 QString realHostPath(const QString &hostPath, bool resolveLast)
 {
@@ -107,6 +139,11 @@ QString realHostPath(const QString &hostPath, bool resolveLast)
                 out += u'/' + n;
             return out.isEmpty() ? u"/"_qs : out;
         }
+        // Only a folder that is not there may stay unresolved. One that is there but cannot be
+        // resolved (too many links, a resolved name past the length limit) may still lead
+        // anywhere for the kernel.
+        if (errno != ENOENT && errno != ENOTDIR)
+            return {};
         if (head == u"/")
             break;
         cut = head.lastIndexOf(u'/');

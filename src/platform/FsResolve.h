@@ -20,7 +20,8 @@ bool resolve(const QString &winPath, Target *t);
 bool resolveForChange(const QString &winPath, Target *t);
 
 // Host path with every existing folder above the last name resolved; the last name is kept
-// (a link there is not followed). Roots given by the drive map are resolved whole.
+// (a link there is not followed). Roots given by the drive map are resolved whole. "" when a
+// folder on the way is there but cannot be resolved (resolve then refuses the path).
 QString realHostPath(const QString &hostPath, bool resolveLast = false);
 // True for "/" and for anything in or below the host's own system folders.
 bool isHostSystemPath(const QString &realPath);
@@ -35,5 +36,9 @@ inline bool fail(WinError e) { setLastError(e); return false; }
 inline bool ok() { setLastError(kErrorSuccess); return true; }
 
 QByteArray enc(const QString &hostPath);
+
+// Writes data beside path and renames it over path, so that a link found at path (or at the
+// temporary name) is replaced, never written through. sync: the data reaches the medium first.
+bool replaceFile(const QString &path, const QByteArray &data, bool sync);
 
 } // namespace platform::fsimpl

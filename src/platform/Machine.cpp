@@ -1,5 +1,6 @@
 #include "Machine.h"
 #include "FsNameIndex.h"
+#include "FsResolve.h"
 #include "FsShortNames.h"
 #include "WinPath.h"
 
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <dirent.h>
@@ -130,11 +130,7 @@ void Machine::createDefault(const QString &dir)
         {"drives", QJsonArray{c}},
         {"profiles", QJsonArray{QJsonObject{{"name", user}, {"sid", sid}, {"path", profile}}}},
     };
-    QSaveFile f(dir + "/machine.json");
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(QJsonDocument(json).toJson());
-        f.commit();
-    }
+    fsimpl::replaceFile(dir + "/machine.json", QJsonDocument(json).toJson(), true);
 }
 
 void Machine::read(const QString &dir)

@@ -39,6 +39,13 @@ KvfRun runKvf(const FakeMachine &machine, const QStringList &arguments, int time
     return run;
 }
 
+bool startKvf(QProcess *process, const FakeMachine &machine, const QStringList &arguments)
+{
+    prepare(process, machine);
+    process->start(kvfBinary(), arguments);
+    return process->waitForStarted(10000);
+}
+
 bool startKvfUntil(QProcess *process, const FakeMachine &machine, const QStringList &arguments,
                    const QString &marker, int timeoutMs, QString *seenOut)
 {

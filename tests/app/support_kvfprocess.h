@@ -20,4 +20,7 @@ KvfRun runKvf(const FakeMachine &machine, const QStringList &arguments, int time
 bool startKvfUntil(QProcess *process, const FakeMachine &machine, const QStringList &arguments,
                    const QString &marker, int timeoutMs = 60000, QString *seen = nullptr);
 
+// Starts kvf and returns at once (false when it did not start); the caller waits for it.
+bool startKvf(QProcess *process, const FakeMachine &machine, const QStringList &arguments);
+
 QString kvfBinary();

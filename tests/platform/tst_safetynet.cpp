@@ -8,6 +8,9 @@
 #include "platform/Machine.h"
 #include <QtTest>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -17,6 +20,65 @@ namespace {
 QString probeName() { return QString("kvf-safetynet-probe-%1").arg(getpid()); }
 QString probeHost() { return "/var/tmp/" + probeName(); }
 QString sourceName() { return QString("kvf-safetynet-source-%1").arg(getpid()); }
+
+// In dir: "a" leads 15 levels down a tree of 200-character names, and "b" there goes 6 levels
+// further and then back up to /var/tmp. "a\b" fits a path, but its resolved form does not.
+void deepLinks(const QString &dir)
+{
+    const QByteArray name(200, 'd');
+    int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(fd >= 0);
+    QByteArrayList levels;
+    for (int i = 0; i < 21; ++i) {
+        QVERIFY(::mkdirat(fd, name.constData(), 0700) == 0);
+        const int next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        QVERIFY(next >= 0);
+        fd = next;
+        levels << name;
+        if (i == 14) {
+            QVERIFY(QFile::link(levels.join('/'), dir + "/a"));
+            levels.clear();
+        }
+        if (i == 20)
+            ::close(fd);
+    }
+    const QByteArray back = QByteArrayList(60, "..").join('/');
+    const QByteArray body = levels.join('/') + '/' + back + "/var/tmp";
+    QVERIFY(::symlink(body.constData(), QFile::encodeName(dir + "/a/b").constData()) == 0);
+}
+
+// Removes what name holds inside the folder fd, however deep (QDir stops at the path limit).
+void removeTree(int fd, const char *name)
+{
+    const int sub = ::openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (sub >= 0) {
+        if (DIR *dir = ::fdopendir(sub)) {
+            while (const dirent *e = ::readdir(dir))
+                if (strcmp(e->d_name, ".") && strcmp(e->d_name, ".."))
+                    removeTree(sub, e->d_name);
+            ::closedir(dir);
+        } else {
+            ::close(sub);
+        }
+        ::unlinkat(fd, name, AT_REMOVEDIR);
+    } else {
+        ::unlinkat(fd, name, 0);
+    }
+}
+
+// Takes the deep tree of deepLinks away before the machine folder goes.
+struct DeepTreeRemover {
+    const FakeMachine &m;
+    ~DeepTreeRemover()
+    {
+        const int fd = ::open(QFile::encodeName(m.driveHost('D')).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd >= 0) {
+            removeTree(fd, QByteArray(200, 'd').constData());
+            ::close(fd);
+        }
+    }
+};
 
 // C:, D: (links inside), R: = the host's "/", S: = a folder link to /var/tmp.
 void netMachine(FakeMachine &m)
@@ -31,6 +93,7 @@ void netMachine(FakeMachine &m)
     QVERIFY(QFile::link("/var/tmp", d + "/toVarTmp"));
     QVERIFY(QFile::link("../../../../../../../../../../../../var/tmp", d + "/up"));
     QVERIFY(QFile::link(d + "/up", d + "/chain"));
+    deepLinks(d);
     QDir().mkpath(d + "/sub");
     m.writeFile("D:\\f.txt", "keep");
     QFile src("/tmp/" + sourceName());
@@ -110,6 +173,9 @@ private slots:
         QTest::newRow("link to a link") << "createDirectories" << "D:\\chain\\" + p + "\\x" << "";
         QTest::newRow("dots then link") << "writeAll" << "D:\\sub\\..\\up\\" + p << "";
         QTest::newRow("rename through link") << "moveFile" << "D:\\f.txt" << "D:\\up\\" + p;
+        QTest::newRow("link resolving past the length limit") << "writeAll" << "D:\\a\\b\\" + p << "";
+        QTest::newRow("mkdir past the length limit") << "createDirectory" << "D:\\a\\b\\" + p << "";
+        QTest::newRow("rename past the length limit") << "moveFile" << "D:\\f.txt" << "D:\\a\\b\\" + p;
         QTest::newRow("volume path with dots") << "openVolume" << "\\\\.\\D:\\..\\..\\etc\\passwd" << "";
         QTest::newRow("volume without image") << "openVolume" << "\\\\.\\R:" << "";
     }
@@ -119,6 +185,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, other);
         FakeMachine m;
+        DeepTreeRemover remover{m};
         netMachine(m);
         Machine::current().setElevated(true);
         QVERIFY(!run(op, path, other));
@@ -136,6 +203,7 @@ private slots:
     void readsAndLinkRemovalAllowed()
     {
         FakeMachine m;
+        DeepTreeRemover remover{m};
         netMachine(m);
         QVERIFY(pfs::isFile("R:\\etc\\passwd"));
         QCOMPARE(pfs::hostPath("R:\\ETC\\Passwd"), QString("/etc/passwd"));   // top-level names without case

@@ -5,10 +5,12 @@
 #include "support_records.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QtTest>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,7 +41,7 @@ QString regString(const QString &text)
     return u'"' + out + u'"';
 }
 
-enum class Db { Fixture, Unreachable, None };
+enum class Db { Fixture, Unreachable, Silent, None };
 
 // A closed port on 127.0.0.1: nothing answers there.
 int closedPort()
@@ -61,7 +63,7 @@ void prepareMachine(FakeMachine &m, Db db, const TestServer &server, const QStri
                                   "\"Log file path\"=")
                    + regString(kLogFolder) + u'\n';
     if (db != Db::None) {
-        const int port = db == Db::Fixture ? server.port : closedPort();
+        const int port = db == Db::Unreachable ? closedPort() : server.port;
         user += QStringLiteral("\"DataBase Host Id\"=") + regString(db == Db::Fixture ? server.host : "127.0.0.1") + u'\n'
                 + QStringLiteral("\"DataBase UserName\"=") + regString(server.user) + u'\n'
                 + QStringLiteral("\"DataBase Password\"=") + regString(server.password) + u'\n'
@@ -151,7 +153,23 @@ KvfRun runKvfWithMemoryCap(const FakeMachine &m, const QStringList &arguments, i
 
 class TestUnattendedRun : public QObject {
     Q_OBJECT
+    TestServer m_server;
+
+    // A machine whose records go to a fresh database of the fixture server; its name.
+    QString prepareFixtureMachine(FakeMachine &m, const char *prefix)
+    {
+        const QString database = uniqueDatabaseName(prefix);
+        prepareMachine(m, Db::Fixture, m_server, database);
+        return database;
+    }
+
 private slots:
+    void initTestCase()
+    {
+        const std::optional<TestServer> server = fixtureServer();
+        QVERIFY2(server, "the mariadb test fixture is not running");
+        m_server = *server;
+    }
 
     // What each unattended start erases, logs and records, and that it ends by itself.
     void runs_data()
@@ -206,11 +224,8 @@ private slots:
         QFETCH(bool, serviceRuns);
         QFETCH(QString, line);
 
-        const std::optional<TestServer> server = fixtureServer();
-        QVERIFY2(server, "the mariadb test fixture is not running");
-        const QString database = uniqueDatabaseName("sched");
         FakeMachine m;
-        prepareMachine(m, Db::Fixture, *server, database);
+        const QString database = prepareFixtureMachine(m, "sched");
         if (!inputFile.isEmpty())
             m.writeFile(inputFile, inputText);
         if (!ignoreList.isEmpty())
@@ -219,6 +234,7 @@ private slots:
         const KvfRun run = runKvf(m, args, kBoundedWaitMs);
         QVERIFY2(run.finished, qPrintable(run.output));
         QCOMPARE(run.exitCode, 0);
+        QVERIFY2(!run.output.contains("MassageBoxDlg:"), qPrintable(run.output));
         const QString log = readLog(m);
         QVERIFY2((log + run.output).contains(line), qPrintable(log + run.output));
 
@@ -242,7 +258,7 @@ private slots:
             return;
         }
         QVERIFY2(log.contains(kFolderCreated), qPrintable(log));
-        const Rows rows = readRows(*server, database);
+        const Rows rows = readRows(m_server, database);
         if (erased.isEmpty()) {
             // No process ran: not a row, and no log entry of a process.
             QVERIFY2(rows.process.isEmpty() && rows.files.isEmpty(), qPrintable(log));
@@ -301,13 +317,20 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("server not answering") << int(Db::Unreachable) << "(no user at the screen: answered OK)";
         QTest::newRow("no connection set up") << int(Db::None) << "No database connection is set up";
+        // Takes the connection and never answers: every attempt ends by its own time limit.
+        QTest::newRow("server silent after connect") << int(Db::Silent)
+                                                     << "Erasure details will not be saved in the database";
     }
     void withoutDatabase()
     {
         QFETCH(int, db);
         QFETCH(QString, line);
         // Only an account is needed: no server answers on the port used.
-        const TestServer account{QStringLiteral("127.0.0.1"), 0, QStringLiteral("kvf"), QStringLiteral("secret")};
+        QTcpServer silent;
+        if (Db(db) == Db::Silent)
+            QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        const TestServer account{QStringLiteral("127.0.0.1"), int(silent.serverPort()), QStringLiteral("kvf"),
+                                 QStringLiteral("secret")};
         FakeMachine m;
         prepareMachine(m, Db(db), account, uniqueDatabaseName("schednodb"));
         m.writeFile("C:\\Program Files\\Kestrova File Eraser\\KVFTask\\Nightly", "D:\\Data\\a.txt\r\nTotalFiles=1\r\n");
@@ -315,6 +338,7 @@ private slots:
         const KvfRun run = runKvf(m, {"$KVFST-Nightly"}, kBoundedWaitMs);
         QVERIFY2(run.finished, qPrintable(run.output));
         QCOMPARE(run.exitCode, 0);
+        QVERIFY2(!run.output.contains("MassageBoxDlg:"), qPrintable(run.output));
         const QString log = readLog(m);
         QVERIFY2(log.contains(line), qPrintable(log));
         QVERIFY(!m.hostExists("D:\\Data\\a.txt"));
@@ -327,22 +351,314 @@ private slots:
     // row, says so in the log and ends by itself with a non-zero code.
     void processThatCannotStart()
     {
-        const std::optional<TestServer> server = fixtureServer();
-        QVERIFY2(server, "the mariadb test fixture is not running");
-        const QString database = uniqueDatabaseName("schedmem");
         FakeMachine m;
-        prepareMachine(m, Db::Fixture, *server, database);
+        const QString database = prepareFixtureMachine(m, "schedmem");
         m.writeFile("C:\\Program Files\\Kestrova File Eraser\\KVFTask\\Nightly", "D:\\Data\\a.txt\r\nTotalFiles=1\r\n");
 
         const KvfRun run = runKvfWithMemoryCap(m, {"$KVFST-Nightly"}, 200);
         QVERIFY2(run.finished, qPrintable(run.output));
         QCOMPARE(run.exitCode, 1);
+        QVERIFY2(!run.output.contains("MassageBoxDlg:"), qPrintable(run.output));
         QCOMPARE(m.readFile("D:\\Data\\a.txt"), QByteArray("alpha SECRET-MARK a"));
         const QString log = readLog(m);
         QVERIFY2(log.contains("Unattended erasure could not start; nothing was erased"), qPrintable(log));
         QVERIFY(!log.contains("Unattended erasure finished"));
-        const Rows rows = readRows(*server, database);
+        const Rows rows = readRows(m_server, database);
         QVERIFY(rows.process.isEmpty() && rows.files.isEmpty());
+    }
+
+    // Task files that name nothing usable: nothing is erased, nothing recorded, and the run
+    // ends by itself without a box.
+    void unusableTaskFiles_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("empty") << "file" << QByteArray();
+        QTest::newRow("binary") << "file" << QByteArray("\x00\xff\xfe\x01garbage\x00\r\n\x1b[2J", 18);
+        QTest::newRow("relative forms") << "file"
+                                        << QByteArray("Data\\a.txt\r\nD:Data\\a.txt\r\n\\Data\\a.txt\r\n.\r\n..\r\n");
+        QTest::newRow("link to a list") << "link" << QByteArray("D:\\Data\\a.txt\r\nTotalFiles=1\r\n");
+        QTest::newRow("unreadable") << "unreadable" << QByteArray("D:\\Data\\a.txt\r\nTotalFiles=1\r\n");
+        QTest::newRow("folder") << "folder" << QByteArray();
+        QTest::newRow("pipe") << "pipe" << QByteArray();
+    }
+    void unusableTaskFiles()
+    {
+        QFETCH(QString, form);
+        QFETCH(QByteArray, text);
+        FakeMachine m;
+        const QString database = prepareFixtureMachine(m, "schedbad");
+        const QString task = m.programDir() + "\\KVFTask\\Nightly";
+        if (form == "file" || form == "unreadable") {
+            m.writeFile(task, text);
+            if (form == "unreadable") {
+                QVERIFY(QFile::setPermissions(m.host(task), QFileDevice::Permissions()));
+                QFile probe(m.host(task));
+                if (probe.open(QIODevice::ReadOnly))
+                    QSKIP("permissions do not keep this user from reading");
+            }
+        } else if (form == "link") {
+            m.writeFile("D:\\Other\\list", text);
+            m.makeDir(m.programDir() + "\\KVFTask");
+            QVERIFY(QFile::link(m.host("D:\\Other\\list"), m.host(task)));
+        } else if (form == "pipe") {
+            // Opening a pipe for reading would wait for a writer that never comes.
+            m.makeDir(m.programDir() + "\\KVFTask");
+            QCOMPARE(::mkfifo(QFile::encodeName(m.host(task)).constData(), 0600), 0);
+        } else {
+            m.makeDir(task);
+        }
+
+        const KvfRun run = runKvf(m, {"$KVFST-Nightly"}, kBoundedWaitMs);
+        QVERIFY2(run.finished, qPrintable(run.output));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(!run.output.contains("MassageBoxDlg:"), qPrintable(run.output));
+        for (const auto &f : kFiles)
+            QCOMPARE(m.readFile(QString::fromLatin1(f.path)), QByteArray(f.content));
+        const QString log = readLog(m);
+        QVERIFY2(log.contains(kNothingErased), qPrintable(log));
+        const Rows rows = readRows(m_server, database);
+        QVERIFY(rows.process.isEmpty() && rows.files.isEmpty());
+    }
+
+    // Two runs at once on one machine, log and database: each process its own ID, every file
+    // erased and recorded once, every log line of both kept. An interactive instance beside an
+    // unattended run keeps neither from its work.
+    void twoRunsAtOnce_data()
+    {
+        QTest::addColumn<QString>("first");    // task of the first run, "" an interactive start
+        QTest::addColumn<QString>("second");
+        QTest::newRow("two tasks") << "One" << "Two";
+        QTest::newRow("one task twice") << "One" << "One";
+        QTest::newRow("beside an interactive instance") << "" << "Two";
+    }
+    void twoRunsAtOnce()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        FakeMachine m;
+        const QString database = prepareFixtureMachine(m, "schedpair");
+        const QString taskDir = m.programDir() + "\\KVFTask\\";
+        QMap<QString, QStringList> taskFiles;
+        for (const QString &name : {QStringLiteral("One"), QStringLiteral("Two")}) {
+            QByteArray list;
+            for (int i = 0; i < 40; ++i) {
+                const QString path = QStringLiteral("D:\\Many%1\\f%2.bin").arg(name).arg(i);
+                m.writeFile(path, QByteArray(256 * 1024, 'S') + "PAIR-MARK");
+                list += path.toUtf8() + "\r\n";
+                taskFiles[name] << path;
+            }
+            m.writeFile(taskDir + name, list + "TotalFiles=40\r\n");
+        }
+        auto argsOf = [](const QString &task) {
+            return task.isEmpty() ? QStringList{} : QStringList{"$KVFST-" + task};
+        };
+        QProcess a, b;
+        QString outA, outB;
+        QVERIFY2(startKvfUntil(&a, m, argsOf(first), first.isEmpty() ? "Application started successfully." : "Unattended run:",
+                               60000, &outA),
+                 qPrintable(outA));
+        QVERIFY2(startKvfUntil(&b, m, argsOf(second), "Unattended run:", 60000, &outB), qPrintable(outB));
+        QVERIFY(b.waitForFinished(kBoundedWaitMs));
+        if (first.isEmpty()) {
+            QCOMPARE(a.state(), QProcess::Running);
+            a.kill();
+        }
+        QVERIFY(a.waitForFinished(kBoundedWaitMs));
+        outA += QString::fromUtf8(a.readAll());
+        outB += QString::fromUtf8(b.readAll());
+        QCOMPARE(b.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(b.exitCode(), 0);
+        if (!first.isEmpty()) {
+            QCOMPARE(a.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(a.exitCode(), 0);
+        }
+        QVERIFY2(!(outA + outB).contains("MassageBoxDlg:"), qPrintable(outA + outB));
+
+        QStringList erased = taskFiles.value(second);
+        if (!first.isEmpty() && first != second)
+            erased += taskFiles.value(first);
+        for (const QString &path : std::as_const(erased))
+            QVERIFY2(!m.hostExists(path), qPrintable(path));
+        QCOMPARE(filesHolding(m, {"PAIR-MARK"}).size(), 80 - erased.size());
+
+        const Rows rows = readRows(m_server, database);
+        const int runs = first.isEmpty() ? 1 : 2;
+        QCOMPARE(rows.process.size(), runs);
+        QSet<QString> ids;
+        int succeeded = 0;
+        for (const QStringList &r : rows.process) {
+            ids.insert(r[0]);
+            QVERIFY2(r[1] == u"Completed", qPrintable(r.join(u',')));
+            succeeded += r[2].toInt();
+        }
+        QCOMPARE(ids.size(), runs);
+        QCOMPARE(succeeded, erased.size());
+        QMap<QString, int> completed;
+        for (const QStringList &r : rows.files)
+            if (r[1] == u"Completed")
+                ++completed[r[0]];
+        QCOMPARE(completed.size(), erased.size());
+        for (auto it = completed.cbegin(); it != completed.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key()));
+
+        const QString log = readLog(m);
+        QCOMPARE(log.count("Start Erasing Process"), runs);
+        QCOMPARE(log.count("End Erasing Process"), runs);
+        QCOMPARE(log.count("Unattended erasure finished (Completed)"), runs);
+    }
+
+    // Two shell hand-overs started at once with one list: exactly one of them takes it, so no
+    // path is erased or recorded twice, the list is never lost between them, and what was
+    // recorded as erased is gone.
+    void shellListTakenOnceByTwoRuns()
+    {
+        for (int round = 0; round < 5; ++round) {
+            FakeMachine m;
+            const QString database = prepareFixtureMachine(m, "schedlist");
+            m.writeFile(kListFile, "D:\\Data\\a.txt\nD:\\Data\\Sub\n");
+            QProcess a, b;
+            QVERIFY(startKvf(&a, m, {"2"}));
+            QVERIFY(startKvf(&b, m, {"2"}));
+            QVERIFY(a.waitForFinished(kBoundedWaitMs));
+            QVERIFY(b.waitForFinished(kBoundedWaitMs));
+            const QString output = QString::fromUtf8(a.readAll() + b.readAll());
+            QCOMPARE(a.exitCode(), 0);
+            QCOMPARE(b.exitCode(), 0);
+            QVERIFY2(!output.contains("MassageBoxDlg:"), qPrintable(output));
+            QVERIFY(!m.hostExists(kListFile));
+            QVERIFY(QDir(QFileInfo(m.host(kListFile)).path()).entryList({"Kestrova_Ext.txt.taken*"}).isEmpty());
+
+            const Rows rows = readRows(m_server, database);
+            QVERIFY(rows.process.size() <= 1);
+            QStringList completed;
+            for (const QStringList &r : rows.files)
+                if (r[1] == u"Completed")
+                    completed << r[0];
+            QCOMPARE(completed.removeDuplicates(), 0);
+            for (const QString &path : std::as_const(completed))
+                QVERIFY2(!m.hostExists(path), qPrintable(path));
+            QVERIFY2(rows.process.size() == 1, qPrintable(output));
+            QCOMPARE(rows.process[0].mid(1), (QStringList{"Completed", "4", "0"}));
+        }
+    }
+
+    // The traces task erases the saved trace selection: files, a folder given as "folder\*" and a
+    // registry key of the user; the trace next to them stays.
+    void tracesTask()
+    {
+        FakeMachine m;
+        const QString database = prepareFixtureMachine(m, "schedtraces");
+        const QString temp = QStringLiteral("C:\\Users\\alice\\AppData\\Local\\Temp\\");
+        m.writeFile(temp + "t1.tmp", "trace one");
+        m.writeFile(temp + "Sub\\t2.tmp", "trace two");
+        m.writeFile(temp + "other.tmp", "not chosen");
+        const QString key = m.userSid() + "\\Software\\Traced";
+        m.seedRegistry("[HKEY_USERS\\" + key + "]\n\"Recent\"=\"x\"\n");
+        m.writeFile(m.programDir() + "\\KVFTask\\EraseTraces",
+                    ("C:/Users/alice/AppData/Local/Temp/t1.tmp\n" + temp + "Sub\\*\n" + key + "\n").toUtf8());
+
+        const KvfRun run = runKvf(m, {"$KVFST-EraseTraces"}, kBoundedWaitMs);
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+        QVERIFY2(!run.output.contains("MassageBoxDlg:"), qPrintable(run.output));
+        QVERIFY(!m.hostExists(temp + "t1.tmp") && !m.hostExists(temp + "Sub\\t2.tmp"));
+        QCOMPARE(m.readFile(temp + "other.tmp"), QByteArray("not chosen"));
+        const Rows rows = readRows(m_server, database);
+        QCOMPARE(rows.process.size(), 1);
+        QCOMPARE(rows.process[0].mid(1), (QStringList{"Completed", "4", "0"}));
+        QStringList paths;
+        for (const QStringList &r : rows.files) {
+            QCOMPARE(r[1], QString("Completed"));
+            paths << r[0];
+        }
+        QVERIFY2(paths.contains(key + "\\Recent"), qPrintable(paths.join(u'\n')));
+    }
+
+    // A stop by SIGTERM while a file is being overwritten ends the program at once: the file
+    // in progress keeps its name, the files after it are untouched, and nothing says erased.
+    // The next run of the task erases them all, as a process of its own.
+    void terminatedRun()
+    {
+        FakeMachine m;
+        const QString database = prepareFixtureMachine(m, "schedterm");
+        // 35 flushed passes per file: the run is still inside the first file when it is stopped.
+        m.seedRegistry("[HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure]\n\"KVF_Algorithm\"=dword:00000009\n");
+        QByteArray list;
+        QStringList big;
+        for (int i = 0; i < 4; ++i) {
+            big << QStringLiteral("D:\\Big\\b%1.bin").arg(i);
+            m.writeFile(big.last(), QByteArray(16 << 20, 'S') + "BIG-MARK");
+            list += big.last().toUtf8() + "\r\n";
+        }
+        m.writeFile(m.programDir() + "\\KVFTask\\Nightly", list + "TotalFiles=4\r\n");
+
+        QProcess p;
+        QString out;
+        QVERIFY2(startKvfUntil(&p, m, {"$KVFST-Nightly"}, "csPathWtUCN D:\\Big\\b0.bin", 60000, &out), qPrintable(out));
+        QTest::qWait(200);
+        QCOMPARE(p.state(), QProcess::Running);
+        p.terminate();
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+
+        QVERIFY(m.hostExists(big[0]));
+        for (int i = 1; i < 4; ++i)
+            QCOMPARE(m.readFile(big[i]), QByteArray(16 << 20, 'S') + "BIG-MARK");
+        for (const auto &f : kFiles)
+            QCOMPARE(m.readFile(QString::fromLatin1(f.path)), QByteArray(f.content));
+        Rows rows = readRows(m_server, database);
+        QCOMPARE(rows.process.size(), 1);
+        const QString stopped = rows.process[0][0];
+        QVERIFY2(rows.process[0][1] != u"Completed", qPrintable(rows.process[0].join(u',')));
+        for (const QStringList &r : rows.files)
+            QVERIFY2(r[1] != u"Completed", qPrintable(r.join(u',')));
+        QVERIFY(!readLog(m).contains("End Erasing Process"));
+
+        const KvfRun again = runKvf(m, {"$KVFST-Nightly"}, kBoundedWaitMs);
+        QVERIFY2(again.finished && again.exitCode == 0, qPrintable(again.output));
+        for (const QString &path : big)
+            QVERIFY2(!m.hostExists(path), qPrintable(path));
+        QVERIFY(filesHolding(m, {"BIG-MARK"}).isEmpty());
+        rows = readRows(m_server, database);
+        QCOMPARE(rows.process.size(), 2);
+        for (const QStringList &r : rows.process) {
+            if (r[0] == stopped)
+                QVERIFY(r[1] != u"Completed");
+            else
+                QCOMPARE(r.mid(1), (QStringList{"Completed", "4", "0"}));
+        }
+    }
+
+    // What the program keeps (its own folder with the exclusion list and the task files, the
+    // log folder) stays, whatever a scheduled task file holds.
+    void filesTaskKeepsProtectedPaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("program") << "C:\\Program Files\\Kestrova File Eraser\\kvf.exe";
+        QTest::newRow("exclusion list") << "C:\\Program Files\\Kestrova File Eraser\\IgnoreFileList";
+        QTest::newRow("task file") << "C:\\Program Files\\Kestrova File Eraser\\KVFTask\\Nightly";
+        QTest::newRow("log folder") << "C:\\Logs\\Unattended\\earlier.log";
+    }
+    void filesTaskKeepsProtectedPaths()
+    {
+        QFETCH(QString, path);
+        FakeMachine m;
+        const QString database = prepareFixtureMachine(m, "schedkept");
+        const QString task = m.programDir() + "\\KVFTask\\Nightly";
+        m.writeFile(m.programDir() + "\\IgnoreFileList", "1|D:\\Other\\d.txt\r\n");
+        const QByteArray list = path.toUtf8() + "\r\nD:\\Data\\a.txt\r\nTotalFiles=2\r\n";
+        if (path != task)
+            m.writeFile(path, "kept content");
+        m.writeFile(task, list);
+        const QByteArray before = m.readFile(path);
+
+        const KvfRun run = runKvf(m, {"$KVFST-Nightly"}, kBoundedWaitMs);
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+        QVERIFY(!m.hostExists("D:\\Data\\a.txt"));
+        const Rows rows = readRows(m_server, database);
+        QCOMPARE(rows.process.size(), 1);
+        QCOMPARE(m.readFile(path), before);
+        QCOMPARE(rows.process[0].mid(1), (QStringList{"Completed", "1", "1"}));
     }
 };
 
