@@ -1,14 +1,11 @@
 #include "app/ErasureItemList.h"
 #include "app/KestrovaFileEraser.h"
-#include "app/ProtectedPaths.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "platform/WinPath.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QHash>
-#include <QSet>
 #include <vector>
 
 namespace erasurelist {
@@ -40,77 +37,13 @@ bool isRealFolder(uint32_t attrs)
     return (attrs & fs::kAttrDirectory) && !(attrs & fs::kAttrReparsePoint);
 }
 
-// The file and folder paths a list holds: a path listed already, or lying in a folder listed
-// already (whose erasure takes everything in it), gets no second item.
-class Listed {
-public:
-    void add(const ErasureItem *item)
-    {
-        if (item->m_kind == ErasureItem::KindFile || item->m_kind == ErasureItem::KindFolder)
-            add(item->m_path, item->m_kind == ErasureItem::KindFolder);
-    }
-    void add(const QString &path, bool folder)
-    {
-        const QString k = key(path);
-        m_paths.insert(k);
-        if (folder)
-            m_folders.insert(k);
-    }
-    bool has(const QString &path) const { return m_paths.contains(key(path)); }
-    // A folder's erasure never goes through a link, so a path through one is not inside it.
-    bool covers(const QString &path) const
-    {
-        const QString k = key(path);
-        if (m_paths.contains(k))
-            return true;
-        if (m_folders.isEmpty())
-            return false;
-        for (QString up = platform::winpath::parent(k); !up.isEmpty(); up = platform::winpath::parent(up))
-            if (m_folders.contains(up))
-                return !pathrules::passesThroughLink(path);
-        return false;
-    }
-
-private:
-    static QString key(const QString &path) { return platform::winpath::clean(path).toCaseFolded(); }
-    QSet<QString> m_paths;
-    QSet<QString> m_folders;
-};
-
-// The paths of each list being built (keyed by its head field), kept up to date by appendItem
-// and dropped by clear, so that a long list is not read again for every path added to it.
-struct ListedCache {
-    const ErasureItem *head = nullptr;
-    const ErasureItem *tail = nullptr;
-    Listed listed;
-};
-QHash<const void *, ListedCache> &listedCaches()
+void appendListedFile(ListState &list, const QString &category, const QString &path, int64_t size)
 {
-    static QHash<const void *, ListedCache> caches;
-    return caches;
-}
-
-Listed &listedOf(ListState &list)
-{
-    ListedCache &c = listedCaches()[&list.head];
-    if (c.head != list.head || c.tail != list.tail || !list.head) {
-        c = ListedCache{};
-        c.head = list.head;
-        c.tail = list.tail;
-        for (const ErasureItem *i = list.head; i; i = i->m_next)
-            c.listed.add(i);
-    }
-    return c.listed;
-}
-
-void appendListedFile(ListState &list, Listed &listed, const QString &category, const QString &path, int64_t size)
-{
-    if (listed.has(path))
+    if (list.listed.has(path))
         return;
     appendFile(list, category, path, size);
 }
 
-void addFolderFilesOnce(ListState &list, Listed &listed, const QString &category, const QString &folder);
 
 } // namespace
 
@@ -132,8 +65,6 @@ ErasureItem *appendItem(ListState &list, const QString &category, ErasureRootKey
     item->m_runningTotal = list.totalItemBytes;
     item->m_algorithm = list.algorithm;
     item->m_verification = list.verification;
-    auto cache = listedCaches().find(&list.head);
-    const bool cached = cache != listedCaches().end() && cache->head == list.head && cache->tail == list.tail;
     if (!list.head) {
         list.head = item;
         list.tail = item;
@@ -141,11 +72,8 @@ ErasureItem *appendItem(ListState &list, const QString &category, ErasureRootKey
         list.tail->m_next = item;
         list.tail = item;
     }
-    if (cached) {
-        cache->head = list.head;
-        cache->tail = list.tail;
-        cache->listed.add(item);
-    }
+    if (kind == ErasureItem::KindFile || kind == ErasureItem::KindFolder)
+        list.listed.add(path, kind == ErasureItem::KindFolder);
     list.selectedPaths.append(path);
     qDebug() << "PAth" << path;
     return item;
@@ -179,13 +107,12 @@ bool addFileFolder(ListState &list, const QString &path)
     const uint32_t attrs = fs::attributes(p);
     if (attrs == fs::kInvalidAttributes)
         return true;   // missing, or a wildcard form: nothing to list
-    Listed &listed = listedOf(list);
-    if (listed.covers(p)) {
+    if (list.listed.covers(p)) {
         qDebug() << "Listed already:" << p;
         return true;
     }
     if (isRealFolder(attrs)) {
-        addFolderFilesOnce(list, listed, category, p);
+        addFolderFiles(list, category, p);
         appendItem(list, category, std::nullopt, p, 0, ErasureItem::KindFolder, list.origin);
     } else if (acceptsFile(p)) {
         appendFile(list, category, p, listedSize(p, attrs));
@@ -194,12 +121,6 @@ bool addFileFolder(ListState &list, const QString &path)
 }
 
 void addFolderFiles(ListState &list, const QString &category, const QString &folder)
-{
-    addFolderFilesOnce(list, listedOf(list), category, folder);
-}
-
-namespace {
-void addFolderFilesOnce(ListState &list, Listed &listed, const QString &category, const QString &folder)
 {
     if (folder.isEmpty())
         return;
@@ -210,7 +131,7 @@ void addFolderFilesOnce(ListState &list, Listed &listed, const QString &category
     if (attrs == fs::kInvalidAttributes)
         return;
     if (!isRealFolder(attrs)) {
-        appendListedFile(list, listed, category, root, listedSize(root, attrs));
+        appendListedFile(list, category, root, listedSize(root, attrs));
         return;
     }
 
@@ -245,10 +166,9 @@ void addFolderFilesOnce(ListState &list, Listed &listed, const QString &category
         }
         if (entry.attributes & fs::kAttrSystem)
             continue;
-        appendListedFile(list, listed, category, path, entry.isLink() ? 0 : int64_t(entry.size));
+        appendListedFile(list, category, path, entry.isLink() ? 0 : int64_t(entry.size));
     }
 }
-} // namespace
 
 void addRegistryKey(ListState &list, const QString &keyPath, const QString &category)
 {
@@ -303,7 +223,7 @@ void clear(ListState &list)
     }
     list.head = nullptr;
     list.tail = nullptr;
-    listedCaches().remove(&list.head);
+    list.listed.clear();
     list.totalItemBytes = 0;
     list.erasedBytes = 0;
 }
@@ -313,8 +233,8 @@ void clear(ListState &list)
 namespace {
 erasurelist::ListState listOf(KestrovaFileEraser *s)
 {
-    return {s->m_eraseListHead, s->m_eraseListTail, s->m_selectedPaths, s->m_totalItemBytes, s->m_erasedBytes,
-            s->m_eraseOrigin, s->m_algorithmIndex, s->m_verificationMode};
+    return {s->m_eraseListHead, s->m_eraseListTail, s->m_selectedPaths, s->m_listedPaths, s->m_totalItemBytes,
+            s->m_erasedBytes, s->m_eraseOrigin, s->m_algorithmIndex, s->m_verificationMode};
 }
 } // namespace
 

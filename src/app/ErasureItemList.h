@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ListedPaths.h"
 #include "engine/ErasureItem.h"
 
 #include <QString>
@@ -13,6 +14,7 @@ struct ListState {
     ErasureItem *&head;
     ErasureItem *&tail;
     QStringList &selectedPaths;   // every path appended, in order
+    ListedPaths &listed;          // the file and folder paths of the items
     int64_t &totalItemBytes;      // sum of the file items' sizes
     int64_t &erasedBytes;
     int32_t origin;               // copied into file and folder items

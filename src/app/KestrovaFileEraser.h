@@ -2,6 +2,7 @@
 #include "app/RegistryFunction.h"
 #include "engine/ErasureItem.h"
 #include "app/DriveRecord.h"
+#include "app/ListedPaths.h"
 #include "traces/UserProfileRecord.h"
 
 #include <QList>
@@ -212,6 +213,7 @@ public:
     ErasureItem *m_eraseListHead = nullptr;
     ErasureItem *m_eraseListTail = nullptr;
     QStringList m_selectedPaths;      // every path added to the list, in order
+    ListedPaths m_listedPaths;        // the file and folder paths of the list's items
     QStringList m_selectedVolumes;
     QStringList m_selectedTraces;
     int64_t m_totalItemBytes = 0;     // sum of the sizes of the file items of the current list

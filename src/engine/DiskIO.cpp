@@ -177,12 +177,6 @@ bool DiskIO::FlushHandle(platform::File *handle)
     return ok;
 }
 
-void DiskIO::StartWriteback(platform::File *handle, uint64_t sector, uint64_t byteCount)
-{
-    if (handle && handle->isOpen())
-        handle->startWriteback(sector * engine::kSectorSize, byteCount);
-}
-
 bool DiskIO::DropCachedSectors(platform::File *handle, uint64_t sector, uint64_t byteCount)
 {
     const uint64_t offset = sector * engine::kSectorSize;

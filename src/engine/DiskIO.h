@@ -58,8 +58,6 @@ public:
 
     // Written data to the medium; the next reads of a region from the medium, not the cache.
     bool FlushHandle(platform::File *handle);
-    // Starts the region's way to the medium; the flush that follows waits for it.
-    void StartWriteback(platform::File *handle, uint64_t sector, uint64_t byteCount);
     bool DropCachedSectors(platform::File *handle, uint64_t sector, uint64_t byteCount);
 
     static constexpr int kWholeDiskCategory = 6;

@@ -38,14 +38,7 @@ bool WipingAlgo::writePass(uint64_t startSector, uint8_t *buffer, uint64_t lengt
     // The pass must be on the medium before the next one overwrites it in the cache or before it
     // is read back. Without a handle the transfer opened the drive itself and flushed before
     // closing it.
-    if (!handle)
-        return true;
-    if (flush)
-        return m_io.FlushHandle(handle);
-    // The writer flushes at the end of the item; until then the device writes this pass while
-    // the next region is filled.
-    m_io.StartWriteback(handle, startSector, length);
-    return true;
+    return !handle || !flush || m_io.FlushHandle(handle);
 }
 
 bool WipingAlgo::readBack(uint64_t startSector, const uint8_t *buffer, uint64_t length, platform::File *handle)

@@ -24,6 +24,7 @@ namespace {
 constexpr uint64_t kMaxIo = 0x7ffff000;   // the most one read/write call moves on Linux
 constexpr uint64_t kSector = 512;
 constexpr uint64_t kWritebackPiece = uint64_t(32) << 20;
+constexpr uint64_t kEarlyWritebackMin = uint64_t(1) << 20;
 
 int accessMode(File::Access a)
 {
@@ -271,13 +272,13 @@ bool File::writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t 
     const char *p = static_cast<const char *>(data);
     uint64_t written = 0;
     int err = 0;
-    // A large cached write is handed to the device piece by piece, so the device is already
-    // writing while the rest is copied and the flush that follows has less left to wait for.
-    const bool pieces = m_earlyWriteback && !m_direct && wanted >= 2 * kWritebackPiece;
+    // A cached write is handed to the device piece by piece, so the device is already writing
+    // while the rest (and the next write) is prepared and the flush has less left to wait for.
+    const bool early = m_earlyWriteback && !m_direct && wanted >= kEarlyWritebackMin;
     while (written < wanted) {
-        const uint64_t chunk = qMin(wanted - written, pieces ? kWritebackPiece : kMaxIo);
+        const uint64_t chunk = qMin(wanted - written, early ? kWritebackPiece : kMaxIo);
         const ssize_t n = ::pwrite(m_fd, p + written, chunk, off_t(offset + written));
-        if (pieces && n > 0)
+        if (early && n > 0)
             ::sync_file_range(m_fd, off64_t(offset + written), off64_t(n), SYNC_FILE_RANGE_WRITE);
         if (n < 0) {
             if (retryIo(m_fd, &m_direct))
@@ -342,12 +343,6 @@ bool File::flush()
     if (::fdatasync(m_fd) != 0 && (errno != EINVAL || ::fsync(m_fd) != 0))
         return fail(fromErrno(errno));
     return true;
-}
-
-void File::startWriteback(uint64_t offset, uint64_t length)
-{
-    if (m_fd >= 0 && m_writable && m_earlyWriteback && !m_direct && length > 0)
-        ::sync_file_range(m_fd, off64_t(offset), off64_t(length), SYNC_FILE_RANGE_WRITE);
 }
 
 bool File::dropCache(uint64_t offset, uint64_t length)

@@ -32,12 +32,10 @@ public:
     bool writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t *done = nullptr);
     bool readAt(uint64_t offset, void *data, uint64_t length, uint64_t *done = nullptr);
     bool flush();                               // data to the medium (fdatasync)
-    // Starts writing a range's cached data to the medium without waiting (a hint: flush() is
-    // what guarantees it); lets the device work while the next data is prepared.
-    void startWriteback(uint64_t offset, uint64_t length);
-    // Whether large writes and startWriteback hand data to the device early (on by default). A
-    // file that grows into the last free space of a volume (a free-space filler) turns it off:
-    // early writeback there left freed blocks holding their old content.
+    // Whether cached writes of 1 MiB or more start their way to the medium at once (on by
+    // default; flush() is still what guarantees it): the device then works while the next data
+    // is prepared. A file that grows into the last free space of a volume (a free-space filler)
+    // turns it off: early writeback there left freed blocks holding their old content.
     void setEarlyWriteback(bool on) { m_earlyWriteback = on; }
     bool dropCache(uint64_t offset, uint64_t length); // next reads of the range come from the medium
     bool truncate(uint64_t length);

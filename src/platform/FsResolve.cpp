@@ -97,20 +97,26 @@ bool replaceFile(const QString &path, const QByteArray &data, bool sync)
     if (fd < 0)
         return false;
     qsizetype done = 0;
+    int err = 0;
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            err = n < 0 ? errno : ENOSPC;
             break;
+        }
         done += n;
     }
-    bool written = done == data.size();
-    if (sync && written)
-        written = ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temp.constData(), target.constData()) != 0) {
+    if (!err && sync && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && !err)
+        err = errno;
+    if (!err && ::rename(temp.constData(), target.constData()) != 0)
+        err = errno;
+    if (err) {
         ::unlink(temp.constData());
+        errno = err;
         return false;
     }
     return true;

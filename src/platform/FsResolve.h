@@ -39,6 +39,7 @@ QByteArray enc(const QString &hostPath);
 
 // Writes data beside path and renames it over path, so that a link found at path (or at the
 // temporary name) is replaced, never written through. sync: the data reaches the medium first.
+// On failure errno tells why and path is unchanged.
 bool replaceFile(const QString &path, const QByteArray &data, bool sync);
 
 } // namespace platform::fsimpl

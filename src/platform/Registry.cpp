@@ -1,4 +1,5 @@
 #include "Registry.h"
+#include "FsResolve.h"
 #include "Machine.h"
 
 #include <QDebug>
@@ -267,13 +268,6 @@ public:
         QStringList key;
         bool haveKey = false;
         bool damaged = false;
-        // In lenient mode: note the first damage, then go on with the next line.
-        auto damage = [&](qsizetype line, const char *what) {
-            if (!damaged)
-                fail(error, line, what);
-            damaged = true;
-            return m_lenient;
-        };
         for (qsizetype i = 0; i < lines.size(); ++i) {
             QString line = lines[i];
             if (line.endsWith(u'\r'))
@@ -281,70 +275,76 @@ public:
             const QString t = line.trimmed();
             if (t.isEmpty() || t.startsWith(u';'))
                 continue;
-            if (t.startsWith(u'[')) {
-                haveKey = false;
-                const qsizetype close = t.lastIndexOf(u']');
-                if (close < 0) {
-                    if (damage(i, "missing ]")) continue;
-                    return false;
-                }
-                const bool del = t.size() > 1 && t[1] == u'-';
-                if (!canonicalPath(t.mid(del ? 2 : 1, close - (del ? 2 : 1)), m_sid, &key)) {
-                    if (damage(i, "unknown hive")) continue;
-                    return false;
-                }
-                bool namesOk = true;
-                for (qsizetype c = 1; c < key.size(); ++c)
-                    namesOk = namesOk && validKeyName(key[c]);
-                if (!namesOk) {
-                    if (damage(i, "bad key name")) continue;
-                    return false;
-                }
-                ops->append(SeedOp{del ? SeedOp::DeleteTree : SeedOp::Key, key, {}});
-                haveKey = !del;
+            const char *what = nullptr;
+            if (t.startsWith(u'['))
+                what = keyLine(t, ops, &key, &haveKey);
+            else if (haveKey)
+                what = valueLine(t, lines, &i, key, ops);
+            else if (!(damaged && m_lenient))   // below a damaged key line: skipped quietly
+                what = "value outside a key";
+            if (!what)
                 continue;
-            }
-            if (!haveKey) {
-                // Below a damaged key line the values belong to no key: skipped quietly.
-                if (damaged && m_lenient) continue;
-                if (damage(i, "value outside a key")) continue;
+            // In lenient mode: note the first damage, then go on with the next line.
+            if (!damaged)
+                fail(error, i, what);
+            damaged = true;
+            if (!m_lenient)
                 return false;
-            }
-            RegValue v;
-            qsizetype pos = 0;
-            if (t.startsWith(u'@')) {
-                pos = 1;
-            } else if (!readQuoted(t, &pos, &v.name)) {
-                if (damage(i, "bad value name")) continue;
-                return false;
-            }
-            while (pos < t.size() && t[pos].isSpace())
-                ++pos;
-            if (pos >= t.size() || t[pos] != u'=') {
-                if (damage(i, "missing =")) continue;
-                return false;
-            }
-            QString data = t.mid(pos + 1).trimmed();
-            if (data.startsWith(QLatin1String("hex"), Qt::CaseInsensitive)) {
-                while (data.endsWith(u'\\') && i + 1 < lines.size()) {
-                    data.chop(1);
-                    data += lines[++i].trimmed();
-                }
-            }
-            if (data == u"-") {
-                ops->append(SeedOp{SeedOp::DeleteValue, key, v});
-                continue;
-            }
-            if (!parseData(data, &v)) {
-                if (damage(i, "bad value data")) continue;
-                return false;
-            }
-            ops->append(SeedOp{SeedOp::SetValue, key, v});
         }
         return !damaged;
     }
 
 private:
+    // A "[key]" or "[-key]" line; what is wrong with it, or nullptr.
+    const char *keyLine(const QString &t, QList<SeedOp> *ops, QStringList *key, bool *haveKey) const
+    {
+        *haveKey = false;
+        const qsizetype close = t.lastIndexOf(u']');
+        if (close < 0)
+            return "missing ]";
+        const bool del = t.size() > 1 && t[1] == u'-';
+        if (!canonicalPath(t.mid(del ? 2 : 1, close - (del ? 2 : 1)), m_sid, key))
+            return "unknown hive";
+        for (qsizetype c = 1; c < key->size(); ++c)
+            if (!validKeyName(key->at(c)))
+                return "bad key name";
+        ops->append(SeedOp{del ? SeedOp::DeleteTree : SeedOp::Key, *key, {}});
+        *haveKey = !del;
+        return nullptr;
+    }
+
+    // A value line of key (hex data may go on over the next lines, *i then moves on); what is
+    // wrong with it, or nullptr.
+    static const char *valueLine(const QString &t, const QStringList &lines, qsizetype *i, const QStringList &key,
+                                 QList<SeedOp> *ops)
+    {
+        RegValue v;
+        qsizetype pos = 0;
+        if (t.startsWith(u'@'))
+            pos = 1;
+        else if (!readQuoted(t, &pos, &v.name))
+            return "bad value name";
+        while (pos < t.size() && t[pos].isSpace())
+            ++pos;
+        if (pos >= t.size() || t[pos] != u'=')
+            return "missing =";
+        QString data = t.mid(pos + 1).trimmed();
+        if (data.startsWith(QLatin1String("hex"), Qt::CaseInsensitive)) {
+            while (data.endsWith(u'\\') && *i + 1 < lines.size()) {
+                data.chop(1);
+                data += lines[++*i].trimmed();
+            }
+        }
+        if (data == u"-") {
+            ops->append(SeedOp{SeedOp::DeleteValue, key, v});
+            return nullptr;
+        }
+        if (!parseData(data, &v))
+            return "bad value data";
+        ops->append(SeedOp{SeedOp::SetValue, key, v});
+        return nullptr;
+    }
+
     static bool fail(QString *error, qsizetype line, const char *what)
     {
         if (error)
@@ -423,15 +423,18 @@ private:
     {
         auto rest = [&](qsizetype n) { return data.mid(n).trimmed(); };
         auto prefixed = [&](const char *p) { return data.startsWith(QLatin1String(p), Qt::CaseInsensitive); };
-        if (data.startsWith(u'"')) {
+        // A quoted text that is all there is.
+        auto quotedText = [v](const QString &q, uint32_t type) {
             qsizetype pos = 0;
             QString text;
-            if (!readQuoted(data, &pos, &text) || !data.mid(pos).trimmed().isEmpty())
+            if (!readQuoted(q, &pos, &text) || !q.mid(pos).trimmed().isEmpty())
                 return false;
-            v->type = kRegSz;
+            v->type = type;
             v->data = RegKey::dataFromString(text);
             return true;
-        }
+        };
+        if (data.startsWith(u'"'))
+            return quotedText(data, kRegSz);
         static const struct { const char *prefix; int digits; uint32_t type; int bytes; } kNumbers[] = {
             {"dword:", 8, kRegDword, 4}, {"qword:", 16, kRegQword, 8}};
         for (const auto &f : kNumbers) {
@@ -457,16 +460,8 @@ private:
             v->type = type;
             return parseHex(rest(close + 2), &v->data);
         }
-        if (prefixed("expand:")) {
-            const QString q = rest(7);
-            qsizetype pos = 0;
-            QString text;
-            if (!readQuoted(q, &pos, &text) || !q.mid(pos).trimmed().isEmpty())
-                return false;
-            v->type = kRegExpandSz;
-            v->data = RegKey::dataFromString(text);
-            return true;
-        }
+        if (prefixed("expand:"))
+            return quotedText(rest(7), kRegExpandSz);
         if (prefixed("multi:")) {
             const QString q = rest(6);
             qsizetype pos = 0;
@@ -693,37 +688,9 @@ private:
     WinError save()
     {
         const QByteArray bytes = (QStringLiteral("; registry store\n\n") + dumpAll()).toUtf8();
-        const QByteArray target = QFile::encodeName(filePath());
-        const QByteArray temp = target + ".tmp." + QByteArray::number(qint64(::getpid()));
-        const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0)
-            return fromErrno(errno);
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                const int err = errno;
-                ::close(fd);
-                ::unlink(temp.constData());
-                return fromErrno(err ? err : ENOSPC);
-            }
-            done += n;
-        }
         // On the medium before it replaces the store: a power loss must not leave an empty one.
-        if (::fdatasync(fd) != 0) {
-            const int err = errno;
-            ::close(fd);
-            ::unlink(temp.constData());
-            return fromErrno(err);
-        }
-        ::close(fd);
-        if (::rename(temp.constData(), target.constData()) != 0) {
-            const int err = errno;
-            ::unlink(temp.constData());
-            return fromErrno(err);
-        }
+        if (!fsimpl::replaceFile(filePath(), bytes, true))
+            return fromErrno(errno);
         m_id = statFile(filePath());
         return kErrorSuccess;
     }

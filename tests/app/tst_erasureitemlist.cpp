@@ -15,13 +15,14 @@ struct LocalList {
     ErasureItem *head = nullptr;
     ErasureItem *tail = nullptr;
     QStringList selected;
+    ListedPaths listed;
     int64_t total = 0;
     int64_t erased = 0;
     int origin = ErasureItem::OriginFilesPage;
     int algorithm = 5;
     int verification = 2;
 
-    erasurelist::ListState state() { return {head, tail, selected, total, erased, origin, algorithm, verification}; }
+    erasurelist::ListState state() { return {head, tail, selected, listed, total, erased, origin, algorithm, verification}; }
     ~LocalList()
     {
         erasurelist::ListState s = state();
