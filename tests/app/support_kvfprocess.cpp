@@ -21,22 +21,27 @@ void prepare(QProcess *p, const FakeMachine &machine)
 }
 } // namespace
 
+KvfRun finishKvf(QProcess *p, int timeoutMs)
+{
+    KvfRun run;
+    if (!p->waitForStarted(10000))
+        return run;
+    run.finished = p->waitForFinished(timeoutMs);
+    if (!run.finished) {
+        p->kill();
+        p->waitForFinished(5000);
+    }
+    run.exitCode = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
+    run.output = QString::fromUtf8(p->readAll());
+    return run;
+}
+
 KvfRun runKvf(const FakeMachine &machine, const QStringList &arguments, int timeoutMs)
 {
     QProcess p;
     prepare(&p, machine);
     p.start(kvfBinary(), arguments);
-    KvfRun run;
-    if (!p.waitForStarted(10000))
-        return run;
-    run.finished = p.waitForFinished(timeoutMs);
-    if (!run.finished) {
-        p.kill();
-        p.waitForFinished(5000);
-    }
-    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.output = QString::fromUtf8(p.readAll());
-    return run;
+    return finishKvf(&p, timeoutMs);
 }
 
 bool startKvf(QProcess *process, const FakeMachine &machine, const QStringList &arguments)

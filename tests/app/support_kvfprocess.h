@@ -12,6 +12,9 @@ struct KvfRun {
     QString output;            // standard error and output together
 };
 
+// Waits for a started kvf until it ends (or timeoutMs passes, then it is killed).
+KvfRun finishKvf(QProcess *process, int timeoutMs);
+
 // Runs kvf with the arguments until it ends (or timeoutMs passes, then it is killed).
 KvfRun runKvf(const FakeMachine &machine, const QStringList &arguments, int timeoutMs = 60000);
 

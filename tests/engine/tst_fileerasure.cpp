@@ -1,4 +1,5 @@
 #include "FakeMachine.h"
+#include "support_servicelog.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "engine/DiskIO.h"
@@ -68,17 +69,7 @@ class TestFileErasure : public QObject {
     uint64_t m_items = 0;
     qsizetype m_logMark = 0;
 
-    QStringList logLines() const
-    {
-        const QByteArray bytes = m_machine.readFile(m_service->m_logFilePath);
-        QStringList lines = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
-                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        static const QRegularExpression time(QStringLiteral(" on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
-        static const QRegularExpression timeFirst(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d "));
-        for (QString &l : lines)
-            l.remove(time).remove(timeFirst);
-        return lines.mid(m_logMark);
-    }
+    QStringList logLines() const { return serviceLogLines(m_machine, m_service).mid(m_logMark); }
 
     int erase(const QString &path, int method = kZeroes, int verification = 0)
     {
@@ -99,12 +90,7 @@ private slots:
         m_machine.addDrive('D', "NTFS", "Data");
         m_machine.setElevated(true);
         m_machine.install();
-        m_machine.makeDir("D:\\Logs");
-        launch::setUnattendedRun(true);
-        m_service = KestrovaFileEraser::getInstance();
-        m_service->m_logFolder = QStringLiteral("D:\\Logs");
-        m_service->m_logFilePath.clear();
-        m_service->StartLog();
+        m_service = startServiceWithLog(m_machine, QStringLiteral("D:\\Logs"));
         QVERIFY(!m_service->m_logFilePath.isEmpty());
         m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
         m_service->m_eraseCategory = 2;

@@ -1,4 +1,5 @@
 #include "FakeMachine.h"
+#include "support_servicelog.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "engine/MainWipeThread.h"
@@ -146,12 +147,7 @@ private slots:
         m_machine.addDrive(d);
         m_machine.setElevated(true);
         m_machine.install();
-        m_machine.makeDir("C:\\Logs");
-        launch::setUnattendedRun(true);
-        m_service = KestrovaFileEraser::getInstance();
-        m_service->m_logFolder = QStringLiteral("C:\\Logs");
-        m_service->m_logFilePath.clear();
-        m_service->StartLog();
+        m_service = startServiceWithLog(m_machine, QStringLiteral("C:\\Logs"));
         m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
         m_service->m_eraseCategory = 2;
         m_service->m_exclusionList.clear();

@@ -1,4 +1,5 @@
 #include "FakeMachine.h"
+#include "support_servicelog.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "engine/DiskIO.h"
@@ -25,16 +26,7 @@ class TestFolderErasure : public QObject {
     qsizetype m_logMark = 0;
 
     // Log lines without their " on <time>" ending.
-    QStringList logLines() const
-    {
-        const QByteArray bytes = m_machine.readFile(m_service->m_logFilePath);
-        QStringList lines = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
-                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        static const QRegularExpression time(QStringLiteral(" on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
-        for (QString &l : lines)
-            l.remove(time);
-        return lines;
-    }
+    QStringList logLines() const { return serviceLogLines(m_machine, m_service); }
     void markLog() { m_logMark = logLines().size(); }
     QStringList newLogLines() const { return logLines().mid(m_logMark); }
 
@@ -49,12 +41,7 @@ private slots:
         m_machine.addDrive('D', "NTFS", "Data");
         m_machine.addDrive('E', "FAT32", "Stick");
         m_machine.install();
-        m_machine.makeDir("D:\\Logs");
-        launch::setUnattendedRun(true);
-        m_service = KestrovaFileEraser::getInstance();
-        m_service->m_logFolder = QStringLiteral("D:\\Logs");
-        m_service->m_logFilePath.clear();
-        m_service->StartLog();
+        m_service = startServiceWithLog(m_machine, QStringLiteral("D:\\Logs"));
         QCOMPARE(m_service->m_logFilePath, QStringLiteral("D:\\Logs\\Kestrova.log"));
         m_service->m_languageIndex = 0;
         m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;

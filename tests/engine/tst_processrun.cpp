@@ -1,5 +1,6 @@
 // Whole erasure processes on the real worker thread, recorded in the test MariaDB server.
 #include "FakeMachine.h"
+#include "support_servicelog.h"
 #include "HttpsTestPeer.h"
 #include "support_records.h"
 #include "app/KestrovaFileEraser.h"
@@ -67,16 +68,7 @@ class TestProcessRun : public QObject {
     DatabaseManager m_db;
     qsizetype m_logMark = 0;
 
-    QStringList logLines() const
-    {
-        const QByteArray bytes = m_machine.readFile(m_service->m_logFilePath);
-        QStringList lines = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
-                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        static const QRegularExpression time(QStringLiteral(" on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
-        for (QString &l : lines)
-            l.remove(time);
-        return lines.mid(m_logMark);
-    }
+    QStringList logLines() const { return serviceLogLines(m_machine, m_service).mid(m_logMark); }
 
     QList<ErasureItem *> items() const
     {
@@ -115,12 +107,7 @@ private slots:
         m_machine.addDrive('E', "NTFS", "Archive");
         m_machine.setElevated(true);
         m_machine.install();
-        m_machine.makeDir("D:\\Logs");
-        launch::setUnattendedRun(true);
-        m_service = KestrovaFileEraser::getInstance();
-        m_service->m_logFolder = QStringLiteral("D:\\Logs");
-        m_service->m_logFilePath.clear();
-        m_service->StartLog();
+        m_service = startServiceWithLog(m_machine, QStringLiteral("D:\\Logs"));
         QVERIFY(!m_service->m_logFilePath.isEmpty());
         m_db.setMessageSink(m_dbMessages.sink());
         QVERIFY(openDatabase(m_db, m_server, uniqueDatabaseName("run")));

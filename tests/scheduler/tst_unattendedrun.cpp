@@ -136,17 +136,7 @@ KvfRun runKvfWithMemoryCap(const FakeMachine &m, const QStringList &arguments, i
         setrlimit(RLIMIT_AS, &limit);
     });
     p.start(kvfBinary(), arguments);
-    KvfRun run;
-    if (!p.waitForStarted(10000))
-        return run;
-    run.finished = p.waitForFinished(kBoundedWaitMs);
-    if (!run.finished) {
-        p.kill();
-        p.waitForFinished(5000);
-    }
-    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.output = QString::fromUtf8(p.readAll());
-    return run;
+    return finishKvf(&p, kBoundedWaitMs);
 }
 
 } // namespace
