@@ -1,5 +1,10 @@
 #pragma once
 // Small helpers shared by the benchmark programs.
+#include "platform/Machine.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 
 #include <algorithm>
@@ -19,6 +24,19 @@ inline uint64_t parseSize(QString s)
     if (mult != 1)
         s.chop(1);
     return s.toULongLong() * mult;
+}
+
+// Writes the machine description into dir and makes it the current machine; false when it
+// cannot be written.
+inline bool installMachine(const QString &dir, const QJsonObject &machine)
+{
+    QFile f(dir + "/machine.json");
+    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(machine).toJson()) < 0)
+        return false;
+    f.close();
+    qputenv("KVF_MACHINE", QFile::encodeName(dir));
+    platform::Machine::load(dir);
+    return true;
 }
 
 inline double median(std::vector<double> v)

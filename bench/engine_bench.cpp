@@ -173,12 +173,10 @@ int main(int argc, char **argv)
         {"drives", QJsonArray{QJsonObject{{"letter", "B"}, {"host", hostDir}}}},
         {"programDir", "B:\\"},
     };
-    {
-        QFile f(scratch.path() + "/machine.json");
-        f.open(QIODevice::WriteOnly);
-        f.write(QJsonDocument(machine).toJson());
+    if (!bench::installMachine(scratch.path(), machine)) {
+        out << "cannot write the machine description" << Qt::endl;
+        return 1;
     }
-    platform::Machine::load(scratch.path());
 
     WipeBuffers buffers;
     if (!buffers.allocate()) {

@@ -249,15 +249,10 @@ int main(int argc, char **argv)
         {"programDir", "B:\\Program Files\\Kestrova File Eraser"},
         {"options", QJsonObject{{"recordOpenedUrls", true}, {"autoAnswerMessageBoxMs", 50}}},
     };
-    {
-        QFile f(scratch.path() + "/machine.json");
-        if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(machine).toJson()) < 0) {
-            out << "cannot write the machine description" << Qt::endl;
-            return 1;
-        }
+    if (!bench::installMachine(scratch.path(), machine)) {
+        out << "cannot write the machine description" << Qt::endl;
+        return 1;
     }
-    qputenv("KVF_MACHINE", QFile::encodeName(scratch.path()));
-    platform::Machine::load(scratch.path());
 
     launch::setUnattendedRun(true);
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
