@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QHash>
 #include <QPalette>
 #include <QStyleFactory>
 
@@ -19,21 +20,22 @@ const char *const kLanguageCodes[] = {"EN", "JA", "FR", "DE", "ES", "IT", "DU"};
 // Pair index in the service's translator array by language index (pairs: toolkit, program).
 const int kPairIndex[] = {-1, 5, 1, 0, 3, 2, 4};
 
-// Catalogue data must outlive the translators that use it.
-QList<QByteArray> &catalogueData()
+// The data of each translator's catalogue, which must outlive its use by the translator.
+QHash<const QTranslator *, QByteArray> &catalogueData()
 {
-    static QList<QByteArray> data;
+    static QHash<const QTranslator *, QByteArray> data;
     return data;
 }
 
+// A missing or unreadable file leaves the translator empty.
 bool loadCatalogue(QTranslator &translator, const QString &path)
 {
     QByteArray data;
-    if (!platform::fs::readAll(path, &data) || data.isEmpty())
-        return false;
-    catalogueData().append(data);
-    const QByteArray &kept = catalogueData().constLast();
-    return translator.load(reinterpret_cast<const uchar *>(kept.constData()), int(kept.size()));
+    if (!platform::fs::readAll(path, &data))
+        data.clear();
+    const bool loaded = translator.load(reinterpret_cast<const uchar *>(data.constData()), int(data.size()));
+    catalogueData().insert(&translator, data);
+    return loaded;
 }
 } // namespace
 
@@ -77,6 +79,8 @@ void SplashScreenDlg::applyTheme(int theme)
 void SplashScreenDlg::installTranslations(int languageIndex)
 {
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
+    for (QTranslator &t : service->m_translators)
+        QCoreApplication::removeTranslator(&t);
     const QString folder = platform::winpath::join(platform::winpath::toNative(service->m_appDir), QStringLiteral("Translation"));
     for (int i = 0; i < 7; ++i) {
         const QString code = QString::fromLatin1(kLanguageCodes[i]);

@@ -9,7 +9,10 @@ class SplashScreenDlg : public QDialog {
 public:
     explicit SplashScreenDlg(QWidget *parent = nullptr);
 
-private:
-    void applyTheme(int theme);
-    void installTranslations(int languageIndex);
+    // The start-up's look and language, also for runs that open windows without the start-up
+    // (the screenshot tour, tests): the theme's palette, and the catalogues of the program
+    // folder's "Translation" folder, the language's pair installed (any installed before are
+    // removed first) and the service's language flags set.
+    static void applyTheme(int theme);
+    static void installTranslations(int languageIndex);
 };

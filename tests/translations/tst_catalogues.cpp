@@ -1,0 +1,118 @@
+// The catalogues as the build lays them out and the start-up loads them: the small probe
+// catalogues tell which one is installed for a language index, the shipped ones that the
+// program's and the toolkit's texts are translated.
+#include "Catalogues.h"
+#include "FakeMachine.h"
+
+#include "app/KestrovaFileEraser.h"
+#include "records/DatabaseManager.h"
+#include "ui/SplashScreenDlg.h"
+
+#include <QtTest>
+
+namespace {
+QString translate(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
+} // namespace
+
+class TestCatalogues : public QObject {
+    Q_OBJECT
+    FakeMachine m_machine;
+    KestrovaFileEraser *m_service = nullptr;
+
+    QString flags() const
+    {
+        const KestrovaFileEraser *s = m_service;
+        QString set;
+        const std::pair<bool, const char *> all[] = {{s->m_languageJapanese, "JA"}, {s->m_languageFrench, "FR"},
+                                                     {s->m_languageGerman, "DE"},   {s->m_languageSpanish, "ES"},
+                                                     {s->m_languageItalian, "IT"},  {s->m_languageDutch, "DU"}};
+        for (const auto &[on, code] : all)
+            if (on)
+                set += QLatin1String(code);
+        return set;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_machine.install();
+        m_machine.makeDir(m_machine.programDir() + "\\KVLOGFILE");   // the log asks no question
+        m_service = KestrovaFileEraser::getInstance();
+        m_service->m_database->setMessageSink([](const DatabaseMessage &) {});
+    }
+
+    // Every catalogue is loaded whatever the language; the language's pair is installed, the
+    // program catalogue searched first; English and any unknown index install "LANG_EN" alone.
+    void startupInstallsTheLanguagesPair_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("toolkit");
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("English") << 0 << "probe LANG_EN" << "Toolkit probe" << "";
+        QTest::newRow("Japanese") << 1 << "probe LANG_JA" << "probe qt_ja" << "JA";
+        QTest::newRow("French") << 2 << "probe LANG_FR" << "probe qt_fr" << "FR";
+        QTest::newRow("German") << 3 << "probe LANG_DE" << "probe qt_de" << "DE";
+        QTest::newRow("Spanish") << 4 << "probe LANG_ES" << "probe qt_es" << "ES";
+        QTest::newRow("Italian") << 5 << "probe LANG_IT" << "probe qt_it" << "IT";
+        QTest::newRow("Dutch, toolkit as qt_du") << 6 << "probe LANG_DU" << "probe qt_du" << "DU";
+        QTest::newRow("9 as English") << 9 << "probe LANG_EN" << "Toolkit probe" << "";
+        QTest::newRow("-1 as English") << -1 << "probe LANG_EN" << "Toolkit probe" << "";
+    }
+    void startupInstallsTheLanguagesPair()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, program);
+        QFETCH(QString, toolkit);
+        QFETCH(QString, flag);
+        QVERIFY(installCatalogues(m_machine, QStringLiteral(KVF_TEST_CATALOGUE_DIR)));
+        SplashScreenDlg::installTranslations(language);
+        QCOMPARE(translate("KestrovaMain", "Language probe"), program);
+        QCOMPARE(translate("KvfToolkitProbe", "Toolkit probe"), toolkit);
+        QCOMPARE(flags(), flag);
+        QVERIFY(m_service->m_translationsLoaded);
+        for (int i = 0; i < 14; ++i)
+            QCOMPARE(m_service->m_translators[i].isEmpty(), i == 12);   // 12 is never loaded
+    }
+
+    // The shipped catalogues: the program's completion word and the toolkit's button texts.
+    void shippedCataloguesTranslate_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("completed");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("English") << 0 << "Completed" << "Cancel";
+        QTest::newRow("Japanese") << 1 << "完了" << "キャンセル";
+        QTest::newRow("French") << 2 << "Complété" << "Annuler";
+        QTest::newRow("German") << 3 << "Abgeschlossen" << "Abbrechen";
+        QTest::newRow("Spanish") << 4 << "Terminada" << "Cancelar";
+        QTest::newRow("Italian") << 5 << "Completato" << "Annulla";
+        QTest::newRow("Dutch") << 6 << "Voltooid" << "Annuleren";
+    }
+    void shippedCataloguesTranslate()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, completed);
+        QFETCH(QString, cancel);
+        QVERIFY(installCatalogues(m_machine, QStringLiteral(KVF_CATALOGUE_DIR)));
+        SplashScreenDlg::installTranslations(language);
+        QCOMPARE(translate("MainWipeThread", "Completed"), completed);
+        QCOMPARE(translate("QPlatformTheme", "Cancel"), cancel);
+    }
+
+    // A language whose files are gone starts untranslated, with nothing left of the last load.
+    void missingFolderLeavesTextsUntranslated()
+    {
+        QVERIFY(installCatalogues(m_machine, QStringLiteral(KVF_TEST_CATALOGUE_DIR)));
+        SplashScreenDlg::installTranslations(3);
+        QCOMPARE(translate("KestrovaMain", "Language probe"), QString("probe LANG_DE"));
+        QVERIFY(QDir(m_machine.host(m_machine.programDir() + "\\Translation")).removeRecursively());
+        SplashScreenDlg::installTranslations(3);
+        QCOMPARE(translate("KestrovaMain", "Language probe"), QString("Language probe"));
+        QCOMPARE(translate("KvfToolkitProbe", "Toolkit probe"), QString("Toolkit probe"));
+        QCOMPARE(flags(), QString("DE"));
+    }
+};
+
+QTEST_MAIN(TestCatalogues)
+#include "tst_catalogues.moc"

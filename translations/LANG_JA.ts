@@ -1,0 +1,426 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>DatabaseConnection</name>
+    <message>
+        <source>Database Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to the erasure records database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every erasure is recorded in a MySQL/MariaDB database, from which erasure reports are made. Skip to erase without records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>127.0.0.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use TLS and verify the server certificate (remote servers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>system certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the host, the user name and the password of the database server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database name may hold only letters, digits and &quot;_&quot; (at most 64).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database layer is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KestrovaFileEraser</name>
+    <message>
+        <source>Adding File/Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log directory does not exist. Create it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWipeThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to start the erasure; nothing was erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to insert data on cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Start Erasing Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIST 800-88 Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>British HMG IS5 (3 passes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B.Schneier&apos;s algorithm (7 passes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadian RCMP TSSIT OPS-II (4 passes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German Standard, VSITR (7 passes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NATO Standard(7 passes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pseudo Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pseudo-random &amp; Zeroes (2 passes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfitzner algorithm (33 passes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peter Gutmann (35 passes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Random Zero (6 passes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GOST R 50739-95</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DoD 5220.22-M (3 Passes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DoD 5220.22-M ECE (7 Passes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DoD 5220.28-STD (7 Passes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US Army AR 380-19(3 passes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US Air Force, AFSSI 5020 (3 passes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Algorithm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Passes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Algorithm Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWipingWizard</name>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing In Progress  [ %1% ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected files and folders have been erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces have been erased. Restart your computer to allow changes to take effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space of the selected volume aborted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space of the selected volume erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space of the selected volume failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected volume has been aborted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Erasure Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected volume has been erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Erasure Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected volume has been failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing Free Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing Files &amp; Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing In Progress  [ %1% ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Progress  [ %1% ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
