@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the program and runs the screenshot tour under Xvfb: every window in the light and the
+# dark theme, in English, German and Japanese, as build/screenshots/<lang>-<theme>-<window>.png.
+# Arguments go to the tour (--only WINDOW, --out DIR).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+build="${KVF_BUILD_DIR:-$root/build}"
+QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1920x1080x24" "$build/tests/tour/kvf_tour" "$@"

@@ -1,0 +1,141 @@
+#include "TourWindows.h"
+
+#include "app/KestrovaFileEraser.h"
+#include "app/LaunchDispatch.h"
+#include "engine/MainWipeThread.h"
+#include "engine/WipingWizard.h"
+#include "records/DatabaseConnection.h"
+#include "records/DatabaseMessage.h"
+#include "ui/KestrovaMain.h"
+#include "ui/MassageBoxDlg.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
+
+const QString kLongPath = QStringLiteral(
+    "C:\\Users\\alice\\Documents\\Projects\\2024 Quarterly Reports\\Financial Statements (Final Versions)\\"
+    "Consolidated Balance Sheet - Q3 2024 - reviewed and approved by the board.xlsx");
+
+QString tr(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
+
+// A progress window of an erasure that is well under way. Its thread starts with the window;
+// with an empty list it ends at once and erases nothing. Its queued reports are dropped, so
+// the window keeps the state set here.
+QWidget *progressWindow(int category, qint64 done, qint64 total, const QString &path)
+{
+    KestrovaFileEraser *s = service();
+    s->ClearErasureList();
+    s->m_stopRequested = false;
+    s->m_eraseCategory = category;
+    s->m_totalItemBytes = total;
+    s->m_volumeTotalBytes = total;
+    s->m_volumeEraseBytes = total;
+    auto *w = new WipingWizard;
+    if (!w->thread() || !w->thread()->wait(30000))
+        return nullptr;
+    QCoreApplication::removePostedEvents(w, QEvent::MetaCall);
+    w->StartWipingProcess(path);
+    w->UpdateWipingStatus(done, path);
+    return w;
+}
+
+QString headlineColour() { return service()->m_theme != 0 ? QStringLiteral("#ffffff") : QStringLiteral("#175C9F"); }
+
+// The common message box with a headline in the theme's colour above a sentence, texts of the
+// progress window.
+QWidget *messageBox(int iconKind, int buttonSet, const char *title, const char *headline, const char *sentence)
+{
+    const QString body = QStringLiteral("<span style='color:%1; font-weight:bold;'>%2</span><br>%3")
+                             .arg(headlineColour(), tr("WipingWizard", headline), tr("WipingWizard", sentence));
+    return new MassageBoxDlg(tr("WipingWizard", title), body, iconKind, buttonSet);
+}
+
+DatabaseConnection *connectionDialog(const QString &password)
+{
+    auto *d = new DatabaseConnection(service()->m_database);
+    d->findChild<QLineEdit *>(QStringLiteral("lineEdit_host"))->setText(QStringLiteral("records.example.lan"));
+    d->findChild<QLineEdit *>(QStringLiteral("lineEdit_user"))->setText(QStringLiteral("eraser"));
+    d->findChild<QLineEdit *>(QStringLiteral("lineEdit_password"))->setText(password);
+    d->findChild<QLineEdit *>(QStringLiteral("lineEdit_database"))->setText(QStringLiteral("kestrova_records"));
+    d->findChild<QSpinBox *>(QStringLiteral("spinBox_port"))->setValue(3306);
+    return d;
+}
+
+QWidget *topLevelNamed(const QString &objectName)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == objectName)
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+const QList<TourWindow> &tourWindows()
+{
+    static const QList<TourWindow> windows = {
+        {"KestrovaMain", [] { return new KestrovaMain; }, true},
+        {"WipingWizard", [] { return progressWindow(2, 1'932'735'283, 4'831'838'208, kLongPath); }},
+        {"WipingWizard-volume",
+         [] { return progressWindow(3, 402'653'184'000, 1'000'204'886'016, QStringLiteral("\\\\.\\D:")); }},
+        {"DatabaseConnection", [] { return connectionDialog(QStringLiteral("secret")); }},
+        {"DatabaseConnection-problem",
+         []() -> QWidget * {
+             // Connect without a password: the dialog says what is missing in a warning box.
+             DatabaseConnection *d = connectionDialog(QString());
+             d->show();
+             d->findChild<QPushButton *>(QStringLiteral("pushButton_connect"))->click();
+             return d->findChild<QMessageBox *>();
+         }},
+        {"DatabaseMessage",
+         [] {
+             records::showDatabaseMessage({DatabaseMessage::Critical, QStringLiteral("Database Error"),
+                                           QStringLiteral("Can't connect to server on 'records.example.lan' (111)")},
+                                          false);
+             return topLevelNamed(QStringLiteral("databaseMessageBox"));
+         }},
+        {"MassageBoxDlg-AlreadyRunning",
+         []() -> QWidget * {
+             QString title, text;
+             if (!launch::AlreadyRunningMessage(service()->m_languageIndex, service()->m_theme, &title, &text))
+                 return nullptr;
+             return new MassageBoxDlg(title, text, 1, 0);
+         }},
+        {"MassageBoxDlg-set0-information",
+         [] {
+             return messageBox(0, 0, "Erasure Complete", "Files & Folders Erasure Complete",
+                               "Selected files and folders have been erased.");
+         }},
+        {"MassageBoxDlg-set1-warning",
+         [] { return messageBox(1, 1, "Stop Process", "Stop Erasure", "Do you want to stop the current process?"); }},
+        {"MassageBoxDlg-set5-information",
+         [] {
+             return messageBox(0, 5, "Erasure Complete", "Volume Erasure Complete", "Selected volume has been erased.");
+         }},
+        {"MassageBoxDlg-set6-question",
+         [] {
+             const QString body = tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>Exit Application</span>"
+                                                     "<br>Do you want to exit the application?")
+                                      .arg(headlineColour());
+             return new MassageBoxDlg(tr("KestrovaMain", "Exit"), body, 2, 6);
+         }},
+        {"MassageBoxDlg-set7-question",
+         [] {
+             return messageBox(2, 7, "Erasure Complete", "Traces Erasure Complete",
+                               "Traces have been erased. Restart your computer to allow changes to take effect.");
+         }},
+        {"MassageBoxDlg-set8-warning",
+         [] {
+             return messageBox(1, 8, "Erasure Aborted", "Erasure Aborted", "Free Space of the selected volume aborted.");
+         }},
+    };
+    return windows;
+}
