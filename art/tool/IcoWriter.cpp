@@ -5,8 +5,29 @@
 #include <QtEndian>
 
 namespace {
+
 constexpr int kHeader = 6, kEntry = 16;
+
+// Qt leaves the padding at the end of each row of the transparency mask unset; cleared, the same
+// pictures give the same file.
+void clearMaskPadding(QByteArray &bitmap)
+{
+    if (bitmap.size() < 40 || qFromLittleEndian<quint32>(bitmap.constData()) != 40)
+        return; // not a plain bitmap entry
+    const qint32 w = qFromLittleEndian<qint32>(bitmap.constData() + 4);
+    const qint32 h = qFromLittleEndian<qint32>(bitmap.constData() + 8) / 2;
+    const int bits = qFromLittleEndian<quint16>(bitmap.constData() + 14);
+    const qsizetype colourRow = ((qsizetype(w) * bits + 31) / 32) * 4;
+    const qsizetype maskRow = ((qsizetype(w) + 31) / 32) * 4, used = (w + 7) / 8;
+    const qsizetype mask = 40 + colourRow * h;
+    if (bits < 16 || mask + maskRow * h > bitmap.size())
+        return; // a palette image or an unexpected layout: left as written
+    for (qint32 y = 0; y < h; ++y)
+        for (qsizetype x = used; x < maskRow; ++x)
+            bitmap[mask + y * maskRow + x] = 0;
 }
+
+} // namespace
 
 QByteArray encodeIco(const QList<QImage> &images, QString *error)
 {
@@ -30,6 +51,7 @@ QByteArray encodeIco(const QList<QImage> &images, QString *error)
         }
         entries.append(entry);
         data.append(single.mid(offset, bytes));
+        clearMaskPadding(data.last());
     }
     QByteArray ico(kHeader, '\0');
     qToLittleEndian<quint16>(1, ico.data() + 2);
