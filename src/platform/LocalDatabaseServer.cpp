@@ -504,6 +504,7 @@ bool LocalDatabaseServer::configureUserSettings(const QString &userSettingsKey, 
     const bool complete = !host.isEmpty() && !user.isEmpty() && !storedPw.isEmpty() && port != 0;
     if (complete && !ours)
         return true;                       // the user's own server
+    holdWhileRunning(defaultDataDir());
     const auto info = ensureRunning(defaultDataDir(), 0, error);
     if (!info)
         return false;
