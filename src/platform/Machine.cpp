@@ -66,10 +66,10 @@ QJsonObject readJson(const QString &path, bool *ok = nullptr)
 {
     QFile f(path);
     QJsonParseError error{};
-    const QJsonObject o = f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll(), &error).object() : QJsonObject();
+    const QJsonDocument doc = f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll(), &error) : QJsonDocument();
     if (ok)
-        *ok = f.isOpen() && error.error == QJsonParseError::NoError;
-    return o;
+        *ok = f.isOpen() && error.error == QJsonParseError::NoError && doc.isObject();   // else it is kept as it is
+    return doc.object();
 }
 
 void writeJson(const QString &path, const QJsonObject &json)
@@ -86,10 +86,10 @@ void completeDefault(const QString &dir)
         return;
     if (!json.contains("hostDrives"))
         json["hostDrives"] = QJsonObject();
-    if (!json.contains("programData")) {
+    if (!json.contains("programData"))
         json["programData"] = programDataBeside(dir);
+    if (!json.contains("programDir"))
         json["programDir"] = QString::fromLatin1(kDefaultProgramDir);
-    }
     writeJson(dir + "/machine.json", json);
 }
 

@@ -221,6 +221,8 @@ QList<HostVolume> scan(const HostView &view, const QStringList &systemPaths)
             system.insert(canonical(l.source));
     }
     for (const QString &p : systemPaths) {
+        if (p.isEmpty())
+            continue;
         const QString path = canonical(p);
         const MountLine *holder = nullptr;
         for (const MountLine &l : std::as_const(lines))
