@@ -17,7 +17,7 @@ struct Target {
 // Maps a Windows path. On failure sets lastError() and returns false.
 bool resolve(const QString &winPath, Target *t);
 // As resolve, and refuses (kErrorAccessDenied) paths that reach the host's system folders
-// or a read-only program folder.
+// or what the machine keeps from changes (Machine::refusesChange).
 bool resolveForChange(const QString &winPath, Target *t);
 
 // Host path with every existing folder above the last name resolved; the last name is kept

@@ -251,6 +251,7 @@ void Machine::read(const QString &dir)
     if (!m_programData.isEmpty()) {
         m_programData = QDir::cleanPath(QDir(m_dir).absoluteFilePath(m_programData));
         makePrivateDir(m_programData);
+        m_programData = fsimpl::realHostPath(m_programData, true);
         m_programHost = QDir::cleanPath(m_json.value("programHost").toString(exeDir()));
         m_programHost = fsimpl::realHostPath(m_programHost, true);
         if (m_programDir.isEmpty())
@@ -333,10 +334,14 @@ bool Machine::refreshHostDrives()
     return true;
 }
 
-bool Machine::isReadOnlyHost(const QString &realHostPath) const
+bool Machine::refusesChange(const QString &realHostPath, const QString &winPath) const
 {
-    return !m_programData.isEmpty() && within(m_programHost, QDir::cleanPath(realHostPath))
-           && !within(m_programData, QDir::cleanPath(realHostPath));
+    if (m_programData.isEmpty())
+        return false;
+    const QString p = QDir::cleanPath(realHostPath);
+    if (within(m_programData, p))
+        return !winpath::startsWith(winPath, m_programDir);   // e.g. through the home folder's name
+    return within(m_programHost, p) || within(QFileInfo(m_programData).absolutePath(), p);
 }
 
 // A path in the program folder: names found in the user's folder come from there, names the

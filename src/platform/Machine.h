@@ -21,7 +21,8 @@
 // each mount point.
 // "programData" (optional): a host folder of the user's own that takes what the program
 // writes into its folder; the program folder itself ("programHost", default the folder of
-// the executable) is then read-only. Names are looked for in programData first.
+// the executable) is then read-only. Names are looked for in programData first. The folder
+// that holds programData is changed only through the program folder's name.
 namespace platform {
 
 enum DriveType { kDriveUnknown = 0, kDriveNoRootDir = 1, kDriveRemovable = 2, kDriveFixed = 3,
@@ -86,8 +87,10 @@ public:
     QString programDir() const { return m_programDir; }
     // The user's folder that takes the program folder's writes ("" when the folder is writable).
     QString programDataDir() const { return m_programData; }
-    // True for a host path in or below a read-only program folder.
-    bool isReadOnlyHost(const QString &realHostPath) const;
+    // True for a host path that no change may reach by the Windows path given: the read-only
+    // program folder, and the folder that holds the user's program data (the description, the
+    // private server) except the program folder's own writes made by its own name.
+    bool refusesChange(const QString &realHostPath, const QString &winPath) const;
 
     // Sections read by the other parts of the layer.
     QJsonObject shellFolders() const { return m_json.value("shellFolders").toObject(); }

@@ -104,6 +104,16 @@ private slots:
         QVERIFY(logo.open(QIODevice::ReadOnly));
         QCOMPARE(logo.readAll(), QByteArray("shipped"));
 
+        // The user's folder reached by another name (the home folder's) is read, never changed,
+        // nor is anything beside it; what the program writes there goes by the program folder.
+        m.addMount('C', "Users\\alice\\data", m.dir() + "/home/data");
+        QVERIFY(fs::readAll("C:\\Users\\alice\\data\\program\\KVFTask\\Nightly", &read));
+        QVERIFY(!fs::deleteFile("C:\\Users\\alice\\data\\program\\KVFTask\\Nightly"));
+        QVERIFY(!fs::writeAll("C:\\Users\\alice\\data\\program\\IgnoreFileList", "0|C:\\x"));
+        QVERIFY(!fs::writeAll("C:\\Users\\alice\\data\\machine.json", "{}"));
+        QVERIFY(QFile::exists(data + "/KVFTask/Nightly") && !QFile::exists(data + "/IgnoreFileList"));
+        QVERIFY(fs::writeAll(dir + "\\IgnoreFileList", "1|C:\\x\r\n"));
+
         // A name the user's folder holds comes from there first.
         QVERIFY(QDir().mkpath(data + "/Images"));
         QFile own(data + "/Images/logo.ico");
