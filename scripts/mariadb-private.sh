@@ -9,7 +9,9 @@
 #       written to FILE too. Without a port a free one is chosen (the last one is reused).
 #       --stop-with PID: the server is stopped when process PID ends (a test run that was
 #       killed before its cleanup could run).
-#   mariadb-private.sh stop <datadir>         stops the server of <datadir> (clean shutdown)
+#   mariadb-private.sh stop <datadir>         stops the server of <datadir> (clean shutdown; the
+#                                             program stops its own server itself when the last
+#                                             program process that holds kvf-users.lock ends)
 #   mariadb-private.sh status <datadir>       exit status 0 when it runs
 #   mariadb-private.sh destroy <datadir>      stops it and removes <datadir>
 #   mariadb-private.sh sweep <folder> [--remove]
@@ -101,7 +103,7 @@ datadir="$(cd "$datadir" && pwd)"
 # destroy removes only a folder of this script: empty or holding a server's files
 ours=""
 [ -z "$(ls -A "$datadir")" ] || [ -d "$datadir/mysql" ] || [ -f "$datadir/kvf-private.env" ] \
-  || [ -d "$datadir/kvf-install" ] || [ -f "$datadir/kvf-start.lock" ] && ours=1
+  || [ -d "$datadir/kvf-install" ] || [ -f "$datadir/kvf-start.lock" ] || [ -f "$datadir/kvf-users.lock" ] && ours=1
 chmod 700 "$datadir"
 pidfile="$datadir/mariadbd.pid"
 statefile="$datadir/kvf-private.env"

@@ -116,6 +116,7 @@ void KestrovaFileEraser::GetVolumeFileSystem(const QString &root, QString *fileS
 void KestrovaFileEraser::RefreshDriveList()
 {
     m_drives.clear();
+    platform::volumes::refreshDrives();   // file systems mounted or unmounted since the last list
     for (const QString &root : platform::volumes::logicalDriveStrings()) {
         const int type = platform::volumes::driveType(root);
         if (type != platform::kDriveRemovable && type != platform::kDriveFixed && type != platform::kDriveRemote)

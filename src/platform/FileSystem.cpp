@@ -195,19 +195,26 @@ bool createDirectories(const QString &path)
     Target t;
     if (!resolveForChange(path, &t))
         return false;
+    // Only what is missing is made, below the deepest folder that exists: a folder above it
+    // (one the drive map gives no host folder of its own) is neither made nor changed.
     const QStringList parts = winpath::components(t.win);
-    QString current = parts.value(0);
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        current = winpath::join(current, parts[i]);
+    QStringList prefixes{parts.value(0)};
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        prefixes << winpath::join(prefixes.last(), parts[i]);
+    qsizetype have = prefixes.size();
+    for (; have > 1; --have) {
         Target step;
-        if (!resolveForChange(current, &step))
-            return false;
         struct stat st {};
-        if (lstatHost(step.host, &st)) {
-            if (S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && linkToDir(step.host)))
-                continue;
+        if (!resolve(prefixes[have - 1], &step) || !lstatHost(step.host, &st))
+            continue;
+        if (!S_ISDIR(st.st_mode) && !(S_ISLNK(st.st_mode) && linkToDir(step.host)))
             return fail(kErrorAlreadyExists);
-        }
+        break;
+    }
+    for (qsizetype i = have; i < prefixes.size(); ++i) {
+        Target step;
+        if (!resolveForChange(prefixes[i], &step))
+            return false;
         if (::mkdir(enc(step.host).constData(), 0777) != 0 && errno != EEXIST)
             return fail(errnoCode(errno, step.host));
     }

@@ -178,7 +178,7 @@ bool resolveForChange(const QString &winPath, Target *t)
 {
     if (!resolveImpl(winPath, t))
         return false;
-    if (isHostSystemPath(t->host))
+    if (isHostSystemPath(t->host) || Machine::current().refusesChange(t->host, t->win))
         return fail(kErrorAccessDenied);
     return true;
 }

@@ -16,7 +16,8 @@ struct Target {
 
 // Maps a Windows path. On failure sets lastError() and returns false.
 bool resolve(const QString &winPath, Target *t);
-// As resolve, and refuses (kErrorAccessDenied) paths that reach the host's system folders.
+// As resolve, and refuses (kErrorAccessDenied) paths that reach the host's system folders
+// or what the machine keeps from changes (Machine::refusesChange).
 bool resolveForChange(const QString &winPath, Target *t);
 
 // Host path with every existing folder above the last name resolved; the last name is kept

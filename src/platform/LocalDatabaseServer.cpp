@@ -1,5 +1,6 @@
 #include "platform/LocalDatabaseServer.h"
 
+#include "platform/ExclusiveLock.h"
 #include "platform/ProtectedData.h"
 #include "platform/Settings.h"
 
@@ -10,7 +11,6 @@
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
@@ -155,26 +155,9 @@ QString logTail(const QString &path, int lines = 5)
 }
 
 // One start or stop of a folder at a time (an interactive and a scheduled run at once).
-class FolderLock {
+class FolderLock : public ExclusiveLock {
 public:
-    explicit FolderLock(const QString &dir)
-        : m_fd(::open(QFile::encodeName(dir + QLatin1Char('/') + QLatin1String(kLockFile)).constData(),
-                      O_RDWR | O_CREAT | O_CLOEXEC, 0600))
-    {
-        if (m_fd >= 0)
-            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~FolderLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FolderLock(const FolderLock &) = delete;
-    FolderLock &operator=(const FolderLock &) = delete;
-
-private:
-    int m_fd;
+    explicit FolderLock(const QString &dir) : ExclusiveLock(dir + QLatin1Char('/') + QLatin1String(kLockFile)) {}
 };
 
 QHash<QString, QString> readState(const QString &dir)
@@ -233,8 +216,12 @@ QString socketPath(const QString &dir)
 void dropSocketDir(const QString &socket)
 {
     const QFileInfo dir(QFileInfo(socket).absolutePath());
-    static const QRegularExpression ours(QStringLiteral("^kvfdb\\.[A-Za-z0-9]{6}$"));
-    if (socket.isEmpty() || !ours.match(dir.fileName()).hasMatch() || dir.ownerId() != ::getuid())
+    // "kvfdb.XXXXXX" (checked by hand: this also runs at exit, when a pattern may be unusable)
+    const QString name = dir.fileName();
+    bool ours = name.size() == 12 && name.startsWith(QLatin1String("kvfdb."));
+    for (qsizetype i = 6; ours && i < name.size(); ++i)
+        ours = name[i].isLetterOrNumber() && name[i].unicode() < 128;
+    if (socket.isEmpty() || !ours || dir.ownerId() != ::getuid())
         return;
     QDir(dir.absoluteFilePath()).removeRecursively();
 }
@@ -517,6 +504,7 @@ bool LocalDatabaseServer::configureUserSettings(const QString &userSettingsKey, 
     const bool complete = !host.isEmpty() && !user.isEmpty() && !storedPw.isEmpty() && port != 0;
     if (complete && !ours)
         return true;                       // the user's own server
+    holdWhileRunning(defaultDataDir());
     const auto info = ensureRunning(defaultDataDir(), 0, error);
     if (!info)
         return false;

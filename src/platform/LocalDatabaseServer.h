@@ -9,7 +9,8 @@
 // scripts/mariadb-private.sh: mariadbd.pid, mysqld.sock, mariadbd.log and kvf-private.env
 // (the account, mode 0600) beside the server's own files, kvf-tmp (the server's own temporary
 // folder: several servers must never share one), kvf-install (the system tables while they are
-// made; moved in when complete) and kvf-start.lock (one start or stop of a folder at a time).
+// made; moved in when complete), kvf-start.lock (one start or stop of a folder at a time) and
+// kvf-users.lock (held shared by every program process that uses the server).
 // A folder path too long for a unix socket gets its socket in a private kvfdb.XXXXXX folder in
 // the temporary folder, removed when the server stops.
 namespace platform {
@@ -42,6 +43,16 @@ public:
     // Password" protected, "DataBase Port No", "DataBase Name" when empty). Settings that the
     // user gave for a server of their own stay as they are. Returns false (and *error) when
     // no private server could be started for settings that need one.
+    // The private server runs while program processes use it: each one holds the folder's
+    // users lock shared from before it starts or finds the server until the process ends; the
+    // last one to end (the one that then gets the lock exclusively) stops the server, and a
+    // process starting meanwhile waits for that and starts the server again. A process that is
+    // killed leaves the server to the next one that ends. Idempotent within a process.
+    static bool holdWhileRunning(const QString &dataDir);
+    // Ends this process's hold now (else it ends at exit): stops the server when no other
+    // process holds it.
+    static void releaseHold();
+
     static bool configureUserSettings(const QString &userSettingsKey, QString *error = nullptr);
 };
 

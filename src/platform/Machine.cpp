@@ -1,4 +1,5 @@
 #include "Machine.h"
+#include "ExclusiveLock.h"
 #include "FsNameIndex.h"
 #include "FsResolve.h"
 #include "FsShortNames.h"
@@ -37,12 +38,64 @@ QString exeDir()
     return exe.absolutePath();
 }
 
+// The program folder of the default machine, as the program sees it.
+const char *const kDefaultProgramDir = "C:\\Program Files\\Kestrova File Eraser";
+
 QString defaultDescriptionDir()
 {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (base.isEmpty())
         base = QDir::homePath() + "/.local/share";
     return base + "/KestrovaFileEraser/machine";
+}
+
+// The user's folder beside a description folder that takes the program folder's writes.
+QString programDataBeside(const QString &descriptionDir)
+{
+    return QFileInfo(QDir::cleanPath(descriptionDir)).absolutePath() + "/program";
+}
+
+// A folder only its owner may enter (made with its parents when missing).
+void makePrivateDir(const QString &dir)
+{
+    QDir().mkpath(dir);
+    ::chmod(QFile::encodeName(dir).constData(), 0700);
+}
+
+QJsonObject readJson(const QString &path, bool *ok = nullptr)
+{
+    QFile f(path);
+    QJsonParseError error{};
+    const QJsonDocument doc = f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll(), &error) : QJsonDocument();
+    if (ok)
+        *ok = f.isOpen() && error.error == QJsonParseError::NoError && doc.isObject();   // else it is kept as it is
+    return doc.object();
+}
+
+void writeJson(const QString &path, const QJsonObject &json)
+{
+    fsimpl::replaceFile(path, QJsonDocument(json).toJson(), true);
+}
+
+// Sections that descriptions made by earlier versions of the default lack.
+void completeDefault(const QString &dir)
+{
+    bool ok = false;
+    QJsonObject json = readJson(dir + "/machine.json", &ok);
+    if (!ok || (json.contains("hostDrives") && json.contains("programData")))
+        return;
+    if (!json.contains("hostDrives"))
+        json["hostDrives"] = QJsonObject();
+    if (!json.contains("programData"))
+        json["programData"] = programDataBeside(dir);
+    if (!json.contains("programDir"))
+        json["programDir"] = QString::fromLatin1(kDefaultProgramDir);
+    writeJson(dir + "/machine.json", json);
+}
+
+bool within(const QString &folder, const QString &path)
+{
+    return !folder.isEmpty() && (path == folder || path.startsWith(folder + u'/'));
 }
 
 // Resolves one name inside a host folder without case, preferring the exact spelling.
@@ -99,6 +152,8 @@ Machine &Machine::current()
             dir = defaultDescriptionDir();
             if (!QFile::exists(dir + "/machine.json"))
                 createDefault(dir);
+            else
+                completeDefault(dir);
         }
         s_current.reset(new Machine);
         s_current->read(dir);
@@ -115,7 +170,9 @@ void Machine::load(const QString &descriptionDir)
 
 void Machine::createDefault(const QString &dir)
 {
-    QDir().mkpath(dir + "/state");
+    makePrivateDir(QFileInfo(QDir::cleanPath(dir)).absolutePath());
+    makePrivateDir(dir);
+    makePrivateDir(dir + "/state");
     const QString user = hostUserName();
     const QString home = QDir::homePath();
     QJsonObject c{{"letter", "C"}, {"host", "/"}, {"type", kDriveFixed}, {"label", ""},
@@ -128,24 +185,25 @@ void Machine::createDefault(const QString &dir)
         {"computerName", QSysInfo::machineHostName().toUpper()},
         {"elevated", geteuid() == 0},
         {"drives", QJsonArray{c}},
+        {"hostDrives", QJsonObject()},
+        {"programDir", QString::fromLatin1(kDefaultProgramDir)},
+        {"programData", programDataBeside(dir)},
         {"profiles", QJsonArray{QJsonObject{{"name", user}, {"sid", sid}, {"path", profile}}}},
     };
-    fsimpl::replaceFile(dir + "/machine.json", QJsonDocument(json).toJson(), true);
+    writeJson(dir + "/machine.json", json);
 }
 
 void Machine::read(const QString &dir)
 {
     m_dir = QDir(dir).absolutePath();
-    QFile f(m_dir + "/machine.json");
-    if (f.open(QIODevice::ReadOnly))
-        m_json = QJsonDocument::fromJson(f.readAll()).object();
+    m_json = readJson(m_dir + "/machine.json");
     const QJsonObject user = m_json.value("user").toObject();
     m_userName = user.value("name").toString(hostUserName());
     m_userSid = user.value("sid").toString("S-1-5-21-0-0-0-1001");
     m_computerName = m_json.value("computerName").toString("KVF-PC");
     m_elevated = m_json.value("elevated").toBool(false);
 
-    m_drives.clear();
+    m_describedDrives.clear();
     for (const QJsonValue &v : m_json.value("drives").toArray()) {
         const QJsonObject o = v.toObject();
         DriveDesc d;
@@ -164,8 +222,9 @@ void Machine::read(const QString &dir)
         std::sort(d.mounts.begin(), d.mounts.end(), [](const DriveMount &a, const DriveMount &b) {
             return a.prefix.size() > b.prefix.size();
         });
-        m_drives.append(d);
+        m_describedDrives.append(d);
     }
+    m_drives = m_describedDrives;
 
     // "disks": ["/img0", ...] (index = position) or [{"index": 3, "raw": "/img3"}, ...]
     m_disks.clear();
@@ -187,8 +246,127 @@ void Machine::read(const QString &dir)
         m_profiles.append({m_userName, m_userSid, user.value("profile").toString("C:\\Users\\" + m_userName)});
 
     m_programDir = m_json.value("programDir").toString();
+    m_programData = m_json.value("programData").toString();
+    m_programHost.clear();
+    if (!m_programData.isEmpty()) {
+        m_programData = QDir::cleanPath(QDir(m_dir).absoluteFilePath(m_programData));
+        makePrivateDir(m_programData);
+        m_programData = fsimpl::realHostPath(m_programData, true);
+        m_programHost = QDir::cleanPath(m_json.value("programHost").toString(exeDir()));
+        m_programHost = fsimpl::realHostPath(m_programHost, true);
+        if (m_programDir.isEmpty())
+            m_programDir = QString::fromLatin1(kDefaultProgramDir);
+        m_programDir = winpath::clean(m_programDir);
+    }
     if (m_programDir.isEmpty())
         m_programDir = fromHost(exeDir());
+
+    m_hostView.reset();
+    if (m_json.value("hostDrives").isObject()) {
+        const QJsonObject h = m_json.value("hostDrives").toObject();
+        hostdrives::HostView view;
+        view.mounts = h.value("mounts").toString(view.mounts);
+        view.sys = h.value("sys").toString(view.sys);
+        view.dev = h.value("dev").toString(view.dev);
+        m_hostView = view;
+        m_drives = m_describedDrives + hostDrives();
+    }
+}
+
+QList<DriveDesc> Machine::hostDrives()
+{
+    const QList<hostdrives::HostVolume> volumes =
+        hostdrives::scan(*m_hostView, {u"/"_qs, m_dir, m_programData, QDir::homePath()});
+    QString taken;
+    for (const DriveDesc &d : std::as_const(m_describedDrives))
+        taken += d.letter;
+    QList<QChar> letters;
+    {
+        // Letters are kept in the description: one program process at a time records them.
+        const ExclusiveLock lock(statePath("machine.lock"));
+        bool ok = false;
+        QJsonObject json = readJson(m_dir + "/machine.json", &ok);
+        if (!ok)
+            json = m_json;
+        QJsonObject host = json.value("hostDrives").toObject();
+        QHash<QString, QString> recorded;
+        const QJsonObject given = host.value("letters").toObject();
+        for (auto it = given.begin(); it != given.end(); ++it)
+            recorded.insert(it.key(), it.value().toString());
+        if (hostdrives::assignLetters(volumes, taken, &recorded, &letters)) {
+            QJsonObject keep;
+            for (auto it = recorded.cbegin(); it != recorded.cend(); ++it)
+                keep.insert(it.key(), it.value());
+            host["letters"] = keep;
+            json["hostDrives"] = host;
+            if (ok)
+                writeJson(m_dir + "/machine.json", json);
+        }
+        m_json["hostDrives"] = json.value("hostDrives");
+    }
+    QList<DriveDesc> out;
+    for (qsizetype i = 0; i < volumes.size(); ++i) {
+        if (letters[i].isNull())
+            continue;
+        const hostdrives::HostVolume &v = volumes[i];
+        DriveDesc d;
+        d.letter = letters[i];
+        d.hostRoot = v.mountPoint;
+        d.rawPath = v.raw;
+        d.type = v.removable ? kDriveRemovable : kDriveFixed;
+        d.label = v.label;
+        d.fileSystem = v.fileSystem;
+        d.serial = v.serial;
+        out.append(d);
+    }
+    std::sort(out.begin(), out.end(), [](const DriveDesc &a, const DriveDesc &b) { return a.letter < b.letter; });
+    return out;
+}
+
+bool Machine::refreshHostDrives()
+{
+    if (!m_hostView)
+        return false;
+    const QList<DriveDesc> now = m_describedDrives + hostDrives();
+    if (now == m_drives)
+        return false;
+    m_drives = now;
+    return true;
+}
+
+bool Machine::refusesChange(const QString &realHostPath, const QString &winPath) const
+{
+    if (m_programData.isEmpty())
+        return false;
+    const QString p = QDir::cleanPath(realHostPath);
+    if (within(m_programData, p))
+        return !winpath::startsWith(winPath, m_programDir);   // e.g. through the home folder's name
+    return within(m_programHost, p) || within(QFileInfo(m_programData).absolutePath(), p);
+}
+
+// A path in the program folder: names found in the user's folder come from there, names the
+// program folder holds from there, and new names go to the user's folder.
+std::optional<QString> Machine::programFolderHost(const QStringList &names) const
+{
+    if (m_programData.isEmpty())
+        return std::nullopt;
+    const QStringList folder = winpath::components(m_programDir);
+    if (names.size() < folder.size())
+        return std::nullopt;
+    for (qsizetype i = 0; i < folder.size(); ++i)
+        if (folder[i].compare(names[i], Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+    const QStringList rest = names.mid(folder.size());
+    if (rest.isEmpty())
+        return m_programHost;
+    struct stat st;
+    const QString inData = resolveComponent(m_programData, rest.first());
+    if (::lstat(QFile::encodeName(inData).constData(), &st) == 0)
+        return joinHost(m_programData, rest);
+    const QString inProgram = resolveComponent(m_programHost, rest.first());
+    if (::lstat(QFile::encodeName(inProgram).constData(), &st) == 0)
+        return joinHost(m_programHost, rest);
+    return joinHost(m_programData, rest);
 }
 
 void Machine::setElevated(bool on) { m_elevated = on; }
@@ -216,6 +394,8 @@ std::optional<QString> Machine::toHost(const QString &winPath) const
     if (!d || d->hostRoot.isEmpty())
         return std::nullopt;
     QStringList names = winpath::components(winPath);
+    if (const auto inProgramFolder = programFolderHost(names))
+        return inProgramFolder;
     names.removeFirst();   // the root
     for (const DriveMount &m : d->mounts) {
         const QStringList prefix = m.prefix.split(u'\\', Qt::SkipEmptyParts);
@@ -249,6 +429,13 @@ QString Machine::fromHost(const QString &hostPath) const
             win = winpath::join(win, prefix);
         best = rest.isEmpty() ? win : winpath::join(win, winpath::toNative(rest));
     };
+    // The program folder's two host folders go by its own name before any drive's.
+    for (const QString &host : {m_programData, m_programHost}) {
+        if (!within(host, p))
+            continue;
+        const QString rest = p.mid(host.size() + 1);
+        return rest.isEmpty() ? m_programDir : winpath::join(m_programDir, winpath::toNative(rest));
+    }
     for (const DriveDesc &d : m_drives) {
         if (!d.hostRoot.isEmpty())
             consider(d.letter, QString(), d.hostRoot);

@@ -1,4 +1,6 @@
 #pragma once
+#include "MachineHostDrives.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -12,6 +14,15 @@
 //   state/         attributes, pending renames, opened URLs, locks, the secrets key
 // The folder comes from $KVF_MACHINE; without it a default machine for the current host
 // user is created under the user's data folder on first start.
+//
+// "hostDrives" (optional): besides the drives listed, every local file system the host has
+// mounted is a drive; {"mounts": file, "sys": folder, "dev": folder} name where the host tells
+// about them (default /proc/self/mounts, /sys, /dev) and "letters" keeps the letter given to
+// each mount point.
+// "programData" (optional): a host folder of the user's own that takes what the program
+// writes into its folder; the program folder itself ("programHost", default the folder of
+// the executable) is then read-only. Names are looked for in programData first. The folder
+// that holds programData is changed only through the program folder's name.
 namespace platform {
 
 enum DriveType { kDriveUnknown = 0, kDriveNoRootDir = 1, kDriveRemovable = 2, kDriveFixed = 3,
@@ -20,6 +31,7 @@ enum DriveType { kDriveUnknown = 0, kDriveNoRootDir = 1, kDriveRemovable = 2, kD
 struct DriveMount {
     QString prefix;    // Windows form below the drive root, e.g. "Users\alice"
     QString hostPath;  // host folder it maps to
+    bool operator==(const DriveMount &) const = default;
 };
 
 struct DriveDesc {
@@ -34,6 +46,7 @@ struct DriveDesc {
     bool locked = false;        // BitLocker-locked
     bool notReady = false;
     qint64 quota = 0;           // bytes; 0 = sizes of the host file system
+    bool operator==(const DriveDesc &) const = default;
 };
 
 struct ProfileDesc {
@@ -61,13 +74,23 @@ public:
     void setElevated(bool on);                       // this process only
 
     const QList<DriveDesc> &drives() const { return m_drives; }
+    // Reads the host's mounted file systems again (machines with "hostDrives"): a file system
+    // mounted since appears as a drive, one unmounted is gone. True when the drives changed.
+    // Runs while no other thread uses the drives (pointers from drive() stay valid otherwise).
+    bool refreshHostDrives();
     const DriveDesc *drive(QChar letter) const;
     const QList<ProfileDesc> &profiles() const { return m_profiles; }
     // Image file or block device of physical disk n ("disks" array), "" when none.
     QString diskPath(int index) const { return m_disks.value(index); }
 
-    // Windows-form program folder (the folder of kvf.exe) and the host folder behind it.
+    // Windows-form program folder (the folder of kvf.exe).
     QString programDir() const { return m_programDir; }
+    // The user's folder that takes the program folder's writes ("" when the folder is writable).
+    QString programDataDir() const { return m_programData; }
+    // True for a host path that no change may reach by the Windows path given: the read-only
+    // program folder, and the folder that holds the user's program data (the description, the
+    // private server) except the program folder's own writes made by its own name.
+    bool refusesChange(const QString &realHostPath, const QString &winPath) const;
 
     // Sections read by the other parts of the layer.
     QJsonObject shellFolders() const { return m_json.value("shellFolders").toObject(); }
@@ -83,12 +106,16 @@ public:
 private:
     Machine() = default;
     void read(const QString &dir);
+    std::optional<QString> programFolderHost(const QStringList &names) const;
+    QList<DriveDesc> hostDrives();
 
     QString m_dir;
     QJsonObject m_json;
     QString m_userName, m_userSid, m_computerName, m_programDir;
+    QString m_programHost, m_programData;   // read-only program folder and the user's writes
     bool m_elevated = false;
-    QList<DriveDesc> m_drives;
+    QList<DriveDesc> m_drives, m_describedDrives;
+    std::optional<hostdrives::HostView> m_hostView;
     QList<ProfileDesc> m_profiles;
     QHash<int, QString> m_disks;
     static std::unique_ptr<Machine> s_current;

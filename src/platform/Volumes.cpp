@@ -40,6 +40,8 @@ QChar rootLetter(const QString &root, WinError *why)
 }
 } // namespace
 
+bool refreshDrives() { return Machine::current().refreshHostDrives(); }
+
 uint32_t logicalDrives()
 {
     uint32_t mask = 0;

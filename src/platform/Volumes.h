@@ -8,6 +8,9 @@
 // Drive and volume information, from the machine's drive map.
 namespace platform::volumes {
 
+// Makes the drives the host's mounted file systems as they are now (see Machine.h); true when
+// a drive came or went.
+bool refreshDrives();
 uint32_t logicalDrives();                     // bit 0 = A:, as GetLogicalDrives
 QStringList logicalDriveStrings();            // "C:\", "D:\", ...
 int driveType(const QString &root);           // DriveType; kDriveNoRootDir for unmapped letters

@@ -4,6 +4,8 @@
 #include "platform/FileSystem.h"
 #include "platform/ProcessRunner.h"
 
+#include <QDir>
+#include <QFile>
 #include <QThread>
 #include <QtTest>
 
@@ -141,6 +143,45 @@ private slots:
         QCOMPARE(name, QString("Stick"));
         QCOMPARE(m_service->GetDriveSpace("G:\\"), qint64(0));
         QCOMPARE(m_service->GetDropboxLabel("Q:\\"), QString());
+    }
+
+    // A file system the host mounts while the program runs is listed at the next refresh
+    // (with its label, or "Local Disk"), and one it unmounts is gone.
+    void hostMountsAtTheNextList()
+    {
+        FakeMachine m;
+        const QString mounts = m.dir() + "/mounts", stick = m.dir() + "/media/stick", disk = m.dir() + "/media/disk";
+        QVERIFY(QDir().mkpath(stick) && QDir().mkpath(disk) && QDir().mkpath(m.dir() + "/sys/class/block/kvfs"));
+        auto write = [](const QString &path, const QByteArray &data) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(data);
+        };
+        write(m.dir() + "/sys/class/block/kvfs/removable", "1\n");
+        QVERIFY(QDir().mkpath(m.dir() + "/dev/disk/by-label"));
+        QVERIFY(QFile::link("../../kvfs", m.dir() + "/dev/disk/by-label/BACKUP"));
+        const QByteArray root = "/dev/kvfroot / ext4 rw 0 0\n";
+        write(mounts, root);
+        m.setHostDrives(mounts, m.dir() + "/sys", m.dir() + "/dev");
+        m.install();
+        auto roots = [&] {
+            QStringList out;
+            for (const DriveRecord &d : m_service->m_drives)
+                out << d.m_label + " " + d.m_fileSystem + " " + QString::number(d.m_driveType);
+            return out;
+        };
+        m_service->RefreshDriveList();
+        QCOMPARE(roots(), QStringList{"Local Disk (C:) NTFS 3"});
+
+        write(mounts, root + "/dev/kvfs " + QFile::encodeName(stick) + " vfat rw 0 0\n/dev/kvft "
+                          + QFile::encodeName(disk) + " ext4 rw 0 0\n");
+        m_service->RefreshDriveList();
+        QCOMPARE(roots(), (QStringList{"Local Disk (C:) NTFS 3", "BACKUP (D:) FAT32 2", "Local Disk (E:) ext4 3"}));
+        QVERIFY(!m_service->m_drives[1].m_totalSizeText.isEmpty());
+
+        write(mounts, root + "/dev/kvft " + QFile::encodeName(disk) + " ext4 rw 0 0\n");
+        m_service->RefreshDriveList();
+        QCOMPARE(roots(), (QStringList{"Local Disk (C:) NTFS 3", "Local Disk (E:) ext4 3"}));
     }
 
     // A PowerShell query slower than 4000 ms leaves the placeholder; the label takes the

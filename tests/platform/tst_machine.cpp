@@ -12,6 +12,8 @@
 #include "platform/SingleInstance.h"
 #include "platform/Volumes.h"
 #include "platform/WinPath.h"
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using namespace platform;
@@ -44,6 +46,105 @@ private slots:
         QCOMPARE(*Machine::current().toHost("C:\\Shared\\DEEP\\b.txt"), inner + "/b.txt");
         QCOMPARE(*Machine::current().toHost("C:\\SharedNot\\c.txt"), m.driveHost('C') + "/SharedNot/c.txt");
         QCOMPARE(Machine::current().fromHost(inner + "/b.txt"), QString("C:\\Shared\\Deep\\b.txt"));
+
+        // Folders are made below the mounted one; the folder above it is no host folder's.
+        QVERIFY(fs::createDirectories("C:\\Shared\\Deep\\x\\y"));
+        QVERIFY(QFileInfo(inner + "/x/y").isDir());
+        m.addMount('C', "Team\\Files", outer);
+        QVERIFY(fs::createDirectories("C:\\Team\\Files\\New"));
+        QVERIFY(QFileInfo(outer + "/New").isDir());
+        QVERIFY(!QFileInfo::exists(m.driveHost('C') + "/Team"));
+    }
+
+    // A read-only program folder: names are looked for in the user's folder first, then in
+    // the program folder; whatever the program writes goes to the user's folder, and nothing
+    // in the program folder can be changed.
+    void programFolderReadOnlyWithUserWrites()
+    {
+        FakeMachine m;
+        const QString program = m.dir() + "/prefix/lib/kvf", data = m.dir() + "/home/data/program";
+        QVERIFY(QDir().mkpath(program + "/Images") && QDir().mkpath(program + "/Translation/DE"));
+        for (const QString &f : {program + "/Images/logo.ico", program + "/Translation/DE/LANG_DE.qm"}) {
+            QFile out(f);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("shipped");
+        }
+        m.setProgramData(data, program);
+        m.install();
+        const QString dir = Machine::current().programDir();
+        QCOMPARE(dir, m.programDir());
+        QCOMPARE(QFileInfo(data).permissions() & 0x0077, QFileDevice::Permissions());   // owner only
+
+        QByteArray read;
+        QVERIFY(fs::readAll(dir + "\\images\\LOGO.ico", &read));
+        QCOMPARE(read, QByteArray("shipped"));
+        QVERIFY(fs::createDirectories(dir + "\\KVFTask"));
+        QVERIFY(fs::writeAll(dir + "\\KVFTask\\Nightly", "C:\\a.txt\r\n"));
+        QVERIFY(fs::append(dir + "\\args_path", "launch\n"));
+        QVERIFY(fs::createDirectories(dir + "\\KVLOGFILE"));
+        QVERIFY(QFile::exists(data + "/KVFTask/Nightly") && QFile::exists(data + "/args_path")
+                && QFileInfo(data + "/KVLOGFILE").isDir());
+        QCOMPARE(Machine::current().fromHost(data + "/KVFTask/Nightly"), dir + "\\KVFTask\\Nightly");
+        QCOMPARE(Machine::current().fromHost(program + "/Images"), dir + "\\Images");
+
+        // Shipped names stay as shipped, whichever way they are reached.
+        const QString hostLogo = "C:" + QString(program + "/Images/logo.ico").replace(u'/', u'\\');
+        m.setDriveHost('C', "/");
+        for (const QString &logo : {dir + "\\Images\\logo.ico", hostLogo}) {
+            QVERIFY(!fs::writeAll(logo, "changed"));
+            QCOMPARE(lastError(), kErrorAccessDenied);
+            QVERIFY(!fs::deleteFile(logo));
+            QVERIFY(!fs::moveFile(logo, dir + "\\logo.old"));
+        }
+        QVERIFY(!fs::writeAll(dir + "\\Translation\\DE\\extra.qm", "x"));
+        QVERIFY(!fs::createDirectories(dir + "\\Images\\More"));
+        QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{"Images", "Translation"}));
+        QFile logo(program + "/Images/logo.ico");
+        QVERIFY(logo.open(QIODevice::ReadOnly));
+        QCOMPARE(logo.readAll(), QByteArray("shipped"));
+
+        // The user's folder reached by another name (the home folder's) is read, never changed,
+        // nor is anything beside it; what the program writes there goes by the program folder.
+        m.addMount('C', "Users\\alice\\data", m.dir() + "/home/data");
+        QVERIFY(fs::readAll("C:\\Users\\alice\\data\\program\\KVFTask\\Nightly", &read));
+        QVERIFY(!fs::deleteFile("C:\\Users\\alice\\data\\program\\KVFTask\\Nightly"));
+        QVERIFY(!fs::writeAll("C:\\Users\\alice\\data\\program\\IgnoreFileList", "0|C:\\x"));
+        QVERIFY(!fs::writeAll("C:\\Users\\alice\\data\\machine.json", "{}"));
+        QVERIFY(QFile::exists(data + "/KVFTask/Nightly") && !QFile::exists(data + "/IgnoreFileList"));
+        QVERIFY(fs::writeAll(dir + "\\IgnoreFileList", "1|C:\\x\r\n"));
+
+        // A name the user's folder holds comes from there first.
+        QVERIFY(QDir().mkpath(data + "/Images"));
+        QFile own(data + "/Images/logo.ico");
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("own");
+        own.close();
+        QVERIFY(fs::readAll(dir + "\\Images\\logo.ico", &read));
+        QCOMPARE(read, QByteArray("own"));
+    }
+
+    // The default machine of a user: the host's root as C:, the home folder as the profile,
+    // the host's mounted file systems, and the program folder kept in the user's data folder.
+    void defaultMachineFromTheHost()
+    {
+        QTemporaryDir home;
+        const QString dir = home.path() + "/share/KestrovaFileEraser/machine";
+        Machine::createDefault(dir);
+        Machine::load(dir);
+        const Machine &m = Machine::current();
+        QVERIFY(m.drive('C'));
+        QCOMPARE(m.drive('C')->hostRoot, QStringLiteral("/"));
+        QVERIFY(m.drive('C')->rawPath.isEmpty());
+        QCOMPARE(m.programDir(), QStringLiteral("C:\\Program Files\\Kestrova File Eraser"));
+        QCOMPARE(m.programDataDir(), home.path() + "/share/KestrovaFileEraser/program");
+        for (const QString &d : {home.path() + "/share/KestrovaFileEraser", dir, m.programDataDir()})
+            QCOMPARE(QFileInfo(d).permissions() & 0x0077, QFileDevice::Permissions());
+        QCOMPARE(*m.toHost("C:\\Program Files\\Kestrova File Eraser\\KVFTask\\Job"),
+                 m.programDataDir() + "/KVFTask/Job");
+        QFile json(dir + "/machine.json");
+        QVERIFY(json.open(QIODevice::ReadOnly));
+        QVERIFY(QJsonDocument::fromJson(json.readAll()).object().value("hostDrives").isObject());
     }
 
 

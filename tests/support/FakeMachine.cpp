@@ -84,6 +84,23 @@ FakeMachine &FakeMachine::setFact(const QString &n, const QJsonValue &v) { setIn
 FakeMachine &FakeMachine::setOption(const QString &n, const QJsonValue &v) { setIn(m_json, "options", n, v); return *this; }
 FakeMachine &FakeMachine::setProgramDir(const QString &p) { m_programDir = p; return *this; }
 
+FakeMachine &FakeMachine::setProgramData(const QString &hostData, const QString &hostProgram)
+{
+    m_json["programData"] = hostData;
+    m_json["programHost"] = hostProgram;
+    return described();
+}
+
+FakeMachine &FakeMachine::setHostDrives(const QString &mounts, const QString &sys, const QString &dev)
+{
+    QJsonObject h;
+    for (const auto &[name, value] : {std::pair{"mounts", mounts}, {"sys", sys}, {"dev", dev}})
+        if (!value.isEmpty())
+            h[name] = value;
+    m_json["hostDrives"] = h;
+    return described();
+}
+
 FakeMachine &FakeMachine::seedRegistry(const QString &text)
 {
     if (m_installed)

@@ -34,6 +34,11 @@ public:
     FakeMachine &setFact(const QString &name, const QJsonValue &value);
     FakeMachine &setOption(const QString &name, const QJsonValue &value);
     FakeMachine &setProgramDir(const QString &winPath);
+    // The program folder read-only in hostProgram, what the program writes in hostData.
+    FakeMachine &setProgramData(const QString &hostData, const QString &hostProgram);
+    // The host's mounted file systems become drives, from this mount table, sysfs-like folder
+    // and device folder ("" keeps the host's own).
+    FakeMachine &setHostDrives(const QString &mounts, const QString &sys = {}, const QString &dev = {});
     FakeMachine &seedRegistry(const QString &text);   // applied at install() (and at once after it)
 
     // Drive and disk backing; after install() the description is rewritten and reloaded at once.
