@@ -84,6 +84,8 @@ private slots:
         QFile icon(m_prefix + "/share/icons/hicolor/scalable/apps/kestrova-file-eraser.svg");
         QVERIFY(icon.open(QIODevice::ReadOnly));
         QVERIFY(icon.readAll().contains("<svg"));
+        for (const char *catalogue : {"DE/LANG_DE.qm", "JA/qt_ja.qm", "DU/qt_du.qm"})
+            QVERIFY2(QFileInfo(m_prefix + "/lib/kestrova-file-eraser/Translation/" + catalogue).isFile(), catalogue);
     }
 
     // A scheduled task of the user, run by the installed program without any machine
