@@ -125,7 +125,9 @@ MainWipeThread::Outcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int 
 
     if (cls == OutcomeUnusedSpace) {
         const uint64_t total = uint64_t(std::max<int64_t>(item->m_size, 0));
-        const uint64_t erased = outcome == Completed ? total : uint64_t(std::max<int64_t>(m_fillerBytes, 0));
+        // What the filler files really covered, whatever the outcome: the free space measured
+        // before the fill is not what was erased.
+        const uint64_t erased = uint64_t(std::max<int64_t>(m_fillerBytes, 0));
         // A completed unused-space row carries the English status, every other the translated one.
         const QString dbStatus = outcome == Completed ? QString::fromLatin1(english) : translated;
         if (toCloud)

@@ -464,7 +464,8 @@ private slots:
         QTest::addColumn<QString>("erased");     // unused space: erased bytes of the row
         QTest::addColumn<bool>("completedFlag");
         QTest::addColumn<bool>("abortedFlag");
-        QTest::newRow("unused space completed") << 1 << 1 << false << "Completed" << "1000000" << true << false;
+        // The bytes the filler files really covered, not the free space measured before.
+        QTest::newRow("unused space completed") << 1 << 1 << false << "Completed" << "4096" << true << false;
         QTest::newRow("unused space stopped") << 1 << 0 << true << "Aborted" << "4096" << false << true;
         QTest::newRow("unused space failed") << 1 << 0 << false << "Failed" << "4096" << false << false;
         QTest::newRow("volume completed") << 3 << 1 << false << "Completed" << "" << true << false;
@@ -501,10 +502,12 @@ private slots:
         m_service->m_stopRequested = stop;
         g_volumeAborted = g_volumeCompleted = false;
         m_service->m_succeededCount = m_service->m_failedCount = 0;
+        m_service->m_cloudConnected = 1;   // the cloud record is collected beside the row
 
         thread.RecordItemOutcome(category == 1 ? MainWipeThread::OutcomeUnusedSpace : MainWipeThread::OutcomeVolume,
                                  result);
         m_service->m_stopRequested = false;
+        m_service->m_cloudConnected = 0;
 
         QCOMPARE(item.m_status, status);
         QCOMPARE(g_volumeCompleted, completedFlag);
@@ -520,6 +523,8 @@ private slots:
             QCOMPARE(row.m_status, status);
             QCOMPARE(row.m_totalUnusedSpace, QStringLiteral("1000000"));
             QCOMPARE(row.m_erasedUnusedSpace, erased);
+            const Json::Value &record = thread.m_cloudRecords["EraseDeletedData"][0];
+            QCOMPARE(QString::number(record["ErasedUnusedSpace"].asUInt64()), erased);
             QVERIFY(logged.contains(QStringLiteral(
                 "Drive Letter: E:\\ | Total Unused Space = 1000000 | Erased Unused Space = 4096")));
         } else {
