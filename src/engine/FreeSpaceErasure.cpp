@@ -192,7 +192,8 @@ bool FreeSpaceErasure::CreateFillerFolder(const QString &volumePath, QString *fo
             wp::join(root, QStringLiteral("$$VELQ") + QString::number(QRandomGenerator::global()->bounded(2147483647)));
         if (fs::exists(candidate))
             continue;   // never fill (and later empty) a folder that was already there
-        if (fs::createDirectory(candidate)) {
+        // Owner-only: no other user sees the filler files or adds to the folder while it fills.
+        if (fs::createDirectory(candidate, true)) {
             *folder = candidate;
             return true;
         }

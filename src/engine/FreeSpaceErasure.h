@@ -71,7 +71,8 @@ public:
     // The name the level limit goes by: "RAW" when the volume reports none.
     static QString VolumeFileSystem(const QString &root);
 
-    // Creates a new, empty "$$VELQ<n>" folder in the volume's root; never reuses one that exists.
+    // Creates a new, empty "$$VELQ<n>" folder in the volume's root, for its owner only; never
+    // reuses one that exists.
     static bool CreateFillerFolder(const QString &volumePath, QString *folder);
     // Creates a new "$$VELQTEMP<n>" file in the folder (create-new: never an existing one).
     static bool CreateFillerFile(const QString &folder, platform::File *file, QString *path);
