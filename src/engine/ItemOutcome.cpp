@@ -32,6 +32,12 @@ QString driveLetterOf(const QString &path)
 
 } // namespace
 
+QString MainWipeThread::RecordedPath(const QString &path)
+{
+    namespace wp = platform::winpath;
+    return wp::clean(wp::stripLongPrefix(wp::toNative(path)));
+}
+
 const char *MainWipeThread::OutcomeText(Outcome outcome)
 {
     switch (outcome) {
@@ -90,10 +96,11 @@ MainWipeThread::Outcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int 
         if (outcome == Ignored)
             item->m_size = 0;
         s->m_itemEndTime = itemTimeText();
-        const QString fileName = platform::winpath::fileName(item->m_path);
         const QString unchangedPath = item->m_path;
-        if (outcome != Completed)
-            item->m_path.replace(u'\\', u'/');
+        // Every row, whatever its outcome, names the path in one form: back-slashes, "." and
+        // ".." resolved, no long-path prefix. The item shows the same form.
+        item->m_path = RecordedPath(item->m_path);
+        const QString fileName = platform::winpath::fileName(item->m_path);
         int64_t size = 0;
         switch (outcome) {
         case Completed: size = std::min(m_byteCounter, s->m_currentFileBytes); break;

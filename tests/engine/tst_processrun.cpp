@@ -145,8 +145,9 @@ private slots:
         m_machine.writeFile("D:\\Tree\\b.txt", QByteArray(300, 'b'));
         m_machine.writeFile("D:\\P\\stop.bin", QByteArray(4096, 's'));
         m_machine.writeFile("D:\\P\\later.txt", "untouched");
-        for (const char *p : {"D:\\P\\done.txt", "D:\\Keep\\skip.txt", "D:\\P\\fails.txt", "D:\\Tree",
-                              "D:\\P\\stop.bin", "D:\\P\\later.txt"})
+        // Listed in other spellings: the items and rows carry one clean form.
+        for (const char *p : {"D:\\P\\.\\done.txt", "D:\\Keep\\skip.txt", "D:/P/fails.txt", "D:\\Tree",
+                              "D:\\Tree\\..\\P\\stop.bin", "D:\\P\\later.txt"})
             QVERIFY(m_service->AddFileFolder(QString::fromLatin1(p)));
         m_service->m_exclusionList = {QStringLiteral("D:\\Keep")};
         QVERIFY(fs::deleteFile("D:\\P\\fails.txt"));   // listed, then vanished
@@ -168,12 +169,12 @@ private slots:
         struct Expect { const char *path; const char *status; int64_t size; };
         const QList<Expect> expected{
             {"D:\\P\\done.txt", "Completed", 5000},
-            {"D:/Keep/skip.txt", "Ignored", 0},
-            {"D:/P/fails.txt", "Failed", 19},
+            {"D:\\Keep\\skip.txt", "Ignored", 0},
+            {"D:\\P\\fails.txt", "Failed", 19},
             {"D:\\Tree\\a.txt", "Completed", 700},
             {"D:\\Tree\\b.txt", "Completed", 300},
             {"D:\\Tree", "Completed", 0},
-            {"D:/P/stop.bin", "Aborted", 4096},
+            {"D:\\P\\stop.bin", "Aborted", 4096},
             {"D:\\P\\later.txt", "", 9},
         };
         const QList<ErasureItem *> list = items();
@@ -209,12 +210,12 @@ private slots:
         struct Row { const char *name, *path, *status, *size; };
         const QList<Row> rows{
             {"done.txt", "D:\\P\\done.txt", "Completed", "5000"},
-            {"skip.txt", "D:/Keep/skip.txt", "Ignored", "3"},
-            {"fails.txt", "D:/P/fails.txt", "Failed", "0"},
+            {"skip.txt", "D:\\Keep\\skip.txt", "Ignored", "3"},
+            {"fails.txt", "D:\\P\\fails.txt", "Failed", "0"},
             {"a.txt", "D:\\Tree\\a.txt", "Completed", "700"},
             {"b.txt", "D:\\Tree\\b.txt", "Completed", "300"},
             {"Tree", "D:\\Tree", "Completed", nullptr},
-            {"stop.bin", "D:/P/stop.bin", "Aborted", "4096"},
+            {"stop.bin", "D:\\P\\stop.bin", "Aborted", "4096"},
         };
         const QList<FileDataRecord> &stored = m_db.fileDataRecords();
         QCOMPARE(stored.size(), rows.size());
