@@ -79,14 +79,23 @@ bool takeOverList(const QString &listPath, QString *text)
 
 } // namespace
 
+QString decodeText(const QByteArray &data)
+{
+    // An editor's "Unicode" save is UTF-16 with a byte-order mark; read as UTF-8 it would
+    // yield no line at all.
+    if (data.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringConverter::Utf16LE)(data.mid(2));
+    if (data.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringConverter::Utf16BE)(data.mid(2));
+    return QString::fromUtf8(data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data);
+}
+
 bool readText(const QString &path, QString *text)
 {
     QByteArray data;
     if (!fs::readAll(path, &data))
         return false;
-    *text = QString::fromUtf8(data);
-    if (text->startsWith(QChar(0xFEFF)))
-        text->remove(0, 1);
+    *text = decodeText(data);
     return true;
 }
 
@@ -120,17 +129,8 @@ bool readExclusionList(const QString &filePath, QStringList *entries)
         qDebug() << "Unable to read IgnoreFileList, the earlier entries stay:" << filePath;
         return false;
     }
-    // An editor's "Unicode" save is UTF-16 with a byte-order mark; read as UTF-8 it would
-    // yield no entry at all.
-    QString text;
-    if (data.startsWith("\xFF\xFE"))
-        text = QStringDecoder(QStringConverter::Utf16LE)(data.mid(2));
-    else if (data.startsWith("\xFE\xFF"))
-        text = QStringDecoder(QStringConverter::Utf16BE)(data.mid(2));
-    else
-        text = QString::fromUtf8(data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data);
     QStringList taken;
-    const QStringList lines = linesOf(text);
+    const QStringList lines = linesOf(decodeText(data));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString reason;
         const QString path = exclusionEntry(lines.at(i), &reason);

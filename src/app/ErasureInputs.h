@@ -12,7 +12,10 @@ using AddPath = std::function<void(const QString &path)>;
 
 inline constexpr const char *kTracesTaskName = "EraseTraces";
 
-// Texts of a small text file, UTF-8, a leading byte-order mark dropped; false when unreadable.
+// The text of a list file: UTF-16 (little or big endian) when a byte-order mark says so, else
+// UTF-8; the mark itself dropped.
+QString decodeText(const QByteArray &data);
+// decodeText of a small file; false when unreadable.
 bool readText(const QString &path, QString *text);
 
 // ---- exclusion list: lines "flag|path", flag "1" active ----
@@ -20,8 +23,8 @@ bool readText(const QString &path, QString *text);
 // The path of an active line (trimmed first; blanks beside "|" stay); "" for any other line,
 // with *reason telling why (empty for a blank or an inactive line).
 QString exclusionEntry(const QString &line, QString *reason = nullptr);
-// Replaces *entries with the active paths of the file (UTF-8, or UTF-16 when its byte-order
-// mark says so); false, and *entries unchanged, when the file is missing or cannot be read.
+// Replaces *entries with the active paths of the file (decodeText); false, and *entries
+// unchanged, when the file is missing or cannot be read.
 bool readExclusionList(const QString &filePath, QStringList *entries);
 // The entry that stands for a list that exists but could not be read: it covers every path
 // (no line of a list can yield it, a path from a list is longer than 3 characters).

@@ -28,6 +28,21 @@ class TestErasureInputs : public QObject {
 
     QString programFile(const QString &name) const { return m_machine->programDir() + "\\" + name; }
 
+    // The text in the encodings an editor saves: UTF-8 with and without a mark, UTF-16 with one.
+    static void encodings(const QString &text)
+    {
+        QTest::addColumn<QByteArray>("data");
+        QByteArray le("\xFF\xFE", 2), be("\xFE\xFF", 2);
+        for (QChar c : text) {
+            le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+            be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        }
+        QTest::newRow("UTF-8") << text.toUtf8();
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        QTest::newRow("UTF-16LE with mark") << le;
+        QTest::newRow("UTF-16BE with mark") << be;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -105,20 +120,7 @@ private slots:
     }
 
     // A list saved as UTF-16 (with its byte-order mark) excludes what it names.
-    void exclusionListEncodings_data()
-    {
-        QTest::addColumn<QByteArray>("data");
-        const QString text = "1|D:\\Data\r\n1|D:\\O\\b.txt\r\n";
-        QByteArray le("\xFF\xFE", 2), be("\xFE\xFF", 2);
-        for (QChar c : text) {
-            le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-            be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
-        }
-        QTest::newRow("UTF-8") << text.toUtf8();
-        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-        QTest::newRow("UTF-16LE with mark") << le;
-        QTest::newRow("UTF-16BE with mark") << be;
-    }
+    void exclusionListEncodings_data() { encodings("1|D:\\Data\r\n1|D:\\O\\b.txt\r\n"); }
     void exclusionListEncodings()
     {
         QFETCH(QByteArray, data);
@@ -128,6 +130,19 @@ private slots:
         QCOMPARE(entries, (QStringList{"D:\\Data", "D:\\O\\b.txt"}));
         QVERIFY(erasureinputs::isExcluded("D:\\Data\\a.txt", entries));
         QVERIFY(fs::deleteFile(m_appDir + "/IgnoreFileList"));
+    }
+
+    // A task file saved as UTF-16 (with its byte-order mark) is read like the exclusion list.
+    void taskFileEncodings_data() { encodings("D:\\N\\a.txt\r\nD:\\O\\b.txt\r\nTotalFiles=2\r\n"); }
+    void taskFileEncodings()
+    {
+        QFETCH(QByteArray, data);
+        const QString task = programFile("KVFTask\\Encoded");
+        m_machine->writeFile(task, data);
+        Collector c;
+        QVERIFY(erasureinputs::loadTaskPaths(task, c.add()));
+        QVERIFY(fs::deleteFile(task));
+        QCOMPARE(c.paths, (QStringList{"D:\\N\\a.txt", "D:\\O\\b.txt"}));
     }
 
     void exclusionMatch_data()
