@@ -153,11 +153,16 @@ void loadExclusionList(const QString &filePath, QStringList *entries)
         entries->append(QLatin1String(kUnreadableListEntry));
 }
 
+bool isUnreadableList(const QStringList &entries)
+{
+    return entries.contains(QLatin1String(kUnreadableListEntry));
+}
+
 bool isExcluded(const QString &path, const QStringList &entries)
 {
     if (entries.isEmpty())
         return false;
-    if (entries.contains(QLatin1String(kUnreadableListEntry)))
+    if (isUnreadableList(entries))
         return true;
     const QString target = existingPath(path);
     if (target.isEmpty())
@@ -337,11 +342,28 @@ void KestrovaFileEraser::LoadIgnoreFileList()
     m_ignoreFileListPath = m_appDir + QStringLiteral("/IgnoreFileList");
     qDebug() << "path =" << m_ignoreFileListPath;
     erasureinputs::loadExclusionList(m_ignoreFileListPath, &m_exclusionList);
+    LogUnreadableExclusionList();   // nothing is written while the log is not open yet
+}
+
+void KestrovaFileEraser::LogUnreadableExclusionList()
+{
+    if (erasureinputs::isUnreadableList(m_exclusionList))
+        WriteLog(QStringLiteral("Exclusion list ") + platform::winpath::toNative(m_ignoreFileListPath)
+                 + QStringLiteral(" exists but cannot be read: every item is kept until it can be read"));
 }
 
 bool KestrovaFileEraser::IsExcludedPath(const QString &path) const
 {
     return erasureinputs::isExcluded(path, m_exclusionList);
+}
+
+QString KestrovaFileEraser::ExclusionReason(const QString &path) const
+{
+    if (erasureinputs::isUnreadableList(m_exclusionList))
+        return QStringLiteral("the exclusion list cannot be read");
+    if (IsExcludedPath(path))
+        return QStringLiteral("excluded by the exclusion list");
+    return {};
 }
 
 bool KestrovaFileEraser::HandleScheduledTaskArgument()

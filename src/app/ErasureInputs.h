@@ -32,6 +32,8 @@ inline constexpr const char *kUnreadableListEntry = "*";
 // readExclusionList for the service: a list that exists but cannot be read adds
 // kUnreadableListEntry to the earlier entries, so that nothing counts as free to erase.
 void loadExclusionList(const QString &filePath, QStringList *entries);
+// True when the entries stand for a list that exists but could not be read.
+bool isUnreadableList(const QStringList &entries);
 // True when an entry names the path or a folder above it, or is kUnreadableListEntry. Entries
 // whose path does not exist (any more) exclude nothing; one leading "|" of an entry is ignored.
 bool isExcluded(const QString &path, const QStringList &entries);

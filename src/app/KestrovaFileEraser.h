@@ -209,6 +209,11 @@ public:
     bool LoadExplorerList();
     // True when an entry of the exclusion list covers the path (the path itself or below it).
     bool IsExcludedPath(const QString &path) const;
+    // Why the exclusion list keeps the path ("" when it does not): an entry covers it, or the
+    // list exists but cannot be read (then it keeps every path).
+    QString ExclusionReason(const QString &path) const;
+    // A process-log line when the exclusion list exists but cannot be read.
+    void LogUnreadableExclusionList();
 
     ErasureItem *m_eraseListHead = nullptr;
     ErasureItem *m_eraseListTail = nullptr;

@@ -101,6 +101,16 @@ MainWipeThread::Outcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int 
         // ".." resolved, no long-path prefix. The item shows the same form.
         item->m_path = RecordedPath(item->m_path);
         const QString fileName = platform::winpath::fileName(item->m_path);
+        // Why the item was not erased, in its row (and for an ignored item in the log).
+        QString error;
+        if (outcome == Ignored) {
+            error = s->ExclusionReason(unchangedPath);
+            if (error.isEmpty())
+                error = QStringLiteral("something inside it is excluded by the exclusion list");
+            s->WriteLog((cls == OutcomeFolder ? QStringLiteral("Folder Name: ") : QStringLiteral("File Name: "))
+                        + item->m_path + QStringLiteral(" | ") + QString::fromLatin1(english) + QStringLiteral(" | ")
+                        + error);
+        }
         int64_t size = 0;
         switch (outcome) {
         case Completed: size = std::min(m_byteCounter, s->m_currentFileBytes); break;
@@ -111,10 +121,10 @@ MainWipeThread::Outcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int 
         if (toCloud)
             m_cloudRecords["EraseFileData"].append(MakeEraseFileDataJson(fileName, item->m_path, code,
                                                                          s->m_itemStartTime, s->m_itemEndTime,
-                                                                         uint64_t(size), QString(), idNumber));
+                                                                         uint64_t(size), error, idNumber));
         if (db)
             db->InsertFileData(s->m_processId, fileName, item->m_path, translated, s->m_itemStartTime,
-                               s->m_itemEndTime, quint64(size), QString());
+                               s->m_itemEndTime, quint64(size), error);
         if (outcome == Completed)
             s->m_currentFileBytes = 0;
         return outcome;

@@ -168,6 +168,7 @@ bool MainWipeThread::StartProcess()
         return false;
     }
 
+    s->LogUnreadableExclusionList();
     s->m_processStartTime = processTimeText();
 
     if (s->m_cloudConnected == 1)

@@ -248,6 +248,44 @@ private slots:
         QVERIFY(!all.contains(QStringLiteral("later.txt")));
     }
 
+    // An exclusion list that exists but cannot be read keeps everything: the log says so, and
+    // every item it keeps reads "Ignored" with that reason, in its row as well.
+    void unreadableExclusionList()
+    {
+        const QString list = m_machine.programDir() + "\\IgnoreFileList";
+        m_machine.makeDir(list);   // there, but no file that can be read
+        m_service->LoadIgnoreFileList();
+        m_machine.writeFile("D:\\U\\one.txt", "kept one");
+        m_machine.writeFile("D:\\UF\\two.txt", "kept two");
+        QVERIFY(m_service->AddFileFolder(QStringLiteral("D:\\U\\one.txt")));
+        QVERIFY(m_service->AddFileFolder(QStringLiteral("D:\\UF")));
+        auto *thread = new MainWipeThread;
+        runProcess(thread);
+        delete thread;
+        QVERIFY(QDir(m_machine.host(list)).removeRecursively());
+        m_service->LoadIgnoreFileList();
+
+        QCOMPARE(m_machine.readFile("D:\\U\\one.txt"), QByteArray("kept one"));
+        QCOMPARE(m_machine.readFile("D:\\UF\\two.txt"), QByteArray("kept two"));
+        const QList<ErasureItem *> list3 = items();
+        QCOMPARE(list3.size(), 3);
+        for (const ErasureItem *i : list3)
+            QCOMPARE(i->m_status, QStringLiteral("Ignored"));
+        const QString reason = QStringLiteral("the exclusion list cannot be read");
+        QVERIFY(m_db.LoadFileData(m_service->m_processId));
+        QCOMPARE(m_db.fileDataRecords().size(), 3);
+        for (const FileDataRecord &r : m_db.fileDataRecords()) {
+            QCOMPARE(r.m_fileStatus, QStringLiteral("Ignored"));
+            QVERIFY2(r.m_error.contains(reason), qPrintable(r.m_error));
+        }
+        const QStringList log = logLines();
+        const QString all = log.join('\n');
+        QVERIFY2(all.contains("Exclusion list " + list + " exists but cannot be read"), qPrintable(all));
+        for (const char *p : {"File Name: D:\\U\\one.txt | Ignored | ", "File Name: D:\\UF\\two.txt | Ignored | ",
+                              "Folder Name: D:\\UF | Ignored | "})
+            QVERIFY2(all.contains(QLatin1String(p) + reason), qPrintable(all));
+    }
+
     // Empty folder items that the erasure leaves alone on purpose (a folder the system keeps, an
     // excluded one) are not removed by the run's clean-up of emptied folders either.
     void keptEmptyFoldersStay()
