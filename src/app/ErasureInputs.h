@@ -10,6 +10,24 @@ namespace erasureinputs {
 
 using AddPath = std::function<void(const QString &path)>;
 
+// A listed path that a reader does not take, and why. A refused one (too long, relative,
+// unreachable, a link or device where a file or folder is needed, unreadable) counts as not
+// erased; one that names nothing (not found) has nothing to erase and is only told.
+struct SkippedPath {
+    QString path;
+    QString reason;
+    bool refused = true;
+};
+using SkipPath = std::function<void(const SkippedPath &skipped)>;
+
+// What a reader does with one listed path: take it, or skip it (*skipped tells why).
+enum class ListedPath { Take, Skip };
+ListedPath judgeListedPath(const QString &path, SkippedPath *skipped);
+// The same for a line of the shell's list, which takes only existing, readable files and folders.
+ListedPath judgeShellListPath(const QString &path, SkippedPath *skipped);
+// A line that holds no path: empty, "." or "..".
+bool isNoPath(const QString &line);
+
 inline constexpr const char *kTracesTaskName = "EraseTraces";
 
 // The text of a list file: UTF-16 (little or big endian) when a byte-order mark says so, else
@@ -47,11 +65,11 @@ bool findTaskArgument(const QStringList &arguments, QString *taskName);
 bool isAcceptedTaskName(const QString &name);
 // appDir + "/KVFTask/" + name, or "" when the name is refused or would leave the task folder.
 QString taskFilePath(const QString &appDir, const QString &name);
-// Hands each existing path (or wildcard form) of a task file to add; false when the file
-// cannot be read or is not a plain file.
-bool loadTaskPaths(const QString &taskFile, const AddPath &add);
+// Hands each existing path (or wildcard form) of a task file to add and every other path line
+// to skip; false when the file cannot be read or is not a plain file.
+bool loadTaskPaths(const QString &taskFile, const AddPath &add, const SkipPath &skip = {});
 // loadTaskPaths on the task file of name; false for a refused name or an unreadable file.
-bool loadTaskByName(const QString &appDir, const QString &name, const AddPath &add);
+bool loadTaskByName(const QString &appDir, const QString &name, const AddPath &add, const SkipPath &skip = {});
 // The trace selection, "/" turned into "\"; empty when the file is missing or unreadable.
 QStringList readTracePaths(const QString &traceFile);
 QString traceSelectionPath(const QString &appDir);
@@ -59,7 +77,7 @@ QString traceSelectionPath(const QString &appDir);
 // *origin becomes 2 and *category 2 (0 for traces). False, with nothing changed, when there is
 // no such argument. *taskRead tells whether the task file could be read.
 bool handleTaskArgument(const QStringList &arguments, const QString &appDir, const AddPath &add, int32_t *origin,
-                        int32_t *category, bool *taskRead = nullptr);
+                        int32_t *category, bool *taskRead = nullptr, const SkipPath &skip = {});
 
 // ---- shell hand-over list ----
 
@@ -67,9 +85,12 @@ bool handleTaskArgument(const QStringList &arguments, const QString &appDir, con
 QString takenListPath(const QString &listPath);
 // False when the list is not a file. Otherwise the list is taken over (moved aside, then
 // read and removed) so that it serves one hand-over only, and each absolute, existing,
-// readable file or folder line goes to add. A list that cannot be taken over gives nothing.
-bool loadShellList(const QString &listPath, const AddPath &add);
-// loadShellList, then *origin 0 and *category 2 when the list was a file.
-bool loadExplorerList(const QString &listPath, const AddPath &add, int32_t *origin, int32_t *category);
+// readable file or folder line goes to add, every other path line to skip. A list that cannot
+// be taken over gives nothing (*taken false).
+bool loadShellList(const QString &listPath, const AddPath &add, const SkipPath &skip = {}, bool *taken = nullptr);
+// *origin 0 and *category 2 when the list is a file (before its paths are handed on), then
+// loadShellList.
+bool loadExplorerList(const QString &listPath, const AddPath &add, int32_t *origin, int32_t *category,
+                      const SkipPath &skip = {}, bool *taken = nullptr);
 
 } // namespace erasureinputs

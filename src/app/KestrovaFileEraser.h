@@ -198,6 +198,12 @@ public:
     void AddFolderFiles(const QString &category, const QString &folder);
     void AddRegistryKey(const QString &keyPath, const QString &category);
     static bool AcceptsFile(const QString &path);
+    // A path of an unattended run's list: AddFileFolder, unless the protected-path rules keep
+    // it (then it is refused as SkipListedPath does).
+    void AddListedPath(const QString &path);
+    // A listed path that is not taken: a refused one becomes an item that is recorded as not
+    // erased, with the reason; one that names nothing is only told in the process log.
+    void SkipListedPath(const QString &path, const QString &reason, bool refused);
     bool ClearErasureList();
     void ClearSelectionLists();
     // Unattended inputs and the exclusion list ("IgnoreFileList").

@@ -102,7 +102,7 @@ MainWipeThread::Outcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int 
         item->m_path = RecordedPath(item->m_path);
         const QString fileName = platform::winpath::fileName(item->m_path);
         // Why the item was not erased, in its row (and for an ignored item in the log).
-        QString error;
+        QString error = outcome == Failed ? item->m_refusal : QString();
         if (outcome == Ignored) {
             error = s->ExclusionReason(unchangedPath);
             if (error.isEmpty())

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -222,6 +223,45 @@ private slots:
         QCOMPARE(cat, category);
         QCOMPARE(taskRead, read);
         QCOMPARE(c.paths, paths);
+    }
+
+    // Why a listed path is not taken: a refused one counts as not erased, one that names
+    // nothing has nothing to erase.
+    void listedPathJudgement_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("shellList");
+        QTest::addColumn<int>("verdict");   // 0 taken, 1 refused, 2 names nothing
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file") << "D:\\N\\a.txt" << true << 0 << "";
+        QTest::newRow("folder") << "D:\\N\\Sub" << true << 0 << "";
+        QTest::newRow("relative") << "N\\a.txt" << false << 1 << "not an absolute path";
+        QTest::newRow("drive-relative") << "D:N\\a.txt" << false << 1 << "not an absolute path";
+        QTest::newRow("missing file") << "D:\\N\\gone.txt" << false << 2 << "not found";
+        QTest::newRow("missing folder on the way") << "D:\\Gone\\x.txt" << true << 2 << "not found";
+        QTest::newRow("too long for the host") << "D:\\" + QString(5000, u'x') << false << 1 << "too long (5003 characters)";
+        QTest::newRow("unknown drive") << "Q:\\x.txt" << false << 2 << "not found";
+        QTest::newRow("link in a task") << "D:\\DataLink" << false << 0 << "";
+        QTest::newRow("link in the shell list") << "D:\\DataLink" << true << 1 << "the path is a link";
+        QTest::newRow("pipe in the shell list") << "D:\\N\\pipe" << true << 1 << "not a file or folder";
+    }
+    void listedPathJudgement()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, shellList);
+        QFETCH(int, verdict);
+        QFETCH(QString, reason);
+        if (!m_machine->hostExists("D:\\N\\pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(m_machine->host("D:\\N\\pipe")).constData(), 0600), 0);
+        erasureinputs::SkippedPath skipped;
+        const erasureinputs::ListedPath taken = shellList ? erasureinputs::judgeShellListPath(path, &skipped)
+                                                          : erasureinputs::judgeListedPath(path, &skipped);
+        QCOMPARE(taken == erasureinputs::ListedPath::Take, verdict == 0);
+        if (verdict == 0)
+            return;
+        QCOMPARE(skipped.path, path);
+        QCOMPARE(skipped.refused, verdict == 1);
+        QVERIFY2(skipped.reason.contains(reason), qPrintable(skipped.reason));
     }
 
     void emptyTraceSelection()
