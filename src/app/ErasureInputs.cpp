@@ -299,8 +299,10 @@ bool loadTaskPaths(const QString &taskFile, const AddPath &add, const SkipPath &
     return true;
 }
 
-QStringList readTracePaths(const QString &traceFile)
+QStringList readTracePaths(const QString &traceFile, bool *read)
 {
+    if (read)
+        *read = true;
     if (!pathExists(traceFile)) {
         qDebug() << "Scheduler paths file does not exist:" << traceFile;
         return {};
@@ -308,6 +310,8 @@ QStringList readTracePaths(const QString &traceFile)
     QString text;
     if (!fs::isFile(traceFile) || !readText(traceFile, &text)) {
         qDebug() << "Failed to open scheduler paths file:" << traceFile;
+        if (read)
+            *read = false;
         return {};
     }
     QStringList paths;
@@ -345,7 +349,7 @@ bool handleTaskArgument(const QStringList &arguments, const QString &appDir, con
     bool read = true;
     if (name == QLatin1String(kTracesTaskName)) {
         *category = 0;
-        const QStringList paths = readTracePaths(traceSelectionPath(appDir));
+        const QStringList paths = readTracePaths(traceSelectionPath(appDir), &read);
         if (paths.isEmpty())
             qDebug() << "No paths found in scheduler file.";
         for (const QString &path : paths) {
@@ -366,6 +370,11 @@ bool handleTaskArgument(const QStringList &arguments, const QString &appDir, con
     if (taskRead)
         *taskRead = read;
     return true;
+}
+
+QString taskInputPath(const QString &appDir, const QString &name)
+{
+    return name == QLatin1String(kTracesTaskName) ? traceSelectionPath(appDir) : taskFilePath(appDir, name);
 }
 
 QString takenListPath(const QString &listPath)
@@ -465,8 +474,19 @@ erasureinputs::SkipPath skipIn(KestrovaFileEraser *s)
 
 bool KestrovaFileEraser::HandleScheduledTaskArgument(const QStringList &arguments)
 {
-    return erasureinputs::handleTaskArgument(arguments, m_appDir, addTo(this), &m_eraseOrigin, &m_eraseCategory,
-                                             nullptr, skipIn(this));
+    bool read = true;
+    if (!erasureinputs::handleTaskArgument(arguments, m_appDir, addTo(this), &m_eraseOrigin, &m_eraseCategory, &read,
+                                           skipIn(this)))
+        return false;
+    // A task file that is missing names nothing to erase; one that is there but cannot be read
+    // keeps the run from doing its work.
+    QString name;
+    erasureinputs::findTaskArgument(arguments, &name);
+    const QString file = erasureinputs::taskInputPath(m_appDir, name);
+    if (!read && !file.isEmpty() && platform::fs::attributes(file) != platform::fs::kInvalidAttributes)
+        m_inputProblem = QStringLiteral("the task file ") + platform::winpath::toNative(file)
+                         + QStringLiteral(" cannot be read");
+    return true;
 }
 
 bool KestrovaFileEraser::LoadScheduledTaskPaths(const QString &taskName)

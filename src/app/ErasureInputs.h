@@ -70,12 +70,17 @@ QString taskFilePath(const QString &appDir, const QString &name);
 bool loadTaskPaths(const QString &taskFile, const AddPath &add, const SkipPath &skip = {});
 // loadTaskPaths on the task file of name; false for a refused name or an unreadable file.
 bool loadTaskByName(const QString &appDir, const QString &name, const AddPath &add, const SkipPath &skip = {});
-// The trace selection, "/" turned into "\"; empty when the file is missing or unreadable.
-QStringList readTracePaths(const QString &traceFile);
+// The trace selection, "/" turned into "\"; empty when the file is missing or unreadable
+// (*read false when it is there but cannot be read).
+QStringList readTracePaths(const QString &traceFile, bool *read = nullptr);
 QString traceSelectionPath(const QString &appDir);
+// The file a task argument's name stands for: the trace selection or the task file ("" for a
+// refused name).
+QString taskInputPath(const QString &appDir, const QString &name);
 // A "$KVFST-" argument: its task file (or the trace selection for "EraseTraces") goes to add,
 // *origin becomes 2 and *category 2 (0 for traces). False, with nothing changed, when there is
-// no such argument. *taskRead tells whether the task file could be read.
+// no such argument. *taskRead tells whether the task file could be read (a missing trace
+// selection reads as empty).
 bool handleTaskArgument(const QStringList &arguments, const QString &appDir, const AddPath &add, int32_t *origin,
                         int32_t *category, bool *taskRead = nullptr, const SkipPath &skip = {});
 

@@ -232,6 +232,9 @@ public:
     // Erase type of the current page or process: 0 traces, 1 free space, 2 files and folders,
     // 3 volume, 4 scheduler, 5 reports.
     int32_t m_eraseCategory = 0;
+    // Why the unattended run's own list could not be read (a task file that is there but is no
+    // readable file); "" when it could, or when there was none.
+    QString m_inputProblem;
     QStringList m_exclusionList;      // active "IgnoreFileList" paths, in file order
     QString m_ignoreFileListPath;
 

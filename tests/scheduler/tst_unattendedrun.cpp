@@ -272,7 +272,8 @@ private slots:
 
         const KvfRun run = runKvf(m, args, kBoundedWaitMs);
         QVERIFY2(run.finished, qPrintable(run.output));
-        QCOMPARE(run.exitCode, 0);
+        // A scheduler tells from the code whether every item was erased.
+        QCOMPARE(run.exitCode, notErased > 0 ? 2 : 0);
         QVERIFY2(!run.output.contains("MassageBoxDlg:"), qPrintable(run.output));
         const QString log = readLog(m);
         QVERIFY2((log + run.output).contains(line), qPrintable(log + run.output));
@@ -372,6 +373,7 @@ private slots:
 
         const KvfRun run = runKvf(m, args, kBoundedWaitMs);
         QVERIFY2(run.finished, qPrintable(run.output));
+        QCOMPARE(run.exitCode, 2);
         QVERIFY(!m.hostExists("D:\\Data\\a.txt"));
         QCOMPARE(m.readFile("C:\\Windows\\victim.dll"), QByteArray("system file"));
         QCOMPARE(m.readFile("C:\\Program Files\\Kestrova File Eraser\\kvf.exe"), QByteArray("program"));
@@ -492,13 +494,14 @@ private slots:
         QTest::addColumn<int>("refused");    // lines recorded as not erased
         QTest::addColumn<int>("exitCode");
         QTest::newRow("empty") << "file" << QByteArray() << 0 << 0;
-        QTest::newRow("binary") << "file" << QByteArray("\x00\xff\xfe\x01garbage\x00\r\n\x1b[2J", 18) << 2 << 0;
+        QTest::newRow("binary") << "file" << QByteArray("\x00\xff\xfe\x01garbage\x00\r\n\x1b[2J", 18) << 2 << 2;
         QTest::newRow("relative forms") << "file"
-                                        << QByteArray("Data\\a.txt\r\nD:Data\\a.txt\r\n\\Data\\a.txt\r\n.\r\n..\r\n") << 3 << 0;
-        QTest::newRow("link to a list") << "link" << QByteArray("D:\\Data\\a.txt\r\nTotalFiles=1\r\n") << 0 << 0;
-        QTest::newRow("unreadable") << "unreadable" << QByteArray("D:\\Data\\a.txt\r\nTotalFiles=1\r\n") << 0 << 0;
-        QTest::newRow("folder") << "folder" << QByteArray() << 0 << 0;
-        QTest::newRow("pipe") << "pipe" << QByteArray() << 0 << 0;
+                                        << QByteArray("Data\\a.txt\r\nD:Data\\a.txt\r\n\\Data\\a.txt\r\n.\r\n..\r\n") << 3 << 2;
+        // A task file that is there but cannot be read as one: the run could not start.
+        QTest::newRow("link to a list") << "link" << QByteArray("D:\\Data\\a.txt\r\nTotalFiles=1\r\n") << 0 << 1;
+        QTest::newRow("unreadable") << "unreadable" << QByteArray("D:\\Data\\a.txt\r\nTotalFiles=1\r\n") << 0 << 1;
+        QTest::newRow("folder") << "folder" << QByteArray() << 0 << 1;
+        QTest::newRow("pipe") << "pipe" << QByteArray() << 0 << 1;
     }
     void unusableTaskFiles()
     {
@@ -538,7 +541,10 @@ private slots:
         const QString log = readLog(m);
         const Rows rows = readRows(m_server, database);
         if (refused == 0) {
-            QVERIFY2(log.contains(kNothingErased), qPrintable(log));
+            QVERIFY2(log.contains(exitCode == 1 ? "Unattended erasure could not start; nothing was erased" : kNothingErased),
+                     qPrintable(log));
+            if (exitCode == 1)
+                QVERIFY2(log.contains("Nightly cannot be read"), qPrintable(log));
             QVERIFY(rows.process.isEmpty() && rows.files.isEmpty());
             return;
         }
@@ -598,11 +604,14 @@ private slots:
         QVERIFY(a.waitForFinished(kBoundedWaitMs));
         outA += QString::fromUtf8(a.readAll());
         outB += QString::fromUtf8(b.readAll());
+        // Two runs of one task share its files: what one erased, the other finds gone and
+        // reports as not erased.
+        const QList<int> codes = first == second ? QList<int>{0, 2} : QList<int>{0};
         QCOMPARE(b.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(b.exitCode(), 0);
+        QVERIFY2(codes.contains(b.exitCode()), qPrintable(outB));
         if (!first.isEmpty()) {
             QCOMPARE(a.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(a.exitCode(), 0);
+            QVERIFY2(codes.contains(a.exitCode()), qPrintable(outA));
         }
         QVERIFY2(!(outA + outB).contains("MassageBoxDlg:"), qPrintable(outA + outB));
 
@@ -784,7 +793,7 @@ private slots:
         const QByteArray before = m.readFile(path);
 
         const KvfRun run = runKvf(m, {"$KVFST-Nightly"}, kBoundedWaitMs);
-        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+        QVERIFY2(run.finished && run.exitCode == 2, qPrintable(run.output));
         QVERIFY(!m.hostExists("D:\\Data\\a.txt"));
         const Rows rows = readRows(m_server, database);
         QCOMPARE(rows.process.size(), 1);
