@@ -47,6 +47,8 @@ public:
         int levels = 0;               // filler files written
         int64_t freeAfterFill = 0;    // free bytes measured while the fillers were present
         QString fillerFolder;         // "" when none was created
+        int failedPass = 0;           // WriteFailed: the pass that failed (from 1), of passCount
+        int passCount = 0;
         bool ok() const { return outcome == Outcome::Completed; }
     };
 
