@@ -1,4 +1,5 @@
 #include "app/ErasureInputs.h"
+#include "app/ErasureItemList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "app/ProtectedPaths.h"
@@ -50,6 +51,17 @@ bool isReadable(const QString &path)
     return false;
 }
 
+// How a trace path is taken: a key of the user's registry ("S-1-5-...") unless a key name in
+// it is empty (that would name a whole hive), else as any listed path.
+ListedPath judgeTracePath(const QString &path, SkippedPath *skipped)
+{
+    const QString bare = erasurelist::stripWildcardSuffix(path);
+    if (!path.startsWith(QStringLiteral("S-1-5-")))
+        return judgeListedPath(bare, skipped);
+    *skipped = SkippedPath{path, QStringLiteral("not a registry key path"), true};
+    return bare.split(u'\\').contains(QString()) ? ListedPath::Skip : ListedPath::Take;
+}
+
 // Moves the list aside and reads it there; falls back to read and delete. False when the list
 // could not be read, or could be read but not removed (then it must not be used).
 bool takeOverList(const QString &listPath, QString *text)
@@ -79,14 +91,66 @@ bool takeOverList(const QString &listPath, QString *text)
 
 } // namespace
 
+QString decodeText(const QByteArray &data)
+{
+    // An editor's "Unicode" save is UTF-16 with a byte-order mark; read as UTF-8 it would
+    // yield no line at all.
+    if (data.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringConverter::Utf16LE)(data.mid(2));
+    if (data.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringConverter::Utf16BE)(data.mid(2));
+    return QString::fromUtf8(data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data);
+}
+
+bool isNoPath(const QString &line)
+{
+    return line.isEmpty() || line == u"." || line == u"..";
+}
+
+ListedPath judgeListedPath(const QString &path, SkippedPath *skipped)
+{
+    *skipped = SkippedPath{path, {}, true};
+    if (!winpath::isAbsolute(path)) {
+        skipped->reason = QStringLiteral("not an absolute path");
+        return ListedPath::Skip;
+    }
+    if (pathExists(path))
+        return ListedPath::Take;
+    const platform::WinError e = platform::lastError();
+    if (e == platform::kErrorFileNotFound || e == platform::kErrorPathNotFound) {
+        skipped->refused = false;
+        skipped->reason = QStringLiteral("not found, nothing to erase");
+    } else if (e == platform::kErrorFilenameExcedRange) {
+        skipped->reason = QStringLiteral("the path is too long (%1 characters)").arg(path.size());
+    } else {
+        const QString message = platform::systemMessage(e).trimmed();
+        skipped->reason = QStringLiteral("the path cannot be reached (%1)")
+                              .arg(message.isEmpty() ? QStringLiteral("error %1").arg(e) : message);
+    }
+    return ListedPath::Skip;
+}
+
+ListedPath judgeShellListPath(const QString &path, SkippedPath *skipped)
+{
+    if (judgeListedPath(path, skipped) == ListedPath::Skip)
+        return ListedPath::Skip;
+    if (fs::isLink(path))
+        skipped->reason = QStringLiteral("the path is a link");
+    else if (!fs::isFile(path) && !fs::isDir(path))
+        skipped->reason = QStringLiteral("not a file or folder");
+    else if (!isReadable(path))
+        skipped->reason = QStringLiteral("the path cannot be read");
+    else
+        return ListedPath::Take;
+    return ListedPath::Skip;
+}
+
 bool readText(const QString &path, QString *text)
 {
     QByteArray data;
     if (!fs::readAll(path, &data))
         return false;
-    *text = QString::fromUtf8(data);
-    if (text->startsWith(QChar(0xFEFF)))
-        text->remove(0, 1);
+    *text = decodeText(data);
     return true;
 }
 
@@ -120,17 +184,8 @@ bool readExclusionList(const QString &filePath, QStringList *entries)
         qDebug() << "Unable to read IgnoreFileList, the earlier entries stay:" << filePath;
         return false;
     }
-    // An editor's "Unicode" save is UTF-16 with a byte-order mark; read as UTF-8 it would
-    // yield no entry at all.
-    QString text;
-    if (data.startsWith("\xFF\xFE"))
-        text = QStringDecoder(QStringConverter::Utf16LE)(data.mid(2));
-    else if (data.startsWith("\xFE\xFF"))
-        text = QStringDecoder(QStringConverter::Utf16BE)(data.mid(2));
-    else
-        text = QString::fromUtf8(data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data);
     QStringList taken;
-    const QStringList lines = linesOf(text);
+    const QStringList lines = linesOf(decodeText(data));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString reason;
         const QString path = exclusionEntry(lines.at(i), &reason);
@@ -153,11 +208,16 @@ void loadExclusionList(const QString &filePath, QStringList *entries)
         entries->append(QLatin1String(kUnreadableListEntry));
 }
 
+bool isUnreadableList(const QStringList &entries)
+{
+    return entries.contains(QLatin1String(kUnreadableListEntry));
+}
+
 bool isExcluded(const QString &path, const QStringList &entries)
 {
     if (entries.isEmpty())
         return false;
-    if (entries.contains(QLatin1String(kUnreadableListEntry)))
+    if (isUnreadableList(entries))
         return true;
     const QString target = existingPath(path);
     if (target.isEmpty())
@@ -212,7 +272,7 @@ QString taskFilePath(const QString &appDir, const QString &name)
     return path;
 }
 
-bool loadTaskPaths(const QString &taskFile, const AddPath &add)
+bool loadTaskPaths(const QString &taskFile, const AddPath &add, const SkipPath &skip)
 {
     if (!fs::isFile(taskFile))
         return false;
@@ -222,18 +282,27 @@ bool loadTaskPaths(const QString &taskFile, const AddPath &add)
     for (QString line : linesOf(text)) {
         line = line.trimmed();
         line.remove(u'\r');
-        if (line.isEmpty())
+        // The closing count the Scheduler page writes is no path.
+        if (isNoPath(line) || line.startsWith(QStringLiteral("TotalFiles=")))
             continue;
-        if (pathExists(line) || line.contains(u'*'))
+        // A wildcard form stands for the folder (or file) it is written on.
+        SkippedPath skipped;
+        if (judgeListedPath(erasurelist::stripWildcardSuffix(line), &skipped) == ListedPath::Take) {
             add(line);
-        else
-            qDebug() << "❌ Invalid path:" << line;
+            continue;
+        }
+        qDebug() << "❌ Invalid path:" << line << skipped.reason;
+        skipped.path = line;
+        if (skip)
+            skip(skipped);
     }
     return true;
 }
 
-QStringList readTracePaths(const QString &traceFile)
+QStringList readTracePaths(const QString &traceFile, bool *read)
 {
+    if (read)
+        *read = true;
     if (!pathExists(traceFile)) {
         qDebug() << "Scheduler paths file does not exist:" << traceFile;
         return {};
@@ -241,6 +310,8 @@ QStringList readTracePaths(const QString &traceFile)
     QString text;
     if (!fs::isFile(traceFile) || !readText(traceFile, &text)) {
         qDebug() << "Failed to open scheduler paths file:" << traceFile;
+        if (read)
+            *read = false;
         return {};
     }
     QStringList paths;
@@ -252,7 +323,7 @@ QStringList readTracePaths(const QString &traceFile)
     return paths;
 }
 
-bool loadTaskByName(const QString &appDir, const QString &name, const AddPath &add)
+bool loadTaskByName(const QString &appDir, const QString &name, const AddPath &add, const SkipPath &skip)
 {
     const QString path = taskFilePath(appDir, name);
     if (path.isEmpty()) {
@@ -260,7 +331,7 @@ bool loadTaskByName(const QString &appDir, const QString &name, const AddPath &a
         return false;
     }
     qDebug() << "fullPath" << path;
-    return loadTaskPaths(path, add);
+    return loadTaskPaths(path, add, skip);
 }
 
 QString traceSelectionPath(const QString &appDir)
@@ -269,7 +340,7 @@ QString traceSelectionPath(const QString &appDir)
 }
 
 bool handleTaskArgument(const QStringList &arguments, const QString &appDir, const AddPath &add, int32_t *origin,
-                        int32_t *category, bool *taskRead)
+                        int32_t *category, bool *taskRead, const SkipPath &skip)
 {
     QString name;
     if (!findTaskArgument(arguments, &name))
@@ -278,14 +349,21 @@ bool handleTaskArgument(const QStringList &arguments, const QString &appDir, con
     bool read = true;
     if (name == QLatin1String(kTracesTaskName)) {
         *category = 0;
-        const QStringList paths = readTracePaths(traceSelectionPath(appDir));
+        const QStringList paths = readTracePaths(traceSelectionPath(appDir), &read);
         if (paths.isEmpty())
             qDebug() << "No paths found in scheduler file.";
-        for (const QString &path : paths)
-            add(path);
+        for (const QString &path : paths) {
+            SkippedPath skipped;
+            if (judgeTracePath(path, &skipped) == ListedPath::Take) {
+                add(path);
+            } else if (skip) {
+                skipped.path = path;
+                skip(skipped);
+            }
+        }
     } else {
         *category = 2;
-        read = loadTaskByName(appDir, name, add);
+        read = loadTaskByName(appDir, name, add, skip);
         if (!read)
             qWarning() << "Scheduled task list not read, nothing to erase:" << name;
     }
@@ -294,40 +372,56 @@ bool handleTaskArgument(const QStringList &arguments, const QString &appDir, con
     return true;
 }
 
+QString taskInputPath(const QString &appDir, const QString &name)
+{
+    return name == QLatin1String(kTracesTaskName) ? traceSelectionPath(appDir) : taskFilePath(appDir, name);
+}
+
 QString takenListPath(const QString &listPath)
 {
     // One name per run: two hand-overs started together never remove each other's taken list.
     return listPath + QStringLiteral(".taken.") + QString::number(QCoreApplication::applicationPid());
 }
 
-bool loadShellList(const QString &listPath, const AddPath &add)
+bool loadShellList(const QString &listPath, const AddPath &add, const SkipPath &skip, bool *taken)
 {
+    if (taken)
+        *taken = false;
     if (!fs::isFile(listPath))
         return false;
     qDebug() << "Scheduler file detected";
     QString text;
     if (!takeOverList(listPath, &text))
         return true;
+    if (taken)
+        *taken = true;
     for (const QString &raw : linesOf(text)) {
         const QString line = raw.trimmed();
-        if (line.isEmpty() || line == u"." || line == u"..")
+        if (isNoPath(line))
             continue;
-        if (!winpath::isAbsolute(line) || !(fs::isFile(line) || fs::isDir(line)) || !isReadable(line)) {
-            qDebug() << "Shell list path skipped:" << line;
+        SkippedPath skipped;
+        if (judgeShellListPath(line, &skipped) == ListedPath::Take) {
+            add(line);
             continue;
         }
-        add(line);
+        qDebug() << "Shell list path skipped:" << line << skipped.reason;
+        if (skip)
+            skip(skipped);
     }
     return true;
 }
 
-bool loadExplorerList(const QString &listPath, const AddPath &add, int32_t *origin, int32_t *category)
+bool loadExplorerList(const QString &listPath, const AddPath &add, int32_t *origin, int32_t *category,
+                      const SkipPath &skip, bool *taken)
 {
-    if (!loadShellList(listPath, add))
+    if (taken)
+        *taken = false;
+    if (!fs::isFile(listPath))
         return false;
+    // Set first: the paths are judged as paths of the shell's list.
     *origin = 0;     // the shell's list
     *category = 2;   // files and folders
-    return true;
+    return loadShellList(listPath, add, skip, taken);
 }
 
 } // namespace erasureinputs
@@ -337,6 +431,14 @@ void KestrovaFileEraser::LoadIgnoreFileList()
     m_ignoreFileListPath = m_appDir + QStringLiteral("/IgnoreFileList");
     qDebug() << "path =" << m_ignoreFileListPath;
     erasureinputs::loadExclusionList(m_ignoreFileListPath, &m_exclusionList);
+    LogUnreadableExclusionList();   // nothing is written while the log is not open yet
+}
+
+void KestrovaFileEraser::LogUnreadableExclusionList()
+{
+    if (erasureinputs::isUnreadableList(m_exclusionList))
+        WriteLog(QStringLiteral("Exclusion list ") + platform::winpath::toNative(m_ignoreFileListPath)
+                 + QStringLiteral(" exists but cannot be read: every item is kept until it can be read"));
 }
 
 bool KestrovaFileEraser::IsExcludedPath(const QString &path) const
@@ -344,20 +446,52 @@ bool KestrovaFileEraser::IsExcludedPath(const QString &path) const
     return erasureinputs::isExcluded(path, m_exclusionList);
 }
 
+QString KestrovaFileEraser::ExclusionReason(const QString &path) const
+{
+    if (erasureinputs::isUnreadableList(m_exclusionList))
+        return QStringLiteral("the exclusion list cannot be read");
+    if (IsExcludedPath(path))
+        return QStringLiteral("excluded by the exclusion list");
+    return {};
+}
+
 bool KestrovaFileEraser::HandleScheduledTaskArgument()
 {
     return HandleScheduledTaskArgument(QCoreApplication::arguments());
 }
 
+namespace {
+// How the service takes the paths of an unattended run's lists.
+erasureinputs::AddPath addTo(KestrovaFileEraser *s)
+{
+    return [s](const QString &p) { s->AddListedPath(p); };
+}
+erasureinputs::SkipPath skipIn(KestrovaFileEraser *s)
+{
+    return [s](const erasureinputs::SkippedPath &k) { s->SkipListedPath(k.path, k.reason, k.refused); };
+}
+} // namespace
+
 bool KestrovaFileEraser::HandleScheduledTaskArgument(const QStringList &arguments)
 {
-    return erasureinputs::handleTaskArgument(
-        arguments, m_appDir, [this](const QString &p) { AddFileFolder(p); }, &m_eraseOrigin, &m_eraseCategory);
+    bool read = true;
+    if (!erasureinputs::handleTaskArgument(arguments, m_appDir, addTo(this), &m_eraseOrigin, &m_eraseCategory, &read,
+                                           skipIn(this)))
+        return false;
+    // A task file that is missing names nothing to erase; one that is there but cannot be read
+    // keeps the run from doing its work.
+    QString name;
+    erasureinputs::findTaskArgument(arguments, &name);
+    const QString file = erasureinputs::taskInputPath(m_appDir, name);
+    if (!read && !file.isEmpty() && platform::fs::attributes(file) != platform::fs::kInvalidAttributes)
+        m_inputProblem = QStringLiteral("the task file ") + platform::winpath::toNative(file)
+                         + QStringLiteral(" cannot be read");
+    return true;
 }
 
 bool KestrovaFileEraser::LoadScheduledTaskPaths(const QString &taskName)
 {
-    return erasureinputs::loadTaskByName(m_appDir, taskName, [this](const QString &p) { AddFileFolder(p); });
+    return erasureinputs::loadTaskByName(m_appDir, taskName, addTo(this), skipIn(this));
 }
 
 QStringList KestrovaFileEraser::ReadScheduledTracePaths()
@@ -367,6 +501,6 @@ QStringList KestrovaFileEraser::ReadScheduledTracePaths()
 
 bool KestrovaFileEraser::LoadExplorerList()
 {
-    return erasureinputs::loadExplorerList(
-        launch::ShellListPath(), [this](const QString &p) { AddFileFolder(p); }, &m_eraseOrigin, &m_eraseCategory);
+    return erasureinputs::loadExplorerList(launch::ShellListPath(), addTo(this), &m_eraseOrigin, &m_eraseCategory,
+                                           skipIn(this));
 }

@@ -79,6 +79,19 @@ ErasureItem *appendItem(ListState &list, const QString &category, ErasureRootKey
     return item;
 }
 
+ErasureItem *appendRefusedItem(ListState &list, const QString &path, const QString &reason)
+{
+    QString shown = path;
+    for (QChar &c : shown)
+        if (c.category() == QChar::Other_Control)
+            c = QChar(QChar::ReplacementCharacter);
+    if (list.listed.covers(shown))
+        return nullptr;
+    ErasureItem *item = appendItem(list, addingCategory(), std::nullopt, shown, 0, ErasureItem::KindFile, list.origin);
+    item->m_refusal = reason;
+    return item;
+}
+
 QString stripWildcardSuffix(const QString &path)
 {
     QString p = path;
@@ -261,6 +274,28 @@ void KestrovaFileEraser::AddRegistryKey(const QString &keyPath, const QString &c
 {
     erasurelist::ListState list = listOf(this);
     erasurelist::addRegistryKey(list, keyPath, category);
+}
+
+void KestrovaFileEraser::AddListedPath(const QString &path)
+{
+    // The rules' verdict on a selected item, given before it becomes items: a protected path
+    // becomes one item that is not erased, with its reason, never a walk of its folder.
+    const QString bare = erasurelist::stripWildcardSuffix(path);
+    if (!bare.startsWith(QStringLiteral("S-1-5-")) && !IsErasablePath(bare, 1)) {
+        SkipListedPath(path, QStringLiteral("the path is protected"), true);
+        return;
+    }
+    AddFileFolder(path);
+}
+
+void KestrovaFileEraser::SkipListedPath(const QString &path, const QString &reason, bool refused)
+{
+    if (!refused) {
+        WriteLog(QStringLiteral("Listed path ") + path + QStringLiteral(": ") + reason);
+        return;
+    }
+    erasurelist::ListState list = listOf(this);
+    erasurelist::appendRefusedItem(list, path, reason);
 }
 
 bool KestrovaFileEraser::AcceptsFile(const QString &path)

@@ -29,6 +29,11 @@ QString addingCategory();
 ErasureItem *appendItem(ListState &list, const QString &category, ErasureRootKey hKey, const QString &path,
                         int64_t size, int kind, int origin);
 
+// An item for a listed path that is not taken, carrying the reason; nullptr when the path is
+// listed already or lies in a listed folder (whose erasure meets it). Control characters of
+// the path are shown as U+FFFD.
+ErasureItem *appendRefusedItem(ListState &list, const QString &path, const QString &reason);
+
 // A trailing "\*" or, failing that, a trailing "*" removed (once).
 QString stripWildcardSuffix(const QString &path);
 

@@ -103,7 +103,10 @@ void KestrovaFileEraser::Initialize()
     LoadIgnoreFileList();
     if (m_loggingEnabled)
         StartLog();
-    if (!HandleScheduledTaskArgument())
+    // The shell's list belongs to the hand-over the shell starts with "2": no other start
+    // (an interactive one included) takes it from there.
+    if (!HandleScheduledTaskArgument() && launch::unattendedRun()
+        && launch::HasShellArgument(QCoreApplication::arguments()))
         LoadExplorerList();
 }
 

@@ -198,6 +198,12 @@ public:
     void AddFolderFiles(const QString &category, const QString &folder);
     void AddRegistryKey(const QString &keyPath, const QString &category);
     static bool AcceptsFile(const QString &path);
+    // A path of an unattended run's list: AddFileFolder, unless the protected-path rules keep
+    // it (then it is refused as SkipListedPath does).
+    void AddListedPath(const QString &path);
+    // A listed path that is not taken: a refused one becomes an item that is recorded as not
+    // erased, with the reason; one that names nothing is only told in the process log.
+    void SkipListedPath(const QString &path, const QString &reason, bool refused);
     bool ClearErasureList();
     void ClearSelectionLists();
     // Unattended inputs and the exclusion list ("IgnoreFileList").
@@ -209,6 +215,11 @@ public:
     bool LoadExplorerList();
     // True when an entry of the exclusion list covers the path (the path itself or below it).
     bool IsExcludedPath(const QString &path) const;
+    // Why the exclusion list keeps the path ("" when it does not): an entry covers it, or the
+    // list exists but cannot be read (then it keeps every path).
+    QString ExclusionReason(const QString &path) const;
+    // A process-log line when the exclusion list exists but cannot be read.
+    void LogUnreadableExclusionList();
 
     ErasureItem *m_eraseListHead = nullptr;
     ErasureItem *m_eraseListTail = nullptr;
@@ -221,6 +232,9 @@ public:
     // Erase type of the current page or process: 0 traces, 1 free space, 2 files and folders,
     // 3 volume, 4 scheduler, 5 reports.
     int32_t m_eraseCategory = 0;
+    // Why the unattended run's own list could not be read (a task file that is there but is no
+    // readable file); "" when it could, or when there was none.
+    QString m_inputProblem;
     QStringList m_exclusionList;      // active "IgnoreFileList" paths, in file order
     QString m_ignoreFileListPath;
 

@@ -105,7 +105,7 @@ ListCheck CheckShellList(const QString &listPath, const QString &ownProgramPath)
         return ListCheck::Unreadable;
     qDebug() << "Registry Path:" << ownProgramPath;
     bool passed = true;
-    const QStringList lines = QString::fromUtf8(data).split(u'\n');
+    const QStringList lines = erasureinputs::decodeText(data).split(u'\n');
     for (const QString &raw : lines) {
         const QString line = raw.trimmed();
         if (line.isEmpty() || line == u"." || line == u".." || line == ownProgramPath

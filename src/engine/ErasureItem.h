@@ -40,5 +40,8 @@ struct ErasureItem {
     // Registry value items: the value's own name (it may hold "\"); the key path is m_path
     // without "\" and this name. Empty for every other item.
     QString m_valueName;
+    // A listed path that was not taken (too long, relative, protected...): why. Such an item is
+    // never erased; it is recorded as not erased with this reason. Empty for every other item.
+    QString m_refusal;
     ErasureItem *m_next = nullptr;
 };

@@ -137,7 +137,8 @@ bool MainWipeThread::OverwriteFile(const QString &pathIn, uint64_t &itemCounter,
             return false;
         }
         if (!chunkOk) {
-            LogFileFailure(path, QStringLiteral("the passes of chunk %1 could not be written").arg(i));
+            LogFileFailure(path, QStringLiteral("the passes of chunk %1 could not be written (pass %2 of %3 failed)")
+                                     .arg(i).arg(m_wrapper.lastFailedPass()).arg(m_wrapper.lastPassCount()));
             allWritten = false;
         } else if (verificationMode != 0 && i % uint64_t(std::max(verifyInterval, 1)) == 0 &&
                    !VerifyChunk(0, sector, buffer, length, &file)) {

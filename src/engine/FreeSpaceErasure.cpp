@@ -42,6 +42,8 @@ enum class LevelEnd { Filled, Stopped, FileFailed, FileFailedFull, WriteFailed }
 struct Level {
     LevelEnd end = LevelEnd::Filled;
     int64_t written = 0;
+    int failedPass = 0;   // WriteFailed: the pass that failed, of passCount
+    int passCount = 0;
 };
 
 // One filler file of ceil(freeBytes / 512) sectors, written in chunks of `chunk` bytes until
@@ -109,6 +111,8 @@ Level fillLevel(DiskIO &io, const WipeBuffers &buffers, WipingWrapper &wrapper, 
         } else {
             qDebug().noquote() << "Filler write failed:" << path << "Error:" << file.error();
             level.end = LevelEnd::WriteFailed;
+            level.failedPass = wrapper.lastFailedPass();
+            level.passCount = wrapper.lastPassCount();
         }
         break;
     }
@@ -192,7 +196,8 @@ bool FreeSpaceErasure::CreateFillerFolder(const QString &volumePath, QString *fo
             wp::join(root, QStringLiteral("$$VELQ") + QString::number(QRandomGenerator::global()->bounded(2147483647)));
         if (fs::exists(candidate))
             continue;   // never fill (and later empty) a folder that was already there
-        if (fs::createDirectory(candidate)) {
+        // Owner-only: no other user sees the filler files or adds to the folder while it fills.
+        if (fs::createDirectory(candidate, true)) {
             *folder = candidate;
             return true;
         }
@@ -303,6 +308,8 @@ FreeSpaceErasure::Result FreeSpaceErasure::Run(bool volumeHandleValid, DiskIO &i
         ++r.levels;
         if (level.end == LevelEnd::WriteFailed) {
             r.outcome = Outcome::WriteFailed;
+            r.failedPass = level.failedPass;
+            r.passCount = level.passCount;
             break;
         }
         if (level.end == LevelEnd::Stopped || stopped(hooks)) {

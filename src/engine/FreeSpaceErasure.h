@@ -47,6 +47,8 @@ public:
         int levels = 0;               // filler files written
         int64_t freeAfterFill = 0;    // free bytes measured while the fillers were present
         QString fillerFolder;         // "" when none was created
+        int failedPass = 0;           // WriteFailed: the pass that failed (from 1), of passCount
+        int passCount = 0;
         bool ok() const { return outcome == Outcome::Completed; }
     };
 
@@ -71,7 +73,8 @@ public:
     // The name the level limit goes by: "RAW" when the volume reports none.
     static QString VolumeFileSystem(const QString &root);
 
-    // Creates a new, empty "$$VELQ<n>" folder in the volume's root; never reuses one that exists.
+    // Creates a new, empty "$$VELQ<n>" folder in the volume's root, for its owner only; never
+    // reuses one that exists.
     static bool CreateFillerFolder(const QString &volumePath, QString *folder);
     // Creates a new "$$VELQTEMP<n>" file in the folder (create-new: never an existing one).
     static bool CreateFillerFile(const QString &folder, platform::File *file, QString *path);

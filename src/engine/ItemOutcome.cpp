@@ -32,6 +32,12 @@ QString driveLetterOf(const QString &path)
 
 } // namespace
 
+QString MainWipeThread::RecordedPath(const QString &path)
+{
+    namespace wp = platform::winpath;
+    return wp::clean(wp::stripLongPrefix(wp::toNative(path)));
+}
+
 const char *MainWipeThread::OutcomeText(Outcome outcome)
 {
     switch (outcome) {
@@ -90,10 +96,21 @@ MainWipeThread::Outcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int 
         if (outcome == Ignored)
             item->m_size = 0;
         s->m_itemEndTime = itemTimeText();
-        const QString fileName = platform::winpath::fileName(item->m_path);
         const QString unchangedPath = item->m_path;
-        if (outcome != Completed)
-            item->m_path.replace(u'\\', u'/');
+        // Every row, whatever its outcome, names the path in one form: back-slashes, "." and
+        // ".." resolved, no long-path prefix. The item shows the same form.
+        item->m_path = RecordedPath(item->m_path);
+        const QString fileName = platform::winpath::fileName(item->m_path);
+        // Why the item was not erased, in its row (and for an ignored item in the log).
+        QString error = outcome == Failed ? item->m_refusal : QString();
+        if (outcome == Ignored) {
+            error = s->ExclusionReason(unchangedPath);
+            if (error.isEmpty())
+                error = QStringLiteral("something inside it is excluded by the exclusion list");
+            s->WriteLog((cls == OutcomeFolder ? QStringLiteral("Folder Name: ") : QStringLiteral("File Name: "))
+                        + item->m_path + QStringLiteral(" | ") + QString::fromLatin1(english) + QStringLiteral(" | ")
+                        + error);
+        }
         int64_t size = 0;
         switch (outcome) {
         case Completed: size = std::min(m_byteCounter, s->m_currentFileBytes); break;
@@ -104,10 +121,10 @@ MainWipeThread::Outcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int 
         if (toCloud)
             m_cloudRecords["EraseFileData"].append(MakeEraseFileDataJson(fileName, item->m_path, code,
                                                                          s->m_itemStartTime, s->m_itemEndTime,
-                                                                         uint64_t(size), QString(), idNumber));
+                                                                         uint64_t(size), error, idNumber));
         if (db)
             db->InsertFileData(s->m_processId, fileName, item->m_path, translated, s->m_itemStartTime,
-                               s->m_itemEndTime, quint64(size), QString());
+                               s->m_itemEndTime, quint64(size), error);
         if (outcome == Completed)
             s->m_currentFileBytes = 0;
         return outcome;
@@ -125,7 +142,9 @@ MainWipeThread::Outcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int 
 
     if (cls == OutcomeUnusedSpace) {
         const uint64_t total = uint64_t(std::max<int64_t>(item->m_size, 0));
-        const uint64_t erased = outcome == Completed ? total : uint64_t(std::max<int64_t>(m_fillerBytes, 0));
+        // What the filler files really covered, whatever the outcome: the free space measured
+        // before the fill is not what was erased.
+        const uint64_t erased = uint64_t(std::max<int64_t>(m_fillerBytes, 0));
         // A completed unused-space row carries the English status, every other the translated one.
         const QString dbStatus = outcome == Completed ? QString::fromLatin1(english) : translated;
         if (toCloud)

@@ -168,6 +168,7 @@ bool MainWipeThread::StartProcess()
         return false;
     }
 
+    s->LogUnreadableExclusionList();
     s->m_processStartTime = processTimeText();
 
     if (s->m_cloudConnected == 1)
@@ -225,6 +226,12 @@ void MainWipeThread::RunFileItem()
     m_byteCounter = item->m_size;
     s->m_itemStartTime = itemTimeText();
     emit WipingStart(item->m_path);
+    // A listed path that was not taken is never erased: it is told and recorded as not erased.
+    if (!item->m_refusal.isEmpty()) {
+        LogFileFailure(item->m_path, item->m_refusal);
+        RecordItemOutcome(OutcomeFile, 0);
+        return;
+    }
     const int r = EraseFile(item->m_path, m_byteCounter, m_itemCounter, m_processTotal, item->m_algorithm,
                             item->m_verification, m_verifyInterval, m_processStartClock);
     RecordItemOutcome(OutcomeFile, r);

@@ -110,6 +110,9 @@ public:
     // current item.
     Outcome RecordItemOutcome(OutcomeClass cls, int r);
     static const char *OutcomeText(Outcome outcome);   // English
+    // The form in which items and their rows name a path: "\" separators, "." and ".."
+    // resolved, no long-path prefix.
+    static QString RecordedPath(const QString &path);
     static const char *CloudStatusCode(Outcome outcome);
     // The process's cloud records: arrays "EraseFileData", "EraseDeletedData", "EraseVolumeData".
     Json::Value m_cloudRecords{Json::objectValue};

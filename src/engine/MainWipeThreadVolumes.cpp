@@ -10,6 +10,14 @@
 // The erasure thread's entry points for volume items; the work itself is done by
 // VolumeOverwrite, FreeSpaceErasure and SystemVolumeCleanup.
 
+namespace {
+// " (pass 3 of 6 failed first)" for the log line of a failed volume item; "" without a pass.
+QString failedPassText(int pass, int count)
+{
+    return pass > 0 ? QStringLiteral(" (pass %1 of %2 failed first)").arg(pass).arg(count) : QString();
+}
+} // namespace
+
 // ---- erasure thread: raw volume overwrite ----
 
 platform::File MainWipeThread::OpenVolume(uint8_t driveCode)
@@ -60,7 +68,8 @@ bool MainWipeThread::EraseDriveSectors(platform::File &handle, uint8_t driveCode
     const VolumeOverwrite::Result r = VolumeOverwrite::Run(handle, m_io, m_buffers, job, hooks, byteCounter);
     service->m_erasedSectorsText = QString::number(r.writtenBytes / 512);
     if (!r.ok() && r.outcome != VolumeOverwrite::Outcome::Stopped)
-        service->WriteLog(volumePath + QStringLiteral(" : ") + QString::fromLatin1(VolumeOverwrite::OutcomeText(r.outcome)));
+        service->WriteLog(volumePath + QStringLiteral(" : ") + QString::fromLatin1(VolumeOverwrite::OutcomeText(r.outcome))
+                          + failedPassText(r.failedPass, r.passCount));
     return r.ok();
 }
 
@@ -100,7 +109,8 @@ int MainWipeThread::EraseFreeSpace(platform::File &volumeHandle, uint8_t driveIn
     m_fillerFolder = r.fillerFolder;
     m_fillerBytes = r.erasedBytes;
     if (!r.ok() && r.outcome != FreeSpaceErasure::Outcome::Stopped)
-        service->WriteLog(volumePath + QStringLiteral(" : ") + QString::fromLatin1(FreeSpaceErasure::OutcomeText(r.outcome)));
+        service->WriteLog(volumePath + QStringLiteral(" : ") + QString::fromLatin1(FreeSpaceErasure::OutcomeText(r.outcome))
+                          + failedPassText(r.failedPass, r.passCount));
     return r.ok() ? 1 : 0;
 }
 

@@ -146,8 +146,13 @@ VolumeOverwrite::Result VolumeOverwrite::Run(platform::File &handle, DiskIO &io,
     };
 
     auto writeRegion = [&](uint64_t sector, uint64_t length, bool check) {
-        if (!wrapper.Wipe(sector, buffer, length, &handle, geometry, job.methodIndex, job.driveCode))
+        if (!wrapper.Wipe(sector, buffer, length, &handle, geometry, job.methodIndex, job.driveCode)) {
+            if (r.failedPass == 0 && wrapper.lastFailedPass() > 0) {
+                r.failedPass = wrapper.lastFailedPass();
+                r.passCount = wrapper.lastPassCount();
+            }
             return false;
+        }
         return !check || VerifyChunk(io, buffers, job.driveCode, sector, buffer, length, &handle);
     };
 

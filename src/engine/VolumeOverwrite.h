@@ -44,6 +44,8 @@ public:
         int64_t totalSectors = 0;     // sectors to erase (bytes / 512)
         int64_t writtenBytes = 0;     // bytes whose passes and checks all succeeded
         int64_t failedSectors = 0;    // sectors that could not be written
+        int failedPass = 0;           // the first pass that failed (from 1), of passCount
+        int passCount = 0;
         bool ok() const { return outcome == Outcome::Completed; }
     };
 

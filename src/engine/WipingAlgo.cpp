@@ -55,9 +55,11 @@ bool WipingAlgo::readBack(uint64_t startSector, const uint8_t *buffer, uint64_t 
 bool WipingAlgo::RunPasses(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle,
                            const WipeGeometry &geometry, int scheme, int randomMode, uint8_t driveCode)
 {
+    m_failedPass = m_passCount = 0;
     const engine::PassScheme *s = engine::passScheme(scheme);
     if (!s || !buffer || length > geometry.fillSize())
         return false;
+    m_passCount = s->count;
     for (int i = 0; i < s->count;) {
         if (m_stop && *m_stop && (*m_stop)())
             return false;
@@ -66,16 +68,22 @@ bool WipingAlgo::RunPasses(uint64_t startSector, uint8_t *buffer, uint64_t lengt
         const bool flush = step.readBack || i + 1 < s->count;
         if (!fill(step, buffer, length, geometry, randomMode)
             || !writePass(startSector, buffer, length, handle, driveCode, flush)) {
+            if (m_failedPass == 0)
+                m_failedPass = i + 1;
             if (step.group == 0)
                 return false;
-            // A failed write inside a repeated group only ends that group.
+            // A failed write inside a repeated group only ends that group: the passes after it
+            // still reach the region, but the region did not get every pass of its method.
             while (i < s->count && s->steps[i].group == step.group)
                 ++i;
             continue;
         }
-        if (step.readBack && !readBack(startSector, buffer, length, handle))
+        if (step.readBack && !readBack(startSector, buffer, length, handle)) {
+            if (m_failedPass == 0)
+                m_failedPass = i + 1;
             return false;
+        }
         ++i;
     }
-    return true;
+    return m_failedPass == 0;
 }

@@ -18,11 +18,18 @@ public:
     WipingAlgo(DiskIO &io, uint8_t *verifyArea, uint64_t verifySize, const std::function<bool()> *stopRequested = nullptr);
     virtual ~WipingAlgo() = default;
 
-    // True when the passes that decide the outcome succeeded. A scheme above 21 (unsigned),
-    // a region longer than the fill size or a missing buffer: false, nothing written. A stop
-    // request seen between two passes ends the scheme with false.
+    // True only when every pass of the scheme was written (and read back where it says so).
+    // A failed write inside a repeated group ends that group and the passes after it are
+    // still written, but the result is false. A scheme above 21 (unsigned), a region longer
+    // than the fill size or a missing buffer: false, nothing written. A stop request seen
+    // between two passes ends the scheme with false.
     bool RunPasses(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle,
                    const WipeGeometry &geometry, int scheme, int randomMode, uint8_t driveCode);
+
+    // The first pass of the last RunPasses whose fill, write or read-back failed, counted from
+    // 1 (0 when none did), and the number of passes of its scheme.
+    int failedPass() const { return m_failedPass; }
+    int passCount() const { return m_passCount; }
 
 private:
     bool fill(const engine::PassStep &step, uint8_t *buffer, uint64_t length, const WipeGeometry &g, int randomMode);
@@ -34,4 +41,6 @@ private:
     uint8_t *m_verifyArea;
     uint64_t m_verifySize;
     const std::function<bool()> *m_stop;
+    int m_failedPass = 0;
+    int m_passCount = 0;
 };

@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 #include <iterator>
 
 namespace {
@@ -15,32 +17,48 @@ KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
 
 struct CompletionMessage {
     int category;
-    int outcome;          // 0 any, 1 aborted, 2 completed, 3 neither
+    int outcome;          // 1 aborted, 2 completed, 3 neither
     const char *title;
     const char *headline;
-    const char *sentence;
+    const char *sentence; // with counts: %1 erased, %2 listed, %3 not erased
+    bool counts;
 };
 
+// Files and traces say "erased" only when every item was; a stopped process and one with items
+// not erased say so, with their counts.
 const CompletionMessage kCompletionMessages[] = {
-    {2, 0, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
+    {2, 2, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Files & Folders Erasure Complete"),
-     QT_TRANSLATE_NOOP("WipingWizard", "Selected files and folders have been erased.")},
-    {0, 0, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Selected files and folders have been erased."), false},
+    {2, 1, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Files & Folders Erasure Aborted"),
+     QT_TRANSLATE_NOOP("WipingWizard", "The erasure was stopped: %1 of %2 items erased, %3 not erased."), true},
+    {2, 3, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Incomplete"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Files & Folders Erasure Incomplete"),
+     QT_TRANSLATE_NOOP("WipingWizard", "%1 of %2 items erased, %3 not erased. The result page shows which."), true},
+    {0, 2, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Traces Erasure Complete"),
-     QT_TRANSLATE_NOOP("WipingWizard", "Traces have been erased. Restart your computer to allow changes to take effect.")},
+     QT_TRANSLATE_NOOP("WipingWizard", "Traces have been erased. Restart your computer to allow changes to take effect."),
+     false},
+    {0, 1, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Traces Erasure Aborted"),
+     QT_TRANSLATE_NOOP("WipingWizard", "The erasure was stopped: %1 of %2 traces erased, %3 not erased."), true},
+    {0, 3, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Incomplete"),
+     QT_TRANSLATE_NOOP("WipingWizard", "Traces Erasure Incomplete"),
+     QT_TRANSLATE_NOOP("WipingWizard", "%1 of %2 traces erased, %3 not erased. The result page shows which."), true},
     {1, 1, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
-     QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume aborted.")},
+     QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume aborted."), false},
     {1, 2, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
-     QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume erased.")},
+     QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume erased."), false},
     {1, 3, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"),
-     QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume failed.")},
+     QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume failed."), false},
     {3, 1, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
-     QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been aborted.")},
+     QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been aborted."), false},
     {3, 2, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Volume Erasure Complete"),
-     QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been erased.")},
+     QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been erased."), false},
     {3, 3, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"), QT_TRANSLATE_NOOP("WipingWizard", "Volume Erasure Failed"),
-     QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been failed.")},
+     QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been failed."), false},
 };
 
 const char *const kTitles[] = {
@@ -226,19 +244,34 @@ void WipingWizard::CompleteWipingProcess()
     // The run returns right after WipingComplete; wait for it, then the thread can go.
     endThread(false);
 
+    // Read before the result page takes over (it clears the stop request).
+    const int category = s->m_eraseCategory;
+    const bool stopped = !s->m_lastProcessCompleted;
+    const int erased = s->m_succeededCount;
+    int listed = 0;
+    for (const ErasureItem *i = s->m_eraseListHead; i; i = i->m_next)
+        ++listed;
+    listed = std::max(listed, s->m_succeededCount + s->m_failedCount);
+    int outcome = 0;
+    if (isVolumeProcess())
+        outcome = g_volumeAborted ? 1 : (g_volumeCompleted && s->m_failedCount == 0) ? 2 : 3;
+    else
+        outcome = stopped ? 1 : (erased < listed ? 3 : 2);
+
     hide();
     s->m_currentPage = 6;
     emit signalProcessCompleted();
 
-    const int category = s->m_eraseCategory;
-    const int outcome = g_volumeAborted ? 1 : g_volumeCompleted ? 2 : 3;
     for (const CompletionMessage &m : kCompletionMessages) {
         if (nothingErased)
             break;
-        if (m.category != category || (m.outcome != 0 && m.outcome != outcome))
+        if (m.category != category || m.outcome != outcome)
             continue;
+        QString sentence = tr(m.sentence);
+        if (m.counts)
+            sentence = sentence.arg(erased).arg(listed).arg(listed - erased);
         const QString body = QStringLiteral("<span style='color:%1; font-weight:bold;'>").arg(headlineColour())
-            + tr(m.headline) + QStringLiteral("</span><br>") + tr(m.sentence);
+            + tr(m.headline) + QStringLiteral("</span><br>") + sentence;
         MassageBoxDlg box(tr(m.title), body, 0, 0, this);
         KestrovaFileEraser::CenterOnWidget(this, &box);
         box.exec();

@@ -21,9 +21,15 @@ public:
     // False, with nothing written, for a method index outside the table.
     bool Wipe(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle,
               const WipeGeometry &geometry, int methodIndex, uint8_t driveCode);
+    // The pass of the last Wipe that failed, counted from 1 (0 when none did), and the passes
+    // of its method: for the writer's log line.
+    int lastFailedPass() const { return m_lastFailedPass; }
+    int lastPassCount() const { return m_lastPassCount; }
 
 private:
     DiskIO &m_io;
     const WipeBuffers &m_buffers;
     std::function<bool()> m_stop;
+    int m_lastFailedPass = 0;
+    int m_lastPassCount = 0;
 };

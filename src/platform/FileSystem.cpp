@@ -177,7 +177,7 @@ QDateTime lastWriteTime(const QString &path)
     return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
 }
 
-bool createDirectory(const QString &path)
+bool createDirectory(const QString &path, bool ownerOnly)
 {
     Target t;
     if (!resolveForChange(path, &t))
@@ -185,7 +185,7 @@ bool createDirectory(const QString &path)
     struct stat st {};
     if (lstatHost(t.host, &st))
         return fail(kErrorAlreadyExists);
-    if (::mkdir(enc(t.host).constData(), 0777) != 0)
+    if (::mkdir(enc(t.host).constData(), ownerOnly ? 0700 : 0777) != 0)
         return fail(errno == ENOENT ? kErrorPathNotFound : errnoCode(errno, t.host));
     return ok();
 }

@@ -39,7 +39,8 @@ bool isLink(const QString &path);
 int64_t fileSize(const QString &path);                    // -1 on failure
 QDateTime lastWriteTime(const QString &path);
 
-bool createDirectory(const QString &path);                // parent must exist
+// Parent must exist. ownerOnly: only the current user may list, enter or change the folder.
+bool createDirectory(const QString &path, bool ownerOnly = false);
 bool createDirectories(const QString &path);
 bool removeDirectory(const QString &path);                // empty folders only (kErrorDirNotEmpty)
 bool deleteFile(const QString &path);                     // fails on read-only files; removes a link itself

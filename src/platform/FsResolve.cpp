@@ -79,6 +79,9 @@ bool resolveImpl(const QString &winPath, Target *t)
     t->drive = letter;
     t->quota = d->quota;
     t->isRoot = isRoot;
+    // The host takes no path this long in one call: too long, not a folder that is refused.
+    if (enc(h).size() >= PATH_MAX)
+        return fail(kErrorFilenameExcedRange);
     t->host = realHostPath(h, isRoot);
     if (t->host.isEmpty())
         return fail(kErrorAccessDenied);   // a folder on the way cannot be resolved

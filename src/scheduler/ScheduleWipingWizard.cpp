@@ -148,8 +148,14 @@ void ScheduleWipingWizard::beginRun()
     KestrovaFileEraser *s = service();
     const QString what = runDescription();
     ErasureItem *head = s->m_eraseListHead;
+    if ((!head || head->m_category.isEmpty()) && !s->m_inputProblem.isEmpty()) {
+        // The list could not be read: what it names was not erased.
+        s->WriteLog(QStringLiteral("Unattended erasure of the ") + what + QStringLiteral(": ") + s->m_inputProblem);
+        notStarted();
+        return;
+    }
     if (!head || head->m_category.isEmpty()) {
-        // A refused task name, an unreadable task file or an empty list: no process, no rows.
+        // A missing task file or an empty list: no process, no rows.
         s->WriteLog(QStringLiteral("Unattended erasure of the ") + what
                     + QStringLiteral(" ended: the erasure list is empty; nothing was erased"));
         qDebug().noquote() << "Unattended run: nothing to erase";
@@ -209,9 +215,11 @@ void ScheduleWipingWizard::CompleteWipingProcess()
         notStarted();
         return;
     }
-    s->WriteLog(SummaryText(s->m_stopRequested.load(), s->m_succeededCount, s->m_failedCount));
+    const bool stopped = s->m_stopRequested.load();
+    s->WriteLog(SummaryText(stopped, s->m_succeededCount, s->m_failedCount));
     qDebug().noquote() << "Unattended run: erasure process finished";
-    finish(ExitDone);
+    // Items after a stop were not erased either, whatever the counts say.
+    finish(stopped || s->m_failedCount > 0 ? ExitNotErased : ExitDone);
 }
 
 void ScheduleWipingWizard::finish(int exitCode)

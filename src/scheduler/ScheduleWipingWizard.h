@@ -14,8 +14,10 @@ class MainWipeSThreadQt;
 class ScheduleWipingWizard : public QDialog {
     Q_OBJECT
 public:
-    // Exit codes of the program after an unattended run.
-    enum ExitCode { ExitDone = 0, ExitNotStarted = 1 };
+    // Exit codes of the program after an unattended run: every item erased or nothing to
+    // erase; the erasure could not start; an item was not erased (failed, ignored, refused or
+    // stopped).
+    enum ExitCode { ExitDone = 0, ExitNotStarted = 1, ExitNotErased = 2 };
 
     explicit ScheduleWipingWizard(QWidget *parent = nullptr);
     ~ScheduleWipingWizard() override;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -27,6 +28,21 @@ class TestErasureInputs : public QObject {
     QString m_appDir;   // program folder as the service keeps it ("/" separators)
 
     QString programFile(const QString &name) const { return m_machine->programDir() + "\\" + name; }
+
+    // The text in the encodings an editor saves: UTF-8 with and without a mark, UTF-16 with one.
+    static void encodings(const QString &text)
+    {
+        QTest::addColumn<QByteArray>("data");
+        QByteArray le("\xFF\xFE", 2), be("\xFE\xFF", 2);
+        for (QChar c : text) {
+            le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+            be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        }
+        QTest::newRow("UTF-8") << text.toUtf8();
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        QTest::newRow("UTF-16LE with mark") << le;
+        QTest::newRow("UTF-16BE with mark") << be;
+    }
 
 private slots:
     void initTestCase()
@@ -105,20 +121,7 @@ private slots:
     }
 
     // A list saved as UTF-16 (with its byte-order mark) excludes what it names.
-    void exclusionListEncodings_data()
-    {
-        QTest::addColumn<QByteArray>("data");
-        const QString text = "1|D:\\Data\r\n1|D:\\O\\b.txt\r\n";
-        QByteArray le("\xFF\xFE", 2), be("\xFE\xFF", 2);
-        for (QChar c : text) {
-            le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-            be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
-        }
-        QTest::newRow("UTF-8") << text.toUtf8();
-        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-        QTest::newRow("UTF-16LE with mark") << le;
-        QTest::newRow("UTF-16BE with mark") << be;
-    }
+    void exclusionListEncodings_data() { encodings("1|D:\\Data\r\n1|D:\\O\\b.txt\r\n"); }
     void exclusionListEncodings()
     {
         QFETCH(QByteArray, data);
@@ -128,6 +131,19 @@ private slots:
         QCOMPARE(entries, (QStringList{"D:\\Data", "D:\\O\\b.txt"}));
         QVERIFY(erasureinputs::isExcluded("D:\\Data\\a.txt", entries));
         QVERIFY(fs::deleteFile(m_appDir + "/IgnoreFileList"));
+    }
+
+    // A task file saved as UTF-16 (with its byte-order mark) is read like the exclusion list.
+    void taskFileEncodings_data() { encodings("D:\\N\\a.txt\r\nD:\\O\\b.txt\r\nTotalFiles=2\r\n"); }
+    void taskFileEncodings()
+    {
+        QFETCH(QByteArray, data);
+        const QString task = programFile("KVFTask\\Encoded");
+        m_machine->writeFile(task, data);
+        Collector c;
+        QVERIFY(erasureinputs::loadTaskPaths(task, c.add()));
+        QVERIFY(fs::deleteFile(task));
+        QCOMPARE(c.paths, (QStringList{"D:\\N\\a.txt", "D:\\O\\b.txt"}));
     }
 
     void exclusionMatch_data()
@@ -207,6 +223,45 @@ private slots:
         QCOMPARE(cat, category);
         QCOMPARE(taskRead, read);
         QCOMPARE(c.paths, paths);
+    }
+
+    // Why a listed path is not taken: a refused one counts as not erased, one that names
+    // nothing has nothing to erase.
+    void listedPathJudgement_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("shellList");
+        QTest::addColumn<int>("verdict");   // 0 taken, 1 refused, 2 names nothing
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file") << "D:\\N\\a.txt" << true << 0 << "";
+        QTest::newRow("folder") << "D:\\N\\Sub" << true << 0 << "";
+        QTest::newRow("relative") << "N\\a.txt" << false << 1 << "not an absolute path";
+        QTest::newRow("drive-relative") << "D:N\\a.txt" << false << 1 << "not an absolute path";
+        QTest::newRow("missing file") << "D:\\N\\gone.txt" << false << 2 << "not found";
+        QTest::newRow("missing folder on the way") << "D:\\Gone\\x.txt" << true << 2 << "not found";
+        QTest::newRow("too long for the host") << "D:\\" + QString(5000, u'x') << false << 1 << "too long (5003 characters)";
+        QTest::newRow("unknown drive") << "Q:\\x.txt" << false << 2 << "not found";
+        QTest::newRow("link in a task") << "D:\\DataLink" << false << 0 << "";
+        QTest::newRow("link in the shell list") << "D:\\DataLink" << true << 1 << "the path is a link";
+        QTest::newRow("pipe in the shell list") << "D:\\N\\pipe" << true << 1 << "not a file or folder";
+    }
+    void listedPathJudgement()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, shellList);
+        QFETCH(int, verdict);
+        QFETCH(QString, reason);
+        if (!m_machine->hostExists("D:\\N\\pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(m_machine->host("D:\\N\\pipe")).constData(), 0600), 0);
+        erasureinputs::SkippedPath skipped;
+        const erasureinputs::ListedPath taken = shellList ? erasureinputs::judgeShellListPath(path, &skipped)
+                                                          : erasureinputs::judgeListedPath(path, &skipped);
+        QCOMPARE(taken == erasureinputs::ListedPath::Take, verdict == 0);
+        if (verdict == 0)
+            return;
+        QCOMPARE(skipped.path, path);
+        QCOMPARE(skipped.refused, verdict == 1);
+        QVERIFY2(skipped.reason.contains(reason), qPrintable(skipped.reason));
     }
 
     void emptyTraceSelection()

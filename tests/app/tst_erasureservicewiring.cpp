@@ -41,16 +41,22 @@ private slots:
         QVERIFY(m_service);
     }
 
-    // Without a task argument the start-up takes the shell's list, once.
+    // A start without the shell's "2" argument leaves the shell's list alone: it belongs to
+    // the hand-over that the shell starts. Only that takes it, once.
     void startUpReadsInputs()
     {
+        const QString shellList = QStringLiteral("C:\\Users\\alice\\AppData\\Local\\Kestrova_Ext.txt");
         QCOMPARE(m_service->m_exclusionList, QStringList{"D:\\N\\Sub"});
         QVERIFY(m_service->IsExcludedPath("D:\\N\\Sub\\c.txt"));
         QVERIFY(!m_service->IsExcludedPath("D:\\N\\a.txt"));
+        QVERIFY(listedPaths().isEmpty());
+        QCOMPARE(m_machine.readFile(shellList), QByteArray("D:\\O\\b.txt\n"));
+
+        QVERIFY(m_service->LoadExplorerList());
         QCOMPARE(listedPaths(), QStringList{"D:\\O\\b.txt"});
         QCOMPARE(m_service->m_eraseOrigin, 0);
         QCOMPARE(m_service->m_eraseCategory, 2);
-        QVERIFY(!m_machine.hostExists("C:\\Users\\alice\\AppData\\Local\\Kestrova_Ext.txt"));
+        QVERIFY(!m_machine.hostExists(shellList));
         QVERIFY(!m_service->LoadExplorerList());
     }
 

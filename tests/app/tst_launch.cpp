@@ -78,19 +78,21 @@ private slots:
         QTest::addColumn<QString>("list");        // "-" no list file, "<dir>" a folder in its place
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("line");        // expected in the output
-        QTest::newRow("no arguments") << QStringList{} << "-" << "interactive" << kStarted;
-        QTest::newRow("2 and task, no list") << QStringList{"2", "$KVFST-Weekly"} << "-" << "end" << "Control file NOT found!";
-        QTest::newRow("list is a folder") << QStringList{"2"} << "<dir>" << "end" << "Failed to open file!";
-        QTest::newRow("20 is a hand-over") << QStringList{"20"} << "D:\\Data\\a.txt\n" << "unattended" << "Valid path:";
-        QTest::newRow("existing then missing") << QStringList{"2"} << "D:\\Data\\a.txt\nD:\\Missing\\b.txt\n" << "interactive" << "Invalid / Not found:";
-        QTest::newRow("missing then existing") << QStringList{"2"} << "D:\\Missing\\b.txt\nD:\\Data\\a.txt\n" << "unattended" << "Valid path:";
-        QTest::newRow("empty list") << QStringList{"2"} << "" << "unattended" << kUnattended;
-        QTest::newRow("only ignored lines") << QStringList{"2"} << "relative\\x.txt\n.\n..\n  \n" << "unattended" << "Ignored invalid path:";
-        QTest::newRow("own program path") << QStringList{"2"} << "C:\\Program Files\\Kestrova File Eraser\\kvf.exe\n" << "unattended" << "Ignored invalid path:";
-        QTest::newRow("own path, other case") << QStringList{"2"} << "c:\\program files\\kestrova file eraser\\KVF.EXE\n" << "interactive" << "Invalid / Not found:";
-        QTest::newRow("scheduled task") << QStringList{"$KVFST-Nightly"} << "-" << "unattended" << kUnattended;
-        QTest::newRow("task and failed list") << QStringList{"2", "$KVFST-Nightly"} << "D:\\Missing\\b.txt\n" << "unattended" << kUnattended;
-        QTest::newRow("task name climbing out") << QStringList{"$KVFST-..\\..\\Users\\alice\\x"} << "-" << "end" << "Invalid task name";
+        // The shell's list line that names no absolute path is not taken: not erased, code 2.
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("no arguments") << QStringList{} << "-" << "interactive" << kStarted << 0;
+        QTest::newRow("2 and task, no list") << QStringList{"2", "$KVFST-Weekly"} << "-" << "end" << "Control file NOT found!" << 0;
+        QTest::newRow("list is a folder") << QStringList{"2"} << "<dir>" << "end" << "Failed to open file!" << 0;
+        QTest::newRow("20 is a hand-over") << QStringList{"20"} << "D:\\Data\\a.txt\n" << "unattended" << "Valid path:" << 0;
+        QTest::newRow("existing then missing") << QStringList{"2"} << "D:\\Data\\a.txt\nD:\\Missing\\b.txt\n" << "interactive" << "Invalid / Not found:" << 0;
+        QTest::newRow("missing then existing") << QStringList{"2"} << "D:\\Missing\\b.txt\nD:\\Data\\a.txt\n" << "unattended" << "Valid path:" << 0;
+        QTest::newRow("empty list") << QStringList{"2"} << "" << "unattended" << kUnattended << 0;
+        QTest::newRow("only ignored lines") << QStringList{"2"} << "relative\\x.txt\n.\n..\n  \n" << "unattended" << "Ignored invalid path:" << 2;
+        QTest::newRow("own program path") << QStringList{"2"} << "C:\\Program Files\\Kestrova File Eraser\\kvf.exe\n" << "unattended" << "Ignored invalid path:" << 0;
+        QTest::newRow("own path, other case") << QStringList{"2"} << "c:\\program files\\kestrova file eraser\\KVF.EXE\n" << "interactive" << "Invalid / Not found:" << 0;
+        QTest::newRow("scheduled task") << QStringList{"$KVFST-Nightly"} << "-" << "unattended" << kUnattended << 0;
+        QTest::newRow("task and failed list") << QStringList{"2", "$KVFST-Nightly"} << "D:\\Missing\\b.txt\n" << "unattended" << kUnattended << 0;
+        QTest::newRow("task name climbing out") << QStringList{"$KVFST-..\\..\\Users\\alice\\x"} << "-" << "end" << "Invalid task name" << 0;
     }
     void launchKinds()
     {
@@ -98,6 +100,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, kind);
         QFETCH(QString, line);
+        QFETCH(int, exitCode);
         FakeMachine m;
         prepareMachine(m);
         if (list == "<dir>")
@@ -105,10 +108,10 @@ private slots:
         else if (list != "-")
             m.writeFile(kListFile, list.toUtf8());
 
-        int exitCode = -1;
+        int exitCodeSeen = -1;
         QString output;
-        QCOMPARE(launchKind(m, args, &exitCode, &output), kind);
-        QCOMPARE(exitCode, 0);
+        QCOMPARE(launchKind(m, args, &exitCodeSeen, &output), kind);
+        QCOMPARE(exitCodeSeen, exitCode);
         QVERIFY2(output.contains(line), qPrintable(output));
         if (kind != "unattended")
             QVERIFY(!output.contains(kUnattended));

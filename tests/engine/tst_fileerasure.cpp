@@ -253,6 +253,34 @@ private slots:
             QVERIFY2(lines.join('\n').contains(logPart), qPrintable(lines.join('\n')));
     }
 
+    // A pass that fails inside a repeated group of its method: the passes after it are still
+    // written, but the file did not get every pass, so it stays and the log names the pass.
+    void failedPassInsideAGroup_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("failingWrite");   // counted from 0
+        QTest::addColumn<QString>("logPart");
+        QTest::newRow("Random Random Zero, second R") << 10 << 1 << "pass 2 of 6";
+        QTest::newRow("NATO, third alternation") << 5 << 2 << "pass 3 of 7";
+        QTest::newRow("Gutmann, first R") << 9 << 0 << "pass 1 of 35";
+    }
+    void failedPassInsideAGroup()
+    {
+        QFETCH(int, method);
+        QFETCH(int, failingWrite);
+        QFETCH(QString, logPart);
+        const QString path = QStringLiteral("D:\\F\\group.txt");
+        m_machine.writeFile(path, "secret data");
+        int writes = 0;
+        m_rec.allow = [&](bool write, uint64_t) { return !write || writes++ != failingWrite; };
+        QCOMPARE(erase(path, method), 0);
+        QVERIFY(m_rec.writes().size() > failingWrite + 1);   // the scheme went on after the failure
+        QVERIFY(m_machine.hostExists(path));
+        QCOMPARE(m_service->m_erasedBytes, int64_t(0));
+        const QString log = logLines().join('\n');
+        QVERIFY2(log.contains(path + " | Erasing Failed") && log.contains(logPart), qPrintable(log));
+    }
+
     // Another writer changes the file while its passes run. What it adds after the size was
     // read was never overwritten: the file must not be emptied and deleted as erased. A file
     // put in its place is not the one overwritten and must not be deleted either. A file cut

@@ -172,7 +172,7 @@ private slots:
     }
 
     // Filler files created in the same second never share a name: an earlier filler is never
-    // emptied by a later one.
+    // emptied by a later one. Nobody but the owner may look into the filler folder or add to it.
     void fillerNamesAreUnique()
     {
         FakeMachine m;
@@ -181,6 +181,11 @@ private slots:
         QVERIFY(FreeSpaceErasure::CreateFillerFolder("C:\\", &folder));
         QVERIFY(platform::fs::isDir(folder));
         QVERIFY(platform::winpath::fileName(folder).startsWith("$$VELQ"));
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        const QFileDevice::Permissions mode = QFileInfo(m.host(folder)).permissions();
+        QCOMPARE(mode & others, QFileDevice::Permissions());
+        QVERIFY(mode & QFileDevice::WriteOwner);
         QSet<QString> names;
         std::vector<platform::File> files(200);
         for (auto &f : files) {

@@ -1,6 +1,7 @@
 // The pass engine over real files and an image file, watched by a recording observer.
 #include "FakeMachine.h"
 #include "engine/DiskIO.h"
+#include "engine/ErasureMethods.h"
 #include "engine/WipeBuffers.h"
 #include "engine/WipeVerification.h"
 #include "engine/WipingAlgo.h"
@@ -261,42 +262,52 @@ void TestPassEngine::failures_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QList<int>>("failWrites");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<bool>("result");
-    // Scheme 4: a failed R only ends its repetition's R passes.
-    QTest::newRow("RRZ first R") << 10 << QList<int>{0} << "R! 00 R R 00" << true;
-    QTest::newRow("RRZ second R") << 10 << QList<int>{1} << "R R! 00 R R 00" << true;
-    QTest::newRow("RRZ both repetitions") << 10 << QList<int>{0, 2} << "R! 00 R! 00" << true;
-    QTest::newRow("RRZ zero pass") << 10 << QList<int>{2} << "R R 00!" << false;
-    QTest::newRow("RRZ last zero pass") << 10 << QList<int>{5} << "R R 00 R R 00!" << false;
+    QTest::addColumn<int>("failedPass");   // the first pass that failed, counted from 1
+    // Scheme 4: a failed R only ends its repetition's R passes; the passes after it are still
+    // written, but the chunk did not get every pass of its method.
+    QTest::newRow("RRZ first R") << 10 << QList<int>{0} << "R! 00 R R 00" << 1;
+    QTest::newRow("RRZ second R") << 10 << QList<int>{1} << "R R! 00 R R 00" << 2;
+    QTest::newRow("RRZ both repetitions") << 10 << QList<int>{0, 2} << "R! 00 R! 00" << 1;
+    QTest::newRow("RRZ zero pass") << 10 << QList<int>{2} << "R R 00!" << 3;
+    QTest::newRow("RRZ last zero pass") << 10 << QList<int>{5} << "R R 00 R R 00!" << 6;
     // Schemes 6, 9, 12: a failed alternating pass ends the alternation; the final R follows.
-    QTest::newRow("NATO first") << 5 << QList<int>{0} << "00! R" << true;
-    QTest::newRow("NATO fourth") << 5 << QList<int>{3} << "00 FF 00 FF! R" << true;
-    QTest::newRow("NATO final R") << 5 << QList<int>{6} << "00 FF 00 FF 00 FF R!" << false;
-    QTest::newRow("VSITR third") << 4 << QList<int>{2} << "00 01 00! R" << true;
-    QTest::newRow("DoD STD sixth") << 14 << QList<int>{5} << "56 AA 56 AA 56 AA! R" << true;
+    QTest::newRow("NATO first") << 5 << QList<int>{0} << "00! R" << 1;
+    QTest::newRow("NATO fourth") << 5 << QList<int>{3} << "00 FF 00 FF! R" << 4;
+    QTest::newRow("NATO final R") << 5 << QList<int>{6} << "00 FF 00 FF 00 FF R!" << 7;
+    QTest::newRow("VSITR third") << 4 << QList<int>{2} << "00 01 00! R" << 3;
+    QTest::newRow("DoD STD sixth") << 14 << QList<int>{5} << "56 AA 56 AA 56 AA! R" << 6;
     // Scheme 10: only the first four R passes form a group.
-    QTest::newRow("Gutmann third R") << 9 << QList<int>{2} << "R R R! " + kGutmann.mid(8) << true;
-    QTest::newRow("Gutmann 55") << 9 << QList<int>{4} << "R R R R 55!" << false;
-    QTest::newRow("Gutmann last group") << 9 << QList<int>{32} << kGutmann.left(kGutmann.size() - 4) + "!" << false;
+    QTest::newRow("Gutmann third R") << 9 << QList<int>{2} << "R R R! " + kGutmann.mid(8) << 3;
+    QTest::newRow("Gutmann 55") << 9 << QList<int>{4} << "R R R R 55!" << 5;
+    QTest::newRow("Gutmann last group") << 9 << QList<int>{32} << kGutmann.left(kGutmann.size() - 4) + "!" << 33;
     // Everything else ends at the first failure.
-    QTest::newRow("DoD first") << 12 << QList<int>{0} << "00!" << false;
-    QTest::newRow("DoD ECE inside first run") << 13 << QList<int>{1} << "00+RB FF!" << false;
-    QTest::newRow("Schneier") << 2 << QList<int>{3} << "01 00 R R!" << false;
-    QTest::newRow("Zeroes") << 17 << QList<int>{0} << "00!" << false;
+    QTest::newRow("DoD first") << 12 << QList<int>{0} << "00!" << 1;
+    QTest::newRow("DoD ECE inside first run") << 13 << QList<int>{1} << "00+RB FF!" << 2;
+    QTest::newRow("Schneier") << 2 << QList<int>{3} << "01 00 R R!" << 4;
+    QTest::newRow("Zeroes") << 17 << QList<int>{0} << "00!" << 1;
 }
 
+// Whatever pass fails, the chunk fails: it never counts as overwritten with fewer passes than
+// its method names, and the writer learns which pass it was.
 void TestPassEngine::failures()
 {
     QFETCH(int, index);
     QFETCH(QList<int>, failWrites);
     QFETCH(QString, expected);
-    QFETCH(bool, result);
+    QFETCH(int, failedPass);
     m_spy.failWrites = QSet<int>(failWrites.begin(), failWrites.end());
     WipingWrapper wrapper(m_io, m_buffers);
-    QCOMPARE(wrapper.Wipe(0, m_buffers.workBuffer(), kLength, &m_file, kFileGeometry, index, 0), result);
+    QVERIFY(!wrapper.Wipe(0, m_buffers.workBuffer(), kLength, &m_file, kFileGeometry, index, 0));
     QString problem;
     QCOMPARE(m_spy.passes(&problem), expected);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(wrapper.lastFailedPass(), failedPass);
+    QCOMPARE(wrapper.lastPassCount(), engine::methodAt(index)->passCount);
+
+    // The next chunk that gets every pass leaves no failure behind.
+    m_spy.failWrites.clear();
+    QVERIFY(wrapper.Wipe(0, m_buffers.workBuffer(), kLength, &m_file, kFileGeometry, index, 0));
+    QCOMPARE(wrapper.lastFailedPass(), 0);
 }
 
 void TestPassEngine::refusals()

@@ -145,8 +145,9 @@ private slots:
         m_machine.writeFile("D:\\Tree\\b.txt", QByteArray(300, 'b'));
         m_machine.writeFile("D:\\P\\stop.bin", QByteArray(4096, 's'));
         m_machine.writeFile("D:\\P\\later.txt", "untouched");
-        for (const char *p : {"D:\\P\\done.txt", "D:\\Keep\\skip.txt", "D:\\P\\fails.txt", "D:\\Tree",
-                              "D:\\P\\stop.bin", "D:\\P\\later.txt"})
+        // Listed in other spellings: the items and rows carry one clean form.
+        for (const char *p : {"D:\\P\\.\\done.txt", "D:\\Keep\\skip.txt", "D:/P/fails.txt", "D:\\Tree",
+                              "D:\\Tree\\..\\P\\stop.bin", "D:\\P\\later.txt"})
             QVERIFY(m_service->AddFileFolder(QString::fromLatin1(p)));
         m_service->m_exclusionList = {QStringLiteral("D:\\Keep")};
         QVERIFY(fs::deleteFile("D:\\P\\fails.txt"));   // listed, then vanished
@@ -168,12 +169,12 @@ private slots:
         struct Expect { const char *path; const char *status; int64_t size; };
         const QList<Expect> expected{
             {"D:\\P\\done.txt", "Completed", 5000},
-            {"D:/Keep/skip.txt", "Ignored", 0},
-            {"D:/P/fails.txt", "Failed", 19},
+            {"D:\\Keep\\skip.txt", "Ignored", 0},
+            {"D:\\P\\fails.txt", "Failed", 19},
             {"D:\\Tree\\a.txt", "Completed", 700},
             {"D:\\Tree\\b.txt", "Completed", 300},
             {"D:\\Tree", "Completed", 0},
-            {"D:/P/stop.bin", "Aborted", 4096},
+            {"D:\\P\\stop.bin", "Aborted", 4096},
             {"D:\\P\\later.txt", "", 9},
         };
         const QList<ErasureItem *> list = items();
@@ -209,12 +210,12 @@ private slots:
         struct Row { const char *name, *path, *status, *size; };
         const QList<Row> rows{
             {"done.txt", "D:\\P\\done.txt", "Completed", "5000"},
-            {"skip.txt", "D:/Keep/skip.txt", "Ignored", "3"},
-            {"fails.txt", "D:/P/fails.txt", "Failed", "0"},
+            {"skip.txt", "D:\\Keep\\skip.txt", "Ignored", "3"},
+            {"fails.txt", "D:\\P\\fails.txt", "Failed", "0"},
             {"a.txt", "D:\\Tree\\a.txt", "Completed", "700"},
             {"b.txt", "D:\\Tree\\b.txt", "Completed", "300"},
             {"Tree", "D:\\Tree", "Completed", nullptr},
-            {"stop.bin", "D:/P/stop.bin", "Aborted", "4096"},
+            {"stop.bin", "D:\\P\\stop.bin", "Aborted", "4096"},
         };
         const QList<FileDataRecord> &stored = m_db.fileDataRecords();
         QCOMPARE(stored.size(), rows.size());
@@ -245,6 +246,44 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("D:\\P\\fails.txt | Erasing Failed")));
         QCOMPARE(log.last(), QStringLiteral("End Erasing Process"));
         QVERIFY(!all.contains(QStringLiteral("later.txt")));
+    }
+
+    // An exclusion list that exists but cannot be read keeps everything: the log says so, and
+    // every item it keeps reads "Ignored" with that reason, in its row as well.
+    void unreadableExclusionList()
+    {
+        const QString list = m_machine.programDir() + "\\IgnoreFileList";
+        m_machine.makeDir(list);   // there, but no file that can be read
+        m_service->LoadIgnoreFileList();
+        m_machine.writeFile("D:\\U\\one.txt", "kept one");
+        m_machine.writeFile("D:\\UF\\two.txt", "kept two");
+        QVERIFY(m_service->AddFileFolder(QStringLiteral("D:\\U\\one.txt")));
+        QVERIFY(m_service->AddFileFolder(QStringLiteral("D:\\UF")));
+        auto *thread = new MainWipeThread;
+        runProcess(thread);
+        delete thread;
+        QVERIFY(QDir(m_machine.host(list)).removeRecursively());
+        m_service->LoadIgnoreFileList();
+
+        QCOMPARE(m_machine.readFile("D:\\U\\one.txt"), QByteArray("kept one"));
+        QCOMPARE(m_machine.readFile("D:\\UF\\two.txt"), QByteArray("kept two"));
+        const QList<ErasureItem *> list3 = items();
+        QCOMPARE(list3.size(), 3);
+        for (const ErasureItem *i : list3)
+            QCOMPARE(i->m_status, QStringLiteral("Ignored"));
+        const QString reason = QStringLiteral("the exclusion list cannot be read");
+        QVERIFY(m_db.LoadFileData(m_service->m_processId));
+        QCOMPARE(m_db.fileDataRecords().size(), 3);
+        for (const FileDataRecord &r : m_db.fileDataRecords()) {
+            QCOMPARE(r.m_fileStatus, QStringLiteral("Ignored"));
+            QVERIFY2(r.m_error.contains(reason), qPrintable(r.m_error));
+        }
+        const QStringList log = logLines();
+        const QString all = log.join('\n');
+        QVERIFY2(all.contains("Exclusion list " + list + " exists but cannot be read"), qPrintable(all));
+        for (const char *p : {"File Name: D:\\U\\one.txt | Ignored | ", "File Name: D:\\UF\\two.txt | Ignored | ",
+                              "Folder Name: D:\\UF | Ignored | "})
+            QVERIFY2(all.contains(QLatin1String(p) + reason), qPrintable(all));
     }
 
     // Empty folder items that the erasure leaves alone on purpose (a folder the system keeps, an
@@ -464,7 +503,8 @@ private slots:
         QTest::addColumn<QString>("erased");     // unused space: erased bytes of the row
         QTest::addColumn<bool>("completedFlag");
         QTest::addColumn<bool>("abortedFlag");
-        QTest::newRow("unused space completed") << 1 << 1 << false << "Completed" << "1000000" << true << false;
+        // The bytes the filler files really covered, not the free space measured before.
+        QTest::newRow("unused space completed") << 1 << 1 << false << "Completed" << "4096" << true << false;
         QTest::newRow("unused space stopped") << 1 << 0 << true << "Aborted" << "4096" << false << true;
         QTest::newRow("unused space failed") << 1 << 0 << false << "Failed" << "4096" << false << false;
         QTest::newRow("volume completed") << 3 << 1 << false << "Completed" << "" << true << false;
@@ -501,10 +541,12 @@ private slots:
         m_service->m_stopRequested = stop;
         g_volumeAborted = g_volumeCompleted = false;
         m_service->m_succeededCount = m_service->m_failedCount = 0;
+        m_service->m_cloudConnected = 1;   // the cloud record is collected beside the row
 
         thread.RecordItemOutcome(category == 1 ? MainWipeThread::OutcomeUnusedSpace : MainWipeThread::OutcomeVolume,
                                  result);
         m_service->m_stopRequested = false;
+        m_service->m_cloudConnected = 0;
 
         QCOMPARE(item.m_status, status);
         QCOMPARE(g_volumeCompleted, completedFlag);
@@ -520,6 +562,8 @@ private slots:
             QCOMPARE(row.m_status, status);
             QCOMPARE(row.m_totalUnusedSpace, QStringLiteral("1000000"));
             QCOMPARE(row.m_erasedUnusedSpace, erased);
+            const Json::Value &record = thread.m_cloudRecords["EraseDeletedData"][0];
+            QCOMPARE(QString::number(record["ErasedUnusedSpace"].asUInt64()), erased);
             QVERIFY(logged.contains(QStringLiteral(
                 "Drive Letter: E:\\ | Total Unused Space = 1000000 | Erased Unused Space = 4096")));
         } else {

@@ -300,6 +300,8 @@ private slots:
         const auto r = VolumeOverwrite::Run(handle, io, m_buffers, job(size, 17), {}, counter);
         QCOMPARE(r.outcome, VolumeOverwrite::Outcome::WriteFailed);
         QCOMPARE(r.failedSectors, 1);
+        QCOMPARE(r.failedPass, 1);   // for the log line: "Zeroes" has one pass
+        QCOMPARE(r.passCount, 1);
         QCOMPARE(r.writtenBytes, size - 512);
         QCOMPARE(counter, size - 512);
         const QByteArray image = v.bytes();

@@ -285,6 +285,40 @@ private slots:
         QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
     }
 
+    // A process in which an item was not erased says so, with the counts, instead of the
+    // message that everything was erased.
+    void completionWithItemsNotErased_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("files") << 2
+            << "Erasure Incomplete | " + headline("#175C9F", "Files & Folders Erasure Incomplete",
+                                                  "2 of 3 items erased, 1 not erased. The result page shows which.");
+        QTest::newRow("traces") << 0
+            << "Erasure Incomplete | " + headline("#175C9F", "Traces Erasure Incomplete",
+                                                  "2 of 3 traces erased, 1 not erased. The result page shows which.");
+    }
+    void completionWithItemsNotErased()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, message);
+        emptyProcess(category);
+        m_s->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        for (const char *name : {"one.txt", "gone.txt", "two.txt"}) {
+            const QString path = QStringLiteral("C:\\Done\\") + QLatin1String(name);
+            m_machine.writeFile(path, "some content");
+            QVERIFY(m_s->AddFileFolder(path));
+        }
+        QVERIFY(QFile::remove(m_machine.host("C:\\Done\\gone.txt")));   // listed, then vanished
+        m_s->m_totalItemBytes = 36;
+        BoxAnswerer answerer;
+        QPointer<WipingWizard> w = new WipingWizard;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 30000);
+        QCOMPARE(m_s->m_succeededCount, 2);
+        QCOMPARE(answerer.texts, QStringList{message});
+    }
+
     // Stop: No changes nothing; Yes sets both flags, the window stays until the run has
     // stopped, and the thread is waited for, never terminated.
     void stopRequest()
@@ -325,8 +359,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 60000);
         QVERIFY(thread.isNull());
         QVERIFY(!m_s->m_lastProcessCompleted);
+        // A stopped process never says its files were erased.
         QCOMPARE(yes.texts.size(), 2);
-        QVERIFY(yes.texts[1].startsWith(QStringLiteral("Erasure Complete | ")));
+        QCOMPARE(yes.texts[1], "Erasure Aborted | " + headline("#175C9F", "Files & Folders Erasure Aborted",
+                                                                "The erasure was stopped: 0 of 1 items erased, 1 not erased."));
         m_s->m_stopRequested = false;
         m_s->m_algorithmIndex = 0;
     }

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QtTest>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace {
@@ -102,7 +104,7 @@ QStringList filesHolding(const FakeMachine &m, const QList<QByteArray> &contents
 
 struct Rows {
     QList<QStringList> process;    // ProcessID, Status, SuccesfullErased, FailedToErase
-    QList<QStringList> files;      // FilePath, FileStatus
+    QList<QStringList> files;      // FilePath, FileStatus, Error
 };
 
 Rows readRows(const TestServer &server, const QString &database)
@@ -112,8 +114,55 @@ Rows readRows(const TestServer &server, const QString &database)
     if (!c.ok())
         return r;
     r.process = c.rows("SELECT ProcessID, Status, SuccesfullErased, FailedToErase FROM ProcessInfo");
-    r.files = c.rows("SELECT FilePath, FileStatus FROM KestrovaFileData");
+    r.files = c.rows("SELECT FilePath, FileStatus, Error FROM KestrovaFileData");
     return r;
+}
+
+// A file below folders of 200-character names on drive D:, its Windows path about `length`
+// characters long (longer than the host takes in one call): made one folder at a time.
+QString makeLongPathFile(const FakeMachine &m, int length, const QByteArray &content)
+{
+    QString win = QStringLiteral("D:\\Long");
+    m.makeDir(win);
+    int dir = ::open(QFile::encodeName(m.host(win)).constData(), O_DIRECTORY | O_RDONLY);
+    while (dir >= 0 && win.size() + 210 < length) {
+        const QByteArray name(200, 'n');
+        win += u'\\' + QString::fromLatin1(name);
+        ::mkdirat(dir, name.constData(), 0700);
+        const int next = ::openat(dir, name.constData(), O_DIRECTORY | O_RDONLY);
+        ::close(dir);
+        dir = next;
+    }
+    win += QStringLiteral("\\deep.txt");
+    const int f = dir >= 0 ? ::openat(dir, "deep.txt", O_CREAT | O_WRONLY | O_TRUNC, 0600) : -1;
+    const bool written = f >= 0 && ::write(f, content.constData(), size_t(content.size())) == content.size();
+    if (f >= 0)
+        ::close(f);
+    if (dir >= 0)
+        ::close(dir);
+    return written ? win : QString();
+}
+
+// The content of a file that makeLongPathFile made, read one folder at a time.
+QByteArray readLongPathFile(const FakeMachine &m, const QString &win)
+{
+    const QStringList names = win.mid(QStringLiteral("D:\\Long\\").size()).split(u'\\');
+    int dir = ::open(QFile::encodeName(m.host(QStringLiteral("D:\\Long"))).constData(), O_DIRECTORY | O_RDONLY);
+    for (qsizetype i = 0; dir >= 0 && i + 1 < names.size(); ++i) {
+        const int next = ::openat(dir, names.at(i).toLatin1().constData(), O_DIRECTORY | O_RDONLY);
+        ::close(dir);
+        dir = next;
+    }
+    QByteArray data;
+    const int f = dir >= 0 ? ::openat(dir, names.last().toLatin1().constData(), O_RDONLY) : -1;
+    char buffer[256];
+    for (ssize_t n; f >= 0 && (n = ::read(f, buffer, sizeof buffer)) > 0;)
+        data.append(buffer, n);
+    if (f >= 0)
+        ::close(f);
+    if (dir >= 0)
+        ::close(dir);
+    return data;
 }
 
 // runKvf with the child's address space capped below the size of one work buffer, so that
@@ -223,7 +272,8 @@ private slots:
 
         const KvfRun run = runKvf(m, args, kBoundedWaitMs);
         QVERIFY2(run.finished, qPrintable(run.output));
-        QCOMPARE(run.exitCode, 0);
+        // A scheduler tells from the code whether every item was erased.
+        QCOMPARE(run.exitCode, notErased > 0 ? 2 : 0);
         QVERIFY2(!run.output.contains("MassageBoxDlg:"), qPrintable(run.output));
         const QString log = readLog(m);
         QVERIFY2((log + run.output).contains(line), qPrintable(log + run.output));
@@ -278,6 +328,83 @@ private slots:
         QStringList expected = erased;
         expected.sort();
         QCOMPARE(completed, expected);
+    }
+
+    // Every listed path that is not taken, for whatever reason, is told in the process log with
+    // its reason and counts as not erased, in the summary and in a row of its own; a path that
+    // names nothing has nothing to erase and is told as such.
+    void listedPathsNotTaken_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("inputFile");
+        QTest::addColumn<QString>("extraLines");   // before the long path and the file that is erased
+        QTest::addColumn<QStringList>("reasons");  // one per path not taken, the long one first
+        QTest::newRow("task file")
+            << QStringList{"$KVFST-Nightly"}
+            << QStringLiteral("C:\\Program Files\\Kestrova File Eraser\\KVFTask\\Nightly")
+            << QStringLiteral("Data\\a.txt\r\nC:\\Program Files\\Kestrova File Eraser\\kvf.exe\r\nD:\\Missing\\x.txt\r\n")
+            << QStringList{"the path is too long", "Data\\a.txt | Erasing Failed | not an absolute path",
+                           "kvf.exe | Erasing Failed | the path is protected"};
+        QTest::newRow("shell list")
+            << QStringList{"2"} << kListFile
+            << QStringLiteral("Data\\a.txt\nC:\\Windows\\victim.dll\nD:\\Data\\alias\nD:\\Missing\\x.txt\n")
+            << QStringList{"the path is too long", "Data\\a.txt | Erasing Failed | not an absolute path",
+                           "victim.dll | Erasing Failed | the path is protected",
+                           "D:\\Data\\alias | Erasing Failed | the path is a link"};
+    }
+    void listedPathsNotTaken()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, inputFile);
+        QFETCH(QString, extraLines);
+        QFETCH(QStringList, reasons);
+        FakeMachine m;
+        const QString database = prepareFixtureMachine(m, "schedskip");
+        m.writeFile("C:\\Windows\\victim.dll", "system file");
+        m.writeFile("C:\\Program Files\\Kestrova File Eraser\\kvf.exe", "program");
+        QVERIFY(QFile::link(m.host("D:\\Data\\keep.txt"), m.host("D:\\Data\\alias")));
+        const QString longPath = makeLongPathFile(m, 4246, "LONG-MARK");
+        // Deeper than the temporary folder's own clean-up reaches.
+        const auto removeLong = qScopeGuard([&m] { QProcess::execute("rm", {"-rf", m.host("D:\\Long")}); });
+        QVERIFY(!longPath.isEmpty());
+        QVERIFY(longPath.size() > 4096);
+        const QString eol = args.first() == u"2" ? QStringLiteral("\n") : QStringLiteral("\r\n");
+        m.writeFile(inputFile, (extraLines + longPath + eol + QStringLiteral("D:\\Data\\a.txt") + eol).toUtf8());
+
+        const KvfRun run = runKvf(m, args, kBoundedWaitMs);
+        QVERIFY2(run.finished, qPrintable(run.output));
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(!m.hostExists("D:\\Data\\a.txt"));
+        QCOMPARE(m.readFile("C:\\Windows\\victim.dll"), QByteArray("system file"));
+        QCOMPARE(m.readFile("C:\\Program Files\\Kestrova File Eraser\\kvf.exe"), QByteArray("program"));
+        QCOMPARE(m.readFile("D:\\Data\\keep.txt"), QByteArray("kept file"));
+        QCOMPARE(readLongPathFile(m, longPath), QByteArray("LONG-MARK"));
+
+        const QString log = readLog(m);
+        for (const QString &reason : reasons)
+            QVERIFY2(log.contains(reason), qPrintable(reason + "\n" + log));
+        QVERIFY2(log.contains("D:\\Missing\\x.txt: not found, nothing to erase"), qPrintable(log));
+        const int notErased = int(reasons.size());
+        QVERIFY2(log.contains(QStringLiteral("Unattended erasure finished (Completed): 1 item(s) erased, %1 item(s) not erased")
+                                  .arg(notErased)),
+                 qPrintable(log));
+        const Rows rows = readRows(m_server, database);
+        QCOMPARE(rows.process.size(), 1);
+        QCOMPARE(rows.process[0].mid(1), (QStringList{"Completed", "1", QString::number(notErased)}));
+        QCOMPARE(rows.files.size(), notErased + 1);
+        int failed = 0;
+        for (const QStringList &r : rows.files) {
+            if (r[0] == u"D:\\Data\\a.txt") {
+                QCOMPARE(r[1], QStringLiteral("Completed"));
+                continue;
+            }
+            QCOMPARE(r[1], QStringLiteral("Failed"));
+            QVERIFY2(!r[2].isEmpty(), qPrintable(r.join(u',')));   // the reason
+            ++failed;
+            if (r[0].size() > 4096)
+                QCOMPARE(r[0], longPath);
+        }
+        QCOMPARE(failed, notErased);
     }
 
     // The shell's list serves one hand-over: a second "2" start finds no list and erases nothing.
@@ -357,25 +484,31 @@ private slots:
         QVERIFY(rows.process.isEmpty() && rows.files.isEmpty());
     }
 
-    // Task files that name nothing usable: nothing is erased, nothing recorded, and the run
-    // ends by itself without a box.
+    // Task files that name nothing usable: nothing is erased, and the run ends by itself without
+    // a box. Lines that are there but name no usable path (binary garbage, relative forms) are
+    // each recorded as not erased, with the reason; nothing else is recorded.
     void unusableTaskFiles_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("empty") << "file" << QByteArray();
-        QTest::newRow("binary") << "file" << QByteArray("\x00\xff\xfe\x01garbage\x00\r\n\x1b[2J", 18);
+        QTest::addColumn<int>("refused");    // lines recorded as not erased
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("empty") << "file" << QByteArray() << 0 << 0;
+        QTest::newRow("binary") << "file" << QByteArray("\x00\xff\xfe\x01garbage\x00\r\n\x1b[2J", 18) << 2 << 2;
         QTest::newRow("relative forms") << "file"
-                                        << QByteArray("Data\\a.txt\r\nD:Data\\a.txt\r\n\\Data\\a.txt\r\n.\r\n..\r\n");
-        QTest::newRow("link to a list") << "link" << QByteArray("D:\\Data\\a.txt\r\nTotalFiles=1\r\n");
-        QTest::newRow("unreadable") << "unreadable" << QByteArray("D:\\Data\\a.txt\r\nTotalFiles=1\r\n");
-        QTest::newRow("folder") << "folder" << QByteArray();
-        QTest::newRow("pipe") << "pipe" << QByteArray();
+                                        << QByteArray("Data\\a.txt\r\nD:Data\\a.txt\r\n\\Data\\a.txt\r\n.\r\n..\r\n") << 3 << 2;
+        // A task file that is there but cannot be read as one: the run could not start.
+        QTest::newRow("link to a list") << "link" << QByteArray("D:\\Data\\a.txt\r\nTotalFiles=1\r\n") << 0 << 1;
+        QTest::newRow("unreadable") << "unreadable" << QByteArray("D:\\Data\\a.txt\r\nTotalFiles=1\r\n") << 0 << 1;
+        QTest::newRow("folder") << "folder" << QByteArray() << 0 << 1;
+        QTest::newRow("pipe") << "pipe" << QByteArray() << 0 << 1;
     }
     void unusableTaskFiles()
     {
         QFETCH(QString, form);
         QFETCH(QByteArray, text);
+        QFETCH(int, refused);
+        QFETCH(int, exitCode);
         FakeMachine m;
         const QString database = prepareFixtureMachine(m, "schedbad");
         const QString task = m.programDir() + "\\KVFTask\\Nightly";
@@ -401,14 +534,28 @@ private slots:
 
         const KvfRun run = runKvf(m, {"$KVFST-Nightly"}, kBoundedWaitMs);
         QVERIFY2(run.finished, qPrintable(run.output));
-        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(!run.output.contains("MassageBoxDlg:"), qPrintable(run.output));
         for (const auto &f : kFiles)
             QCOMPARE(m.readFile(QString::fromLatin1(f.path)), QByteArray(f.content));
         const QString log = readLog(m);
-        QVERIFY2(log.contains(kNothingErased), qPrintable(log));
         const Rows rows = readRows(m_server, database);
-        QVERIFY(rows.process.isEmpty() && rows.files.isEmpty());
+        if (refused == 0) {
+            QVERIFY2(log.contains(exitCode == 1 ? "Unattended erasure could not start; nothing was erased" : kNothingErased),
+                     qPrintable(log));
+            if (exitCode == 1)
+                QVERIFY2(log.contains("Nightly cannot be read"), qPrintable(log));
+            QVERIFY(rows.process.isEmpty() && rows.files.isEmpty());
+            return;
+        }
+        QVERIFY2(log.contains(QStringLiteral("0 item(s) erased, %1 item(s) not erased").arg(refused)), qPrintable(log));
+        QVERIFY2(log.count("| not an absolute path") == refused, qPrintable(log));
+        QVERIFY(!log.contains(QChar(0x1b)) && !log.contains(QChar(0)));   // no control character reaches the log
+        QCOMPARE(rows.process.size(), 1);
+        QCOMPARE(rows.process[0].mid(1), (QStringList{"Completed", "0", QString::number(refused)}));
+        QCOMPARE(rows.files.size(), refused);
+        for (const QStringList &r : rows.files)
+            QCOMPARE(r.mid(1), (QStringList{"Failed", "not an absolute path"}));
     }
 
     // Two runs at once on one machine, log and database: each process its own ID, every file
@@ -457,11 +604,14 @@ private slots:
         QVERIFY(a.waitForFinished(kBoundedWaitMs));
         outA += QString::fromUtf8(a.readAll());
         outB += QString::fromUtf8(b.readAll());
+        // Two runs of one task share its files: what one erased, the other finds gone and
+        // reports as not erased.
+        const QList<int> codes = first == second ? QList<int>{0, 2} : QList<int>{0};
         QCOMPARE(b.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(b.exitCode(), 0);
+        QVERIFY2(codes.contains(b.exitCode()), qPrintable(outB));
         if (!first.isEmpty()) {
             QCOMPARE(a.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(a.exitCode(), 0);
+            QVERIFY2(codes.contains(a.exitCode()), qPrintable(outA));
         }
         QVERIFY2(!(outA + outB).contains("MassageBoxDlg:"), qPrintable(outA + outB));
 
@@ -643,7 +793,7 @@ private slots:
         const QByteArray before = m.readFile(path);
 
         const KvfRun run = runKvf(m, {"$KVFST-Nightly"}, kBoundedWaitMs);
-        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+        QVERIFY2(run.finished && run.exitCode == 2, qPrintable(run.output));
         QVERIFY(!m.hostExists("D:\\Data\\a.txt"));
         const Rows rows = readRows(m_server, database);
         QCOMPARE(rows.process.size(), 1);
