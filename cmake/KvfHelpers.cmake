@@ -9,19 +9,35 @@ function(kvf_sources target)
   endif()
 endfunction()
 
+# Sanitizer run-time options of every test (sanitizer builds): leaks count, every report ends
+# the program with a failing exit code.
+set(KVF_ASAN_OPTIONS "detect_leaks=1:halt_on_error=1:exitcode=1:check_initialization_order=1")
+set(KVF_UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1:exitcode=1")
+
 # kvf_add_test(<name> LABEL <subsystem> SOURCES <files...> [LIBS <targets...>])
 function(kvf_add_test name)
   cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;FIXTURES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE kvf_testsupport Qt6::Test ${T_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  set(_env "QT_QPA_PLATFORM=offscreen;KVF_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;KVF_BIN_DIR=${CMAKE_BINARY_DIR}/src/app")
+  if(KVF_SANITIZE)
+    # The test and every program it starts (kvf, copies of itself) write their sanitizer
+    # reports into the test's own folder; the runner fails the test on any report there.
+    target_compile_definitions(${name} PRIVATE KVF_SANITIZED)
+    set(_reports ${CMAKE_BINARY_DIR}/sanitizer-reports/${name})
+    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/sanitized-test.sh ${_reports} $<TARGET_FILE:${name}>)
+    list(APPEND _env "ASAN_OPTIONS=${KVF_ASAN_OPTIONS}:log_path=${_reports}/asan"
+                     "UBSAN_OPTIONS=${KVF_UBSAN_OPTIONS}:log_path=${_reports}/ubsan")
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
   endif()
   set_tests_properties(${name} PROPERTIES
     LABELS "${T_LABEL}"
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KVF_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;KVF_BIN_DIR=${CMAKE_BINARY_DIR}/src/app")
+    ENVIRONMENT "${_env}")
   if(T_FIXTURES)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${T_FIXTURES}")
   endif()
@@ -37,4 +53,16 @@ function(kvf_add_tests_in_folder label)
     get_filename_component(_n ${t} NAME_WE)
     kvf_add_test(${_n} LABEL ${label} SOURCES ${t} ${_helpers} LIBS ${F_LIBS} FIXTURES ${F_FIXTURES})
   endforeach()
+endfunction()
+
+# Tests that make allocations fail on purpose: the sanitizer's allocator then returns null, as
+# the C library's does, instead of ending the program.
+# kvf_tests_fail_allocations(<tests...>)
+function(kvf_tests_fail_allocations)
+  if(KVF_SANITIZE)
+    foreach(t ${ARGN})
+      set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+                   "ASAN_OPTIONS=string_append::allocator_may_return_null=1")
+    endforeach()
+  endif()
 endfunction()

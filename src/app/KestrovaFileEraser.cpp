@@ -30,9 +30,20 @@ constexpr const char *kCloudApiPath = "/api/KestrovaFileIn/";
 
 KestrovaFileEraser *KestrovaFileEraser::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
+        // Gone with the application object at the latest (once, however often it is rebuilt).
+        [[maybe_unused]] static const bool releasedAtEnd = [] {
+            qAddPostRoutine(&KestrovaFileEraser::releaseInstance);
+            return true;
+        }();
         new KestrovaFileEraser;   // publishes itself before its start-up steps run
+    }
     return s_instance;
+}
+
+void KestrovaFileEraser::releaseInstance()
+{
+    delete s_instance;   // the destructor clears s_instance
 }
 
 KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr)
@@ -112,6 +123,7 @@ void KestrovaFileEraser::Initialize()
 
 KestrovaFileEraser::~KestrovaFileEraser()
 {
+    ClearErasureList();
     InternetTraces::FreeTraceNodes();
     ChatAppTraces::FreeTraceNodes();
     PeerToPeerAppTraces::FreeTraceNodes();

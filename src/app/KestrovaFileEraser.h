@@ -25,6 +25,9 @@ class KestrovaFileEraser : public QObject, public RegistryFunction {
     Q_OBJECT
 public:
     static KestrovaFileEraser *getInstance();
+    // Deletes the object; every thread and window that uses it must have ended. The program
+    // calls it before it ends, and the application object's end calls it at the latest.
+    static void releaseInstance();
 
     // ---- service object, start-up ----
     ~KestrovaFileEraser() override;

@@ -1,3 +1,4 @@
+#include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "app/SettingsLocations.h"
 #include "platform/FileSystem.h"
@@ -21,6 +22,15 @@ void recordShortDateFormat()
 {
     platform::Settings international(QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\International"));
     international.setValue(QStringLiteral("sShortDate"), QStringLiteral("dd-MM-yyyy"));
+}
+
+// The end of a run: windows closed with a deferred delete go first, then the service object,
+// while the application object still exists.
+int endRun(int exitCode)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    KestrovaFileEraser::releaseInstance();
+    return exitCode;
 }
 } // namespace
 
@@ -52,9 +62,13 @@ int main(int argc, char *argv[])
     }
     if (decision.kind == launch::Kind::Unattended) {
         launch::setUnattendedRun(true);
-        auto *wizard = new ScheduleWipingWizard;
-        wizard->show();
-        return app.exec();
+        int exitCode = 0;
+        {
+            ScheduleWipingWizard wizard;   // its end stops and waits for the erasure thread
+            wizard.show();
+            exitCode = app.exec();
+        }
+        return endRun(exitCode);
     }
 
     const int theme = platform::Settings(settingskeys::userKey()).value(QStringLiteral("KVF_Theme"), 0).toInt();
@@ -70,6 +84,6 @@ int main(int argc, char *argv[])
         return 0;
     }
     qDebug() << "Application started successfully.";
-    new SplashScreenDlg;
-    return app.exec();
+    SplashScreenDlg splash;
+    return endRun(app.exec());
 }

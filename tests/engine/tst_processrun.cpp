@@ -22,6 +22,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <utility>
+
 namespace fs = platform::fs;
 namespace wp = platform::winpath;
 
@@ -66,6 +68,7 @@ class TestProcessRun : public QObject {
     TestServer m_server;
     MessageLog m_dbMessages;
     DatabaseManager m_db;
+    DatabaseManager *m_serviceDb = nullptr;   // the service's own, put back at the end
     qsizetype m_logMark = 0;
 
     QStringList logLines() const { return serviceLogLines(m_machine, m_service).mid(m_logMark); }
@@ -111,7 +114,7 @@ private slots:
         QVERIFY(!m_service->m_logFilePath.isEmpty());
         m_db.setMessageSink(m_dbMessages.sink());
         QVERIFY(openDatabase(m_db, m_server, uniqueDatabaseName("run")));
-        m_service->m_database = &m_db;
+        m_serviceDb = std::exchange(m_service->m_database, &m_db);
         m_service->m_cloudConnected = 0;
         m_service->m_languageIndex = 0;
         m_service->m_algorithmIndex = 17;
@@ -132,7 +135,7 @@ private slots:
     void cleanupTestCase()
     {
         m_service->ClearErasureList();
-        m_service->m_database = nullptr;
+        m_service->m_database = m_serviceDb;
     }
 
     // Completed, ignored, failed, a completed folder, a stopped file and one that is never reached.

@@ -468,6 +468,10 @@ private slots:
     // row, says so in the log and ends by itself with a non-zero code.
     void processThatCannotStart()
     {
+#ifdef KVF_SANITIZED
+        QSKIP("a sanitized kvf cannot start under an address-space cap: the cap leaves no room for the "
+              "sanitizer's shadow memory");
+#endif
         FakeMachine m;
         const QString database = prepareFixtureMachine(m, "schedmem");
         m.writeFile("C:\\Program Files\\Kestrova File Eraser\\KVFTask\\Nightly", "D:\\Data\\a.txt\r\nTotalFiles=1\r\n");
