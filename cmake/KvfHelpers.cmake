@@ -13,6 +13,17 @@ endfunction()
 # the program with a failing exit code.
 set(KVF_ASAN_OPTIONS "detect_leaks=1:halt_on_error=1:exitcode=1:check_initialization_order=1")
 set(KVF_UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1:exitcode=1")
+set(KVF_LSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
+
+# Sanitizer builds: the command and environment that run one test program through the report
+# check (its reports in a folder of its own). Sets <prefix>_COMMAND and <prefix>_ENV.
+function(kvf_sanitized_command prefix name)
+  set(_reports ${CMAKE_BINARY_DIR}/sanitizer-reports/${name})
+  set(${prefix}_COMMAND ${CMAKE_SOURCE_DIR}/scripts/sanitized-test.sh ${_reports} PARENT_SCOPE)
+  set(${prefix}_ENV "ASAN_OPTIONS=${KVF_ASAN_OPTIONS}:log_path=${_reports}/asan"
+                    "UBSAN_OPTIONS=${KVF_UBSAN_OPTIONS}:log_path=${_reports}/ubsan"
+                    "LSAN_OPTIONS=${KVF_LSAN_OPTIONS}" PARENT_SCOPE)
+endfunction()
 
 # kvf_add_test(<name> LABEL <subsystem> SOURCES <files...> [LIBS <targets...>])
 function(kvf_add_test name)
@@ -24,10 +35,9 @@ function(kvf_add_test name)
     # The test and every program it starts (kvf, copies of itself) write their sanitizer
     # reports into the test's own folder; the runner fails the test on any report there.
     target_compile_definitions(${name} PRIVATE KVF_SANITIZED)
-    set(_reports ${CMAKE_BINARY_DIR}/sanitizer-reports/${name})
-    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/sanitized-test.sh ${_reports} $<TARGET_FILE:${name}>)
-    list(APPEND _env "ASAN_OPTIONS=${KVF_ASAN_OPTIONS}:log_path=${_reports}/asan"
-                     "UBSAN_OPTIONS=${KVF_UBSAN_OPTIONS}:log_path=${_reports}/ubsan")
+    kvf_sanitized_command(_san ${name})
+    add_test(NAME ${name} COMMAND ${_san_COMMAND} $<TARGET_FILE:${name}>)
+    list(APPEND _env ${_san_ENV})
   else()
     add_test(NAME ${name} COMMAND ${name})
   endif()

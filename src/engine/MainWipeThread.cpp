@@ -1,5 +1,7 @@
 #include "engine/MainWipeThread.h"
 
+#include <openssl/crypto.h>
+
 #include "app/KestrovaFileEraser.h"
 #include "cloud/KestrovaCloudService.h"
 #include "engine/ProcessRecords.h"
@@ -112,6 +114,12 @@ QString MainWipeThread::FormatThroughput(int startClock, int currentClock, int64
 
 void MainWipeThread::run()
 {
+    // The passes' random source keeps per-thread state in the crypto library, freed only by the
+    // thread's own exit; the window (or the unattended run, which ends the program right after)
+    // may be done with the thread before that exit has happened.
+    struct CryptoThreadState {
+        ~CryptoThreadState() { OPENSSL_thread_stop(); }
+    } cryptoThreadState;
     if (!StartProcess())
         return;   // StartProcess emitted WipingComplete
     KestrovaFileEraser *s = service();

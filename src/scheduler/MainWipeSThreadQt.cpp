@@ -1,7 +1,5 @@
 #include "scheduler/MainWipeSThreadQt.h"
 
-#include <openssl/crypto.h>
-
 MainWipeSThreadQt::MainWipeSThreadQt(QObject *parent) : MainWipeThread(parent)
 {
     // The process sends its first progress record only once its start has succeeded; the
@@ -16,8 +14,4 @@ void MainWipeSThreadQt::run()
 {
     m_started.store(false);
     MainWipeThread::run();
-    // The passes' random source keeps per-thread state in the crypto library, freed by the
-    // thread's exit; the program ends right after this run, before that exit is sure to have
-    // happened, and the library's own clean-up at the end skips other threads' state.
-    OPENSSL_thread_stop();
 }
