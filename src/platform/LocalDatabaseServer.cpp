@@ -1,6 +1,6 @@
 #include "platform/LocalDatabaseServer.h"
 
-#include "platform/ExclusiveLock.h"
+#include "platform/LockFile.h"
 #include "platform/ProtectedData.h"
 #include "platform/Settings.h"
 
@@ -16,12 +16,9 @@
 #include <QThread>
 
 #include <arpa/inet.h>
-#include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -155,10 +152,7 @@ QString logTail(const QString &path, int lines = 5)
 }
 
 // One start or stop of a folder at a time (an interactive and a scheduled run at once).
-class FolderLock : public ExclusiveLock {
-public:
-    explicit FolderLock(const QString &dir) : ExclusiveLock(dir + QLatin1Char('/') + QLatin1String(kLockFile)) {}
-};
+LockFile folderLock(const QString &dir) { return LockFile(dir + QLatin1Char('/') + QLatin1String(kLockFile)); }
 
 QHash<QString, QString> readState(const QString &dir)
 {
@@ -355,7 +349,7 @@ std::optional<LocalDatabaseServer::Info> LocalDatabaseServer::ensureRunning(cons
         return std::nullopt;
     }
     QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const FolderLock lock(dir);
+    const LockFile lock = folderLock(dir);
     if (auto i = running(dir))                  // started by another instance meanwhile
         return i;
     const QString mariadbd = findProgram(QStringLiteral("mariadbd"));
@@ -474,7 +468,7 @@ bool LocalDatabaseServer::stop(const QString &dataDir, int timeoutMs)
     const QString dir = QDir(dataDir).absolutePath();
     if (!QFileInfo(dir).isDir())
         return true;
-    const FolderLock lock(dir);
+    const LockFile lock = folderLock(dir);
     const qint64 pid = serverPid(dir);
     if (pid) {
         ::kill(static_cast<pid_t>(pid), SIGTERM);
