@@ -3,7 +3,6 @@
 #include "RegistryText.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 namespace platform {
 
@@ -101,17 +100,15 @@ WinError openTop(Hive hive, const QString &subKey, uint32_t access, RegView view
     QStringList comps;
     if (const WinError e = splitSubKey(subKey, &comps))
         return e;
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
+    const LockedStore s;
     KeyState k;
-    k.logical = hiveBase(hive, s.sid) + comps;
+    k.logical = hiveBase(hive, s->sid) + comps;
     k.view = effectiveView(view, access);
     k.access = access;
-    if (create && !s.find(k.physical()))
-        if (const WinError e = makeKey(s, k.physical(), comps))
+    if (create && !s->find(k.physical()))
+        if (const WinError e = makeKey(*s, k.physical(), comps))
             return e;
-    return attach(s, k, out);
+    return attach(*s, k, out);
 }
 
 // Runs fn on the store, locked and current, for an open handle that holds `right`.
@@ -122,10 +119,8 @@ WinError withStore(const KeyState *k, uint32_t right, Fn &&fn)
         return kErrorInvalidHandle;
     if (!(k->access & right))
         return kErrorAccessDenied;
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
-    return fn(s);
+    const LockedStore s;
+    return fn(*s);
 }
 
 // Runs read on the node of an open handle that holds `right`.
@@ -213,26 +208,22 @@ WinError RegKey::openSub(const RegKey &parent, const QString &subKey, uint32_t a
     QStringList comps;
     if (const WinError e = splitSubKey(subKey, &comps))
         return e;
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
-    if (!s.find(base.physical()))
+    const LockedStore s;
+    if (!s->find(base.physical()))
         return kErrorKeyDeleted;
     KeyState k;
     k.logical = base.logical + comps;
     k.view = base.view != RegView::Default ? base.view : effectiveView(RegView::Default, access);
     k.access = access;
-    return attach(s, k, d.get());
+    return attach(*s, k, d.get());
 }
 
 QString RegKey::path() const
 {
     if (!isOpen())
         return {};
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
-    return s.storedPath(d->physical());
+    const LockedStore s;
+    return s->storedPath(d->physical());
 }
 
 WinError RegKey::queryValue(const QString &name, RegValue *out, uint32_t maxBytes) const
@@ -274,18 +265,16 @@ WinError RegKey::deleteSubKey(const QString &subKey)
     QStringList comps;
     if (const WinError e = splitSubKey(subKey, &comps))
         return e;
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
+    const LockedStore s;
     const QStringList self = d->physical();
     const QStringList target = d->physical(comps);
-    return s.modify([&](Node *root, bool *changed) -> WinError {
+    return s->modify([&](Node *root, bool *changed) -> WinError {
         if (!findNode(root, self))
             return kErrorKeyDeleted;
         Node *n = findNode(root, target);
         if (!n)
             return kErrorFileNotFound;
-        if (target.size() <= 2 || !s.writable(target) || !n->children.empty())
+        if (target.size() <= 2 || !s->writable(target) || !n->children.empty())
             return kErrorAccessDenied;
         n->parent->removeChild(n->name);
         *changed = true;
@@ -369,16 +358,14 @@ namespace registry {
 
 bool seed(const QString &text)
 {
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
+    const LockedStore s;
     QList<SeedOp> ops;
     QString error;
-    if (!parseText(text, s.sid, false, &ops, &error)) {
+    if (!parseText(text, s->sid, false, &ops, &error)) {
         qWarning().noquote() << "registry seed refused:" << error;
         return false;
     }
-    return s.modify([&](Node *root, bool *changed) -> WinError {
+    return s->modify([&](Node *root, bool *changed) -> WinError {
         applyOps(root, ops);
         *changed = true;
         return kErrorSuccess;
@@ -387,19 +374,17 @@ bool seed(const QString &text)
 
 QString dump(const QString &keyPath)
 {
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.refresh();
+    const LockedStore s;
     if (keyPath.trimmed().isEmpty())
-        return s.dumpAll();
+        return s->dumpAll();
     QStringList comps;
-    if (!canonicalPath(keyPath, s.sid, &comps))
+    if (!canonicalPath(keyPath, s->sid, &comps))
         return {};
-    const Node *n = s.find(comps);
+    const Node *n = s->find(comps);
     if (!n)
         return {};
     QString out;
-    writeTree(n, s.storedPath(comps), &out);
+    writeTree(n, s->storedPath(comps), &out);
     return out;
 }
 

@@ -135,10 +135,14 @@ WinError Store::save()
     return kErrorSuccess;
 }
 
-Store &store()
+namespace {
+Store &theStore()
 {
     static Store s;
     return s;
 }
+} // namespace
+
+LockedStore::LockedStore() : m_store(theStore()), m_lock(&m_store.m_mutex) { m_store.refresh(); }
 
 } // namespace platform::regimpl

@@ -2,6 +2,7 @@
 #include "RegistryTree.h"
 
 #include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,6 @@ namespace platform::regimpl {
 
 class Store {
 public:
-    QMutex mutex;   // held by the caller around every use
     QString sid;    // the user of HKEY_CURRENT_USER
 
     // Makes the cached tree current (re-reads the file when another process changed it).
@@ -50,13 +50,24 @@ private:
     void addSkeleton(Node *root) const;
     WinError save();
 
+    friend class LockedStore;
+    QMutex m_mutex;   // held around every use
     QString m_dir;
     FileId m_id;
     bool m_loaded = false;
     std::unique_ptr<Node> m_root = std::make_unique<Node>();
 };
 
-// The one store of this process.
-Store &store();
+// The one store of this process, locked for the holder's lifetime and made current.
+class LockedStore {
+public:
+    LockedStore();
+    Store &operator*() const { return m_store; }
+    Store *operator->() const { return &m_store; }
+
+private:
+    Store &m_store;
+    QMutexLocker<QMutex> m_lock;
+};
 
 } // namespace platform::regimpl
