@@ -3,6 +3,7 @@
 #include "app/SettingsLocations.h"
 #include "engine/ErasureMethods.h"
 #include "platform/Settings.h"
+#include "records/UserDataFields.h"
 
 namespace {
 
@@ -37,6 +38,19 @@ CloudReportPersons CloudReportPersons::fromSettings()
     return p;
 }
 
+Json::Value MakeUserDataJson(const UserDataValues &values, int processId)
+{
+    Json::Value v(Json::objectValue);
+    for (const records::UserDataField &f : records::kUserDataFields) {
+        switch (f.kind) {
+        case records::UserDataField::ProcessId: v[f.cloudKey] = processId; break;
+        case records::UserDataField::Number: v[f.cloudKey] = values.*f.number; break;
+        case records::UserDataField::Text: v[f.cloudKey] = text(values.*f.text); break;
+        }
+    }
+    return v;
+}
+
 Json::Value MakeUserDataJson(int processId, int methodIndex, int verificationMode, int productId,
                              const QString &email, const QString &userId,
                              const QString &softwareVersion, const QString &macAddress,
@@ -47,29 +61,18 @@ Json::Value MakeUserDataJson(int processId, int methodIndex, int verificationMod
                              const QString &digitalSignatureBase64,
                              const CloudReportPersons &persons)
 {
-    Json::Value v(Json::objectValue);
-    v["ProcessId"] = processId;
-    v["WipingAlgorithm"] = engine::CloudAlgorithmId(methodIndex);
-    v["Verification"] = verificationMode;
-    v["ProductID"] = productId;
-    v["EmailId"] = text(email);
-    v["UserID"] = text(userId);
-    v["SoftwareVersion"] = text(softwareVersion);
-    v["MacAddress"] = text(macAddress);
-    v["DomainProfile"] = text(domainProfile);
-    v["OSName"] = text(osName);
-    v["OSVersion"] = text(osVersion);
-    v["ComputerName"] = text(computerName);
-    v["DigitalSignature"] = text(digitalSignature);
-    v["ErasureProcesse"] = text(erasureProcess);
-    v["Manufacturer"] = text(manufacturer);
-    v["ComputerType"] = text(computerType);
-    v["DigitalSignatureBase64"] = text(digitalSignatureBase64);
-    v["ErasurePerson"] = text(persons.erasurePerson);
-    v["ValidatorPerson"] = text(persons.validatorPerson);
-    v["DepartmentName"] = text(persons.departmentName);
-    v["DepartmentAddress"] = text(persons.departmentAddress);
-    return v;
+    return MakeUserDataJson(
+        UserDataValues{.m_processId = {}, .m_wipingAlgorithm = engine::CloudAlgorithmId(methodIndex),
+                       .m_verification = verificationMode,
+                       .m_productId = productId, .m_emailId = email, .m_userId = userId,
+                       .m_softwareVersion = softwareVersion, .m_macAddress = macAddress,
+                       .m_domainProfile = domainProfile, .m_osName = osName, .m_osVersion = osVersion,
+                       .m_computerName = computerName, .m_digitalSignature = digitalSignature,
+                       .m_erasurePerson = persons.erasurePerson, .m_validatorPerson = persons.validatorPerson,
+                       .m_erasureProcess = erasureProcess, .m_departmentName = persons.departmentName,
+                       .m_departmentAddress = persons.departmentAddress, .m_manufacturer = manufacturer,
+                       .m_computerType = computerType, .m_digitalSignatureBase64 = digitalSignatureBase64},
+        processId);
 }
 
 Json::Value MakeUserInfoDataJson(const QString &userId, const QString &scrambledPassword)

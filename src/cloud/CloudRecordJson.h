@@ -1,4 +1,6 @@
 #pragma once
+#include "records/DatabaseRecords.h"
+
 #include <QString>
 #include <json/value.h>
 
@@ -19,6 +21,10 @@ struct CloudReportPersons {
     // "ValidatorPersonDepartment" of the user settings ("" when missing).
     static CloudReportPersons fromSettings();
 };
+
+// A user-data record: every field of values under its member name (records/UserDataFields.h),
+// the process as the cloud's number processId.
+Json::Value MakeUserDataJson(const UserDataValues &values, int processId);
 
 // "WipingAlgorithm" carries the cloud algorithm id of the method index; without persons given
 // they are read from the user settings at the call.

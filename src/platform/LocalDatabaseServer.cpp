@@ -1,6 +1,6 @@
 #include "platform/LocalDatabaseServer.h"
 
-#include "platform/ExclusiveLock.h"
+#include "platform/LockFile.h"
 #include "platform/ProtectedData.h"
 #include "platform/Settings.h"
 
@@ -16,12 +16,9 @@
 #include <QThread>
 
 #include <arpa/inet.h>
-#include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -155,10 +152,7 @@ QString logTail(const QString &path, int lines = 5)
 }
 
 // One start or stop of a folder at a time (an interactive and a scheduled run at once).
-class FolderLock : public ExclusiveLock {
-public:
-    explicit FolderLock(const QString &dir) : ExclusiveLock(dir + QLatin1Char('/') + QLatin1String(kLockFile)) {}
-};
+LockFile folderLock(const QString &dir) { return LockFile(dir + QLatin1Char('/') + QLatin1String(kLockFile)); }
 
 QHash<QString, QString> readState(const QString &dir)
 {
@@ -226,6 +220,17 @@ void dropSocketDir(const QString &socket)
     QDir(dir.absoluteFilePath()).removeRecursively();
 }
 
+// A folder of the user alone, made when missing.
+bool makePrivateDir(const QString &path, QString &err)
+{
+    if (!QDir().mkpath(path)) {
+        err = QStringLiteral("cannot create %1").arg(path);
+        return false;
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
 // The system tables are made in a folder of their own and moved in when complete ("mysql"
 // last): a folder with "mysql" is fully initialised, an interrupted run leaves only the
 // staging folder, which the next start discards.
@@ -234,11 +239,8 @@ bool installSystemTables(const QString &dir, const QString &installDb, const QSt
     const QString staging = dir + QLatin1Char('/') + QLatin1String(kStagingDir);
     const QString log = dir + QStringLiteral("/install.log");
     QDir(staging).removeRecursively();
-    if (!QDir().mkpath(staging)) {
-        err = QStringLiteral("cannot create %1").arg(staging);
+    if (!makePrivateDir(staging, err))
         return false;
-    }
-    QFile::setPermissions(staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // The installer makes root accounts without a password, also for 127.0.0.1 and ::1: they
     // go before the server ever listens, so root answers on the (private) socket only.
     const QString closeRoot = dir + QStringLiteral("/kvf-install.sql");
@@ -313,6 +315,135 @@ bool runSql(const LocalDatabaseServer::Info &i, const QString &sql, QString *err
     return true;
 }
 
+// ---- the three steps of a start ----
+
+// The programs are there, the server's temporary folder and system tables exist, and what a
+// killed server left is gone. *mariadbd: the server program.
+bool prepareFolder(const QString &dir, QString *mariadbd, QString &err)
+{
+    *mariadbd = findProgram(QStringLiteral("mariadbd"));
+    const QString installDb = findProgram(QStringLiteral("mariadb-install-db"));
+    if (mariadbd->isEmpty() || installDb.isEmpty() || findProgram(QStringLiteral("mariadb")).isEmpty()) {
+        err = QStringLiteral("the MariaDB server is not installed (Debian package mariadb-server)");
+        return false;
+    }
+    if (!makePrivateDir(dir + QLatin1Char('/') + QLatin1String(kTmpDir), err))
+        return false;
+    if (!QFileInfo::exists(dir + QStringLiteral("/mysql")) && !installSystemTables(dir, installDb, currentUserName(), err))
+        return false;
+    if (!serverPid(dir))
+        dropSocketDir(readState(dir).value(QStringLiteral("KVF_DB_SOCKET")));   // of a server that was killed
+    return true;
+}
+
+enum class Launch { Ready, PortTaken, Failed };
+
+// Starts the server of info->dataDir on info->port and waits until its own socket answers
+// (another server that holds the port cannot); Ready sets info->pid.
+Launch launchServer(const QString &mariadbd, LocalDatabaseServer::Info *info, QString &err)
+{
+    const QString dir = info->dataDir;
+    const QString log = dir + QStringLiteral("/mariadbd.log");
+    const QString pidFile = dir + QStringLiteral("/mariadbd.pid");
+    QFile::remove(pidFile);
+    QFile::remove(log);
+    QProcess p;
+    p.setProgram(mariadbd);
+    p.setArguments({QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + dir,
+                    QStringLiteral("--user=") + currentUserName(), QStringLiteral("--skip-networking=0"),
+                    QStringLiteral("--bind-address=127.0.0.1"), QStringLiteral("--port=%1").arg(info->port),
+                    QStringLiteral("--socket=") + info->socket, QStringLiteral("--pid-file=") + pidFile,
+                    QStringLiteral("--log-error=") + log, QStringLiteral("--skip-name-resolve"),
+                    QStringLiteral("--tmpdir=") + dir + QLatin1Char('/') + QLatin1String(kTmpDir),
+                    QStringLiteral("--ignore-db-dirs=") + QLatin1String(kTmpDir),
+                    QStringLiteral("--ignore-db-dirs=") + QLatin1String(kStagingDir),
+                    QStringLiteral("--innodb-buffer-pool-size=16M"), QStringLiteral("--innodb-log-file-size=16M"),
+                    QStringLiteral("--max-connections=200"), QStringLiteral("--character-set-server=utf8mb4"),
+                    QStringLiteral("--collation-server=utf8mb4_unicode_ci")});
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    qint64 started = 0;
+    if (!p.startDetached(&started)) {
+        err = QStringLiteral("mariadbd could not be started");
+        return Launch::Failed;
+    }
+    QDeadlineTimer deadline(kStartTimeoutMs);
+    while (!deadline.hasExpired()) {
+        if (!processAlive(started)) {                    // port taken or a failure
+            err = QStringLiteral("mariadbd did not start (see %1): %2").arg(log, logTail(log));
+            QFile lf(log);
+            const bool portTaken = lf.open(QIODevice::ReadOnly) && lf.readAll().contains("Address already in use");
+            return portTaken ? Launch::PortTaken : Launch::Failed;
+        }
+        if (socketAnswers(info->socket) && serverPid(dir) == started) {
+            info->pid = started;
+            return Launch::Ready;
+        }
+        QThread::msleep(100);
+    }
+    ::kill(static_cast<pid_t>(started), SIGKILL);
+    err = QStringLiteral("mariadbd did not answer within %1 s (see %2)").arg(kStartTimeoutMs / 1000).arg(log);
+    return Launch::Failed;
+}
+
+// Starts the server of dir: on port when it is given, else on the last port when it is free,
+// else on a free one (another one when that is taken meanwhile). *info gets the server and
+// the account it is to have.
+bool startServer(const QString &dir, const QString &mariadbd, int port, LocalDatabaseServer::Info *info, QString &err)
+{
+    const auto state = readState(dir);
+    info->dataDir = dir;
+    info->socket = socketPath(dir);
+    if (info->socket.isEmpty()) {
+        err = QStringLiteral("cannot create a folder for the server's socket in %1").arg(QDir::tempPath());
+        return false;
+    }
+    info->user = state.value(QStringLiteral("KVF_DB_USER"), QStringLiteral("kvf"));
+    info->password = state.value(QStringLiteral("KVF_DB_PASSWORD"));
+    if (info->password.isEmpty())
+        info->password = randomPassword();
+    const int lastPort = state.value(QStringLiteral("KVF_DB_PORT")).toInt();
+    QString why;   // of the last attempt
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        info->port = port > 0 ? port : (attempt == 0 && lastPort > 0 && portFree(lastPort) ? lastPort : pickPort());
+        if (info->port <= 0) {
+            why = QStringLiteral("no free port");
+            break;
+        }
+        const Launch launch = launchServer(mariadbd, info, why);
+        if (launch == Launch::Ready)
+            return true;
+        if (launch == Launch::Failed || port > 0)
+            break;
+        why = QStringLiteral("mariadbd found no free port");
+    }
+    err = why;
+    dropSocketDir(info->socket);
+    return false;
+}
+
+// The account of info on the running server, for 127.0.0.1 and localhost, and the state file
+// that names it. Root keeps only its socket login.
+bool createAccount(const LocalDatabaseServer::Info &info, QString &err)
+{
+    QString sql;
+    for (const char *host : {"127.0.0.1", "localhost"})
+        sql += QStringLiteral("CREATE USER IF NOT EXISTS '%1'@'%2' IDENTIFIED BY '%3';\n"
+                              "ALTER USER '%1'@'%2' IDENTIFIED BY '%3';\n"
+                              "GRANT ALL PRIVILEGES ON *.* TO '%1'@'%2';\n")
+                   .arg(info.user, QLatin1String(host), info.password);
+    sql += QStringLiteral("DELETE FROM mysql.global_priv WHERE User='' OR (User='root' AND Host<>'localhost');\n"
+                          "FLUSH PRIVILEGES;\n");
+    if (!runSql(info, sql, &err))
+        return false;
+    if (!writeState(info)) {
+        err = QStringLiteral("cannot write %1/%2").arg(info.dataDir, QLatin1String(kStateFile));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString LocalDatabaseServer::defaultDataDir()
@@ -350,122 +481,17 @@ std::optional<LocalDatabaseServer::Info> LocalDatabaseServer::ensureRunning(cons
     const QString dir = QDir(dataDir).absolutePath();
     if (auto i = running(dir))
         return i;
-    if (!QDir().mkpath(dir)) {
-        err = QStringLiteral("cannot create %1").arg(dir);
+    if (!makePrivateDir(dir, err))
         return std::nullopt;
-    }
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const FolderLock lock(dir);
+    const LockFile lock = folderLock(dir);
     if (auto i = running(dir))                  // started by another instance meanwhile
         return i;
-    const QString mariadbd = findProgram(QStringLiteral("mariadbd"));
-    const QString installDb = findProgram(QStringLiteral("mariadb-install-db"));
-    if (mariadbd.isEmpty() || installDb.isEmpty() || findProgram(QStringLiteral("mariadb")).isEmpty()) {
-        err = QStringLiteral("the MariaDB server is not installed (Debian package mariadb-server)");
+    QString mariadbd;
+    if (!prepareFolder(dir, &mariadbd, err))
         return std::nullopt;
-    }
-    const QString user = currentUserName();
-    const QString tmpDir = dir + QLatin1Char('/') + QLatin1String(kTmpDir);
-    if (!QDir().mkpath(tmpDir)) {
-        err = QStringLiteral("cannot create %1").arg(tmpDir);
-        return std::nullopt;
-    }
-    QFile::setPermissions(tmpDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!QFileInfo::exists(dir + QStringLiteral("/mysql")) && !installSystemTables(dir, installDb, user, err))
-        return std::nullopt;
-    const auto state = readState(dir);
-    if (!serverPid(dir))
-        dropSocketDir(state.value(QStringLiteral("KVF_DB_SOCKET")));   // of a server that was killed
     Info info;
-    info.dataDir = dir;
-    info.socket = socketPath(dir);
-    if (info.socket.isEmpty()) {
-        err = QStringLiteral("cannot create a folder for the server's socket in %1").arg(QDir::tempPath());
+    if (!startServer(dir, mariadbd, port, &info, err) || !createAccount(info, err))
         return std::nullopt;
-    }
-    info.user = state.value(QStringLiteral("KVF_DB_USER"), QStringLiteral("kvf"));
-    info.password = state.value(QStringLiteral("KVF_DB_PASSWORD"));
-    if (info.password.isEmpty())
-        info.password = randomPassword();
-    const int lastPort = state.value(QStringLiteral("KVF_DB_PORT")).toInt();
-    const QString log = dir + QStringLiteral("/mariadbd.log");
-    const QString pidFile = dir + QStringLiteral("/mariadbd.pid");
-    for (int attempt = 0; attempt < 10 && !info.pid; ++attempt) {
-        info.port = port > 0 ? port : (attempt == 0 && lastPort > 0 && portFree(lastPort) ? lastPort : pickPort());
-        if (info.port <= 0) {
-            err = QStringLiteral("no free port");
-            dropSocketDir(info.socket);
-            return std::nullopt;
-        }
-        QFile::remove(pidFile);
-        QFile::remove(log);
-        QProcess p;
-        p.setProgram(mariadbd);
-        p.setArguments({QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + dir,
-                        QStringLiteral("--user=") + user, QStringLiteral("--skip-networking=0"),
-                        QStringLiteral("--bind-address=127.0.0.1"), QStringLiteral("--port=%1").arg(info.port),
-                        QStringLiteral("--socket=") + info.socket, QStringLiteral("--pid-file=") + pidFile,
-                        QStringLiteral("--log-error=") + log, QStringLiteral("--skip-name-resolve"),
-                        QStringLiteral("--tmpdir=") + tmpDir,
-                        QStringLiteral("--ignore-db-dirs=") + QLatin1String(kTmpDir),
-                        QStringLiteral("--ignore-db-dirs=") + QLatin1String(kStagingDir),
-                        QStringLiteral("--innodb-buffer-pool-size=16M"), QStringLiteral("--innodb-log-file-size=16M"),
-                        QStringLiteral("--max-connections=200"), QStringLiteral("--character-set-server=utf8mb4"),
-                        QStringLiteral("--collation-server=utf8mb4_unicode_ci")});
-        p.setStandardInputFile(QProcess::nullDevice());
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.setStandardErrorFile(QProcess::nullDevice());
-        qint64 started = 0;
-        if (!p.startDetached(&started)) {
-            err = QStringLiteral("mariadbd could not be started");
-            dropSocketDir(info.socket);
-            return std::nullopt;
-        }
-        // Ready when our own socket answers: another server that holds the port cannot.
-        QDeadlineTimer deadline(kStartTimeoutMs);
-        bool ended = false;
-        while (!deadline.hasExpired()) {
-            if (!processAlive(started)) {
-                ended = true;                            // port taken or a failure
-                break;
-            }
-            if (socketAnswers(info.socket) && serverPid(dir) == started) {
-                info.pid = started;
-                break;
-            }
-            QThread::msleep(100);
-        }
-        if (info.pid)
-            break;
-        QFile lf(log);
-        const bool portTaken = ended && lf.open(QIODevice::ReadOnly) && lf.readAll().contains("Address already in use");
-        if (!portTaken || port > 0) {
-            ::kill(static_cast<pid_t>(started), SIGKILL);
-            err = ended ? QStringLiteral("mariadbd did not start (see %1): %2").arg(log, logTail(log))
-                        : QStringLiteral("mariadbd did not answer within %1 s (see %2)").arg(kStartTimeoutMs / 1000).arg(log);
-            dropSocketDir(info.socket);
-            return std::nullopt;
-        }
-    }
-    if (!info.pid) {
-        err = QStringLiteral("mariadbd found no free port");
-        dropSocketDir(info.socket);
-        return std::nullopt;
-    }
-    const QString u = info.user, pw = info.password;
-    QString sql;
-    for (const char *host : {"127.0.0.1", "localhost"})
-        sql += QStringLiteral("CREATE USER IF NOT EXISTS '%1'@'%2' IDENTIFIED BY '%3';\n"
-                              "ALTER USER '%1'@'%2' IDENTIFIED BY '%3';\n"
-                              "GRANT ALL PRIVILEGES ON *.* TO '%1'@'%2';\n")
-                   .arg(u, QLatin1String(host), pw);
-    sql += QStringLiteral("DELETE FROM mysql.global_priv WHERE User='' OR (User='root' AND Host<>'localhost');\n"
-                          "FLUSH PRIVILEGES;\n");
-    if (!runSql(info, sql, &err) || !writeState(info)) {
-        if (err.isEmpty())
-            err = QStringLiteral("cannot write %1/%2").arg(dir, QLatin1String(kStateFile));
-        return std::nullopt;
-    }
     return info;
 }
 
@@ -474,7 +500,7 @@ bool LocalDatabaseServer::stop(const QString &dataDir, int timeoutMs)
     const QString dir = QDir(dataDir).absolutePath();
     if (!QFileInfo(dir).isDir())
         return true;
-    const FolderLock lock(dir);
+    const LockFile lock = folderLock(dir);
     const qint64 pid = serverPid(dir);
     if (pid) {
         ::kill(static_cast<pid_t>(pid), SIGTERM);

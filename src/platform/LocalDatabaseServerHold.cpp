@@ -1,15 +1,12 @@
 #include "platform/LocalDatabaseServer.h"
+#include "platform/LockFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMutex>
 
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -17,7 +14,7 @@ namespace {
 const char *const kUsersLock = "kvf-users.lock";
 
 QMutex g_holdMutex;
-int g_holdFd = -1;
+LockFile g_hold;
 QString g_holdDir;
 
 void endHoldAtExit() { LocalDatabaseServer::releaseHold(); }
@@ -26,25 +23,17 @@ void endHoldAtExit() { LocalDatabaseServer::releaseHold(); }
 bool LocalDatabaseServer::holdWhileRunning(const QString &dataDir)
 {
     QMutexLocker lock(&g_holdMutex);
-    if (g_holdFd >= 0)
+    if (g_hold.held())
         return true;
     const QString dir = QDir(dataDir).absolutePath();
     if (!QDir().mkpath(dir))
         return false;
     ::chmod(QFile::encodeName(dir).constData(), 0700);
-    // Close-on-exec: the server and other programs started later never keep it.
-    const int fd = ::open(QFile::encodeName(dir + u'/' + QLatin1String(kUsersLock)).constData(),
-                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
+    // Waits while a process that was the last one stops the server. The server and other
+    // programs started later never keep the lock.
+    g_hold = LockFile(dir + u'/' + QLatin1String(kUsersLock), LockFile::Shared);
+    if (!g_hold.held())
         return false;
-    // Waits while a process that was the last one stops the server.
-    while (::flock(fd, LOCK_SH) != 0) {
-        if (errno != EINTR) {
-            ::close(fd);
-            return false;
-        }
-    }
-    g_holdFd = fd;
     g_holdDir = dir;
     static bool atExit = false;
     if (!atExit)
@@ -55,14 +44,13 @@ bool LocalDatabaseServer::holdWhileRunning(const QString &dataDir)
 void LocalDatabaseServer::releaseHold()
 {
     QMutexLocker lock(&g_holdMutex);
-    if (g_holdFd < 0)
+    if (!g_hold.held())
         return;
     // Only the last holder gets the lock exclusively; a starting process waits until the
     // server is down, then starts it again.
-    if (::flock(g_holdFd, LOCK_EX | LOCK_NB) == 0)
+    if (g_hold.convert(LockFile::Exclusive, LockFile::DontWait))
         stop(g_holdDir);
-    ::close(g_holdFd);
-    g_holdFd = -1;
+    g_hold.release();
     g_holdDir.clear();
 }
 

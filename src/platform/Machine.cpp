@@ -1,8 +1,8 @@
 #include "Machine.h"
-#include "ExclusiveLock.h"
 #include "FsNameIndex.h"
 #include "FsResolve.h"
 #include "FsShortNames.h"
+#include "LockFile.h"
 #include "WinPath.h"
 
 #include <QDir>
@@ -283,7 +283,7 @@ QList<DriveDesc> Machine::hostDrives()
     QList<QChar> letters;
     {
         // Letters are kept in the description: one program process at a time records them.
-        const ExclusiveLock lock(statePath("machine.lock"));
+        const LockFile lock(statePath("machine.lock"));
         bool ok = false;
         QJsonObject json = readJson(m_dir + "/machine.json", &ok);
         if (!ok)

@@ -3,12 +3,6 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -46,35 +40,15 @@ QString lockPath(const QString &key)
 
 SingleInstance::SingleInstance(const QString &key) : m_key(key) {}
 
-SingleInstance::~SingleInstance() { release(); }
+SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::tryAcquire()
 {
-    if (m_fd >= 0)
-        return true;
-    // Close-on-exec: a program started later must not inherit (and so keep) the lock.
-    const int fd = ::open(QFile::encodeName(lockPath(m_key)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    int rc;
-    do {
-        rc = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
-        ::close(fd);
-        return false;
-    }
-    m_fd = fd;
-    return true;
+    if (!m_lock.held())
+        m_lock = LockFile(lockPath(m_key), LockFile::Exclusive, LockFile::DontWait);
+    return m_lock.held();
 }
 
-void SingleInstance::release()
-{
-    if (m_fd < 0)
-        return;
-    ::flock(m_fd, LOCK_UN);
-    ::close(m_fd);
-    m_fd = -1;
-}
+void SingleInstance::release() { m_lock.release(); }
 
 } // namespace platform

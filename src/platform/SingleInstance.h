@@ -1,4 +1,6 @@
 #pragma once
+#include "LockFile.h"
+
 #include <QString>
 
 // One-instance guard: an exclusive lock named after a key, released by the kernel when
@@ -11,11 +13,11 @@ public:
     ~SingleInstance();
     bool tryAcquire();           // false when another live process holds it
     void release();
-    bool held() const { return m_fd >= 0; }
+    bool held() const { return m_lock.held(); }
 
 private:
     QString m_key;
-    int m_fd = -1;
+    LockFile m_lock;
 };
 
 } // namespace platform

@@ -1,23 +1,31 @@
 #pragma once
 #include "records/DatabaseMessage.h"
 #include "records/DatabaseRecords.h"
+#include "records/DatabaseSession.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-#include <functional>
-
-struct st_mysql;
+namespace records {
+template <typename Record> struct Loader;
+struct Write;
+} // namespace records
 
 // The erasure-records database on a MySQL/MariaDB server. One object serves the GUI thread
 // and the erasure threads (calls are serialised). Every value goes to the server as bound
 // data; the database name, which cannot be bound, must be a plain identifier.
 // Failures are handed to the message sink (by default: a box shown by the GUI thread, or the
 // debug output only in an unattended run).
+// A connection that was lost is taken up again by the next call. Right after a failed
+// connection the per-file rows (InsertFileData) and the loaders fail at once for a while,
+// so that a server that is gone costs one wait and not one per erased file; every other call
+// tries to connect again at once.
+// The parts: the connection (records/DatabaseSession), "Local" process numbers
+// (records/ProcessNumbers), the writers (RecordWriters.cpp), the loaders (records/RecordLoaders),
+// the user-data fields (records/UserDataFields) and password digests (records/PasswordDigest).
 class DatabaseManager {
 public:
     DatabaseManager();
@@ -42,11 +50,7 @@ public:
     void setDatabaseName(const QString &name);   // selected by Connect and reconnections
     QString databaseName() const;
 
-    // TLS to the server with verification of its certificate. Never used for the local host.
-    struct TlsOptions {
-        bool enabled = false;
-        QString caFile;       // "" = the system's trusted authorities
-    };
+    using TlsOptions = records::TlsOptions;
     void setTlsOptions(const TlsOptions &options);
     // Read from the user settings ("DataBase Use TLS", "DataBase TLS CA File").
     static TlsOptions tlsOptionsFromSettings();
@@ -122,41 +126,20 @@ public:
     static bool verifyPasswordDigest(const QString &password, const QString &digest);
 
 private:
-    enum class Retry { Never, BeforeExecute, Always };
-    bool query(const char *sql, const QVariantList &params, QList<QStringList> *rows, Retry retry,
-               quint64 *affected = nullptr);
-    bool attempt(const char *sql, const QVariantList &params, QList<QStringList> *rows,
-                 bool *executed, quint64 *affected);
-    bool plain(const char *sql);                 // a statement without values, no retry
-    bool ensureConnected(bool force);
-    bool reconnect();
-    void dropConnection();
-    void setError(unsigned int number, const QString &text);
-    bool lastErrorIsConnection() const;
+    // Writes a row of the current process (or of none for Write::ofProcess false).
+    bool write(const records::Write &w, const QString &processId, const QVariantList &params);
+    template <typename Record>
+    bool load(const records::Loader<Record> &loader, const QVariantList &params, QList<Record> *out);
+    bool rename(const QString &oldId, const QString &newId, const char *childTable);
 
     // The records of one process at a time: which id it has and whether the user was told.
     bool isCurrentProcess(const QString &processId) const;
-    void processWriteFailed(const char *operation, DatabaseMessage::Kind kind, const QString &title,
-                            const QString &text);
     void notifyProcessNotSaved(const QString &reason);
     void report(const DatabaseMessage &message);
-    bool claimLocalNumber(quint64 number);
-    bool rename(const QString &oldId, const QString &newId, const char *childTable);
+    void reportDatabaseError(DatabaseMessage::Kind kind, const QString &text);
 
     mutable QRecursiveMutex m_lock;
-    st_mysql *m_db = nullptr;
-    bool m_connected = false;
-    bool m_haveParams = false;
-    bool m_inTransaction = false;
-    QString m_host, m_user, m_password, m_databaseName;
-    int m_port = 0;
-    TlsOptions m_tls;
-    bool m_tlsSet = false;
-    QElapsedTimer m_sinceFailedConnect;   // reconnection attempts wait a while after a failure
-
-    unsigned int m_errno = 0;
-    QString m_error;
-
+    records::Session m_session;
     DatabaseMessageSink m_sink;
     bool m_unattended = false;
     QString m_owner;                      // identifies this object in LocalProcessNumbers

@@ -1,5 +1,7 @@
 #include "records/DatabaseSchema.h"
 
+#include "records/UserDataFields.h"
+
 namespace records::schema {
 
 // Counts that the records keep as decimal texts are VARCHAR, byte counts BIGINT, every text
@@ -11,7 +13,20 @@ namespace records::schema {
 #define KVF_PROCESS_FK(name) ", CONSTRAINT fk_" name "_process FOREIGN KEY (ProcessID) " \
     "REFERENCES ProcessInfo (ProcessID) ON UPDATE CASCADE ON DELETE CASCADE"
 
-const Table kTables[7] = {
+namespace {
+
+// The user-data table has the columns of its field table.
+QByteArray userDataTable()
+{
+    QByteArrayList columns;
+    for (const UserDataField &f : kUserDataFields)
+        columns << (f.kind == UserDataField::ProcessId ? QByteArray(KVF_PROCESS_ID " PRIMARY KEY")
+                                                       : QByteArray(f.column) + ' ' + f.sqlType);
+    return "CREATE TABLE IF NOT EXISTS KestrovaUserData (" + columns.join(", ")
+           + KVF_PROCESS_FK("userdata") ")" KVF_TABLE_OPTIONS;
+}
+
+const Table kFixedTables[] = {
     {"ProcessInfo",
      "CREATE TABLE IF NOT EXISTS ProcessInfo ("
      KVF_PROCESS_ID " PRIMARY KEY,"
@@ -24,18 +39,6 @@ const Table kTables[7] = {
      " Status TEXT,"
      " SendData VARCHAR(8) NOT NULL DEFAULT '0',"
      " RecordedAt TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP"
-     ")" KVF_TABLE_OPTIONS},
-    {"KestrovaUserData",
-     "CREATE TABLE IF NOT EXISTS KestrovaUserData ("
-     KVF_PROCESS_ID " PRIMARY KEY,"
-     " WipingAlgorithm VARCHAR(20) NOT NULL DEFAULT '',"
-     " Verification VARCHAR(20) NOT NULL DEFAULT '',"
-     " ProductID VARCHAR(20) NOT NULL DEFAULT '',"
-     " EmailId TEXT, UserID TEXT, SoftwareVersion TEXT, MacAddress TEXT, DomainProfile TEXT,"
-     " OSName TEXT, OSVersion TEXT, ComputerName TEXT, DigitalSignature TEXT,"
-     " ErasurePerson TEXT, ValidatorPerson TEXT, ErasureProcess TEXT, DepartmentName TEXT,"
-     " DepartmentAddress TEXT, Manufacturer TEXT, Computertype TEXT, DigitalSignatureBase64 MEDIUMTEXT"
-     KVF_PROCESS_FK("userdata")
      ")" KVF_TABLE_OPTIONS},
     {"UserInfoData",
      "CREATE TABLE IF NOT EXISTS UserInfoData ("
@@ -86,5 +89,17 @@ const Table kTables[7] = {
      " AllocatedAt TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP"
      ")" KVF_TABLE_OPTIONS},
 };
+
+} // namespace
+
+const QList<Table> &tables()
+{
+    static const QList<Table> all = [] {
+        QList<Table> t(std::begin(kFixedTables), std::end(kFixedTables));
+        t.insert(1, Table{"KestrovaUserData", userDataTable()});   // after ProcessInfo, its parent
+        return t;
+    }();
+    return all;
+}
 
 } // namespace records::schema

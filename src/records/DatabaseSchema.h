@@ -1,14 +1,16 @@
 #pragma once
+#include <QByteArray>
+#include <QList>
 
 // The seven tables of the erasure-records database, created when missing.
 namespace records::schema {
 
 struct Table {
     const char *name;
-    const char *createSql;   // CREATE TABLE IF NOT EXISTS ...
+    QByteArray createSql;   // CREATE TABLE IF NOT EXISTS ...
 };
 
 // In creation order (parents first).
-extern const Table kTables[7];
+const QList<Table> &tables();
 
 } // namespace records::schema

@@ -149,3 +149,34 @@ bool openDatabase(DatabaseManager &m, const TestServer &server, const QString &d
     m.Connect(server.host, server.user, server.password, server.port);
     return m.isConnected() && m.CreateDatabase(database) == 1;
 }
+
+ProcessDatabase::ProcessDatabase(const char *tag) : name(uniqueDatabaseName(tag))
+{
+    const auto s = fixtureServer();
+    if (!s)
+        return;
+    server = *s;
+    db.setMessageSink(log.sink());
+    if (!openDatabase(db, server, name))
+        return;
+    const QString number = db.UpdateNextProcessId();
+    if (!number.isEmpty()
+        && db.InsertProcessInfo(QStringLiteral("Local") + number, 0, 0, 0, QStringLiteral("May 01, 2024  08:00:00"),
+                                {}, 2, 1, {}, 1))
+        id = QStringLiteral("Local") + number;
+}
+
+ProcessDatabase::~ProcessDatabase()
+{
+    if (server.port)
+        RawConnection(server).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name));
+}
+
+QStringList otherConnections(RawConnection &raw, const QString &database)
+{
+    QStringList ids;
+    for (const QStringList &row : raw.rows(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST"
+                                                          " WHERE DB = '%1' AND ID <> CONNECTION_ID()").arg(database)))
+        ids << row.value(0);
+    return ids;
+}

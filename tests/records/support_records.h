@@ -59,3 +59,19 @@ private:
 
 // Connects m to the server and creates the database; QVERIFY-style checks in the caller.
 bool openDatabase(DatabaseManager &m, const TestServer &server, const QString &database);
+// The ids of the connections to the database other than raw's own.
+QStringList otherConnections(RawConnection &raw, const QString &database);
+
+// A database of its own on the fixture's server ("kvft_<tag>_..."), with the records of one
+// process begun by db (messages to log); dropped at the end.
+struct ProcessDatabase {
+    explicit ProcessDatabase(const char *tag);
+    ~ProcessDatabase();
+    bool ok() const { return !id.isEmpty(); }
+
+    TestServer server;
+    MessageLog log;
+    DatabaseManager db;
+    QString name;
+    QString id;   // "Local<n>"; "" when a step failed
+};

@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 const QString kTime = QStringLiteral("May 01, 2024  08:00:00");
 constexpr int kBoxWaitMs = 30000;   // a loaded machine: the wait ends as soon as the box is there
@@ -29,6 +31,43 @@ void closeBoxes()
         b->close();
     QCoreApplication::processEvents();
 }
+
+// Every call that talks to the server, on a process whose records were begun.
+struct Operation {
+    const char *name;
+    std::function<bool(DatabaseManager &, const QString &id)> run;
+};
+const Operation kOperations[] = {
+    {"UpdateNextProcessId", [](DatabaseManager &db, const QString &) { return !db.UpdateNextProcessId().isEmpty(); }},
+    {"InsertProcessInfo", [](DatabaseManager &db, const QString &id) {
+         return db.InsertProcessInfo(id, 1, 1, 0, kTime, kTime, 2, 1, "Completed", 0); }},
+    {"InsertUserData", [](DatabaseManager &db, const QString &id) {
+         UserDataValues v;
+         v.m_processId = id;
+         return db.InsertUserData(v); }},
+    {"InsertUserInfo", [](DatabaseManager &db, const QString &) { return db.InsertUserInfo("u", "p"); }},
+    {"UpdateDigitalSignature", [](DatabaseManager &db, const QString &id) { return db.UpdateDigitalSignature("d", id, "b"); }},
+    {"InsertFileData", [](DatabaseManager &db, const QString &id) {
+         return db.InsertFileData(id, "f", "C:\\f", "Completed", kTime, kTime, 1, {}); }},
+    {"InsertDeletedData", [](DatabaseManager &db, const QString &id) {
+         return db.InsertDeletedData(id, "E:\\", "Data", 1, 1, "Completed", kTime, kTime); }},
+    {"InsertEraseVolume", [](DatabaseManager &db, const QString &id) {
+         return db.InsertEraseVolume(id, "F:\\", "Completed", kTime, kTime, "USB", "NTFS", "1", "1"); }},
+    {"UpdateProcessInfo", [](DatabaseManager &db, const QString &id) {
+         return db.UpdateProcessInfo(id, 1, 1, 0, kTime, "Completed", 0); }},
+    {"LoadProcessInfo", [](DatabaseManager &db, const QString &id) {
+         return db.LoadProcessInfo(id) && !db.processInfoRecords().isEmpty(); }},
+    {"LoadUserData", [](DatabaseManager &db, const QString &id) { return db.LoadUserData(id); }},
+    {"LoadFileData", [](DatabaseManager &db, const QString &id) { return db.LoadFileData(id); }},
+    {"LoadDeletedData", [](DatabaseManager &db, const QString &id) { return db.LoadDeletedData(id); }},
+    {"LoadEraseVolume", [](DatabaseManager &db, const QString &id) { return db.LoadEraseVolume(id); }},
+    {"ListProcesses", [](DatabaseManager &db, const QString &) {
+         QList<ProcessListRow> rows;
+         return db.ListProcesses(&rows) && rows.size() == 1; }},
+    {"RenameFileDataProcessId", [](DatabaseManager &db, const QString &id) {
+         return db.RenameFileDataProcessId(id, "777") && db.LoadProcessInfo("777") && !db.processInfoRecords().isEmpty(); }},
+    {"CreateTables", [](DatabaseManager &db, const QString &) { return db.CreateTables() == 1; }},
+};
 } // namespace
 
 class TestRecordsOutage : public QObject {
@@ -45,26 +84,42 @@ private slots:
     // A dropped connection is re-established by the next write, which is not lost.
     void droppedConnectionIsReestablished()
     {
-        const auto server = fixtureServer();
-        QVERIFY(server);
-        MessageLog log;
-        DatabaseManager db;
-        db.setMessageSink(log.sink());
-        const QString dbName = uniqueDatabaseName("drop");
-        QVERIFY(openDatabase(db, *server, dbName));
-        const QString id = "Local" + db.UpdateNextProcessId();
-        QVERIFY(db.InsertProcessInfo(id, 0, 0, 0, kTime, {}, 2, 1, {}, 1));
-        RawConnection raw(*server, dbName);
-        const auto others = raw.rows(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = '%1'"
-                                                    " AND ID <> CONNECTION_ID()").arg(dbName));
+        ProcessDatabase p("drop");
+        QVERIFY(p.ok());
+        DatabaseManager &db = p.db;
+        RawConnection raw(p.server, p.name);
+        const QStringList others = otherConnections(raw, p.name);
         QCOMPARE(others.size(), 1);
-        QVERIFY(raw.exec("KILL CONNECTION " + others.first().first()));
-        QVERIFY(db.InsertFileData(id, "after", "C:\\after", "Completed", kTime, kTime, 1, {}));
-        QVERIFY(db.UpdateProcessInfo(id, 1, 1, 0, kTime, "Completed", 0));
-        QVERIFY(db.LoadFileData(id));
+        QVERIFY(raw.exec("KILL CONNECTION " + others.first()));
+        QVERIFY(db.InsertFileData(p.id, "after", "C:\\after", "Completed", kTime, kTime, 1, {}));
+        QVERIFY(db.UpdateProcessInfo(p.id, 1, 1, 0, kTime, "Completed", 0));
+        QVERIFY(db.LoadFileData(p.id));
         QCOMPARE(db.fileDataRecords().size(), 1);
-        QCOMPARE(log.count(), 0);
-        raw.exec(QStringLiteral("DROP DATABASE `%1`").arg(dbName));
+        QCOMPARE(p.log.count(), 0);
+    }
+
+    // Each call finds the connection gone and takes it up again, without a word to the user.
+    void everyCallReconnects_data()
+    {
+        QTest::addColumn<int>("op");
+        for (int i = 0; i < int(std::size(kOperations)); ++i)
+            QTest::newRow(kOperations[i].name) << i;
+    }
+    void everyCallReconnects()
+    {
+        QFETCH(int, op);
+        ProcessDatabase p("reconnect");
+        QVERIFY(p.ok());
+        RawConnection raw(p.server, p.name);
+        const QStringList before = otherConnections(raw, p.name);
+        QCOMPARE(before.size(), 1);
+        QVERIFY(raw.exec("KILL CONNECTION " + before.first()));
+        QVERIFY(kOperations[op].run(p.db, p.id));
+        QVERIFY(p.db.isConnected());
+        const QStringList after = otherConnections(raw, p.name);
+        QCOMPARE(after.size(), 1);
+        QVERIFY(after != before);
+        QCOMPARE(p.log.count(), 0);
     }
 
     void serverKilledDuringProcess()

@@ -1,0 +1,299 @@
+#include "records/DatabaseManager.h"
+
+#include "records/ProcessNumbers.h"
+#include "records/UserDataFields.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+#include <mysqld_error.h>
+
+namespace records {
+
+// One writer of a process's rows: its statement, how it meets a lost connection and how a
+// failure other than a lost connection is told (a lost one: the user is told once per
+// process that its details will not be saved).
+struct Write {
+    enum Failure { Logged, InsertError, DatabaseError };
+    const char *operation;
+    const char *sql;
+    Retry retry;
+    Reconnect reconnect;
+    Failure failure;
+    bool ofProcess = true;   // only for the current process
+};
+
+} // namespace records
+
+using namespace records;
+
+namespace {
+
+const QString kInsertError = QStringLiteral("Database Insert Error");
+
+// Rows that may be written twice (one per process, replaced) run again after a lost
+// connection; added rows only when they had not reached the server.
+const Write kUserDataWrite{"InsertUserData", userDataInsertSql().constData(), Retry::Always, Reconnect::Now,
+                           Write::DatabaseError};
+const Write kUserInfoWrite{"InsertUserInfo", "INSERT INTO UserInfoData (UserID, Password) VALUES (?, ?)",
+                           Retry::BeforeExecute, Reconnect::Now, Write::DatabaseError, false};
+const Write kSignatureWrite{"UpdateDigitalSignature",
+                            "UPDATE KestrovaUserData SET DigitalSignature = ?, DigitalSignatureBase64 = ?"
+                            " WHERE ProcessID = ?",
+                            Retry::Always, Reconnect::Now, Write::DatabaseError};
+const Write kFileDataWrite{"InsertFileData",
+                           "INSERT INTO KestrovaFileData (ProcessID, FileName, FilePath, FileStatus,"
+                           " FileStartTime, FileEndTime, FileSize, Error) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                           Retry::BeforeExecute, Reconnect::AfterPause, Write::Logged};
+const Write kDeletedDataWrite{"InsertDeletedData",
+                              "INSERT INTO KestrovaDeletedData (ProcessID, DriveLetter, DriveLabel, TotalUnusedSpace,"
+                              " ErasedUnusedSpace, Status, FileStartTime, FileEndTime) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                              Retry::BeforeExecute, Reconnect::Now, Write::InsertError};
+const Write kEraseVolumeWrite{"InsertEraseVolume",
+                              "INSERT INTO KestrovaEraseVolume (ProcessID, DriveLetter, Status, FileStartTime,"
+                              " FileEndTime, DriveLabel, FileSystem, TotalSector, TotalErasedSector)"
+                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                              Retry::BeforeExecute, Reconnect::Now, Write::InsertError};
+const Write kProcessEndWrite{"UpdateProcessInfo",
+                             "UPDATE ProcessInfo SET TotalFiles = ?, SuccesfullErased = ?, FailedToErase = ?,"
+                             " ProcessEndTime = ?, Status = ?, SendData = ? WHERE ProcessID = ?",
+                             Retry::Always, Reconnect::Now, Write::DatabaseError};
+
+QString takenIdError(const QString &id) { return QStringLiteral("process ID %1 belongs to another process").arg(id); }
+
+} // namespace
+
+bool DatabaseManager::write(const Write &w, const QString &processId, const QVariantList &params)
+{
+    QMutexLocker lock(&m_lock);
+    if (w.ofProcess && !isCurrentProcess(processId)) {
+        qWarning().noquote() << QStringLiteral("%1: process %2 has no record in this run")
+                                    .arg(QLatin1String(w.operation), processId);
+        return false;
+    }
+    if (m_session.run(w.sql, params, w.reconnect, w.retry))
+        return true;
+    const QString error = m_session.errorText();
+    if (m_session.connectionLost()) {
+        notifyProcessNotSaved(QLatin1String(w.operation) + QStringLiteral(": ") + error);
+        return false;
+    }
+    qWarning().noquote() << w.operation << "failed:" << error;
+    if (w.failure == Write::InsertError)
+        report({DatabaseMessage::Information, kInsertError, error});
+    else if (w.failure == Write::DatabaseError)
+        reportDatabaseError(DatabaseMessage::Critical, error);
+    return false;
+}
+
+// ---------------------------------------------------------------- the process row
+
+QString DatabaseManager::UpdateNextProcessId(QString *nextNumber)
+{
+    QMutexLocker lock(&m_lock);
+    m_process = ProcessContext{};
+    m_process.fromAllocation = true;
+    const quint64 n = allocateLocalNumber(m_session, m_owner, Reconnect::Now);
+    if (n == 0) {
+        notifyProcessNotSaved(m_session.errorText());
+        return {};
+    }
+    m_process.allocatedNumber = n;
+    const QString text = QString::number(n);
+    if (nextNumber)
+        *nextNumber = text;
+    return text;
+}
+
+bool DatabaseManager::InsertProcessInfo(const QString &processId, int totalFiles, int succeeded, int failed,
+                                        const QString &startTime, const QString &endTime, int eraseType,
+                                        int eraserType, const QString &status, int sendFlag)
+{
+    QMutexLocker lock(&m_lock);
+    const QString id = processId.trimmed();
+    const bool sameProcess = m_process.inserted && m_process.processId == id;
+    if (!sameProcess) {
+        if (!(m_process.fromAllocation && m_process.processId.isEmpty()))
+            m_process = ProcessContext{};
+        m_process.fromAllocation = false;
+        m_process.processId = id;
+    }
+    const QString processType = QString::number(eraserType != 0 ? eraseType : 2);
+    const QVariantList values{QString::number(totalFiles), QString::number(succeeded),
+                              QString::number(failed), startTime, endTime, processType,
+                              QString::number(eraserType), status, QString::number(sendFlag)};
+    if (!m_session.ensureConnected(Reconnect::Now)) {
+        notifyProcessNotSaved(m_session.errorText());
+        return false;
+    }
+    if (sameProcess) {
+        if (m_session.run("UPDATE ProcessInfo SET TotalFiles = ?, SuccesfullErased = ?, FailedToErase = ?,"
+                          " ProcessStartTime = ?, ProcessEndTime = ?, ProcessType = ?, EraserType = ?,"
+                          " Status = ?, SendData = ? WHERE ProcessID = ?",
+                          QVariantList(values) << id, Reconnect::Now, Retry::Always))
+            return true;
+        notifyProcessNotSaved(m_session.errorText());
+        return false;
+    }
+    // A "Local" number that this object did not hand out must be claimed first, so that no
+    // other process takes it afterwards.
+    const quint64 number = localNumber(id);
+    const bool claimed = number == 0 || number == m_process.allocatedNumber
+                         || claimLocalNumber(m_session, number, m_owner, Reconnect::Now);
+    if (!claimed
+        || !m_session.run("INSERT INTO ProcessInfo (ProcessID, TotalFiles, SuccesfullErased, FailedToErase,"
+                          " ProcessStartTime, ProcessEndTime, ProcessType, EraserType, Status, SendData)"
+                          " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                          QVariantList{id} << values, Reconnect::Now, Retry::BeforeExecute)) {
+        if (m_session.errorNumber() == ER_DUP_ENTRY)
+            m_session.setError(ER_DUP_ENTRY, takenIdError(id));
+        notifyProcessNotSaved(m_session.errorText());
+        return false;
+    }
+    m_process.inserted = true;
+    return true;
+}
+
+bool DatabaseManager::UpdateProcessInfo(const QString &processId, qint32 total, qint32 succeeded,
+                                        qint32 failed, const QString &endTime, const QString &status,
+                                        int sendFlag)
+{
+    return write(kProcessEndWrite, processId,
+                 {QString::number(total), QString::number(succeeded), QString::number(failed), endTime, status,
+                  QString::number(sendFlag), processId.trimmed()});
+}
+
+// ---------------------------------------------------------------- user data
+
+bool DatabaseManager::InsertUserData(const QString &processId, int methodIndex, int verificationMode,
+                                     int productId, const QString &email, const QString &userId,
+                                     const QString &softwareVersion, const QString &macAddress,
+                                     const QString &domainProfile, const QString &osName,
+                                     const QString &osVersion, const QString &computerName,
+                                     const QString &digitalSignature, const QString &erasurePerson,
+                                     const QString &validatorPerson, const QString &erasureProcess,
+                                     const QString &departmentName, const QString &departmentAddress,
+                                     const QString &manufacturer, const QString &computerType,
+                                     const QString &digitalSignatureBase64)
+{
+    return InsertUserData(UserDataValues{
+        .m_processId = processId, .m_wipingAlgorithm = methodIndex, .m_verification = verificationMode,
+        .m_productId = productId, .m_emailId = email, .m_userId = userId, .m_softwareVersion = softwareVersion,
+        .m_macAddress = macAddress, .m_domainProfile = domainProfile, .m_osName = osName,
+        .m_osVersion = osVersion, .m_computerName = computerName, .m_digitalSignature = digitalSignature,
+        .m_erasurePerson = erasurePerson, .m_validatorPerson = validatorPerson,
+        .m_erasureProcess = erasureProcess, .m_departmentName = departmentName,
+        .m_departmentAddress = departmentAddress, .m_manufacturer = manufacturer,
+        .m_computerType = computerType, .m_digitalSignatureBase64 = digitalSignatureBase64});
+}
+
+bool DatabaseManager::InsertUserData(const UserDataValues &v)
+{
+    QMutexLocker lock(&m_lock);
+    m_currentUserData = v;
+    return write(kUserDataWrite, v.m_processId, userDataParams(v));
+}
+
+bool DatabaseManager::InsertUserInfo(const QString &userId, const QString &password)
+{
+    return write(kUserInfoWrite, {}, {userId, passwordDigest(password)});
+}
+
+bool DatabaseManager::UpdateDigitalSignature(const QString &digest, const QString &processId,
+                                             const QString &base64)
+{
+    return write(kSignatureWrite, processId.trimmed(), {digest, base64, processId.trimmed()});
+}
+
+// ---------------------------------------------------------------- item rows
+
+bool DatabaseManager::InsertFileData(const QString &processId, const QString &fileName,
+                                     const QString &filePath, const QString &status,
+                                     const QString &startTime, const QString &endTime,
+                                     quint64 sizeBytes, const QString &error)
+{
+    return write(kFileDataWrite, processId,
+                 {processId.trimmed(), fileName, filePath, status, startTime, endTime,
+                  QVariant::fromValue(sizeBytes), error});
+}
+
+bool DatabaseManager::InsertDeletedData(const QString &processId, const QString &driveLetter,
+                                        const QString &driveLabel, quint64 totalUnusedBytes,
+                                        quint64 erasedUnusedBytes, const QString &status,
+                                        const QString &startTime, const QString &endTime)
+{
+    return write(kDeletedDataWrite, processId,
+                 {processId.trimmed(), driveLetter, driveLabel, QVariant::fromValue(totalUnusedBytes),
+                  QVariant::fromValue(erasedUnusedBytes), status, startTime, endTime});
+}
+
+bool DatabaseManager::InsertEraseVolume(const QString &processId, const QString &driveLetter,
+                                        const QString &status, const QString &startTime,
+                                        const QString &endTime, const QString &driveLabel,
+                                        const QString &fileSystem, const QString &totalSectors,
+                                        const QString &erasedSectors)
+{
+    return write(kEraseVolumeWrite, processId,
+                 {processId.trimmed(), driveLetter, status, startTime, endTime, driveLabel, fileSystem,
+                  totalSectors, erasedSectors});
+}
+
+// ---------------------------------------------------------------- renames
+
+// All rows of the process move in one transaction (the child rows follow the process row
+// through their foreign keys; the named table is updated as well for older layouts).
+bool DatabaseManager::rename(const QString &oldId, const QString &newId, const char *childTable)
+{
+    QMutexLocker lock(&m_lock);
+    const QString to = newId.trimmed();
+    if (to.isEmpty()) {
+        reportDatabaseError(DatabaseMessage::Information, QStringLiteral("The new process ID is empty."));
+        return false;
+    }
+    const QByteArray child = QByteArray("UPDATE ") + childTable + " SET ProcessID = ? WHERE ProcessID = ?";
+    for (int round = 0; round < 2; ++round) {
+        if (!m_session.ensureConnected(Reconnect::Now))
+            break;
+        if (!m_session.plain("START TRANSACTION", Reconnect::Now, Retry::Never)) {
+            if (m_session.connectionLost() && round == 0)
+                continue;
+            break;
+        }
+        m_session.setInTransaction(true);
+        const QVariantList ids{to, oldId};
+        bool ok = true;
+        for (const char *sql : {"UPDATE ProcessInfo SET ProcessID = ?, SendData = '1' WHERE ProcessID = ?",
+                                child.constData(), "UPDATE KestrovaUserData SET ProcessID = ? WHERE ProcessID = ?"})
+            ok = ok && m_session.run(sql, ids, Reconnect::Now, Retry::Never);
+        m_session.setInTransaction(false);
+        if (ok && m_session.plain("COMMIT", Reconnect::Now, Retry::Never)) {
+            if (m_process.processId == oldId.trimmed())
+                m_process.processId = to;
+            return true;
+        }
+        const unsigned int e = m_session.errorNumber();
+        const QString text = m_session.errorText();
+        if (m_session.connected())
+            m_session.plain("ROLLBACK", Reconnect::Now, Retry::Never);
+        m_session.setError(e, text);
+        if (!Session::isConnectionError(e) || round == 1)
+            break;
+    }
+    reportDatabaseError(DatabaseMessage::Information, m_session.errorText());
+    return false;
+}
+
+bool DatabaseManager::RenameFileDataProcessId(const QString &oldId, const QString &newId)
+{
+    return rename(oldId, newId, "KestrovaFileData");
+}
+
+bool DatabaseManager::RenameDeletedDataProcessId(const QString &oldId, const QString &newId)
+{
+    return rename(oldId, newId, "KestrovaDeletedData");
+}
+
+bool DatabaseManager::RenameVolumeProcessId(const QString &oldId, const QString &newId)
+{
+    return rename(oldId, newId, "KestrovaEraseVolume");
+}
