@@ -25,6 +25,8 @@ class KestrovaFileEraser : public QObject, public RegistryFunction {
     Q_OBJECT
 public:
     static KestrovaFileEraser *getInstance();
+    // The object when it has been created, else nullptr (creates nothing).
+    static KestrovaFileEraser *existingInstance() { return s_instance; }
 
     // ---- service object, start-up ----
     ~KestrovaFileEraser() override;
