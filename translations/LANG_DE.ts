@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>© Kestrova. All rights reserved.</source>
+        <translation>© Kestrova. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Produktinformationen</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <source>OS:</source>
+        <translation>BS:</translation>
+    </message>
+    <message>
+        <source> Contact Support</source>
+        <translation> Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>View  License</source>
+        <translation>Lizenz anzeigen</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationWindow</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectCloud</name>
+    <message>
+        <source>The cloud login is not available yet.</source>
+        <translation>Die Cloud-Anmeldung ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseConnection</name>
     <message>
         <source>Database Connection</source>
@@ -85,6 +150,85 @@
     </message>
 </context>
 <context>
+    <name>KestrovaDashBoardDlg</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Dateien &amp; Ordner</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Vertrauliche, nicht mehr benötigte Dateien und Ordner sicher löschen.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Freier Speicher</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Freien Speicher des gewählten Laufwerks löschen.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Spuren</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Spuren löschen, um Nutzungsspuren zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Löschberichte ansehen und herunterladen.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Erase of selected volume</source>
+        <translation>Gewähltes Laufwerk löschen</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planen</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Löschaufgaben planen.</translation>
+    </message>
+    <message>
+        <source>Connect to Kestrova Cloud</source>
+        <translation>Mit Kestrova Cloud verbinden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Möchten Sie die Anwendung wirklich beenden?</translation>
+    </message>
+</context>
+<context>
     <name>KestrovaFileEraser</name>
     <message>
         <source>Adding File/Folder...</source>
@@ -92,7 +236,7 @@
     </message>
     <message>
         <source>Kestrova File Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kestrova File Eraser</translation>
     </message>
     <message>
         <source>Log directory does not exist. Create it?</source>
@@ -101,6 +245,21 @@
     <message>
         <source>on</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LicenseAgreement</name>
+    <message>
+        <source>License Agreement</source>
+        <translation>Lizenzvereinbarung</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Ich stimme zu</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Ablehnen</translation>
     </message>
 </context>
 <context>
@@ -128,6 +287,33 @@
     <message>
         <source>Failed to insert data on cloud</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MassageBoxDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Fortfahren</translation>
     </message>
 </context>
 <context>
@@ -256,26 +442,6 @@
         <source>Verification</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proceed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ScheduleWipingWizard</name>
@@ -294,6 +460,29 @@
     <message>
         <source>Path: </source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Kestrova File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Kestrova File Eraser wird gestartet...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Initializing Kestrova File Eraser...</source>
+        <translation>Kestrova File Eraser wird gestartet...</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Records Not Stored&lt;/span&gt;&lt;br&gt;The erasure records database cannot be reached. Erasures are not recorded, and no reports can be made of them, until it can be reached.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Datensätze werden nicht gespeichert&lt;/span&gt;&lt;br&gt;Die Datenbank der Löschprotokolle ist nicht erreichbar. Löschvorgänge werden nicht aufgezeichnet, und es können keine Berichte darüber erstellt werden, bis sie wieder erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Löschprotokolle</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>© Kestrova. All rights reserved.</source>
+        <translation>© Kestrova. Alle rechten voorbehouden.</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Productinformatie</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Systeeminformatie</translation>
+    </message>
+    <message>
+        <source>OS:</source>
+        <translation>OS:</translation>
+    </message>
+    <message>
+        <source> Contact Support</source>
+        <translation> Contact met support</translation>
+    </message>
+    <message>
+        <source>View  License</source>
+        <translation>Licentie bekijken</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contact met support</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationWindow</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Even geduld</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectCloud</name>
+    <message>
+        <source>The cloud login is not available yet.</source>
+        <translation>Aanmelden bij de cloud is nog niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Niet verbonden</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseConnection</name>
     <message>
         <source>Database Connection</source>
@@ -85,6 +150,85 @@
     </message>
 </context>
 <context>
+    <name>KestrovaDashBoardDlg</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Handleiding openen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Bestanden en mappen</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Wis gevoelige bestanden en mappen die u niet meer nodig hebt.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Vrije ruimte</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Wis de vrije ruimte van het gekozen volume.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Sporen</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Wis sporen om gebruikssporen te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporten</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Bekijk en download wisrapporten.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Erase of selected volume</source>
+        <translation>Wissen van het gekozen volume</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Plannen</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Plan wistaken.</translation>
+    </message>
+    <message>
+        <source>Connect to Kestrova Cloud</source>
+        <translation>Verbinden met Kestrova Cloud</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Weet u zeker dat u de toepassing wilt afsluiten?</translation>
+    </message>
+</context>
+<context>
     <name>KestrovaFileEraser</name>
     <message>
         <source>Adding File/Folder...</source>
@@ -92,7 +236,7 @@
     </message>
     <message>
         <source>Kestrova File Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kestrova File Eraser</translation>
     </message>
     <message>
         <source>Log directory does not exist. Create it?</source>
@@ -101,6 +245,21 @@
     <message>
         <source>on</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LicenseAgreement</name>
+    <message>
+        <source>License Agreement</source>
+        <translation>Licentieovereenkomst</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Akkoord</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Niet akkoord</translation>
     </message>
 </context>
 <context>
@@ -128,6 +287,33 @@
     <message>
         <source>Failed to insert data on cloud</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MassageBoxDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Doorgaan</translation>
     </message>
 </context>
 <context>
@@ -256,26 +442,6 @@
         <source>Verification</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proceed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ScheduleWipingWizard</name>
@@ -294,6 +460,29 @@
     <message>
         <source>Path: </source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Kestrova File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Kestrova File Eraser wordt gestart...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Initializing Kestrova File Eraser...</source>
+        <translation>Kestrova File Eraser wordt gestart...</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Records Not Stored&lt;/span&gt;&lt;br&gt;The erasure records database cannot be reached. Erasures are not recorded, and no reports can be made of them, until it can be reached.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Gegevens worden niet opgeslagen&lt;/span&gt;&lt;br&gt;De database met wisgegevens is niet bereikbaar. Wisbewerkingen worden niet vastgelegd en er kunnen geen rapporten van worden gemaakt tot de database weer bereikbaar is.</translation>
+    </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Wisgegevens</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>© Kestrova. All rights reserved.</source>
+        <translation>© Kestrova. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Información del producto</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Información del sistema</translation>
+    </message>
+    <message>
+        <source>OS:</source>
+        <translation>SO:</translation>
+    </message>
+    <message>
+        <source> Contact Support</source>
+        <translation> Contactar con soporte</translation>
+    </message>
+    <message>
+        <source>View  License</source>
+        <translation>Ver licencia</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contactar con soporte</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationWindow</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Espere, por favor</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectCloud</name>
+    <message>
+        <source>The cloud login is not available yet.</source>
+        <translation>El inicio de sesión en la nube aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>No conectado</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseConnection</name>
     <message>
         <source>Database Connection</source>
@@ -85,6 +150,85 @@
     </message>
 </context>
 <context>
+    <name>KestrovaDashBoardDlg</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Abrir el manual de ayuda</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Borre archivos y carpetas confidenciales que ya no necesita.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Espacio libre</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Borre el espacio libre del volumen elegido.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Rastros</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Borre los rastros para eliminar sus huellas.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Consulte y descargue los informes de borrado.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Erase of selected volume</source>
+        <translation>Borrado del volumen elegido</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programar</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Programe tareas de borrado.</translation>
+    </message>
+    <message>
+        <source>Connect to Kestrova Cloud</source>
+        <translation>Conectar con Kestrova Cloud</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>¿Seguro que desea salir de la aplicación?</translation>
+    </message>
+</context>
+<context>
     <name>KestrovaFileEraser</name>
     <message>
         <source>Adding File/Folder...</source>
@@ -92,7 +236,7 @@
     </message>
     <message>
         <source>Kestrova File Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kestrova File Eraser</translation>
     </message>
     <message>
         <source>Log directory does not exist. Create it?</source>
@@ -101,6 +245,21 @@
     <message>
         <source>on</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LicenseAgreement</name>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contrato de licencia</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Acepto</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>No acepto</translation>
     </message>
 </context>
 <context>
@@ -128,6 +287,33 @@
     <message>
         <source>Failed to insert data on cloud</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MassageBoxDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
@@ -256,26 +442,6 @@
         <source>Verification</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proceed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ScheduleWipingWizard</name>
@@ -294,6 +460,29 @@
     <message>
         <source>Path: </source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Kestrova File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Iniciando Kestrova File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Initializing Kestrova File Eraser...</source>
+        <translation>Iniciando Kestrova File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Records Not Stored&lt;/span&gt;&lt;br&gt;The erasure records database cannot be reached. Erasures are not recorded, and no reports can be made of them, until it can be reached.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Registros no guardados&lt;/span&gt;&lt;br&gt;No se puede acceder a la base de datos de registros de borrado. Los borrados no se registran ni se pueden generar informes de ellos hasta que vuelva a estar accesible.</translation>
+    </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Registros de borrado</translation>
     </message>
 </context>
 <context>

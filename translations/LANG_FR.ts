@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>© Kestrova. All rights reserved.</source>
+        <translation>© Kestrova. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Informations sur le produit</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Informations système</translation>
+    </message>
+    <message>
+        <source>OS:</source>
+        <translation>SE :</translation>
+    </message>
+    <message>
+        <source> Contact Support</source>
+        <translation> Contacter le support</translation>
+    </message>
+    <message>
+        <source>View  License</source>
+        <translation>Voir la licence</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contacter le support</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationWindow</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectCloud</name>
+    <message>
+        <source>The cloud login is not available yet.</source>
+        <translation>La connexion au cloud n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connecté</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseConnection</name>
     <message>
         <source>Database Connection</source>
@@ -85,6 +150,85 @@
     </message>
 </context>
 <context>
+    <name>KestrovaDashBoardDlg</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Ouvrir le manuel d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Fichiers et dossiers</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Effacez les fichiers et dossiers sensibles dont vous n&apos;avez plus besoin.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Espace libre</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Effacez l&apos;espace libre du volume choisi.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Traces</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Effacez les traces pour supprimer vos empreintes.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Consultez et téléchargez les rapports d&apos;effacement.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Erase of selected volume</source>
+        <translation>Effacement du volume choisi</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planifier</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Planifiez des tâches d&apos;effacement.</translation>
+    </message>
+    <message>
+        <source>Connect to Kestrova Cloud</source>
+        <translation>Se connecter à Kestrova Cloud</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Voulez-vous vraiment quitter l&apos;application ?</translation>
+    </message>
+</context>
+<context>
     <name>KestrovaFileEraser</name>
     <message>
         <source>Adding File/Folder...</source>
@@ -92,7 +236,7 @@
     </message>
     <message>
         <source>Kestrova File Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kestrova File Eraser</translation>
     </message>
     <message>
         <source>Log directory does not exist. Create it?</source>
@@ -101,6 +245,21 @@
     <message>
         <source>on</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LicenseAgreement</name>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contrat de licence</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>J&apos;accepte</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Je refuse</translation>
     </message>
 </context>
 <context>
@@ -128,6 +287,33 @@
     <message>
         <source>Failed to insert data on cloud</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MassageBoxDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
@@ -256,26 +442,6 @@
         <source>Verification</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proceed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ScheduleWipingWizard</name>
@@ -294,6 +460,29 @@
     <message>
         <source>Path: </source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Kestrova File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initialisation de Kestrova File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Initializing Kestrova File Eraser...</source>
+        <translation>Initialisation de Kestrova File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Records Not Stored&lt;/span&gt;&lt;br&gt;The erasure records database cannot be reached. Erasures are not recorded, and no reports can be made of them, until it can be reached.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Enregistrements non conservés&lt;/span&gt;&lt;br&gt;La base de données des enregistrements d&apos;effacement est inaccessible. Les effacements ne sont pas enregistrés et aucun rapport ne peut en être établi tant qu&apos;elle reste inaccessible.</translation>
+    </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Enregistrements d&apos;effacement</translation>
     </message>
 </context>
 <context>

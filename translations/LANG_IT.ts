@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>© Kestrova. All rights reserved.</source>
+        <translation>© Kestrova. Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Informazioni sul prodotto</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Informazioni di sistema</translation>
+    </message>
+    <message>
+        <source>OS:</source>
+        <translation>SO:</translation>
+    </message>
+    <message>
+        <source> Contact Support</source>
+        <translation> Contatta l&apos;assistenza</translation>
+    </message>
+    <message>
+        <source>View  License</source>
+        <translation>Visualizza licenza</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contatta l&apos;assistenza</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationWindow</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Attendere prego</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectCloud</name>
+    <message>
+        <source>The cloud login is not available yet.</source>
+        <translation>L&apos;accesso al cloud non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connesso</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseConnection</name>
     <message>
         <source>Database Connection</source>
@@ -85,6 +150,85 @@
     </message>
 </context>
 <context>
+    <name>KestrovaDashBoardDlg</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Apri il manuale</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>File e cartelle</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Cancella file e cartelle riservati non più necessari.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Spazio libero</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Cancella lo spazio libero del volume scelto.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Tracce</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Cancella le tracce per rimuovere le impronte.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporti</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Visualizza e scarica i rapporti di cancellazione.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Erase of selected volume</source>
+        <translation>Cancellazione del volume scelto</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Pianifica</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Pianifica attività di cancellazione.</translation>
+    </message>
+    <message>
+        <source>Connect to Kestrova Cloud</source>
+        <translation>Connetti a Kestrova Cloud</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Uscire davvero dall&apos;applicazione?</translation>
+    </message>
+</context>
+<context>
     <name>KestrovaFileEraser</name>
     <message>
         <source>Adding File/Folder...</source>
@@ -92,7 +236,7 @@
     </message>
     <message>
         <source>Kestrova File Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kestrova File Eraser</translation>
     </message>
     <message>
         <source>Log directory does not exist. Create it?</source>
@@ -101,6 +245,21 @@
     <message>
         <source>on</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LicenseAgreement</name>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contratto di licenza</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Accetto</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Non accetto</translation>
     </message>
 </context>
 <context>
@@ -128,6 +287,33 @@
     <message>
         <source>Failed to insert data on cloud</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MassageBoxDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Procedi</translation>
     </message>
 </context>
 <context>
@@ -256,26 +442,6 @@
         <source>Verification</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proceed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ScheduleWipingWizard</name>
@@ -294,6 +460,29 @@
     <message>
         <source>Path: </source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Kestrova File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Inizializzazione di Kestrova File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Initializing Kestrova File Eraser...</source>
+        <translation>Inizializzazione di Kestrova File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Records Not Stored&lt;/span&gt;&lt;br&gt;The erasure records database cannot be reached. Erasures are not recorded, and no reports can be made of them, until it can be reached.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Registrazioni non salvate&lt;/span&gt;&lt;br&gt;Il database delle registrazioni di cancellazione non è raggiungibile. Le cancellazioni non vengono registrate e non se ne possono creare rapporti finché non torna raggiungibile.</translation>
+    </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Registrazioni di cancellazione</translation>
     </message>
 </context>
 <context>

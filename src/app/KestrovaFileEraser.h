@@ -28,6 +28,8 @@ public:
     // Deletes the object; every thread and window that uses it must have ended. The program
     // calls it before it ends, and the application object's end calls it at the latest.
     static void releaseInstance();
+    // The object when it has been created, else nullptr (creates nothing).
+    static KestrovaFileEraser *existingInstance() { return s_instance; }
 
     // ---- service object, start-up ----
     ~KestrovaFileEraser() override;

@@ -7,8 +7,11 @@
 #include "platform/SingleInstance.h"
 #include "platform/WinPath.h"
 #include "scheduler/ScheduleWipingWizard.h"
+#include "ui/KestrovaMain.h"
+#include "ui/MainWindowFactory.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/SplashScreenDlg.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -37,6 +40,8 @@ int endRun(int exitCode)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    theme::storeDevicePixelRatio();
+    ui::setMainWindowFactory([]() -> QWidget * { return new KestrovaMain; });
     settingskeys::record(QString::fromLatin1(settingskeys::kDefaultUserKey),
                          QString::fromLatin1(settingskeys::kDefaultInstallKey));
 

@@ -1,28 +1,84 @@
 #include "ui/MassageBoxDlg.h"
 #include "platform/Machine.h"
+#include "ui/Theme.h"
+#include "ui_MassageBoxDlg.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <climits>
 #include <cstdio>
 
 namespace {
-QString buttonText(int result)
+
+// One button: its result, its text (translated through the box's context unless fixed) and
+// its look in the light and the dark theme (the sheets' [look="..."] selectors).
+struct ButtonDef {
+    int result;
+    const char *text;
+    bool translated;
+    const char *lightLook;
+    const char *darkLook;
+};
+struct SetDef {
+    unsigned int set;          // ~0u: any set not in the table
+    QSize size;
+    QList<ButtonDef> buttons; // in slots 3, 2, 1 (the rightmost), empty slots left out
+};
+
+using R = MassageBoxDlg::Result;
+const char *const kOk = QT_TRANSLATE_NOOP("MassageBoxDlg", "OK");
+const char *const kCancel = QT_TRANSLATE_NOOP("MassageBoxDlg", "Cancel");
+const char *const kYes = QT_TRANSLATE_NOOP("MassageBoxDlg", "Yes");
+const char *const kNo = QT_TRANSLATE_NOOP("MassageBoxDlg", "No");
+const char *const kProceed = QT_TRANSLATE_NOOP("MassageBoxDlg", "Proceed");
+
+const QList<SetDef> &buttonSets()
 {
-    switch (result) {
-    case MassageBoxDlg::ResultCancel: return QObject::tr("Cancel");
-    case MassageBoxDlg::ResultYes: return QObject::tr("Yes");
-    case MassageBoxDlg::ResultNo: return QObject::tr("No");
-    case MassageBoxDlg::ResultProceed: return QObject::tr("Proceed");
-    default: return QObject::tr("OK");
+    static const QList<SetDef> sets = {
+        {0, {77, 25}, {{R::ResultOk, "OK", false, "filled", "filled"}}},
+        {1, {77, 25}, {{R::ResultOk, kOk, true, "image", "filled"}, {R::ResultCancel, kCancel, true, "lightImage", "lightImage"}}},
+        {5, {77, 25}, {{R::ResultProceed, kProceed, true, "filled", "filled"}}},
+        {6, {77, 25}, {{R::ResultYes, kYes, true, "outlined", "outlined"}, {R::ResultNo, kNo, true, "filled", "filled"}}},
+        {7, {64, 28}, {{R::ResultYes, kYes, true, "image", "image"}, {R::ResultNo, kNo, true, "image", "image"},
+                       {R::ResultCancel, kCancel, true, "image", "image"}}},
+        {8, {64, 28}, {{R::ResultCancel, kCancel, true, "lightImage", "lightImage"},
+                       {R::ResultProceed, kProceed, true, "lightImage", "lightImage"}}},
+        {~0u, {64, 28}, {{R::ResultOk, kOk, true, "image", "image"}}},
+    };
+    return sets;
+}
+
+const SetDef &setDef(unsigned int set)
+{
+    for (const SetDef &s : buttonSets())
+        if (s.set == set)
+            return s;
+    return buttonSets().constLast();
+}
+
+// A translation longer than the button is wide gets a wider button (the English texts fit).
+QSize fittingSize(const QPushButton *button, QSize size)
+{
+    const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 10;
+    return {qMax(size.width(), needed), size.height()};
+}
+
+// Slots narrower than their buttons grow to the left and push the slots left of them along,
+// keeping a gap between the buttons. Slots are given right to left.
+void fitSlots(std::initializer_list<QWidget *> rightToLeft)
+{
+    constexpr int kGap = 12;
+    int rightLimit = INT_MAX;
+    for (QWidget *slotWidget : rightToLeft) {
+        const QList<QPushButton *> inside = slotWidget->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
+        if (inside.isEmpty())
+            continue;
+        const QRect g = slotWidget->geometry();
+        const int width = qMax(g.width(), inside.first()->width());
+        const int right = qMin(g.right(), rightLimit);
+        slotWidget->setGeometry(right + 1 - width, g.y(), width, g.height());
+        rightLimit = right - width - kGap;
     }
 }
 
@@ -32,115 +88,142 @@ QString plainText(const QString &rich)
     doc.setHtml(rich);
     return doc.toPlainText().replace(u'\n', u' ');
 }
+
 } // namespace
 
-QList<int> MassageBoxDlg::buttonResults(int buttonSet)
+QList<int> MassageBoxDlg::buttonResults(unsigned int buttonSet)
 {
-    switch (buttonSet) {
-    case 1: return {ResultOk, ResultCancel};
-    case 5: return {ResultProceed};
-    case 6: return {ResultYes, ResultNo};
-    case 7: return {ResultYes, ResultNo, ResultCancel};
-    case 8: return {ResultProceed, ResultCancel};
-    default: return {ResultOk};
-    }
+    QList<int> results;
+    for (const ButtonDef &b : setDef(buttonSet).buttons)
+        results << b.result;
+    return results;
 }
 
-MassageBoxDlg::MassageBoxDlg(const QString &title, const QString &text, int iconKind, int buttonSet, QWidget *parent)
-    : QDialog(parent), m_title(title), m_text(text), m_iconKind(iconKind)
+QString MassageBoxDlg::iconPath(int iconKind, bool dark, double ratio)
 {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Dialog);
-    setWindowTitle(title);
-    setObjectName(QStringLiteral("MassageBoxDlg"));
+    static const char *const names[] = {"Information", "Warning", "Question"};
+    if (iconKind < 0 || iconKind > 2)
+        return {};
+    QString name = QString::fromLatin1(names[iconKind]);
+    // There is one dark question picture for every ratio.
+    if (dark)
+        name += QLatin1Char('D');
+    if (theme::ratioStep(ratio) == theme::RatioStep::Exactly100 && !(dark && iconKind == 2))
+        name += QStringLiteral("100DPI");
+    return QStringLiteral(":/images/Images/Message/") + name + QStringLiteral(".png");
+}
 
-    auto *titleLabel = new QLabel(title, this);
-    titleLabel->setObjectName(QStringLiteral("label_Title"));
-    titleLabel->setStyleSheet(QStringLiteral("font-weight:bold;"));
+MassageBoxDlg::MassageBoxDlg(const QString &title, const QString &text, int iconKind, unsigned int buttonSet,
+                             QWidget *parent)
+    : FramelessDialog(parent), m_form(std::make_unique<Ui::MassageBoxDlg>()), m_iconKind(iconKind)
+{
+    m_form->setupUi(this);
+    CenterOnScreen();
+    const bool dark = theme::isDark();
+    theme::apply(this, dark);
+    m_form->label->setText(title);
+    m_form->MessageString->setText(text);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui::setRoundedShape(this, 12);
+    addButtons(buttonSet, dark);
+    m_form->IconLabel->setGeometry(17, 15, 26, 26);
+    const QString icon = iconPath(iconKind, dark, g_devicePixelRatio);
+    if (!icon.isEmpty())
+        m_form->IconLabel->setPixmap(QPixmap(icon));
+    m_form->IconLabel->setScaledContents(true);
+}
 
-    auto *icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("label_Icon"));
-    const QStyle::StandardPixmap pix = iconKind == 1 ? QStyle::SP_MessageBoxWarning
-                                     : iconKind == 2 ? QStyle::SP_MessageBoxQuestion
-                                                     : QStyle::SP_MessageBoxInformation;
-    icon->setPixmap(style()->standardIcon(pix).pixmap(32, 32));
+MassageBoxDlg::~MassageBoxDlg() = default;
 
-    auto *body = new QLabel(this);
-    body->setObjectName(QStringLiteral("label_Text"));
-    body->setTextFormat(Qt::RichText);
-    body->setWordWrap(true);
-    body->setText(text);
-
-    auto *bodyRow = new QHBoxLayout;
-    bodyRow->addWidget(icon, 0, Qt::AlignTop);
-    bodyRow->addWidget(body, 1);
-
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    for (int result : buttonResults(buttonSet)) {
-        auto *b = new QPushButton(buttonText(result), this);
-        b->setProperty("result", result);
-        connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
-        buttonRow->addWidget(b);
-        m_buttons.append(b);
+void MassageBoxDlg::addButtons(unsigned int buttonSet, bool dark)
+{
+    struct ResultSlot {
+        int result;
+        QPushButton *MassageBoxDlg::*member;
+        void (MassageBoxDlg::*slot)();
+    };
+    static const ResultSlot kResultSlots[] = {
+        {ResultOk, &MassageBoxDlg::m_okButton, &MassageBoxDlg::OnBTnClickedOk},
+        {ResultCancel, &MassageBoxDlg::m_cancelButton, &MassageBoxDlg::OnBTnClickedCancel},
+        {ResultYes, &MassageBoxDlg::m_yesButton, &MassageBoxDlg::OnBTnClickedYes},
+        {ResultNo, &MassageBoxDlg::m_noButton, &MassageBoxDlg::OnBTnClickedNo},
+        {ResultProceed, &MassageBoxDlg::m_proceedButton, &MassageBoxDlg::OnBTnClickedProceed},
+    };
+    const SetDef &def = setDef(buttonSet);
+    QWidget *const slotWidgets[] = {m_form->Widget_3_Btn, m_form->Widget_2_Btn, m_form->Widget_1_Btn};
+    const qsizetype first = 3 - def.buttons.size();   // the buttons fill the slots from the right
+    for (qsizetype i = 0; i < def.buttons.size(); ++i) {
+        const ButtonDef &b = def.buttons[i];
+        QWidget *slotWidget = slotWidgets[first + i];
+        auto *button = new QPushButton(b.translated ? tr(b.text) : QString::fromLatin1(b.text), slotWidget);
+        button->setFlat(true);
+        button->setFixedSize(fittingSize(button, def.size));
+        button->setProperty("result", b.result);
+        button->setProperty("look", QString::fromLatin1(dark ? b.darkLook : b.lightLook));
+        slotWidget->layout()->addWidget(button);
+        slotWidget->layout()->setContentsMargins(0, 0, 0, 0);
+        for (const ResultSlot &r : kResultSlots)
+            if (r.result == b.result) {
+                this->*r.member = button;
+                connect(button, &QPushButton::clicked, this, r.slot);
+            }
     }
-    if (!m_buttons.isEmpty())
-        m_buttons.first()->setDefault(true);
+    fitSlots({m_form->Widget_1_Btn, m_form->Widget_2_Btn, m_form->Widget_3_Btn});
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titleLabel);
-    layout->addLayout(bodyRow);
-    layout->addLayout(buttonRow);
-    setMinimumWidth(360);
-    adjustSize();
+QList<QPushButton *> MassageBoxDlg::buttons() const
+{
+    QList<QPushButton *> out;
+    for (QWidget *slotWidget : {m_form->Widget_3_Btn, m_form->Widget_2_Btn, m_form->Widget_1_Btn})
+        out << slotWidget->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
+    return out;
+}
 
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QPoint c = screen->geometry().center();
-        move(c.x() + 52 - width() / 2, c.y() - height() / 2);
+QString MassageBoxDlg::title() const { return m_form->label->text(); }
+
+QString MassageBoxDlg::text() const { return m_form->MessageString->text(); }
+
+void MassageBoxDlg::CenterOnScreen()
+{
+    setGeometry(QRect(QPoint(0, 0), size()));
+    ui::placeOnPrimaryScreen(this, 52);
+}
+
+void MassageBoxDlg::announce()
+{
+    // The text also goes to the diagnostics, so runs without a screen can be followed.
+    std::fprintf(stderr, "MassageBoxDlg: %s: %s\n", qPrintable(title()), qPrintable(plainText(text())));
+    std::fflush(stderr);
+    // A machine may ask for boxes to answer themselves with their first button (test machines).
+    const int autoMs = platform::Machine::current().options().value(QStringLiteral("autoAnswerMessageBoxMs")).toInt(-1);
+    const QList<QPushButton *> all = buttons();
+    if (autoMs >= 0 && !all.isEmpty()) {
+        QPushButton *first = all.first();
+        QTimer::singleShot(autoMs, first, [first] { first->click(); });
     }
 }
 
 int MassageBoxDlg::exec()
 {
-    // The text also goes to the diagnostics, so runs without a screen can be followed.
-    std::fprintf(stderr, "MassageBoxDlg: %s: %s\n", qPrintable(m_title), qPrintable(plainText(m_text)));
-    std::fflush(stderr);
-    // A machine may ask for boxes to answer themselves with their first button (test machines).
-    const int autoMs = platform::Machine::current().options().value(QStringLiteral("autoAnswerMessageBoxMs")).toInt(-1);
-    if (autoMs >= 0 && !m_buttons.isEmpty()) {
-        QPushButton *first = m_buttons.first();
-        QTimer::singleShot(autoMs, first, [first] { first->click(); });
-    }
+    announce();
     return QDialog::exec();
 }
 
-void MassageBoxDlg::keyPressEvent(QKeyEvent *event)
+void MassageBoxDlg::open()
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    announce();
+    QDialog::open();
 }
 
-void MassageBoxDlg::mousePressEvent(QMouseEvent *event)
+// Closing ends the modal run; the result set after it is the one the run returns.
+void MassageBoxDlg::finish(int result)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_dragging = true;
-        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    }
-    QDialog::mousePressEvent(event);
+    close();
+    setResult(result);
 }
 
-void MassageBoxDlg::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_dragging && (event->buttons() & Qt::LeftButton))
-        move(event->globalPosition().toPoint() - m_dragOffset);
-    QDialog::mouseMoveEvent(event);
-}
-
-void MassageBoxDlg::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_dragging = false;
-    QDialog::mouseReleaseEvent(event);
-}
+void MassageBoxDlg::OnBTnClickedOk() { finish(ResultOk); }
+void MassageBoxDlg::OnBTnClickedCancel() { finish(ResultCancel); }
+void MassageBoxDlg::OnBTnClickedYes() { finish(ResultYes); }
+void MassageBoxDlg::OnBTnClickedNo() { finish(ResultNo); }
+void MassageBoxDlg::OnBTnClickedProceed() { finish(ResultProceed); }

@@ -4,21 +4,24 @@
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
 #include "platform/WinPath.h"
-#include "ui/KestrovaMain.h"
 #include "records/DatabaseConnection.h"
 #include "records/DatabaseManager.h"
+#include "ui/MainWindowFactory.h"
+#include "ui/MassageBoxDlg.h"
+#include "ui/SplashThread.h"
+#include "ui/Theme.h"
+#include "ui_SplashScreenDlg.h"
 
-#include <QApplication>
-#include <QDebug>
+#include <QCoreApplication>
 #include <QHash>
-#include <QPalette>
-#include <QStyleFactory>
+#include <QMovie>
 
 namespace {
 // Translation folder codes by language index; the toolkit catalogue uses the lower-case form.
 const char *const kLanguageCodes[] = {"EN", "JA", "FR", "DE", "ES", "IT", "DU"};
 // Pair index in the service's translator array by language index (pairs: toolkit, program).
 const int kPairIndex[] = {-1, 5, 1, 0, 3, 2, 4};
+constexpr int kEnglishTranslator = 13;
 
 // The data of each translator's catalogue, which must outlive its use by the translator.
 QHash<const QTranslator *, QByteArray> &catalogueData()
@@ -37,68 +40,89 @@ bool loadCatalogue(QTranslator &translator, const QString &path)
     catalogueData().insert(&translator, data);
     return loaded;
 }
+
+bool databaseSettingsComplete(const KestrovaFileEraser *s)
+{
+    return !s->m_databaseHost.isEmpty() && !s->m_databaseUser.isEmpty() && !s->m_databasePassword.isEmpty()
+           && s->m_databasePort != 0;
+}
 } // namespace
 
-SplashScreenDlg::SplashScreenDlg(QWidget *parent) : QDialog(parent)
+SplashScreenDlg::SplashScreenDlg(QWidget *parent) : FramelessDialog(parent), ui(std::make_unique<Ui::SplashScreenDlg>())
 {
+    ui->setupUi(this);
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setWindowOpacity(0.85);
+    ::ui::setRoundedShape(this, 30);
+    hide();
+
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
+    dressForTheme(service->m_theme != 0);
+    ui->InIt_Label->setText(tr("Initializing Kestrova File Eraser..."));
+
     service->m_languageIndex = platform::Settings(settingskeys::installKey()).value(QStringLiteral("Language"), 0).toInt();
-    applyTheme(service->m_theme);
     installTranslations(service->m_languageIndex);
 
-    const bool complete = !service->m_databaseHost.isEmpty() && !service->m_databaseUser.isEmpty()
-                          && !service->m_databasePassword.isEmpty() && service->m_databasePort != 0;
-    if (!complete) {
-        DatabaseConnection::setMainWindowOpener([] { (new KestrovaMain)->show(); });
-        service->ConnectDatabaseFromSettings();
-        return;
-    }
-    if (service->m_database) {
-        service->m_database->Connect(service->m_databaseHost, service->m_databaseUser,
-                                     service->m_databasePassword, service->m_databasePort);
-        service->m_database->CreateDatabase(service->m_databaseName);
-    }
-    auto *window = new KestrovaMain;
-    window->show();
+    connectAndOpenMainWindow();
 }
 
-void SplashScreenDlg::applyTheme(int theme)
+SplashScreenDlg::~SplashScreenDlg()
 {
-    if (theme != 1)
+    if (m_movie)
+        m_movie->stop();
+}
+
+void SplashScreenDlg::dressForTheme(bool dark)
+{
+    ::theme::apply(this, dark);
+    ::theme::applyProgramPalette(dark);
+    ui->logo->setPixmap(QPixmap(dark ? QStringLiteral(":/images/Images/ProcessImage/img_Splash DT.png")
+                                     : QStringLiteral(":/images/Images/ProcessImage/img_Splash.png")));
+}
+
+void SplashScreenDlg::connectAndOpenMainWindow()
+{
+    KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
+    DatabaseManager *db = service->m_database;
+    if (databaseSettingsComplete(service)) {
+        bool stored = false;
+        if (db) {
+            // Connect fails on a first run, before the database exists; creating it (which
+            // needs the connection) tells whether records can be stored.
+            db->Connect(service->m_databaseHost, service->m_databaseUser, service->m_databasePassword,
+                        service->m_databasePort);
+            stored = db->CreateDatabase(service->m_databaseName) == 1;
+        }
+        openMainWindow(stored);
         return;
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x1e, 0x22, 0x2a));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(0x26, 0x2b, 0x35));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(0x2d, 0x33, 0x3f));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    QApplication::setPalette(dark);
+    }
+    // The connection dialog opens the main window when the user connects or skips.
+    DatabaseConnection::setMainWindowOpener([] { ::ui::showMainWindow(); });
+    service->ConnectDatabaseFromSettings();
+    // The settings may have been completed there (the user's private server): then it has
+    // connected, and no dialog was shown.
+    if (databaseSettingsComplete(service))
+        openMainWindow(db && db->isConnected());
+}
+
+void SplashScreenDlg::openMainWindow(bool recordsStored)
+{
+    m_KestrovaMain = ::ui::showMainWindow();
+    if (recordsStored)
+        return;
+    // Told once: erasures of this run may leave no records and no reports.
+    const QString text = tr("<span style='color:%1; font-weight:bold;'>Records Not Stored</span><br>"
+                            "The erasure records database cannot be reached. Erasures are not recorded, and no "
+                            "reports can be made of them, until it can be reached.")
+                             .arg(::theme::headlineColour());
+    auto *box = new MassageBoxDlg(tr("Erasure Records"), text, 1, 0, m_KestrovaMain);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void SplashScreenDlg::installTranslations(int languageIndex)
 {
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
-    for (QTranslator &t : service->m_translators)
-        QCoreApplication::removeTranslator(&t);
-    const QString folder = platform::winpath::join(platform::winpath::toNative(service->m_appDir), QStringLiteral("Translation"));
-    for (int i = 0; i < 7; ++i) {
-        const QString code = QString::fromLatin1(kLanguageCodes[i]);
-        const QString dir = platform::winpath::join(folder, code);
-        QTranslator *program = i == 0 ? &service->m_translators[13] : &service->m_translators[kPairIndex[i] * 2 + 1];
-        loadCatalogue(*program, platform::winpath::join(dir, QStringLiteral("LANG_") + code + QStringLiteral(".qm")));
-        if (i != 0)
-            loadCatalogue(service->m_translators[kPairIndex[i] * 2],
-                          platform::winpath::join(dir, QStringLiteral("qt_") + code.toLower() + QStringLiteral(".qm")));
-    }
-    if (languageIndex > 0 && languageIndex < 7) {
-        const int pair = kPairIndex[languageIndex];
-        for (QTranslator *t : {&service->m_translators[pair * 2], &service->m_translators[pair * 2 + 1]})
-            if (!t->isEmpty())
-                QCoreApplication::installTranslator(t);
-    } else if (!service->m_translators[13].isEmpty()) {
-        QCoreApplication::installTranslator(&service->m_translators[13]);
-    }
     service->m_languageGerman = languageIndex == 3;
     service->m_languageFrench = languageIndex == 2;
     service->m_languageItalian = languageIndex == 5;
@@ -106,4 +130,42 @@ void SplashScreenDlg::installTranslations(int languageIndex)
     service->m_languageJapanese = languageIndex == 1;
     service->m_languageDutch = languageIndex == 6;
     service->m_translationsLoaded = true;
+
+    for (QTranslator &t : service->m_translators)
+        QCoreApplication::removeTranslator(&t);
+    const QString folder = platform::winpath::join(platform::winpath::toNative(service->m_appDir), QStringLiteral("Translation"));
+    for (int i = 0; i < 7; ++i) {
+        const QString code = QString::fromLatin1(kLanguageCodes[i]);
+        const QString dir = platform::winpath::join(folder, code);
+        QTranslator *program = i == 0 ? &service->m_translators[kEnglishTranslator] : &service->m_translators[kPairIndex[i] * 2 + 1];
+        loadCatalogue(*program, platform::winpath::join(dir, QStringLiteral("LANG_") + code + QStringLiteral(".qm")));
+        if (i != 0)
+            loadCatalogue(service->m_translators[kPairIndex[i] * 2],
+                          platform::winpath::join(dir, QStringLiteral("qt_") + code.toLower() + QStringLiteral(".qm")));
+    }
+    // The program catalogue is installed last, so it is searched first.
+    if (languageIndex > 0 && languageIndex < 7) {
+        const int pair = kPairIndex[languageIndex];
+        for (QTranslator *t : {&service->m_translators[pair * 2], &service->m_translators[pair * 2 + 1]})
+            if (!t->isEmpty())
+                QCoreApplication::installTranslator(t);
+    } else if (!service->m_translators[kEnglishTranslator].isEmpty()) {
+        QCoreApplication::installTranslator(&service->m_translators[kEnglishTranslator]);
+    }
+}
+
+void SplashScreenDlg::SplashThreadComplete()
+{
+    close();
+    if (m_KestrovaMain)
+        m_KestrovaMain->show();
+}
+
+void SplashScreenDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setFont(QFont(QStringLiteral("Helvetica Neue"), 15));
+    }
+    FramelessDialog::changeEvent(event);
 }

@@ -152,7 +152,7 @@ private slots:
         QVERIFY(QFileInfo(kRoot + path).isFile());
     }
 
-    // Every ":/images/..." that the program's sources and forms name is an image, a folder of images, or
+    // Every ":/images/..." that the program's sources, forms and style sheets name is an image, a folder of images, or
     // the start of an image's name that the code completes.
     void codeNamesOnlyExistingImages()
     {
@@ -163,7 +163,7 @@ private slots:
         QStringList missing;
         int seen = 0;
         for (const char *folder : {"/src", "/forms"}) {
-            QDirIterator it(QStringLiteral(KVF_SOURCE_DIR) + QLatin1String(folder), {"*.cpp", "*.h", "*.ui"}, QDir::Files,
+            QDirIterator it(QStringLiteral(KVF_SOURCE_DIR) + QLatin1String(folder), {"*.cpp", "*.h", "*.ui", "*.qss"}, QDir::Files,
                             QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 QFile file(it.next());

@@ -6,8 +6,15 @@
 #include "engine/WipingWizard.h"
 #include "records/DatabaseConnection.h"
 #include "records/DatabaseMessage.h"
+#include "ui/About.h"
+#include "ui/AnimationWindow.h"
+#include "ui/ConnectCloud.h"
+#include "ui/KestrovaDashBoardDlg.h"
 #include "ui/KestrovaMain.h"
+#include "ui/LicenseAgreement.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/SplashScreenDlg.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,6 +22,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTcpServer>
+#include <QTextEdit>
 
 namespace {
 
@@ -47,7 +56,7 @@ QWidget *progressWindow(int category, qint64 done, qint64 total, const QString &
     return w;
 }
 
-QString headlineColour() { return service()->m_theme != 0 ? QStringLiteral("#ffffff") : QStringLiteral("#175C9F"); }
+QString headlineColour() { return theme::headlineColour(); }
 
 // The common message box with a headline in the theme's colour above a sentence, texts of the
 // progress window.
@@ -68,6 +77,28 @@ DatabaseConnection *connectionDialog(const QString &password)
     d->findChild<QSpinBox *>(QStringLiteral("spinBox_port"))->setValue(3306);
     return d;
 }
+
+// The start-up with complete database settings for a server that does not answer: it tells
+// that records are not stored. (No main window: the tour sets no factory.)
+SplashScreenDlg *startUpWithoutServer()
+{
+    QTcpServer port;
+    port.listen(QHostAddress::LocalHost, 0);
+    KestrovaFileEraser *s = service();
+    s->m_databaseHost = QStringLiteral("127.0.0.1");
+    s->m_databaseUser = QStringLiteral("eraser");
+    s->m_databasePassword = QStringLiteral("secret");
+    s->m_databasePort = port.serverPort();
+    port.close();
+    return new SplashScreenDlg;
+}
+
+const char *const kAgreementSample =
+    "END-USER LICENCE AGREEMENT\n\n"
+    "Please read this agreement carefully before you use Kestrova File Eraser. By choosing \"I Agree\" you "
+    "accept its terms.\n\n"
+    "1. The program erases the data you choose beyond recovery. Erased data cannot be restored.\n"
+    "2. Keep copies of everything you may need before you erase it.\n";
 
 QWidget *topLevelNamed(const QString &objectName)
 {
@@ -136,6 +167,32 @@ const QList<TourWindow> &tourWindows()
          [] {
              return messageBox(1, 8, "Erasure Aborted", "Erasure Aborted", "Free Space of the selected volume aborted.");
          }},
+        {"MassageBoxDlg-set401-noicon",
+         [] { return messageBox(3, 401, "Erasure Complete", "Erasure Complete", "Selected volume has been erased."); }},
+        {"MassageBoxDlg-RecordsNotStored",
+         []() -> QWidget * {
+             startUpWithoutServer();
+             for (QWidget *w : QApplication::topLevelWidgets())
+                 if (qobject_cast<MassageBoxDlg *>(w) && w->isVisible())
+                     return w;
+             return nullptr;
+         }},
+        {"SplashScreenDlg", [] { return startUpWithoutServer(); }},
+        {"About",
+         [] {
+             service()->m_osName = QStringLiteral("Microsoft Windows 11 Pro");
+             service()->m_osVersion = QStringLiteral("23H2");
+             return new About;
+         }},
+        {"ConnectCloud", [] { return new ConnectCloud; }},
+        {"KestrovaDashBoardDlg", [] { return new KestrovaDashBoardDlg; }},
+        {"LicenseAgreement",
+         [] {
+             auto *d = new LicenseAgreement;
+             d->findChild<QTextEdit *>(QStringLiteral("AgreementTextEdit"))->setPlainText(QString::fromUtf8(kAgreementSample));
+             return d;
+         }},
+        {"AnimationWindow", [] { return new AnimationWindow(true); }},
     };
     return windows;
 }

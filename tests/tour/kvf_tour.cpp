@@ -14,6 +14,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "records/DatabaseManager.h"
 #include "ui/SplashScreenDlg.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,7 +100,7 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
 
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
     service->m_database->setMessageSink([](const DatabaseMessage &) {});   // no database here
-    SplashScreenDlg::applyTheme(service->m_theme);
+    theme::applyProgramPalette(service->m_theme != 0);
     SplashScreenDlg::installTranslations(service->m_languageIndex);
     if (service->m_theme != themeIndex || service->m_languageIndex != language->index) {
         say(QStringLiteral("the stored theme or language did not reach the service"));

@@ -1,0 +1,96 @@
+#include "ui/FramelessWindow.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainterPath>
+#include <QRegion>
+#include <QScreen>
+#include <QWidget>
+
+namespace ui {
+
+QPoint centredPosition(const QSize &area, const QSize &window, int shiftRight)
+{
+    // int division truncates toward zero, also for a window larger than the area
+    return {(area.width() - window.width()) / 2 + shiftRight, (area.height() - window.height()) / 2};
+}
+
+bool placeOnPrimaryScreen(QWidget *window, int shiftRight)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    window->move(centredPosition(screen->geometry().size(), window->size(), shiftRight));
+    return true;
+}
+
+bool placeOnAvailableArea(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    window->move(centredPosition(screen->availableGeometry().size(), window->size()));
+    return true;
+}
+
+QPoint dragOffset(const QPointF &globalPosition, const QPoint &frameTopLeft)
+{
+    return globalPosition.toPoint() - frameTopLeft;
+}
+
+QPoint dragTarget(const QPointF &globalPosition, const QPoint &offset) { return globalPosition.toPoint() - offset; }
+
+bool WindowDrag::press(QWidget *window, const QMouseEvent *event, bool insideOnly)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    m_dragging = !insideOnly || window->rect().contains(event->position().toPoint());
+    if (m_dragging)
+        m_offset = dragOffset(event->globalPosition(), window->frameGeometry().topLeft());
+    return m_dragging;
+}
+
+bool WindowDrag::move(QWidget *window, const QMouseEvent *event) const
+{
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton))
+        return false;
+    window->move(dragTarget(event->globalPosition(), m_offset));
+    return true;
+}
+
+void FramelessDialog::mousePressEvent(QMouseEvent *event)
+{
+    m_drag.press(this, event, true);
+    QDialog::mousePressEvent(event);
+}
+
+void FramelessDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    QDialog::mouseMoveEvent(event);
+    if (m_drag.move(this, event))
+        event->accept();
+}
+
+void FramelessDialog::mouseReleaseEvent(QMouseEvent *event)
+{
+    QDialog::mouseReleaseEvent(event);
+    m_drag.release();
+}
+
+void FramelessDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void setRoundedShape(QWidget *window, int radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(window->rect()), radius, radius);
+    window->setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+} // namespace ui
