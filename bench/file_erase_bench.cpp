@@ -388,19 +388,11 @@ int main(int argc, char **argv)
 
             if (!prepareSmall(hostFolder, files, smallSize))
                 return 1;
-            QProcess xargs;
-            xargs.setWorkingDirectory(hostFolder);
-            xargs.setProcessChannelMode(QProcess::MergedChannels);
-            QElapsedTimer t;
-            t.start();
-            xargs.start("xargs", {"-0", "shred", "-n", "1", "-u"});
-            xargs.write(list);
-            xargs.closeWriteChannel();
-            const bool ok = xargs.waitForFinished(-1) && xargs.exitStatus() == QProcess::NormalExit &&
-                            xargs.exitCode() == 0;
-            times[shredName].push_back(t.nsecsElapsed() / 1e9 / files);
+            bool ok = false;
+            QByteArray shredOutput;
+            times[shredName].push_back(bench::timeShredRemove(hostFolder, list, &ok, &shredOutput) / files);
             if (!ok)
-                out << "  shred failed: " << xargs.readAll() << Qt::endl;
+                out << "  shred failed: " << shredOutput << Qt::endl;
             allOk = allOk && ok;
         }
         QDir(hostFolder).removeRecursively();
