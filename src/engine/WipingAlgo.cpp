@@ -1,6 +1,7 @@
 #include "engine/WipingAlgo.h"
 
 #include "engine/DiskIO.h"
+#include "engine/PassFiller.h"
 #include "engine/PassSchemes.h"
 #include "engine/PatternFill.h"
 #include "platform/File.h"
@@ -30,10 +31,25 @@ bool WipingAlgo::fill(const PassStep &step, uint8_t *buffer, uint64_t length, co
     return false;
 }
 
-bool WipingAlgo::writePass(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle, uint8_t driveCode,
-                           bool flush)
+bool WipingAlgo::fillAndWrite(const PassStep &step, uint64_t startSector, uint8_t *buffer, uint64_t length,
+                              platform::File *handle, const WipeGeometry &g, int randomMode, uint8_t driveCode, bool flush)
 {
-    if (!m_io.OnReadDisk(startSector, buffer, length, handle, true, driveCode))
+    // A large byte or random pass is filled while it is written. A triple pass keeps its one
+    // fill over the region (its pattern runs on from the region's start).
+    if (step.kind != PassKind::Triple && length >= kFillWhileWritingMin) {
+        PassFiller filler(length, [&](uint64_t offset, uint64_t n) {
+            return fill(step, buffer + offset, n, g, randomMode);
+        });
+        if (filler.started())
+            return writePass(startSector, buffer, length, handle, driveCode, flush, &filler) && filler.finish();
+    }
+    return fill(step, buffer, length, g, randomMode) && writePass(startSector, buffer, length, handle, driveCode, flush);
+}
+
+bool WipingAlgo::writePass(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle, uint8_t driveCode,
+                           bool flush, platform::File::Producer *producer)
+{
+    if (!m_io.OnReadDisk(startSector, buffer, length, handle, true, driveCode, producer))
         return false;
     // The pass must be on the medium before the next one overwrites it in the cache or before it
     // is read back. Without a handle the transfer opened the drive itself and flushed before
@@ -64,8 +80,7 @@ bool WipingAlgo::RunPasses(uint64_t startSector, uint8_t *buffer, uint64_t lengt
         const PassStep &step = s->steps[i];
         // Nothing overwrites or reads the last pass here: the writer flushes once when its item ends.
         const bool flush = step.readBack || i + 1 < s->count;
-        if (!fill(step, buffer, length, geometry, randomMode)
-            || !writePass(startSector, buffer, length, handle, driveCode, flush)) {
+        if (!fillAndWrite(step, startSector, buffer, length, handle, geometry, randomMode, driveCode, flush)) {
             if (step.group == 0)
                 return false;
             // A failed write inside a repeated group only ends that group.

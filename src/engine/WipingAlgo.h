@@ -1,15 +1,15 @@
 #pragma once
 #include "engine/WipeGeometry.h"
+#include "platform/File.h"
 
 #include <cstdint>
 #include <functional>
 
 class DiskIO;
-namespace platform { class File; }
 namespace engine { struct PassStep; }
 
-// Runs the passes of one pass scheme over one region. Every pass is filled into the buffer,
-// written, and flushed to the medium before the next pass starts; a read-back step reads the
+// Runs the passes of one pass scheme over one region. Every pass is filled into the buffer (a
+// large one while it is being written), written, and flushed to the medium before the next pass starts; a read-back step reads the
 // region from the medium (not the cache) into the verification area and compares it with what
 // was written. The last pass is flushed only when it is read back: the writer must flush its
 // handle once before it reports the item done (VerifyChunk flushes before it reads).
@@ -24,10 +24,15 @@ public:
     bool RunPasses(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle,
                    const WipeGeometry &geometry, int scheme, int randomMode, uint8_t driveCode);
 
+    // Passes at least this long are filled while they are written.
+    static constexpr uint64_t kFillWhileWritingMin = uint64_t(16) << 20;
+
 private:
+    bool fillAndWrite(const engine::PassStep &step, uint64_t startSector, uint8_t *buffer, uint64_t length,
+                      platform::File *handle, const WipeGeometry &g, int randomMode, uint8_t driveCode, bool flush);
     bool fill(const engine::PassStep &step, uint8_t *buffer, uint64_t length, const WipeGeometry &g, int randomMode);
     bool writePass(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle, uint8_t driveCode,
-                   bool flush);
+                   bool flush, platform::File::Producer *producer = nullptr);
     bool readBack(uint64_t startSector, const uint8_t *buffer, uint64_t length, platform::File *handle);
 
     DiskIO &m_io;

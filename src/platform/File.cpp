@@ -234,7 +234,7 @@ void File::close()
     m_rawPath.clear();
 }
 
-bool File::writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t *done)
+bool File::writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t *done, Producer *producer)
 {
     if (done)
         *done = 0;
@@ -276,7 +276,11 @@ bool File::writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t 
     // while the rest (and the next write) is prepared and the flush has less left to wait for.
     const bool early = m_earlyWriteback && !m_direct && wanted >= kEarlyWritebackMin;
     while (written < wanted) {
-        const uint64_t chunk = qMin(wanted - written, early ? kWritebackPiece : kMaxIo);
+        const uint64_t chunk = qMin(wanted - written, early || producer ? kWritebackPiece : kMaxIo);
+        if (producer && !producer->waitFor(written + chunk)) {
+            err = EIO;
+            break;
+        }
         const ssize_t n = ::pwrite(m_fd, p + written, chunk, off_t(offset + written));
         if (early && n > 0)
             ::sync_file_range(m_fd, off64_t(offset + written), off64_t(n), SYNC_FILE_RANGE_WRITE);

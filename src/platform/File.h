@@ -22,6 +22,15 @@ public:
     File(File &&other) noexcept;
     File &operator=(File &&other) noexcept;
 
+    // Data still being produced while it is written (a pass filled on another thread):
+    // writeAt hands on only what is ready and fails when the rest will never be.
+    class Producer {
+    public:
+        virtual ~Producer() = default;
+        // Returns once the first `bytes` of the data are ready; false when they never will be.
+        virtual bool waitFor(uint64_t bytes) = 0;
+    };
+
     bool open(const QString &path, Access access, Disposition disposition, int flags = None);
     bool isOpen() const { return m_fd >= 0; }
     void close();
@@ -29,7 +38,9 @@ public:
 
     // Loops until the whole count moved; a short count is a failure (kErrorDiskFull for a full
     // volume or quota, kErrorHandleEof for a read past the end). *done gets the bytes moved.
-    bool writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t *done = nullptr);
+    // With a producer the data is written piece by piece as it becomes ready.
+    bool writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t *done = nullptr,
+                 Producer *producer = nullptr);
     bool readAt(uint64_t offset, void *data, uint64_t length, uint64_t *done = nullptr);
     bool flush();                               // data to the medium (fdatasync)
     // Whether cached writes of 1 MiB or more start their way to the medium at once (on by
