@@ -77,9 +77,12 @@ int MainWipeThread::EraseFile(const QString &path, int64_t &byteCounter, uint64_
     if (OverwriteFile(path, itemCounter, byteCounter, processTotal, methodIndex, verificationMode, verifyInterval,
                       processStartClock))
         return 1;
-    // Whatever is left under the file's own name gets another name at the next restart.
-    if (fs::exists(path))
+    // Whatever is left under the file's own name gets its attributes cleared, as for the
+    // overwrite, and another name at the next restart.
+    if (fs::exists(path)) {
+        fs::setAttributes(path, fs::kAttrNormal);
         fs::moveFileAtReboot(path, target);
+    }
     return 0;
 }
 
@@ -98,11 +101,18 @@ bool MainWipeThread::OverwriteFile(const QString &pathIn, uint64_t &itemCounter,
         return false;
     };
 
-    if (!fs::setAttributes(path, fs::kAttrNormal))
+    // Cleared attributes let the file be opened, emptied and deleted. Only attributes that are
+    // set need clearing: a file that stays gets them cleared when its erasure fails.
+    const uint32_t attributes = fs::attributes(path);
+    if (attributes == fs::kInvalidAttributes ||
+        ((attributes & ~uint32_t(fs::kAttrArchive | fs::kAttrNormal)) && !fs::setAttributes(path, fs::kAttrNormal)))
         return failWithCode(QStringLiteral("attributes could not be set"));
     platform::File file;
     if (!file.open(path, platform::File::ReadWrite, platform::File::OpenExisting)) {
         platform::setLastError(file.error());
+        // One file under several names: overwriting it here would empty every other name too.
+        if (fs::linkCount(path) > 1)
+            return failWithCode(QStringLiteral("the file has other names (hard links); none of them was overwritten"));
         return failWithCode(QStringLiteral("the file could not be opened"));
     }
     const int32_t fileStartClock = ProcessClock();

@@ -108,6 +108,10 @@ bool File::open(const QString &path, Access access, Disposition disposition, int
             return fail(kErrorAccessDenied);
         if (disposition == CreateNew)
             return fail(kErrorFileExists);
+        // A file with other names (hard links) may also be one of the host's system files: its
+        // content is never changed through any of its names.
+        if (((access & Write) || disposition == CreateAlways) && st.st_nlink > 1)
+            return fail(kErrorAccessDenied);
         uint32_t bits = 0;
         if (((access & Write) || disposition == CreateAlways)
             && attrs::lookup(t.host, st.st_dev, st.st_ino, &bits) && (bits & fs::kAttrReadOnly))
@@ -142,7 +146,7 @@ bool File::open(const QString &path, Access access, Disposition disposition, int
         return fail(errnoCode(err, t.host));
     }
     struct stat now {};
-    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode)) {
+    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || (((access & Write) || truncates) && now.st_nlink > 1)) {
         ::close(fd);
         return fail(kErrorAccessDenied);
     }
@@ -152,7 +156,7 @@ bool File::open(const QString &path, Access access, Disposition disposition, int
     if (t.quota > 0) {
         if (m_writable)
             m_quotaDrive = t.drive;
-        if (truncates && st.st_nlink <= 1)
+        if (truncates)
             quota::adjust(t.drive, -int64_t(st.st_size));
     }
     // As on Windows, opening an existing file with a creating disposition reports 183.

@@ -3,7 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-// An open file or raw volume, positioned I/O of whole counts.
+// An open file or raw volume, positioned I/O of whole counts. A file with more than one name
+// (hard links) opens for reading only.
 // Files: Windows-form paths through the drive map. Volumes: "\\.\C:" and "\\.\PHYSICALDRIVEn"
 // open the image file or block device that the drive map names for raw access, nothing else.
 namespace platform {

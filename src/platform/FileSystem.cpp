@@ -167,6 +167,16 @@ int64_t fileSize(const QString &path)
     return S_ISREG(st.st_mode) ? int64_t(st.st_size) : 0;
 }
 
+uint32_t linkCount(const QString &path)
+{
+    Target t;
+    struct stat st {};
+    if (!statPath(path, &t, &st))
+        return 0;
+    setLastError(kErrorSuccess);
+    return S_ISREG(st.st_mode) ? uint32_t(st.st_nlink) : 1u;
+}
+
 QDateTime lastWriteTime(const QString &path)
 {
     Target t;
