@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <linux/fiemap.h>
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -49,6 +51,67 @@ bool retryIo(int fd, bool *direct)
         return true;
     }
     return false;
+}
+// Adds [offset, offset + length) cut at `size` to sorted ranges, joining adjoining ones.
+void addRange(QList<File::Range> *ranges, uint64_t offset, uint64_t length, uint64_t size)
+{
+    if (offset >= size || length == 0)
+        return;
+    const uint64_t end = length > size - offset ? size : offset + length;
+    if (!ranges->isEmpty() && offset <= ranges->last().offset + ranges->last().length) {
+        File::Range &last = ranges->last();
+        last.length = qMax(last.offset + last.length, end) - last.offset;
+        return;
+    }
+    ranges->append({offset, end - offset});
+}
+
+// Every extent the file system gave the file (written, unwritten or not yet placed). Data still
+// in the cache is written first, so that no part of the file is only on its way to a place.
+bool extentRanges(int fd, uint64_t size, QList<File::Range> *ranges)
+{
+    constexpr uint32_t kExtents = 128;
+    alignas(fiemap) char buffer[sizeof(fiemap) + kExtents * sizeof(fiemap_extent)];
+    auto *map = reinterpret_cast<fiemap *>(buffer);
+    for (uint64_t from = 0; from < size;) {
+        memset(buffer, 0, sizeof buffer);
+        map->fm_start = from;
+        map->fm_length = size - from;
+        map->fm_extent_count = kExtents;
+        map->fm_flags = FIEMAP_FLAG_SYNC;
+        if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0)
+            return false;
+        if (map->fm_mapped_extents == 0)
+            break;
+        bool last = false;
+        uint64_t next = from;
+        for (uint32_t i = 0; i < map->fm_mapped_extents; ++i) {
+            const fiemap_extent &e = map->fm_extents[i];
+            addRange(ranges, e.fe_logical, e.fe_length, size);
+            next = qMax(next, uint64_t(e.fe_logical + e.fe_length));
+            last = last || (e.fe_flags & FIEMAP_EXTENT_LAST);
+        }
+        if (last || next <= from)
+            break;
+        from = next;
+    }
+    return true;
+}
+
+// Data and holes as the file system's seek reports them.
+bool seekRanges(int fd, uint64_t size, QList<File::Range> *ranges)
+{
+    for (uint64_t from = 0; from < size;) {
+        const off_t data = ::lseek(fd, off_t(from), SEEK_DATA);
+        if (data < 0)
+            return errno == ENXIO;   // no data after `from`
+        const off_t hole = ::lseek(fd, data, SEEK_HOLE);
+        if (hole < 0 || hole <= data)
+            return false;
+        addRange(ranges, uint64_t(data), uint64_t(hole - data), size);
+        from = uint64_t(hole);
+    }
+    return true;
 }
 } // namespace
 
@@ -359,6 +422,25 @@ bool File::dropCache(uint64_t offset, uint64_t length)
         return false;
     ::posix_fadvise(m_fd, off_t(offset), off_t(length), POSIX_FADV_DONTNEED);
     return true;
+}
+
+QList<File::Range> File::allocatedRanges(uint64_t size) const
+{
+    QList<Range> ranges;
+    if (size == 0)
+        return ranges;
+    struct stat st {};
+    if (m_fd >= 0 && !m_volume && ::fstat(m_fd, &st) == 0) {
+        // A file that has blocks but no data anywhere is not believed: all of it is data then.
+        if (extentRanges(m_fd, size, &ranges) && (!ranges.isEmpty() || st.st_blocks == 0))
+            return ranges;
+        ranges.clear();
+        if (seekRanges(m_fd, size, &ranges) && (!ranges.isEmpty() || st.st_blocks == 0))
+            return ranges;
+        ranges.clear();
+    }
+    ranges.append({0, size});
+    return ranges;
 }
 
 bool File::truncate(uint64_t length)

@@ -1,5 +1,6 @@
 #pragma once
 #include "WinError.h"
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -50,6 +51,14 @@ public:
     // turns it off: early writeback there left freed blocks holding their old content.
     void setEarlyWriteback(bool on) { m_earlyWriteback = on; }
     bool dropCache(uint64_t offset, uint64_t length); // next reads of the range come from the medium
+    // The parts of a file below `size` that hold data on the medium (blocks given to the file,
+    // whether written yet or not), in order, adjoining parts joined. The holes of a sparse file
+    // hold nothing. The whole [0, size) when the file system cannot tell; empty for size 0.
+    struct Range {
+        uint64_t offset = 0, length = 0;
+        bool operator==(const Range &) const = default;
+    };
+    QList<Range> allocatedRanges(uint64_t size) const;
     bool truncate(uint64_t length);
     int64_t size() const;                       // file length or volume size; -1 on failure
     // Whether path (a Windows path, not followed when it is a link) names this open file, not

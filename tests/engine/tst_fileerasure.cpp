@@ -330,8 +330,9 @@ private slots:
         QCOMPARE(fs::attributes(path), uint32_t(fs::kAttrNormal));
     }
 
-    // Offsets past 4 GiB (a sparse file): the chunk at 4 GiB lands there, and only the bytes
-    // that were written are counted. Every write below 4 GiB is refused, so the file stays.
+    // Offsets past 4 GiB (a sparse file): only its two data blocks are written, the one at
+    // 4 GiB lands there, and only the bytes that were written are counted. The write below
+    // 4 GiB is refused, so the file stays.
     void chunkBeyond4GiB()
     {
         constexpr uint64_t k4GiB = uint64_t(1) << 32;
@@ -346,7 +347,9 @@ private slots:
         m_rec.allow = [](bool write, uint64_t offset) { return !write || offset >= (uint64_t(1) << 32); };
         QCOMPARE(erase(path), 0);
         const QList<Recorder::Op> writes = m_rec.writes();
-        QCOMPARE(writes.size(), 17);
+        QCOMPARE(writes.size(), 2);
+        QCOMPARE(writes.first().offset, uint64_t(0));
+        QVERIFY(!writes.first().ok);
         QCOMPARE(writes.last().offset, k4GiB);
         QCOMPARE(writes.last().length, uint64_t(2));
         QVERIFY(writes.last().ok);
