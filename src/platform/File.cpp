@@ -159,9 +159,9 @@ bool File::open(const QString &path, Access access, Disposition disposition, int
     if (!(change ? resolveForChange(path, &t) : resolve(path, &t)))
         return fail(lastError());
 
-    struct stat st {};
-    const bool existed = ::lstat(enc(t.host).constData(), &st) == 0;
-    const int statErr = errno;
+    struct stat st = t.st;
+    const bool existed = t.statKnown || (!t.missing && ::lstat(enc(t.host).constData(), &st) == 0);
+    const int statErr = t.missing ? ENOENT : errno;
     if (existed) {
         if (S_ISLNK(st.st_mode))
             return fail(kErrorCantResolveFilename);   // links are never opened through
@@ -213,7 +213,8 @@ bool File::open(const QString &path, Access access, Disposition disposition, int
         ::close(fd);
         return fail(kErrorAccessDenied);
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // The status flags as opened, less O_NONBLOCK (one call: they are all known here).
+    ::fcntl(fd, F_SETFL, (oflags & O_APPEND) | (m_direct ? O_DIRECT : 0));
     m_fd = fd;
     m_writable = access & Write;
     if (t.quota > 0) {
@@ -429,13 +430,16 @@ QList<File::Range> File::allocatedRanges(uint64_t size) const
     QList<Range> ranges;
     if (size == 0)
         return ranges;
-    struct stat st {};
-    if (m_fd >= 0 && !m_volume && ::fstat(m_fd, &st) == 0) {
-        // A file that has blocks but no data anywhere is not believed: all of it is data then.
-        if (extentRanges(m_fd, size, &ranges) && (!ranges.isEmpty() || st.st_blocks == 0))
+    // A file that has blocks but no data anywhere is not believed: all of it is data then.
+    const auto noBlocks = [this] {
+        struct stat st {};
+        return ::fstat(m_fd, &st) == 0 && st.st_blocks == 0;
+    };
+    if (m_fd >= 0 && !m_volume) {
+        if (extentRanges(m_fd, size, &ranges) && (!ranges.isEmpty() || noBlocks()))
             return ranges;
         ranges.clear();
-        if (seekRanges(m_fd, size, &ranges) && (!ranges.isEmpty() || st.st_blocks == 0))
+        if (seekRanges(m_fd, size, &ranges) && (!ranges.isEmpty() || noBlocks()))
             return ranges;
         ranges.clear();
     }
@@ -450,7 +454,7 @@ bool File::truncate(uint64_t length)
     if (!m_writable || m_volume)
         return fail(kErrorAccessDenied);
     struct stat st {};
-    if (::fstat(m_fd, &st) != 0)
+    if (!m_quotaDrive.isNull() && ::fstat(m_fd, &st) != 0)   // the size matters to the quota only
         return fail(fromErrno(errno));
     const int64_t delta = int64_t(length) - st.st_size;
     int64_t granted = 0;
@@ -489,9 +493,9 @@ bool File::isAt(const QString &path) const
     Target t;
     if (!resolve(path, &t))
         return false;
-    struct stat mine {}, named {};
-    return ::fstat(m_fd, &mine) == 0 && ::lstat(enc(t.host).constData(), &named) == 0 && mine.st_dev == named.st_dev
-           && mine.st_ino == named.st_ino;
+    struct stat mine {}, named = t.st;
+    return ::fstat(m_fd, &mine) == 0 && (t.statKnown || ::lstat(enc(t.host).constData(), &named) == 0)
+           && mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
 }
 
 bool File::lockVolume()

@@ -66,6 +66,12 @@ bool statPath(const QString &path, Target *t, struct stat *st, bool forChange = 
 {
     if (!(forChange ? resolveForChange(path, t) : resolve(path, t)))
         return false;
+    if (t->statKnown) {
+        *st = t->st;
+        return true;
+    }
+    if (t->missing)
+        return fail(kErrorFileNotFound);   // its folder was there just now
     if (!lstatHost(t->host, st))
         return fail(errnoCode(errno, t->host));
     return true;
@@ -282,7 +288,7 @@ bool moveFile(const QString &from, const QString &to, bool writeThrough)
         return fail(kErrorNotSameDevice);
     QString target = dst.host;
     struct stat existing {};
-    if (lstatHost(dst.host, &existing)) {
+    if (!dst.missing && lstatHost(dst.host, &existing)) {
         // The name exists without case: only a change of case of the same entry goes on.
         const QString wanted = parentOf(dst.host) + u'/' + winpath::fileName(dst.win);
         if (existing.st_dev != st.st_dev || existing.st_ino != st.st_ino || wanted == src.host)

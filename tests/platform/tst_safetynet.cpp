@@ -219,6 +219,22 @@ private slots:
         QCOMPARE(linked.readAll(), kLinkedContent);
     }
 
+    // A folder that was used and then turned into a link to a system folder: the next write
+    // through it is judged where it really goes.
+    void folderTurnedIntoLinkAfterUse()
+    {
+        FakeMachine m;
+        DeepTreeRemover remover{m};
+        netMachine(m);
+        QVERIFY(pfs::writeAll("D:\\sub\\first.txt", "ok"));
+        QVERIFY(pfs::writeAll("D:\\sub\\second.txt", "ok"));
+        QVERIFY(QDir(m.driveHost('D') + "/sub").removeRecursively());
+        QVERIFY(QFile::link("/var/tmp", m.driveHost('D') + "/sub"));
+        QVERIFY(!pfs::writeAll("D:\\sub\\" + probeName(), "probe"));
+        QCOMPARE(lastError(), WinError(kErrorAccessDenied));
+        QVERIFY(!QFileInfo::exists(probeHost()));
+    }
+
     void readsAndLinkRemovalAllowed()
     {
         FakeMachine m;
