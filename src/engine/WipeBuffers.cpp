@@ -30,6 +30,7 @@ bool WipeBuffers::allocate(uint64_t workSize, uint64_t verifySize)
         release();
         return false;
     }
+    m_workContent = {0, m_work.size};
     return true;
 }
 
@@ -37,4 +38,5 @@ void WipeBuffers::release()
 {
     m_work.reset();
     m_verify.reset();
+    m_workContent = {};
 }

@@ -26,6 +26,15 @@ public:
     uint8_t *verifyArea() const { return m_verify.data; }
     uint64_t verifySize() const { return m_verify.size; }
 
+    // What the work buffer is known to hold from its start: `bytes` bytes of `value` (all of it
+    // zero once allocated). The pass engine keeps it up to date, so that a byte pass finding its
+    // pattern there already is written without filling the buffer again.
+    struct Content {
+        uint8_t value = 0;
+        uint64_t bytes = 0;
+    };
+    Content &workContent() const { return m_workContent; }
+
 private:
     struct Area {
         uint8_t *data = nullptr;
@@ -34,4 +43,5 @@ private:
         void reset();
     };
     Area m_work, m_verify;
+    mutable Content m_workContent;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/WipeBuffers.h"
 #include "engine/WipeGeometry.h"
 #include "platform/File.h"
 
@@ -15,7 +16,10 @@ namespace engine { struct PassStep; }
 // handle once before it reports the item done (VerifyChunk flushes before it reads).
 class WipingAlgo {
 public:
-    WipingAlgo(DiskIO &io, uint8_t *verifyArea, uint64_t verifySize, const std::function<bool()> *stopRequested = nullptr);
+    // content, when given, is what the work buffer workBuffer is known to hold (kept up to date
+    // by the passes filled into it).
+    WipingAlgo(DiskIO &io, uint8_t *verifyArea, uint64_t verifySize, const std::function<bool()> *stopRequested = nullptr,
+               WipeBuffers::Content *content = nullptr, const uint8_t *workBuffer = nullptr);
     virtual ~WipingAlgo() = default;
 
     // True when the passes that decide the outcome succeeded. A scheme above 21 (unsigned),
@@ -39,4 +43,6 @@ private:
     uint8_t *m_verifyArea;
     uint64_t m_verifySize;
     const std::function<bool()> *m_stop;
+    WipeBuffers::Content *m_content;
+    const uint8_t *m_workBuffer;
 };
