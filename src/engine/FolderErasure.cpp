@@ -281,6 +281,8 @@ bool MainWipeThread::EraseFolderContents(const QString &folderIn, int64_t &byteC
         svc->m_currentItemIgnored = true;
     };
 
+    // The rules' facts (shell folders, the program's own folders) hold for the whole listing.
+    const PathRuleFacts facts = pathrules::serviceFacts(*svc);
     bool allErased = true;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const fs::DirEntry &entry = entries.at(i);
@@ -321,7 +323,7 @@ bool MainWipeThread::EraseFolderContents(const QString &folderIn, int64_t &byteC
                 }
                 allErased = allErased && below && removed;
             }
-        } else if (!svc->IsErasablePath(sub, 0)) {
+        } else if (!pathrules::isErasablePath(facts, sub, 0)) {
             logEntry(kFileLabel, sub, failedText());
             allErased = false;
         } else if (KestrovaFileEraser::AcceptsFile(sub)) {
