@@ -8,7 +8,8 @@
 //
 // start: a task whose one path is missing (nothing to erase) and a task of one 4 KiB file.
 // small: --files files of --file-size in one folder, the task naming the folder ("Zeroes"),
-//        against `shred -n 1 -u` over the same files (through xargs).
+//        against `shred -n 1 -u` over the same files (through xargs) and against the file
+//        system calls the program's file path makes per file, in a bare loop.
 // large: one file of --size, "Zeroes" and "Pseudo Random", against dd (zero fill,
 //        conv=fdatasync) followed by rm of the file.
 // --strace also runs the empty and the small task once under `strace -f -c` and prints the system
@@ -289,6 +290,33 @@ bool benchStart(const QString &kvf, const Machine &m, const Options &o)
     return ok;
 }
 
+// Seconds for the medium's part of erasing each file of the folder, in a bare loop: what the
+// program's file path asks of the file system per file (the pass written and flushed, the file
+// emptied, renamed with the folder synced, deleted), with nothing else around it.
+double bareLoop(const QString &hostFolder, int count, uint64_t size, bool *ok)
+{
+    const QByteArray zeroes(qsizetype(size), '\0');
+    const QByteArray folder = QFile::encodeName(hostFolder);
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    *ok = dir >= 0;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; *ok && i < count; ++i) {
+        const QByteArray from = folder + '/' + QFile::encodeName(smallName(i));
+        const QByteArray to = folder + "/KV" + QByteArray::number(i).rightJustified(10, '0');
+        const int fd = ::open(from.constData(), O_RDWR | O_CLOEXEC);
+        *ok = fd >= 0 && ::pwrite(fd, zeroes.constData(), size_t(size), 0) == ssize_t(size) && ::fdatasync(fd) == 0
+              && ::ftruncate(fd, 0) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        *ok = *ok && ::rename(from.constData(), to.constData()) == 0 && ::fsync(dir) == 0 && ::unlink(to.constData()) == 0;
+    }
+    const double seconds = t.nsecsElapsed() / 1e9;
+    if (dir >= 0)
+        ::close(dir);
+    return seconds;
+}
+
 bool benchSmall(const QString &kvf, const Machine &m, const Options &o)
 {
     bool ok = true;
@@ -299,7 +327,7 @@ bool benchSmall(const QString &kvf, const Machine &m, const Options &o)
     QByteArray list;
     for (int i = 0; i < o.files; ++i)
         list += smallName(i).toUtf8() + '\0';
-    std::vector<double> program, shred, programRss, ratio;
+    std::vector<double> program, shred, bare, programRss, ratio, ofBare;
     for (int r = 0; r < o.reps; ++r) {
         if (!prepareSmall(hostFolder, o.files, o.smallSize))
             return false;
@@ -317,16 +345,28 @@ bool benchSmall(const QString &kvf, const Machine &m, const Options &o)
             out << "  shred failed: " << shredOutput << Qt::endl;
         ok = ok && shredOk;
         ratio.push_back(shred.back() / program.back());
+
+        if (!prepareSmall(hostFolder, o.files, o.smallSize))
+            return false;
+        bool bareOk = false;
+        bare.push_back(bareLoop(hostFolder, o.files, o.smallSize, &bareOk));
+        if (!bareOk)
+            out << "  the bare loop failed" << Qt::endl;
+        ok = ok && bareOk;
+        ofBare.push_back(bare.back() / program.back());
     }
     out << QString("%1 files of %2 bytes in one folder, the task naming the folder (\"Zeroes\"):")
                .arg(o.files)
                .arg(o.smallSize)
         << Qt::endl;
     line("shred -n 1 -u (xargs)", median(shred), QString("%1 files/s").arg(o.files / median(shred), 0, 'f', 0));
+    line("the same file system calls in a bare loop", median(bare),
+         QString("%1 files/s").arg(o.files / median(bare), 0, 'f', 0));
     line("program, start to exit", median(program),
-         QString("%1 files/s  %2x shred's speed  peak resident %3 MB")
+         QString("%1 files/s  %2x shred's speed  %3x the bare loop's  peak resident %4 MB")
              .arg(o.files / median(program), 0, 'f', 0)
              .arg(median(ratio), 0, 'f', 2)
+             .arg(median(ofBare), 0, 'f', 2)
              .arg(median(programRss), 0, 'f', 1));
 
     if (o.strace) {

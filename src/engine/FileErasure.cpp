@@ -2,6 +2,7 @@
 
 #include "app/KestrovaFileEraser.h"
 #include "app/ProtectedPaths.h"
+#include "engine/WalkRules.h"
 #include "engine/WipeGeometry.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
@@ -81,7 +82,8 @@ int MainWipeThread::EraseFile(const QString &path, int64_t &byteCounter, uint64_
     }
     // Every list faces the rules: for lists other than the shell's and the Files page they keep
     // only the program's own folders (program, log, database server).
-    if (!s->IsErasablePath(path, 1)) {
+    const PathRuleFacts *walkFacts = engine::WalkRules::current();
+    if (!(walkFacts ? pathrules::isErasablePath(*walkFacts, path, 1) : s->IsErasablePath(path, 1))) {
         s->WriteLog(QObject::tr("File Name") + QStringLiteral(": ") + path + QStringLiteral(" | ") +
                     QObject::tr("Erasing Failed"));
         return 0;
