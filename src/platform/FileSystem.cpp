@@ -44,11 +44,11 @@ bool linkToDir(const QString &host)
     return ::stat(enc(host).constData(), &target) == 0 && S_ISDIR(target.st_mode);
 }
 
-// Windows attributes of an entry already lstat'ed.
-uint32_t attributesOf(const QString &host, const struct stat &st)
+// Windows attributes of an entry already lstat'ed (freshTable: see attrs::lookup).
+uint32_t attributesOf(const QString &host, const struct stat &st, bool freshTable = true)
 {
     uint32_t bits = 0;
-    if (!attrs::lookup(host, st.st_dev, st.st_ino, &bits))
+    if (!attrs::lookup(host, st.st_dev, st.st_ino, &bits, freshTable))
         bits = S_ISDIR(st.st_mode) ? 0u : uint32_t(kAttrArchive);
     bits &= kSettable;
     if (S_ISDIR(st.st_mode))
@@ -366,7 +366,7 @@ QList<DirEntry> listDirectory(const QString &path, bool *okOut)
             continue;
         DirEntry d;
         d.name = QFile::decodeName(e->d_name);
-        d.attributes = attributesOf(base + u'/' + d.name, st);
+        d.attributes = attributesOf(base + u'/' + d.name, st, out.isEmpty());   // the table checked once
         d.size = S_ISREG(st.st_mode) ? uint64_t(st.st_size) : 0;
         d.lastWrite = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
         out.append(d);

@@ -136,10 +136,11 @@ bool below(const QString &key, const QString &root)
 }
 } // namespace
 
-bool lookup(const QString &real, uint64_t dev, uint64_t ino, uint32_t *bits)
+bool lookup(const QString &real, uint64_t dev, uint64_t ino, uint32_t *bits, bool fresh)
 {
     QMutexLocker lock(&g_mutex);
-    refresh();
+    if (fresh || g_table.dir != Machine::current().dir())
+        refresh();
     const auto it = g_table.entries.constFind(real);
     if (it == g_table.entries.cend() || it->dev != dev || it->ino != ino || it->born != birthTime(real))
         return false;
