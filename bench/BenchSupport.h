@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QElapsedTimer>
 #include <QJsonObject>
+#include <QProcess>
 #include <QString>
 
 #include <algorithm>
@@ -43,6 +45,24 @@ inline double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Seconds `shred -n 1 -u` takes over the NUL-separated names in folder, run through xargs as a
+// user runs it; *ok false (with the output in *output) when it failed.
+inline double timeShredRemove(const QString &folder, const QByteArray &names, bool *ok, QByteArray *output)
+{
+    QProcess xargs;
+    xargs.setWorkingDirectory(folder);
+    xargs.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer t;
+    t.start();
+    xargs.start("xargs", {"-0", "shred", "-n", "1", "-u"});
+    xargs.write(names);
+    xargs.closeWriteChannel();
+    *ok = xargs.waitForFinished(-1) && xargs.exitStatus() == QProcess::NormalExit && xargs.exitCode() == 0;
+    const double seconds = t.nsecsElapsed() / 1e9;
+    *output = xargs.readAll();
+    return seconds;
 }
 
 } // namespace bench

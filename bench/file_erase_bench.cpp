@@ -139,7 +139,7 @@ void breakdown(MainWipeThread &thread, const QString &winFolder, const QString &
                uint64_t size)
 {
     enum { Attr, Open, Passes, Flush, Truncate, Close, Rename, Delete, Steps };
-    static const char *const names[Steps] = {"set attributes", "open", "pass (write, flush between passes)", "final flush",
+    static const char *const names[Steps] = {"attributes (read)", "open", "pass (write, flush between passes)", "final flush",
                                              "truncate", "close", "random rename (folder synced)", "delete"};
     double total[Steps] = {};
     if (!prepareSmall(hostFolder, count, size))
@@ -156,7 +156,7 @@ void breakdown(MainWipeThread &thread, const QString &winFolder, const QString &
             t.start();
         };
         t.start();
-        step(Attr, fs::setAttributes(path, fs::kAttrNormal));
+        step(Attr, fs::attributes(path) != fs::kInvalidAttributes);   // cleared only when any are set
         step(Open, f.open(path, platform::File::ReadWrite, platform::File::OpenExisting));
         step(Passes, thread.m_wrapper.Wipe(0, thread.m_buffers.workBuffer(), size, &f, g, kPseudoRandom, 0));
         step(Flush, f.flush());
@@ -388,19 +388,11 @@ int main(int argc, char **argv)
 
             if (!prepareSmall(hostFolder, files, smallSize))
                 return 1;
-            QProcess xargs;
-            xargs.setWorkingDirectory(hostFolder);
-            xargs.setProcessChannelMode(QProcess::MergedChannels);
-            QElapsedTimer t;
-            t.start();
-            xargs.start("xargs", {"-0", "shred", "-n", "1", "-u"});
-            xargs.write(list);
-            xargs.closeWriteChannel();
-            const bool ok = xargs.waitForFinished(-1) && xargs.exitStatus() == QProcess::NormalExit &&
-                            xargs.exitCode() == 0;
-            times[shredName].push_back(t.nsecsElapsed() / 1e9 / files);
+            bool ok = false;
+            QByteArray shredOutput;
+            times[shredName].push_back(bench::timeShredRemove(hostFolder, list, &ok, &shredOutput) / files);
             if (!ok)
-                out << "  shred failed: " << xargs.readAll() << Qt::endl;
+                out << "  shred failed: " << shredOutput << Qt::endl;
             allOk = allOk && ok;
         }
         QDir(hostFolder).removeRecursively();

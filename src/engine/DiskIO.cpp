@@ -88,56 +88,69 @@ platform::File DiskIO::OpenDiskHandle(uint8_t driveCode)
     return f;
 }
 
-bool DiskIO::transfer(platform::File &file, uint64_t sector, uint8_t *buffer, uint64_t byteCount, bool write)
+bool DiskIO::transfer(platform::File &file, uint64_t sector, uint8_t *buffer, uint64_t byteCount, bool write,
+                      Producer *producer)
 {
     const uint64_t offset = sector * engine::kSectorSize;
+    if (!write)
+        producer = nullptr;
     if (m_observer && !m_observer->beforeTransfer(write, offset, byteCount)) {
+        if (producer)
+            producer->waitFor(byteCount);   // the observer reads the buffer: nothing may still fill it
         m_observer->afterTransfer(write, offset, buffer, byteCount, false);
         return false;
     }
-    const bool ok = write ? file.writeAt(offset, buffer, byteCount) : readRegion(file, offset, buffer, byteCount);
-    if (m_observer)
+    const bool ok = write ? file.writeAt(offset, buffer, byteCount, nullptr, producer)
+                          : readRegion(file, offset, buffer, byteCount);
+    if (m_observer) {
+        if (producer)
+            producer->waitFor(byteCount);
         m_observer->afterTransfer(write, offset, buffer, byteCount, ok);
+    }
     return ok;
 }
 
-bool DiskIO::AccessVolumeSectors(uint8_t driveCode, uint64_t sector, uint8_t *buffer, uint64_t byteCount, bool write)
+bool DiskIO::AccessVolumeSectors(uint8_t driveCode, uint64_t sector, uint8_t *buffer, uint64_t byteCount, bool write,
+                                 Producer *producer)
 {
     platform::File f = OpenDiskHandle(driveCode);
     if (!f.isOpen())
         return false;
-    bool ok = transfer(f, sector, buffer, byteCount, write);
+    bool ok = transfer(f, sector, buffer, byteCount, write, producer);
     if (ok && write)
         ok = f.flush();
     f.close();
     return ok;
 }
 
-bool DiskIO::AccessSectorsByHandle(platform::File *handle, uint64_t sector, uint8_t *buffer, uint64_t byteCount, bool write)
+bool DiskIO::AccessSectorsByHandle(platform::File *handle, uint64_t sector, uint8_t *buffer, uint64_t byteCount, bool write,
+                                   Producer *producer)
 {
     if (!handle || !handle->isOpen())
         return false;
-    return transfer(*handle, sector, buffer, byteCount, write);
+    return transfer(*handle, sector, buffer, byteCount, write, producer);
 }
 
-bool DiskIO::ReadLogicalDisk(uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle, bool write)
+bool DiskIO::ReadLogicalDisk(uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle, bool write,
+                             Producer *producer)
 {
     try {
         DiskTrace::write("ReadLogicalDisk");
-        return AccessSectorsByHandle(handle, sector, buffer, byteCount, write);
+        return AccessSectorsByHandle(handle, sector, buffer, byteCount, write, producer);
     } catch (const std::exception &) {
         DiskTrace::write("ReadLogicalDiskException");
         return false;
     }
 }
 
-bool DiskIO::ReadPhysicalDisk(uint8_t driveCode, uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle, bool write)
+bool DiskIO::ReadPhysicalDisk(uint8_t driveCode, uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle,
+                              bool write, Producer *producer)
 {
     try {
         for (int attempt = 0; attempt < kAttemptLimit; ++attempt) {
             DiskTrace::write("ReadPhysicalDisk");
-            const bool ok = handle ? AccessSectorsByHandle(handle, sector, buffer, byteCount, write)
-                                   : AccessVolumeSectors(driveCode, sector, buffer, byteCount, write);
+            const bool ok = handle ? AccessSectorsByHandle(handle, sector, buffer, byteCount, write, producer)
+                                   : AccessVolumeSectors(driveCode, sector, buffer, byteCount, write, producer);
             if (ok)
                 return true;
         }
@@ -148,14 +161,15 @@ bool DiskIO::ReadPhysicalDisk(uint8_t driveCode, uint64_t sector, uint8_t *buffe
     }
 }
 
-bool DiskIO::OnReadDisk(uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle, bool write, uint8_t driveCode)
+bool DiskIO::OnReadDisk(uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle, bool write,
+                        uint8_t driveCode, Producer *producer)
 {
     try {
         // The "OnReadDisk" line is at once replaced by the line of the routine below, which
         // always writes one; only that last line is observable, so it is not written here.
         if (m_eraseCategory == kWholeDiskCategory)
-            return ReadPhysicalDisk(driveCode, sector, buffer, byteCount, handle, write);
-        return ReadLogicalDisk(sector, buffer, byteCount, handle, write);
+            return ReadPhysicalDisk(driveCode, sector, buffer, byteCount, handle, write, producer);
+        return ReadLogicalDisk(sector, buffer, byteCount, handle, write, producer);
     } catch (const std::exception &) {
         DiskTrace::write("DiskIO");
         return false;

@@ -44,15 +44,23 @@ public:
     static platform::File OpenDiskHandle(uint8_t driveCode);
     static QString DevicePath(uint8_t driveCode);
 
-    // Opens the drive, transfers, (flushes a write,) closes it.
-    bool AccessVolumeSectors(uint8_t driveCode, uint64_t sector, uint8_t *buffer, uint64_t byteCount, bool write);
-    // Transfers on the caller's handle; the handle stays open.
-    bool AccessSectorsByHandle(platform::File *handle, uint64_t sector, uint8_t *buffer, uint64_t byteCount, bool write);
+    // A producer (writes only) fills the buffer while it is written: see File::writeAt.
+    using Producer = platform::File::Producer;
 
-    bool ReadLogicalDisk(uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle, bool write);
-    bool ReadPhysicalDisk(uint8_t driveCode, uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle, bool write);
+    // Opens the drive, transfers, (flushes a write,) closes it.
+    bool AccessVolumeSectors(uint8_t driveCode, uint64_t sector, uint8_t *buffer, uint64_t byteCount, bool write,
+                             Producer *producer = nullptr);
+    // Transfers on the caller's handle; the handle stays open.
+    bool AccessSectorsByHandle(platform::File *handle, uint64_t sector, uint8_t *buffer, uint64_t byteCount, bool write,
+                               Producer *producer = nullptr);
+
+    bool ReadLogicalDisk(uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle, bool write,
+                         Producer *producer = nullptr);
+    bool ReadPhysicalDisk(uint8_t driveCode, uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle,
+                          bool write, Producer *producer = nullptr);
     // Pass writes: routed to ReadPhysicalDisk for the whole-disk category 6, else ReadLogicalDisk.
-    bool OnReadDisk(uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle, bool write, uint8_t driveCode);
+    bool OnReadDisk(uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle, bool write,
+                    uint8_t driveCode, Producer *producer = nullptr);
     // Read-back of a region into `buffer`.
     bool ReadBackSectors(uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle);
 
@@ -64,7 +72,8 @@ public:
     static constexpr int kAttemptLimit = 1;
 
 private:
-    bool transfer(platform::File &file, uint64_t sector, uint8_t *buffer, uint64_t byteCount, bool write);
+    bool transfer(platform::File &file, uint64_t sector, uint8_t *buffer, uint64_t byteCount, bool write,
+                  Producer *producer);
 
     int m_eraseCategory;
     DiskIoObserver *m_observer = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/KestrovaFileEraser.h"
 #include "app/ProtectedPaths.h"
+#include "engine/WalkRules.h"
 #include "engine/WipeGeometry.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
@@ -17,6 +18,35 @@ namespace wp = platform::winpath;
 namespace {
 
 KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
+
+// One write of the overwrite: a part of the file within one chunk of the file (chunk i covers
+// [i x 256 MiB, (i + 1) x 256 MiB)), starting on a sector (the ranges are widened to sectors).
+struct FilePiece {
+    uint64_t chunk, offset, length;
+};
+
+// The chunks of the file's data ranges; a whole file gives exactly its chunks.
+QList<FilePiece> filePieces(const QList<platform::File::Range> &ranges, uint64_t size)
+{
+    const uint64_t chunkBytes = engine::kFileChunkBytes;
+    QList<FilePiece> pieces;
+    uint64_t covered = 0;   // end of the last piece
+    for (const platform::File::Range &r : ranges) {
+        uint64_t at = std::max(r.offset / engine::kSectorSize * engine::kSectorSize, covered);
+        const uint64_t sectors = (r.offset + r.length + engine::kSectorSize - 1) / engine::kSectorSize;
+        const uint64_t end = std::min(sectors * engine::kSectorSize, size);
+        while (at < end) {
+            const uint64_t chunk = at / chunkBytes;
+            const uint64_t stop = std::min(end, (chunk + 1) * chunkBytes);
+            if (!pieces.isEmpty() && pieces.last().chunk == chunk && pieces.last().offset + pieces.last().length == at)
+                pieces.last().length += stop - at;
+            else
+                pieces.append({chunk, at, stop - at});
+            at = covered = stop;
+        }
+    }
+    return pieces;
+}
 
 constexpr int kRenameTries = 64;
 constexpr char kNameAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -52,7 +82,8 @@ int MainWipeThread::EraseFile(const QString &path, int64_t &byteCounter, uint64_
     }
     // Every list faces the rules: for lists other than the shell's and the Files page they keep
     // only the program's own folders (program, log, database server).
-    if (!s->IsErasablePath(path, 1)) {
+    const PathRuleFacts *walkFacts = engine::WalkRules::current();
+    if (!(walkFacts ? pathrules::isErasablePath(*walkFacts, path, 1) : s->IsErasablePath(path, 1))) {
         s->WriteLog(QObject::tr("File Name") + QStringLiteral(": ") + path + QStringLiteral(" | ") +
                     QObject::tr("Erasing Failed"));
         return 0;
@@ -77,9 +108,12 @@ int MainWipeThread::EraseFile(const QString &path, int64_t &byteCounter, uint64_
     if (OverwriteFile(path, itemCounter, byteCounter, processTotal, methodIndex, verificationMode, verifyInterval,
                       processStartClock))
         return 1;
-    // Whatever is left under the file's own name gets another name at the next restart.
-    if (fs::exists(path))
+    // Whatever is left under the file's own name gets its attributes cleared, as for the
+    // overwrite, and another name at the next restart.
+    if (fs::exists(path)) {
+        fs::setAttributes(path, fs::kAttrNormal);
         fs::moveFileAtReboot(path, target);
+    }
     return 0;
 }
 
@@ -98,11 +132,18 @@ bool MainWipeThread::OverwriteFile(const QString &pathIn, uint64_t &itemCounter,
         return false;
     };
 
-    if (!fs::setAttributes(path, fs::kAttrNormal))
+    // Cleared attributes let the file be opened, emptied and deleted. Only attributes that are
+    // set need clearing: a file that stays gets them cleared when its erasure fails.
+    const uint32_t attributes = fs::attributes(path);
+    if (attributes == fs::kInvalidAttributes ||
+        ((attributes & ~uint32_t(fs::kAttrArchive | fs::kAttrNormal)) && !fs::setAttributes(path, fs::kAttrNormal)))
         return failWithCode(QStringLiteral("attributes could not be set"));
     platform::File file;
     if (!file.open(path, platform::File::ReadWrite, platform::File::OpenExisting)) {
         platform::setLastError(file.error());
+        // One file under several names: overwriting it here would empty every other name too.
+        if (fs::linkCount(path) > 1)
+            return failWithCode(QStringLiteral("the file has other names (hard links); none of them was overwritten"));
         return failWithCode(QStringLiteral("the file could not be opened"));
     }
     const int32_t fileStartClock = ProcessClock();
@@ -117,17 +158,19 @@ bool MainWipeThread::OverwriteFile(const QString &pathIn, uint64_t &itemCounter,
     }
 
     const WipeGeometry geometry{int32_t(engine::kSectorSize), engine::kFileChunkSectors, engine::kXorValue};
-    const uint64_t chunkBytes = engine::kFileChunkBytes;
-    const uint64_t chunks = (uint64_t(size) + chunkBytes - 1) / chunkBytes;
     const bool longMethod = methodIndex == 8 || methodIndex == 9;
     uint8_t *buffer = m_buffers.workBuffer();
     bool allWritten = buffer != nullptr;
     if (!buffer)
         LogFileFailure(path, QStringLiteral("no work buffer"));
 
-    for (uint64_t i = 0; buffer && i < chunks; ++i) {
-        const uint64_t length = std::min<uint64_t>(chunkBytes, uint64_t(size) - i * chunkBytes);
-        const uint64_t sector = i * uint64_t(engine::kFileChunkSectors);
+    // Only what the file holds on the medium is overwritten: the holes of a sparse file hold
+    // nothing, and writing them would fill the volume with blocks the file never had.
+    const QList<FilePiece> pieces = buffer ? filePieces(file.allocatedRanges(uint64_t(size)), uint64_t(size))
+                                           : QList<FilePiece>();
+    for (const FilePiece &piece : pieces) {
+        const uint64_t i = piece.chunk, length = piece.length;
+        const uint64_t sector = piece.offset / engine::kSectorSize;
         bool chunkOk = m_wrapper.Wipe(sector, buffer, length, &file, geometry, methodIndex, 0);
         if (StopRequested()) {
             // The chunk may have been cut short between passes: it is not counted. The file keeps

@@ -2,6 +2,7 @@
 
 #include "app/KestrovaFileEraser.h"
 #include "app/ProtectedPaths.h"
+#include "engine/WalkRules.h"
 #include "platform/FileSystem.h"
 #include "platform/ShellFolders.h"
 #include "platform/WinPath.h"
@@ -281,6 +282,9 @@ bool MainWipeThread::EraseFolderContents(const QString &folderIn, int64_t &byteC
         svc->m_currentItemIgnored = true;
     };
 
+    // The rules' facts (shell folders, the program's own folders) hold for the whole listing.
+    const PathRuleFacts facts = pathrules::serviceFacts(*svc);
+    const engine::WalkRules walkRules(facts);
     bool allErased = true;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const fs::DirEntry &entry = entries.at(i);
@@ -321,7 +325,7 @@ bool MainWipeThread::EraseFolderContents(const QString &folderIn, int64_t &byteC
                 }
                 allErased = allErased && below && removed;
             }
-        } else if (!svc->IsErasablePath(sub, 0)) {
+        } else if (!pathrules::isErasablePath(facts, sub, 0)) {
             logEntry(kFileLabel, sub, failedText());
             allErased = false;
         } else if (KestrovaFileEraser::AcceptsFile(sub)) {

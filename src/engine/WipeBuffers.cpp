@@ -1,38 +1,36 @@
 #include "engine/WipeBuffers.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "platform/LargeMemory.h"
 
-namespace {
-// Page-aligned, so that reads and writes can bypass the cache (direct I/O needs aligned memory).
-constexpr size_t kAlign = 4096;
+// Each area comes page-aligned (direct I/O needs aligned memory) and zero from the system:
+// nothing is written when it is allocated, and a page takes memory only once a pass or a
+// read-back touches it (a run of small files touches a few pages of each area).
 
-uint8_t *allocZeroed(uint64_t size)
+void WipeBuffers::Area::reset()
 {
-    if (size == 0)
-        return nullptr;
-    void *p = std::aligned_alloc(kAlign, size_t((size + kAlign - 1) / kAlign * kAlign));
-    if (p)
-        std::memset(p, 0, size_t(size));
-    return static_cast<uint8_t *>(p);
+    platform::memory::release(data, size);
+    data = nullptr;
+    size = 0;
 }
-} // namespace
 
-void WipeBuffers::Free::operator()(uint8_t *p) const { std::free(p); }
+bool WipeBuffers::Area::allocate(uint64_t n)
+{
+    reset();
+    data = platform::memory::allocateZeroed(n);
+    size = data ? n : 0;
+    return data != nullptr;
+}
 
 bool WipeBuffers::allocate(uint64_t workSize, uint64_t verifySize)
 {
-    if (isAllocated() && m_workSize >= workSize && m_verifySize >= verifySize)
+    if (isAllocated() && m_work.size >= workSize && m_verify.size >= verifySize)
         return true;
     release();
-    m_work.reset(allocZeroed(workSize));
-    m_verify.reset(allocZeroed(verifySize));
-    if (!isAllocated()) {
+    if (!m_work.allocate(workSize) || !m_verify.allocate(verifySize)) {
         release();
         return false;
     }
-    m_workSize = workSize;
-    m_verifySize = verifySize;
+    m_workContent = {0, m_work.size};
     return true;
 }
 
@@ -40,5 +38,5 @@ void WipeBuffers::release()
 {
     m_work.reset();
     m_verify.reset();
-    m_workSize = m_verifySize = 0;
+    m_workContent = {};
 }

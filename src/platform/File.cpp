@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <linux/fiemap.h>
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -49,6 +51,67 @@ bool retryIo(int fd, bool *direct)
         return true;
     }
     return false;
+}
+// Adds [offset, offset + length) cut at `size` to sorted ranges, joining adjoining ones.
+void addRange(QList<File::Range> *ranges, uint64_t offset, uint64_t length, uint64_t size)
+{
+    if (offset >= size || length == 0)
+        return;
+    const uint64_t end = length > size - offset ? size : offset + length;
+    if (!ranges->isEmpty() && offset <= ranges->last().offset + ranges->last().length) {
+        File::Range &last = ranges->last();
+        last.length = qMax(last.offset + last.length, end) - last.offset;
+        return;
+    }
+    ranges->append({offset, end - offset});
+}
+
+// Every extent the file system gave the file (written, unwritten or not yet placed). Data still
+// in the cache is written first, so that no part of the file is only on its way to a place.
+bool extentRanges(int fd, uint64_t size, QList<File::Range> *ranges)
+{
+    constexpr uint32_t kExtents = 128;
+    alignas(fiemap) char buffer[sizeof(fiemap) + kExtents * sizeof(fiemap_extent)];
+    auto *map = reinterpret_cast<fiemap *>(buffer);
+    for (uint64_t from = 0; from < size;) {
+        memset(buffer, 0, sizeof buffer);
+        map->fm_start = from;
+        map->fm_length = size - from;
+        map->fm_extent_count = kExtents;
+        map->fm_flags = FIEMAP_FLAG_SYNC;
+        if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0)
+            return false;
+        if (map->fm_mapped_extents == 0)
+            break;
+        bool last = false;
+        uint64_t next = from;
+        for (uint32_t i = 0; i < map->fm_mapped_extents; ++i) {
+            const fiemap_extent &e = map->fm_extents[i];
+            addRange(ranges, e.fe_logical, e.fe_length, size);
+            next = qMax(next, uint64_t(e.fe_logical + e.fe_length));
+            last = last || (e.fe_flags & FIEMAP_EXTENT_LAST);
+        }
+        if (last || next <= from)
+            break;
+        from = next;
+    }
+    return true;
+}
+
+// Data and holes as the file system's seek reports them.
+bool seekRanges(int fd, uint64_t size, QList<File::Range> *ranges)
+{
+    for (uint64_t from = 0; from < size;) {
+        const off_t data = ::lseek(fd, off_t(from), SEEK_DATA);
+        if (data < 0)
+            return errno == ENXIO;   // no data after `from`
+        const off_t hole = ::lseek(fd, data, SEEK_HOLE);
+        if (hole < 0 || hole <= data)
+            return false;
+        addRange(ranges, uint64_t(data), uint64_t(hole - data), size);
+        from = uint64_t(hole);
+    }
+    return true;
 }
 } // namespace
 
@@ -96,9 +159,9 @@ bool File::open(const QString &path, Access access, Disposition disposition, int
     if (!(change ? resolveForChange(path, &t) : resolve(path, &t)))
         return fail(lastError());
 
-    struct stat st {};
-    const bool existed = ::lstat(enc(t.host).constData(), &st) == 0;
-    const int statErr = errno;
+    struct stat st = t.st;
+    const bool existed = t.statKnown || (!t.missing && ::lstat(enc(t.host).constData(), &st) == 0);
+    const int statErr = t.missing ? ENOENT : errno;
     if (existed) {
         if (S_ISLNK(st.st_mode))
             return fail(kErrorCantResolveFilename);   // links are never opened through
@@ -108,6 +171,10 @@ bool File::open(const QString &path, Access access, Disposition disposition, int
             return fail(kErrorAccessDenied);
         if (disposition == CreateNew)
             return fail(kErrorFileExists);
+        // A file with other names (hard links) may also be one of the host's system files: its
+        // content is never changed through any of its names.
+        if (((access & Write) || disposition == CreateAlways) && st.st_nlink > 1)
+            return fail(kErrorAccessDenied);
         uint32_t bits = 0;
         if (((access & Write) || disposition == CreateAlways)
             && attrs::lookup(t.host, st.st_dev, st.st_ino, &bits) && (bits & fs::kAttrReadOnly))
@@ -142,17 +209,18 @@ bool File::open(const QString &path, Access access, Disposition disposition, int
         return fail(errnoCode(err, t.host));
     }
     struct stat now {};
-    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode)) {
+    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || (((access & Write) || truncates) && now.st_nlink > 1)) {
         ::close(fd);
         return fail(kErrorAccessDenied);
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // The status flags as opened, less O_NONBLOCK (one call: they are all known here).
+    ::fcntl(fd, F_SETFL, (oflags & O_APPEND) | (m_direct ? O_DIRECT : 0));
     m_fd = fd;
     m_writable = access & Write;
     if (t.quota > 0) {
         if (m_writable)
             m_quotaDrive = t.drive;
-        if (truncates && st.st_nlink <= 1)
+        if (truncates)
             quota::adjust(t.drive, -int64_t(st.st_size));
     }
     // As on Windows, opening an existing file with a creating disposition reports 183.
@@ -234,7 +302,7 @@ void File::close()
     m_rawPath.clear();
 }
 
-bool File::writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t *done)
+bool File::writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t *done, Producer *producer)
 {
     if (done)
         *done = 0;
@@ -276,7 +344,11 @@ bool File::writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t 
     // while the rest (and the next write) is prepared and the flush has less left to wait for.
     const bool early = m_earlyWriteback && !m_direct && wanted >= kEarlyWritebackMin;
     while (written < wanted) {
-        const uint64_t chunk = qMin(wanted - written, early ? kWritebackPiece : kMaxIo);
+        const uint64_t chunk = qMin(wanted - written, early || producer ? kWritebackPiece : kMaxIo);
+        if (producer && !producer->waitFor(written + chunk)) {
+            err = EIO;
+            break;
+        }
         const ssize_t n = ::pwrite(m_fd, p + written, chunk, off_t(offset + written));
         if (early && n > 0)
             ::sync_file_range(m_fd, off64_t(offset + written), off64_t(n), SYNC_FILE_RANGE_WRITE);
@@ -353,6 +425,28 @@ bool File::dropCache(uint64_t offset, uint64_t length)
     return true;
 }
 
+QList<File::Range> File::allocatedRanges(uint64_t size) const
+{
+    QList<Range> ranges;
+    if (size == 0)
+        return ranges;
+    // A file that has blocks but no data anywhere is not believed: all of it is data then.
+    const auto noBlocks = [this] {
+        struct stat st {};
+        return ::fstat(m_fd, &st) == 0 && st.st_blocks == 0;
+    };
+    if (m_fd >= 0 && !m_volume) {
+        if (extentRanges(m_fd, size, &ranges) && (!ranges.isEmpty() || noBlocks()))
+            return ranges;
+        ranges.clear();
+        if (seekRanges(m_fd, size, &ranges) && (!ranges.isEmpty() || noBlocks()))
+            return ranges;
+        ranges.clear();
+    }
+    ranges.append({0, size});
+    return ranges;
+}
+
 bool File::truncate(uint64_t length)
 {
     if (m_fd < 0)
@@ -360,7 +454,7 @@ bool File::truncate(uint64_t length)
     if (!m_writable || m_volume)
         return fail(kErrorAccessDenied);
     struct stat st {};
-    if (::fstat(m_fd, &st) != 0)
+    if (!m_quotaDrive.isNull() && ::fstat(m_fd, &st) != 0)   // the size matters to the quota only
         return fail(fromErrno(errno));
     const int64_t delta = int64_t(length) - st.st_size;
     int64_t granted = 0;
@@ -399,9 +493,9 @@ bool File::isAt(const QString &path) const
     Target t;
     if (!resolve(path, &t))
         return false;
-    struct stat mine {}, named {};
-    return ::fstat(m_fd, &mine) == 0 && ::lstat(enc(t.host).constData(), &named) == 0 && mine.st_dev == named.st_dev
-           && mine.st_ino == named.st_ino;
+    struct stat mine {}, named = t.st;
+    return ::fstat(m_fd, &mine) == 0 && (t.statKnown || ::lstat(enc(t.host).constData(), &named) == 0)
+           && mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
 }
 
 bool File::lockVolume()

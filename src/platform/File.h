@@ -1,9 +1,11 @@
 #pragma once
 #include "WinError.h"
+#include <QList>
 #include <QString>
 #include <cstdint>
 
-// An open file or raw volume, positioned I/O of whole counts.
+// An open file or raw volume, positioned I/O of whole counts. A file with more than one name
+// (hard links) opens for reading only.
 // Files: Windows-form paths through the drive map. Volumes: "\\.\C:" and "\\.\PHYSICALDRIVEn"
 // open the image file or block device that the drive map names for raw access, nothing else.
 namespace platform {
@@ -22,6 +24,15 @@ public:
     File(File &&other) noexcept;
     File &operator=(File &&other) noexcept;
 
+    // Data still being produced while it is written (a pass filled on another thread):
+    // writeAt hands on only what is ready and fails when the rest will never be.
+    class Producer {
+    public:
+        virtual ~Producer() = default;
+        // Returns once the first `bytes` of the data are ready; false when they never will be.
+        virtual bool waitFor(uint64_t bytes) = 0;
+    };
+
     bool open(const QString &path, Access access, Disposition disposition, int flags = None);
     bool isOpen() const { return m_fd >= 0; }
     void close();
@@ -29,7 +40,9 @@ public:
 
     // Loops until the whole count moved; a short count is a failure (kErrorDiskFull for a full
     // volume or quota, kErrorHandleEof for a read past the end). *done gets the bytes moved.
-    bool writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t *done = nullptr);
+    // With a producer the data is written piece by piece as it becomes ready.
+    bool writeAt(uint64_t offset, const void *data, uint64_t length, uint64_t *done = nullptr,
+                 Producer *producer = nullptr);
     bool readAt(uint64_t offset, void *data, uint64_t length, uint64_t *done = nullptr);
     bool flush();                               // data to the medium (fdatasync)
     // Whether cached writes of 1 MiB or more start their way to the medium at once (on by
@@ -38,6 +51,14 @@ public:
     // turns it off: early writeback there left freed blocks holding their old content.
     void setEarlyWriteback(bool on) { m_earlyWriteback = on; }
     bool dropCache(uint64_t offset, uint64_t length); // next reads of the range come from the medium
+    // The parts of a file below `size` that hold data on the medium (blocks given to the file,
+    // whether written yet or not), in order, adjoining parts joined. The holes of a sparse file
+    // hold nothing. The whole [0, size) when the file system cannot tell; empty for size 0.
+    struct Range {
+        uint64_t offset = 0, length = 0;
+        bool operator==(const Range &) const = default;
+    };
+    QList<Range> allocatedRanges(uint64_t size) const;
     bool truncate(uint64_t length);
     int64_t size() const;                       // file length or volume size; -1 on failure
     // Whether path (a Windows path, not followed when it is a link) names this open file, not

@@ -44,11 +44,11 @@ bool linkToDir(const QString &host)
     return ::stat(enc(host).constData(), &target) == 0 && S_ISDIR(target.st_mode);
 }
 
-// Windows attributes of an entry already lstat'ed.
-uint32_t attributesOf(const QString &host, const struct stat &st)
+// Windows attributes of an entry already lstat'ed (freshTable: see attrs::lookup).
+uint32_t attributesOf(const QString &host, const struct stat &st, bool freshTable = true)
 {
     uint32_t bits = 0;
-    if (!attrs::lookup(host, st.st_dev, st.st_ino, &bits))
+    if (!attrs::lookup(host, st.st_dev, st.st_ino, &bits, freshTable))
         bits = S_ISDIR(st.st_mode) ? 0u : uint32_t(kAttrArchive);
     bits &= kSettable;
     if (S_ISDIR(st.st_mode))
@@ -66,6 +66,12 @@ bool statPath(const QString &path, Target *t, struct stat *st, bool forChange = 
 {
     if (!(forChange ? resolveForChange(path, t) : resolve(path, t)))
         return false;
+    if (t->statKnown) {
+        *st = t->st;
+        return true;
+    }
+    if (t->missing)
+        return fail(kErrorFileNotFound);   // its folder was there just now
     if (!lstatHost(t->host, st))
         return fail(errnoCode(errno, t->host));
     return true;
@@ -165,6 +171,16 @@ int64_t fileSize(const QString &path)
         return -1;
     setLastError(kErrorSuccess);
     return S_ISREG(st.st_mode) ? int64_t(st.st_size) : 0;
+}
+
+uint32_t linkCount(const QString &path)
+{
+    Target t;
+    struct stat st {};
+    if (!statPath(path, &t, &st))
+        return 0;
+    setLastError(kErrorSuccess);
+    return S_ISREG(st.st_mode) ? uint32_t(st.st_nlink) : 1u;
 }
 
 QDateTime lastWriteTime(const QString &path)
@@ -279,7 +295,7 @@ bool moveFile(const QString &from, const QString &to, bool writeThrough)
         return fail(kErrorNotSameDevice);
     QString target = dst.host;
     struct stat existing {};
-    if (lstatHost(dst.host, &existing)) {
+    if (!dst.missing && lstatHost(dst.host, &existing)) {
         // The name exists without case: only a change of case of the same entry goes on.
         const QString wanted = parentOf(dst.host) + u'/' + winpath::fileName(dst.win);
         if (existing.st_dev != st.st_dev || existing.st_ino != st.st_ino || wanted == src.host)
@@ -357,7 +373,7 @@ QList<DirEntry> listDirectory(const QString &path, bool *okOut)
             continue;
         DirEntry d;
         d.name = QFile::decodeName(e->d_name);
-        d.attributes = attributesOf(base + u'/' + d.name, st);
+        d.attributes = attributesOf(base + u'/' + d.name, st, out.isEmpty());   // the table checked once
         d.size = S_ISREG(st.st_mode) ? uint64_t(st.st_size) : 0;
         d.lastWrite = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
         out.append(d);

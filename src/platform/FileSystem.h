@@ -12,6 +12,8 @@
 // Whatever the callers decide, writes, renames and deletes that reach the host's own
 // system folders (/usr, /etc, /boot, /var, /proc, /sys, /dev, /bin, /sbin, /lib*, /opt, /srv,
 // /run, /snap, and "/" itself) fail with kErrorAccessDenied, also when reached through a link.
+// The file is judged as well as the path: the content of a file with other names (hard links),
+// which may lie in those folders, is never written or truncated.
 // Attributes live in the machine's state folder; new files read kAttrArchive.
 namespace platform::fs {
 
@@ -37,6 +39,9 @@ bool isFile(const QString &path);                         // regular file (not a
 bool isDir(const QString &path);                          // real folder (not a link)
 bool isLink(const QString &path);
 int64_t fileSize(const QString &path);                    // -1 on failure
+// Names of the file (hard links; 1 for a folder or link); 0 on failure. A file with more than one
+// opens for reading only: its other names may be anywhere on the host.
+uint32_t linkCount(const QString &path);
 QDateTime lastWriteTime(const QString &path);
 
 // Parent must exist. ownerOnly: only the current user may list, enter or change the folder.

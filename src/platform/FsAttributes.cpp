@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QMutex>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -44,7 +45,18 @@ struct Table {
 QMutex g_mutex;
 Table g_table;
 
-QString tablePath() { return Machine::current().statePath("attributes.json"); }
+// The table of the current machine; its folder is made once per machine (and again by save()
+// should it have gone), not on every lookup. Callers hold g_mutex.
+QString g_tableDir, g_tablePath;
+QString tablePath()
+{
+    const QString dir = Machine::current().dir();
+    if (dir != g_tableDir) {
+        g_tablePath = Machine::current().statePath("attributes.json");
+        g_tableDir = dir;
+    }
+    return g_tablePath;
+}
 
 // Reloads the table when the machine changed or another process rewrote the file.
 void refresh()
@@ -86,7 +98,9 @@ void save()
     // Written aside and renamed over the table (readers see the old or the new one); not
     // synced, as this is called for many files in a row during an erasure.
     const QString path = tablePath();
-    replaceFile(path, QJsonDocument(o).toJson(QJsonDocument::Compact), false);
+    const QByteArray data = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    if (!replaceFile(path, data, false) && errno == ENOENT)
+        replaceFile(Machine::current().statePath("attributes.json"), data, false);
     struct stat st {};
     if (::stat(enc(path).constData(), &st) == 0) {
         g_table.ino = st.st_ino;
@@ -122,10 +136,11 @@ bool below(const QString &key, const QString &root)
 }
 } // namespace
 
-bool lookup(const QString &real, uint64_t dev, uint64_t ino, uint32_t *bits)
+bool lookup(const QString &real, uint64_t dev, uint64_t ino, uint32_t *bits, bool fresh)
 {
     QMutexLocker lock(&g_mutex);
-    refresh();
+    if (fresh || g_table.dir != Machine::current().dir())
+        refresh();
     const auto it = g_table.entries.constFind(real);
     if (it == g_table.entries.cend() || it->dev != dev || it->ino != ino || it->born != birthTime(real))
         return false;

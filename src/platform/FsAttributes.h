@@ -9,7 +9,9 @@
 namespace platform::fsimpl::attrs {
 
 // Settable bits (read-only, hidden, system, archive, ...) of the entry; false when none recorded.
-bool lookup(const QString &real, uint64_t dev, uint64_t ino, uint32_t *bits);
+// fresh: the table is read again first when another process changed it; a caller looking up
+// many entries at once (a folder listing) checks once and passes false for the rest.
+bool lookup(const QString &real, uint64_t dev, uint64_t ino, uint32_t *bits, bool fresh = true);
 void store(const QString &real, uint64_t dev, uint64_t ino, uint32_t bits);
 // Drops the entry and everything recorded below it.
 void drop(const QString &real);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <climits>
 #include <dirent.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -130,6 +131,8 @@ void drainEvents()
                 dropAll();   // the queue cannot be read: trust nothing
             return;
         }
+        // A read that left room for another event of any length took every event queued.
+        const bool drained = size_t(len) + sizeof(inotify_event) + NAME_MAX + 1 <= sizeof buf;
         for (ssize_t off = 0; off < len;) {
             const auto *ev = reinterpret_cast<const inotify_event *>(buf + off);
             off += ssize_t(sizeof(inotify_event) + ev->len);
@@ -157,6 +160,8 @@ void drainEvents()
             if (f.count > kMaxNames)
                 dropAt(i);
         }
+        if (drained)
+            return;
     }
 }
 
@@ -197,13 +202,20 @@ bool build(const QByteArray &path, const struct stat &st, Folder *out)
 }
 } // namespace
 
-NameMatch findCaseVariant(const QString &hostDir, const QString &name, QString *actual)
+NameMatch findCaseVariant(const QString &hostDir, const QString &name, QString *actual, const dev_t *dev,
+                          const ino_t *ino)
 {
     const QByteArray path = QFile::encodeName(hostDir.isEmpty() ? u"/"_qs : hostDir);
     struct stat st {};
+    if (dev && ino) {
+        st.st_dev = *dev;
+        st.st_ino = *ino;
+    } else if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        return NameMatch::Unknown;
+    }
+
     struct statfs sfs {};
-    if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || ::statfs(path.constData(), &sfs) != 0
-        || !indexable(sfs.f_type))
+    if (::statfs(path.constData(), &sfs) != 0 || !indexable(sfs.f_type))
         return NameMatch::Unknown;
 
     QMutexLocker lock(&g_mutex);

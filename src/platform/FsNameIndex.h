@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <sys/types.h>
 
 // Case-insensitive lookup of names inside host folders without a folder scan per lookup.
 // A few recently used folders keep a hash of their names. Each is watched with inotify from
@@ -13,7 +14,9 @@ namespace platform::fsinternal {
 enum class NameMatch { None, Found, Unknown };
 // The entry of hostDir ("" is the root) equal to name without case. Unknown when the index
 // cannot say (file system not indexed, folder too large, several spellings): scan instead.
-NameMatch findCaseVariant(const QString &hostDir, const QString &name, QString *actual);
+// dev and ino, when given, are those of hostDir as the caller has just found them.
+NameMatch findCaseVariant(const QString &hostDir, const QString &name, QString *actual, const dev_t *dev = nullptr,
+                          const ino_t *ino = nullptr);
 
 // Drops every index (tests).
 void clearNameIndex();

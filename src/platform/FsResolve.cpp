@@ -1,9 +1,12 @@
 #include "FsResolve.h"
+#include "FsNameIndex.h"
+#include "FsShortNames.h"
 #include "Machine.h"
 #include "WinPath.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 
 #include <cerrno>
 #include <climits>
@@ -40,6 +43,135 @@ QString realpathOf(const QString &p)
     return {};
 }
 
+// --- remembered folders -------------------------------------------------------------------
+// A folder's host path as the drive map names it and its real path, for the folder part of the
+// paths that follow (most calls name entries of the folder the last one named). Only folders the
+// map reaches by their exact spelling are kept: while that path still names the same folder
+// (device and inode, not a link), the map would give the same answer, so one lstat stands for
+// the walk.
+struct Folder {
+    QString key;        // machine, drive map and cleaned Windows folder
+    QString lexical;    // host folder as the drive map names it
+    QString real;       // its real path
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+constexpr qsizetype kFolders = 8;
+QMutex g_foldersMutex;
+QList<Folder> g_folders;   // most recently used first
+
+// What identifies the map of one drive: a changed description gives other keys.
+QString driveKey(const DriveDesc &d)
+{
+    QString key = Machine::current().dir() + u'\n' + d.letter + u'\n' + d.hostRoot;
+    for (const DriveMount &m : d.mounts)
+        key += u'\n' + m.prefix + u'\x1f' + m.hostPath;
+    return key;
+}
+
+// The folder itself, not a link put in its place.
+bool sameFolder(const QString &lexical, dev_t dev, ino_t ino)
+{
+    struct stat st {};
+    return ::lstat(enc(lexical).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == dev && st.st_ino == ino;
+}
+
+// The remembered folder for key, checked against the host; false when there is none or it changed.
+bool rememberedFolder(const QString &key, Folder *out)
+{
+    QMutexLocker lock(&g_foldersMutex);
+    for (qsizetype i = 0; i < g_folders.size(); ++i) {
+        if (g_folders[i].key != key)
+            continue;
+        Folder f = g_folders[i];
+        if (!sameFolder(f.lexical, f.dev, f.ino)) {
+            g_folders.removeAt(i);
+            return false;
+        }
+        g_folders.move(i, 0);
+        *out = f;
+        return true;
+    }
+    return false;
+}
+
+// The host folder the drive map gives for the Windows components below the root when every
+// name is taken as written (mount prefixes compared as toHost compares them).
+QString exactHostFolder(const DriveDesc &d, QStringList names)
+{
+    QString base = d.hostRoot;
+    if (const DriveMount *m = mountFor(d, names)) {
+        base = m->hostPath;
+        names = names.mid(m->prefix.split(u'\\', Qt::SkipEmptyParts).size());
+    }
+    QString out = QDir::cleanPath(base);
+    for (const QString &n : names)
+        out += (out == u"/" ? QString() : u"/"_qs) + n;
+    return out;
+}
+
+void rememberFolder(const QString &key, const QString &lexical, const QString &real)
+{
+    struct stat st {};
+    if (real.isEmpty() || ::lstat(enc(lexical).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return;
+    QMutexLocker lock(&g_foldersMutex);
+    for (qsizetype i = 0; i < g_folders.size(); ++i)
+        if (g_folders[i].key == key)
+            g_folders.removeAt(i--);
+    g_folders.prepend({key, lexical, real, st.st_dev, st.st_ino});
+    while (g_folders.size() > kFolders)
+        g_folders.removeLast();
+}
+
+QString parentOf(const QString &host)
+{
+    const qsizetype cut = host.lastIndexOf(u'/');
+    return cut <= 0 ? u"/"_qs : host.left(cut);
+}
+
+bool isMountOrRoot(const DriveDesc &d, const QString &h)
+{
+    if (h == QDir::cleanPath(d.hostRoot))
+        return true;
+    for (const DriveMount &mount : d.mounts)
+        if (h == QDir::cleanPath(mount.hostPath))
+            return true;
+    return false;
+}
+
+// The entry `name` of a remembered folder as the drive map finds it: the exact spelling, else
+// the one spelling that matches without case, else an 8.3 name's long entry, else the name as
+// given (nothing there). False when only a scan of the folder could tell.
+bool lastNameIn(const Folder &folder, const QString &name, Target *t)
+{
+    const QString base = folder.real == u"/" ? QString() : folder.real;
+    t->host = base + u'/' + name;
+    if (::lstat(enc(t->host).constData(), &t->st) == 0) {
+        t->statKnown = true;
+    } else {
+        if (errno != ENOENT)
+            return false;
+        QString actual;
+        switch (fsinternal::findCaseVariant(folder.lexical, name, &actual, &folder.dev, &folder.ino)) {
+        case fsinternal::NameMatch::Unknown:
+            return false;
+        case fsinternal::NameMatch::Found:
+            t->host = base + u'/' + actual;
+            break;
+        case fsinternal::NameMatch::None:
+            actual = fsinternal::longNameForShort(folder.lexical, name);
+            if (!actual.isEmpty())
+                t->host = base + u'/' + actual;
+            else
+                t->missing = true;
+            break;
+        }
+    }
+    t->isRoot = false;
+    return true;
+}
+
 bool resolveImpl(const QString &winPath, Target *t)
 {
     const QString stripped = winpath::stripLongPrefix(winPath);
@@ -66,25 +198,47 @@ bool resolveImpl(const QString &winPath, Target *t)
         return fail(kErrorFveLockedVolume);
     if (d->notReady || d->hostRoot.isEmpty())
         return fail(kErrorNotReady);
-    const auto host = m.toHost(clean);
-    if (!host)
-        return fail(kErrorPathNotFound);
-
-    const QString h = QDir::cleanPath(*host);
-    bool isRoot = parts.size() == 1 || h == QDir::cleanPath(d->hostRoot);
-    for (const DriveMount &mount : d->mounts)
-        isRoot = isRoot || h == QDir::cleanPath(mount.hostPath);
 
     t->win = clean;
     t->drive = letter;
     t->quota = d->quota;
-    t->isRoot = isRoot;
+    t->statKnown = t->missing = false;
+
+    // The folder part through a remembered folder, when the path is an entry of one (and not
+    // itself where a mount begins): the last name is looked up there as the drive map would.
+    const QStringList below = parts.mid(1);
+    const bool hasFolder = !below.isEmpty();
+    QString folderKey;
+    Folder folder;
+    bool remembered = false;
+    if (hasFolder) {
+        folderKey = driveKey(*d) + u'\n' + winpath::join(parts.first(), below.mid(0, below.size() - 1).join(u'\\'));
+        remembered = rememberedFolder(folderKey, &folder) && !isMountOrRoot(*d, exactHostFolder(*d, below));
+        if (remembered && lastNameIn(folder, below.last(), t))
+            return enc(t->host).size() < PATH_MAX || fail(kErrorFilenameExcedRange);
+    }
+
+    const auto mapped = m.toHost(clean);
+    if (!mapped)
+        return fail(kErrorPathNotFound);
+    const QString h = QDir::cleanPath(*mapped);
     // The host takes no path this long in one call: too long, not a folder that is refused.
     if (enc(h).size() >= PATH_MAX)
         return fail(kErrorFilenameExcedRange);
-    t->host = realHostPath(h, isRoot);
+    t->isRoot = parts.size() == 1 || isMountOrRoot(*d, h);
+    if (remembered && !t->isRoot && parentOf(h) == folder.lexical) {
+        // Another spelling of the last name (or none): the folder is still the remembered one.
+        t->host = (folder.real == u"/" ? QString() : folder.real) + h.mid(h.lastIndexOf(u'/'));
+        return true;
+    }
+    t->host = realHostPath(h, t->isRoot);
     if (t->host.isEmpty())
         return fail(kErrorAccessDenied);   // a folder on the way cannot be resolved
+    if (hasFolder && !t->isRoot) {
+        const QString lexicalFolder = parentOf(h);
+        if (lexicalFolder == exactHostFolder(*d, below.mid(0, below.size() - 1)))
+            rememberFolder(folderKey, lexicalFolder, parentOf(t->host));
+    }
     return true;
 }
 } // namespace

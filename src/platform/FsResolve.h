@@ -2,6 +2,7 @@
 #include "WinError.h"
 #include <QString>
 #include <cstdint>
+#include <sys/stat.h>
 
 // Internal to the file layer: Windows path -> real host path, and the system-folder guard.
 namespace platform::fsimpl {
@@ -12,9 +13,14 @@ struct Target {
     QChar drive;        // upper-case letter
     qint64 quota = 0;   // drive quota in bytes, 0 = none
     bool isRoot = false; // a drive or mount root
+    bool statKnown = false; // st holds what lstat(host) gave while resolving
+    bool missing = false;   // found not there while resolving
+    struct stat st {};
 };
 
-// Maps a Windows path. On failure sets lastError() and returns false.
+// Maps a Windows path. On failure sets lastError() and returns false. The host folders of recent
+// paths are remembered with the folder's device and inode and checked against them on every
+// use (one stat), so a folder renamed, replaced or turned into a link is resolved again.
 bool resolve(const QString &winPath, Target *t);
 // As resolve, and refuses (kErrorAccessDenied) paths that reach the host's system folders
 // or what the machine keeps from changes (Machine::refusesChange).

@@ -397,7 +397,14 @@ std::optional<QString> Machine::toHost(const QString &winPath) const
     if (const auto inProgramFolder = programFolderHost(names))
         return inProgramFolder;
     names.removeFirst();   // the root
-    for (const DriveMount &m : d->mounts) {
+    if (const DriveMount *m = mountFor(*d, names))
+        return joinHost(m->hostPath, names.mid(m->prefix.split(u'\\', Qt::SkipEmptyParts).size()));
+    return joinHost(d->hostRoot, names);
+}
+
+const DriveMount *mountFor(const DriveDesc &drive, const QStringList &names)
+{
+    for (const DriveMount &m : drive.mounts) {
         const QStringList prefix = m.prefix.split(u'\\', Qt::SkipEmptyParts);
         if (prefix.size() > names.size())
             continue;
@@ -405,9 +412,9 @@ std::optional<QString> Machine::toHost(const QString &winPath) const
         for (qsizetype i = 0; i < prefix.size() && match; ++i)
             match = prefix[i].compare(names[i], Qt::CaseInsensitive) == 0;
         if (match)
-            return joinHost(m.hostPath, names.mid(prefix.size()));
+            return &m;
     }
-    return joinHost(d->hostRoot, names);
+    return nullptr;
 }
 
 QString Machine::fromHost(const QString &hostPath) const

@@ -49,6 +49,10 @@ struct DriveDesc {
     bool operator==(const DriveDesc &) const = default;
 };
 
+// The mount of a drive that holds a path given as its names below the drive root: the first
+// whose prefix the names start with (compared without case); nullptr when none does.
+const DriveMount *mountFor(const DriveDesc &drive, const QStringList &names);
+
 struct ProfileDesc {
     QString userName;
     QString sid;

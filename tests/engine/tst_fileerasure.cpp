@@ -8,11 +8,12 @@
 #include "platform/WinPath.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = platform::fs;
 namespace wp = platform::winpath;
@@ -118,7 +119,7 @@ private slots:
     void cleanupTestCase() { delete m_thread; }
 
     // Two chunks (256 MiB and one byte at 256 MiB), every pass on the medium before the next,
-    // then emptied and gone: a second name of the same data (hard link) ends empty.
+    // then emptied and gone: a handle the test holds on the file sees it empty.
     void twoChunkFile()
     {
         const QString path = QStringLiteral("D:\\Big\\big.bin");
@@ -131,8 +132,8 @@ private slots:
                 QCOMPARE(f.write(block), qint64(block.size()));
             QCOMPARE(f.write("\x77", 1), qint64(1));
         }
-        const QString keep = m_machine.dir() + QStringLiteral("/big-keep.bin");
-        QCOMPARE(QProcess::execute(QStringLiteral("ln"), {m_machine.host(path), keep}), 0);
+        QFile keep(m_machine.host(path));
+        QVERIFY(keep.open(QIODevice::ReadOnly));
 
         QCOMPARE(erase(path, kDoD3), 1);
 
@@ -158,10 +159,11 @@ private slots:
         QCOMPARE(m_bytes, int64_t(kChunk + 1));
         QCOMPARE(m_service->m_currentFileBytes, int64_t(kChunk + 1));
         QCOMPARE(m_service->m_erasedBytes, int64_t(kChunk + 1));
-        QCOMPARE(QFileInfo(keep).size(), qint64(0));        // emptied on the medium
+        struct stat kept {};
+        QCOMPARE(::fstat(keep.handle(), &kept), 0);
+        QCOMPARE(qint64(kept.st_size), qint64(0));           // emptied on the medium
         QVERIFY(!m_machine.hostExists(path));
         QVERIFY(fs::listDirectory("D:\\Big").isEmpty());     // not left under another name
-        QFile::remove(keep);
     }
 
     // The cases that must not end as "erased", and what each leaves behind.
@@ -356,8 +358,9 @@ private slots:
         QCOMPARE(fs::attributes(path), uint32_t(fs::kAttrNormal));
     }
 
-    // Offsets past 4 GiB (a sparse file): the chunk at 4 GiB lands there, and only the bytes
-    // that were written are counted. Every write below 4 GiB is refused, so the file stays.
+    // Offsets past 4 GiB (a sparse file): only its two data blocks are written, the one at
+    // 4 GiB lands there, and only the bytes that were written are counted. The write below
+    // 4 GiB is refused, so the file stays.
     void chunkBeyond4GiB()
     {
         constexpr uint64_t k4GiB = uint64_t(1) << 32;
@@ -372,7 +375,9 @@ private slots:
         m_rec.allow = [](bool write, uint64_t offset) { return !write || offset >= (uint64_t(1) << 32); };
         QCOMPARE(erase(path), 0);
         const QList<Recorder::Op> writes = m_rec.writes();
-        QCOMPARE(writes.size(), 17);
+        QCOMPARE(writes.size(), 2);
+        QCOMPARE(writes.first().offset, uint64_t(0));
+        QVERIFY(!writes.first().ok);
         QCOMPARE(writes.last().offset, k4GiB);
         QCOMPARE(writes.last().length, uint64_t(2));
         QVERIFY(writes.last().ok);
@@ -412,6 +417,45 @@ private slots:
         QVERIFY(!m_machine.hostExists(wp::join(plainFolder, name)));
         QVERIFY(fs::listDirectory(plainFolder).isEmpty());
         QCOMPARE(m_service->m_erasedBytes, int64_t(6));
+    }
+
+    // A file with more than one name (hard links) is one file: overwriting it through one name
+    // would empty it under every other name too, also one outside what was chosen. It is
+    // never overwritten; the item fails with the reason and both names keep their content.
+    void hardLinkedFileStays_data()
+    {
+        QTest::addColumn<QString>("otherName");   // host path of the second name; "" beside the file
+        QTest::newRow("second name in the same folder") << QString();
+        QTest::newRow("second name in a host folder outside the drive")
+            << QStringLiteral("/var/tmp/kvf-fileerasure-linked-%1").arg(QCoreApplication::applicationPid());
+    }
+    void hardLinkedFileStays()
+    {
+        QFETCH(QString, otherName);
+        const QString path = QStringLiteral("D:\\Hard\\chosen.txt");
+        const QByteArray content("content of both names");
+        QString other = otherName.isEmpty() ? m_machine.host("D:\\Hard\\other.txt") : otherName;
+        {
+            QDir().mkpath(QFileInfo(other).absolutePath());
+            QFile f(other);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(content), qint64(content.size()));
+        }
+        const auto removeOther = qScopeGuard([&] { QFile::remove(other); });
+        m_machine.makeDir("D:\\Hard");
+        if (::link(QFile::encodeName(other).constData(), QFile::encodeName(m_machine.host(path)).constData()) != 0)
+            QSKIP("the second name cannot be made here (another file system)");
+
+        QCOMPARE(erase(path), 0);
+
+        QCOMPARE(m_machine.readFile(path), content);
+        QFile f(other);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), content);
+        QVERIFY(m_rec.writes().isEmpty());
+        QCOMPARE(m_service->m_erasedBytes, int64_t(0));
+        QVERIFY2(logLines().join('\n').contains("the file has other names"), qPrintable(logLines().join('\n')));
+        QVERIFY(fs::deleteFile(path));
     }
 
     // A link is removed itself; the file it points at keeps its content.

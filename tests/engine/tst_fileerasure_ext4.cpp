@@ -2,6 +2,7 @@
 #include "support_servicelog.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
+#include "engine/DiskIO.h"
 #include "engine/MainWipeThread.h"
 #include "platform/FileSystem.h"
 #include "support_loopmount.h"
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
+
+#include <sys/statvfs.h>
 
 namespace fs = platform::fs;
 
@@ -115,6 +118,20 @@ int byteAt(const QString &image, qint64 offset)
     const QByteArray b = f.read(1);
     return b.isEmpty() ? -1 : uint8_t(b[0]);
 }
+
+// Free bytes of the file system holding path.
+qint64 freeBytes(const QString &path)
+{
+    struct statvfs sv {};
+    return ::statvfs(QFile::encodeName(path).constData(), &sv) == 0 ? qint64(sv.f_bfree) * qint64(sv.f_frsize) : -1;
+}
+
+// Refuses the writes at or past an offset, as a medium that fails there.
+struct RefuseWrites : DiskIoObserver {
+    explicit RefuseWrites(uint64_t from) : m_from(from) {}
+    bool beforeTransfer(bool write, uint64_t offset, uint64_t) override { return !write || offset < m_from; }
+    uint64_t m_from;
+};
 
 } // namespace
 
@@ -243,11 +260,19 @@ private slots:
         QCOMPARE(m_machine.readFile("E:\\keep.txt"), keepContent);
     }
 
-    // A sparse file whose holes need more room than the volume has: the overwrite runs out of
-    // space, and the file must stay whole where it was not reached, counted as not erased.
-    void sparseFileOnFullVolumeFails()
+    // A sparse file of 1 GiB on a volume of 64 MiB: only the ranges that hold data are
+    // overwritten (the holes hold nothing), so the erasure completes, and an overwrite that fails
+    // on the way leaves the volume no fuller than it was.
+    void sparseFileOnSmallVolume_data()
     {
-        const QString image = m_machine.dir() + "/ext4-full.img";
+        QTest::addColumn<bool>("failTail");   // the writes of the last data range are refused
+        QTest::newRow("erased") << false;
+        QTest::newRow("a write fails") << true;
+    }
+    void sparseFileOnSmallVolume()
+    {
+        QFETCH(bool, failTail);
+        const QString image = m_machine.dir() + "/ext4-small.img";
         const QString mountDir = m_machine.driveHost('E');
         auto removeImage = qScopeGuard([&] { QFile::remove(image); });
         QString error;
@@ -256,16 +281,25 @@ private slots:
         if (!mount.mount(image, mountDir, &error))
             QSKIP(qPrintable("loop mount not available: " + error));
 
-        const QByteArray headTag = "KVF-SPARSE-HEAD-", tailTag = "KVF-SPARSE-TAIL-";
-        const qint64 size = 200 * kMiB;
+        const QByteArray row = failTail ? "F" : "E";
+        const QByteArray headTag = "KVF-SPARSE-HEAD-" + row, midTag = "KVF-SPARSE-MID-" + row,
+                         tailTag = "KVF-SPARSE-TAIL-" + row;
+        const qint64 size = 1024 * kMiB, midAt = 300 * kMiB, tailAt = size - kMiB;
         {
             QFile f(mountDir + "/sparse.bin");
             QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.write(markerLines(headTag, kMiB)) == kMiB);
-            QVERIFY(f.seek(size - kMiB) && f.write(markerLines(tailTag, kMiB)) == kMiB);
+            QCOMPARE(f.write(markerLines(headTag, kMiB)), kMiB);
+            QVERIFY(f.seek(midAt));
+            QCOMPARE(f.write(markerLines(midTag, 64 * 1024)), qint64(64 * 1024));
+            QVERIFY(f.seek(tailAt));
+            QCOMPARE(f.write(markerLines(tailTag, kMiB)), kMiB);
         }
         QCOMPARE(loopmount::run({"sync"}), 0);
+        const qint64 freeBefore = freeBytes(mountDir);
 
+        RefuseWrites refuse(failTail ? uint64_t(tailAt) : UINT64_MAX);
+        m_thread->setDiskIoObserver(&refuse);
+        const auto noObserver = qScopeGuard([&] { m_thread->setDiskIoObserver(nullptr); });
         ErasureItem item;
         item.m_path = QStringLiteral("E:\\sparse.bin");
         item.m_algorithm = kZeroes;
@@ -277,15 +311,25 @@ private slots:
         const auto outcome = m_thread->RecordItemOutcome(MainWipeThread::OutcomeFile, r);
         m_thread->m_currentItem = nullptr;
 
-        QCOMPARE(r, 0);
-        QCOMPARE(outcome, MainWipeThread::Failed);
-        QCOMPARE(m_service->m_erasedBytes, int64_t(0));
-        QCOMPARE(QFileInfo(mountDir + "/sparse.bin").size(), size);
-        QFile f(mountDir + "/sparse.bin");
-        QVERIFY(f.open(QIODevice::ReadOnly) && f.seek(size - kMiB));
-        QCOMPARE(f.read(kMiB), markerLines(tailTag, kMiB));
-        f.close();
-        QVERIFY(QFile::remove(mountDir + "/sparse.bin"));
+        QVERIFY2(freeBytes(mountDir) >= freeBefore, "the volume is fuller than before the erasure");
+        if (failTail) {
+            QCOMPARE(r, 0);
+            QCOMPARE(outcome, MainWipeThread::Failed);
+            QCOMPARE(m_service->m_erasedBytes, kMiB + 64 * 1024);   // the ranges before the tail
+            QCOMPARE(QFileInfo(mountDir + "/sparse.bin").size(), size);
+            QFile f(mountDir + "/sparse.bin");
+            QVERIFY(f.open(QIODevice::ReadOnly) && f.seek(tailAt));
+            QCOMPARE(f.read(kMiB), markerLines(tailTag, kMiB));
+            f.close();
+            QVERIFY(QFile::remove(mountDir + "/sparse.bin"));
+            return;
+        }
+        QVERIFY2(r == 1, qPrintable(logText()));
+        QCOMPARE(outcome, MainWipeThread::Completed);
+        QCOMPARE(m_service->m_erasedBytes, 2 * kMiB + 64 * 1024);   // the data ranges, not the holes
+        QVERIFY(!fs::exists("E:\\sparse.bin"));
+        QVERIFY2(mount.unmount(&error), qPrintable(error));
+        QCOMPARE(loopmount::foundIn(image, {headTag, midTag, tailTag}), QList<QByteArray>{});
     }
 };
 

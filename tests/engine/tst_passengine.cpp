@@ -160,6 +160,7 @@ private slots:
     void refusals();
     void stopBetweenPasses();
     void randomPassesDifferPassToPassAndChunkToChunk();
+    void bytePassesAfterOtherPasses();
     void readBackMismatchFails_data();
     void readBackMismatchFails();
     void verifyChunk();
@@ -337,6 +338,25 @@ void TestPassEngine::stopBetweenPasses()
     wrapper.setStopCheck([this] { return m_spy.writes >= 2; });
     QVERIFY(!wrapper.Wipe(0, m_buffers.workBuffer(), kLength, &m_file, kFileGeometry, 9, 0));
     QCOMPARE(m_spy.writes, 2);
+}
+
+// A byte pass is written from a buffer that holds it, whatever came before: a fresh buffer
+// (zeroes already), after a random pass, after a pass of another byte.
+void TestPassEngine::bytePassesAfterOtherPasses()
+{
+    constexpr int kPseudoRandom = 6, kRcmp = 3, kZeroes = 17;
+    const QByteArray zeroes(int(kLength), '\0');
+    WipeBuffers fresh;
+    QVERIFY(fresh.allocate(kLength + 1, kLength));
+    WipingWrapper wrapper(m_io, fresh);
+    for (const int before : {-1, kPseudoRandom, kRcmp, kZeroes}) {
+        if (before >= 0) {
+            QVERIFY(wrapper.Wipe(0, fresh.workBuffer(), kLength, &m_file, kFileGeometry, before, 0));
+            QCOMPARE(hostBytes() == zeroes, before == kZeroes);
+        }
+        QVERIFY(wrapper.Wipe(0, fresh.workBuffer(), kLength, &m_file, kFileGeometry, kZeroes, 0));
+        QCOMPARE(hostBytes(), zeroes);
+    }
 }
 
 void TestPassEngine::randomPassesDifferPassToPassAndChunkToChunk()

@@ -5,7 +5,10 @@
 #include <QtTest>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 
 using namespace platform;
 namespace pfs = platform::fs;
@@ -181,6 +184,48 @@ private slots:
         QVERIFY(!f.isAt("C:\\Id\\link.txt"));
         f.close();
         QVERIFY(!f.isAt("C:\\Id\\b.txt"));
+    }
+
+    // The parts of a file that hold data: the holes of a sparse file are left out, blocks given
+    // to the file but not written yet (they may still hold what was there) are kept in.
+    void allocatedRanges()
+    {
+        FakeMachine m;
+        m.install();
+        constexpr uint64_t kMiB = 1 << 20;
+        const QString host = m.host("C:\\sparse.bin");
+        m.writeFile("C:\\sparse.bin", QByteArray(8192, 'a'));
+        {
+            QFile f(host);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(kMiB) && f.write(QByteArray(4096, 'b')) == 4096);
+            QVERIFY(f.resize(4 * kMiB));
+        }
+        File f;
+        QVERIFY(f.open("C:\\sparse.bin", File::Read, File::OpenExisting));
+        const QList<File::Range> sparse{{0, 8192}, {kMiB, 4096}};
+        QCOMPARE(f.allocatedRanges(4 * kMiB), sparse);
+        QCOMPARE(f.allocatedRanges(6000), (QList<File::Range>{{0, 6000}}));   // cut at the size given
+        QVERIFY(f.allocatedRanges(0).isEmpty());
+        f.close();
+
+        m.writeFile("C:\\full.bin", QByteArray(10000, 'c'));
+        QVERIFY(f.open("C:\\full.bin", File::Read, File::OpenExisting));
+        QCOMPARE(f.allocatedRanges(10000), (QList<File::Range>{{0, 10000}}));
+        f.close();
+
+        // Only file systems that report unwritten blocks as such (the others call them holes).
+        struct statfs sfs {};
+        QVERIFY(::statfs(QFile::encodeName(m.host("C:\\")).constData(), &sfs) == 0);
+        if (sfs.f_type == 0xEF53 || sfs.f_type == 0x58465342) {   // ext4, xfs
+            m.writeFile("C:\\unwritten.bin", QByteArray());
+            const int fd = ::open(QFile::encodeName(m.host("C:\\unwritten.bin")).constData(), O_RDWR);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::fallocate(fd, 0, off_t(kMiB), off_t(64 * 1024)), 0);
+            QCOMPARE(::ftruncate(fd, off_t(2 * kMiB)), 0);
+            ::close(fd);
+            QVERIFY(f.open("C:\\unwritten.bin", File::Read, File::OpenExisting));
+            QCOMPARE(f.allocatedRanges(2 * kMiB), (QList<File::Range>{{kMiB, 64 * 1024}}));
+        }
     }
 
     void rawVolumeOpen_data()

@@ -241,6 +241,35 @@ private slots:
         QCOMPARE(m.readFile("C:\\Keep\\Tree\\u.txt"), QByteArray("tree"));
     }
 
+    // Paths keep naming what is there now after their folder was used: a folder swapped for
+    // another, turned into a link, or joined by an entry in the exact spelling of a name that
+    // had matched another spelling.
+    void foldersChangedAfterUse()
+    {
+        FakeMachine m;
+        m.install();
+        m.writeFile("C:\\Work\\Sub\\a.txt", "first");
+        QCOMPARE(pfs::fileSize("C:\\Work\\Sub\\a.txt"), int64_t(5));
+        // The folder renamed away and a new one made under its name.
+        QVERIFY(QDir().rename(m.host("C:\\Work\\Sub"), m.host("C:\\Work\\Old")));
+        m.writeFile("C:\\Work\\Sub\\a.txt", "second!");
+        QCOMPARE(pfs::fileSize("C:\\Work\\Sub\\a.txt"), int64_t(7));
+        // The folder replaced by a link to the old one: entries are reached, never written through it.
+        QVERIFY(QDir(m.host("C:\\Work\\Sub")).removeRecursively());
+        QVERIFY(QFile::link(m.host("C:\\Work\\Old"), m.host("C:\\Work\\Sub")));
+        QVERIFY(pfs::isLink("C:\\Work\\Sub"));
+        QVERIFY(!pfs::isDir("C:\\Work\\Sub"));
+        QVERIFY(pfs::writeAll("C:\\Work\\Sub\\b.txt", "through"));   // as before: the real folder is judged
+        QVERIFY(m.hostExists("C:\\Work\\Old\\b.txt"));
+        // A name met in another spelling first: once the exact spelling exists, it is the one.
+        m.writeFile("C:\\Case\\DATA\\x.txt", "upper");
+        QCOMPARE(pfs::fileSize("C:\\Case\\Data\\x.txt"), int64_t(5));
+        m.writeFile("C:\\Case\\Data\\x.txt", "exact!");
+        QCOMPARE(pfs::fileSize("C:\\Case\\Data\\x.txt"), int64_t(6));
+        QVERIFY(pfs::deleteFile("C:\\Case\\Data\\x.txt"));
+        QCOMPARE(m.readFile("C:\\Case\\DATA\\x.txt"), QByteArray("upper"));
+    }
+
     void errorCodes_data()
     {
         QTest::addColumn<QString>("op");

@@ -20,6 +20,9 @@ namespace {
 QString probeName() { return QString("kvf-safetynet-probe-%1").arg(getpid()); }
 QString probeHost() { return "/var/tmp/" + probeName(); }
 QString sourceName() { return QString("kvf-safetynet-source-%1").arg(getpid()); }
+// A file of the host's system folders that a drive file is a second name of (a hard link).
+QString linkedHost() { return QString("/var/tmp/kvf-safetynet-linked-%1").arg(getpid()); }
+const QByteArray kLinkedContent("system file content");
 
 // In dir: "a" leads 15 levels down a tree of 200-character names, and "b" there goes 6 levels
 // further and then back up to /var/tmp. "a\b" fits a path, but its resolved form does not.
@@ -99,6 +102,12 @@ void netMachine(FakeMachine &m)
     QFile src("/tmp/" + sourceName());
     QVERIFY(src.open(QIODevice::WriteOnly));
     src.write("source");
+    QFile linked(linkedHost());
+    QVERIFY(linked.open(QIODevice::WriteOnly));
+    QCOMPARE(linked.write(kLinkedContent), qint64(kLinkedContent.size()));
+    linked.close();
+    // Only where the test folder and /var/tmp share a file system; the rows that need it skip otherwise.
+    ::link(QFile::encodeName(linkedHost()).constData(), QFile::encodeName(d + "/hard.txt").constData());
 }
 
 bool run(const QString &op, const QString &path, const QString &other)
@@ -140,6 +149,7 @@ private slots:
     void cleanup()
     {
         QFile::remove("/tmp/" + sourceName());
+        QFile::remove(linkedHost());
         const QFileInfo probe(probeHost());
         if (probe.isDir() && !probe.isSymLink())
             QDir(probeHost()).removeRecursively();
@@ -176,6 +186,10 @@ private slots:
         QTest::newRow("link resolving past the length limit") << "writeAll" << "D:\\a\\b\\" + p << "";
         QTest::newRow("mkdir past the length limit") << "createDirectory" << "D:\\a\\b\\" + p << "";
         QTest::newRow("rename past the length limit") << "moveFile" << "D:\\f.txt" << "D:\\a\\b\\" + p;
+        // The file is judged, not only the name: a second name of a system file is still that file.
+        QTest::newRow("hard link to a file in /var/tmp, opened for write") << "openForWrite" << "D:\\hard.txt" << "";
+        QTest::newRow("hard link to a file in /var/tmp, rewritten") << "writeAll" << "D:\\hard.txt" << "";
+        QTest::newRow("hard link to a file in /var/tmp, appended to") << "append" << "D:\\hard.txt" << "";
         QTest::newRow("volume path with dots") << "openVolume" << "\\\\.\\D:\\..\\..\\etc\\passwd" << "";
         QTest::newRow("volume without image") << "openVolume" << "\\\\.\\R:" << "";
     }
@@ -187,6 +201,8 @@ private slots:
         FakeMachine m;
         DeepTreeRemover remover{m};
         netMachine(m);
+        if (path.contains("hard.txt") && !m.hostExists(path))
+            QSKIP("the test folder and /var/tmp are on different file systems");
         Machine::current().setElevated(true);
         QVERIFY(!run(op, path, other));
         const WinError e = lastError();
@@ -198,6 +214,25 @@ private slots:
         QVERIFY(QFileInfo::exists("/etc/passwd"));
         QVERIFY(QFileInfo::exists("/tmp/" + sourceName()));
         QVERIFY(pfs::pendingRenames().isEmpty());
+        QFile linked(linkedHost());
+        QVERIFY(linked.open(QIODevice::ReadOnly));
+        QCOMPARE(linked.readAll(), kLinkedContent);
+    }
+
+    // A folder that was used and then turned into a link to a system folder: the next write
+    // through it is judged where it really goes.
+    void folderTurnedIntoLinkAfterUse()
+    {
+        FakeMachine m;
+        DeepTreeRemover remover{m};
+        netMachine(m);
+        QVERIFY(pfs::writeAll("D:\\sub\\first.txt", "ok"));
+        QVERIFY(pfs::writeAll("D:\\sub\\second.txt", "ok"));
+        QVERIFY(QDir(m.driveHost('D') + "/sub").removeRecursively());
+        QVERIFY(QFile::link("/var/tmp", m.driveHost('D') + "/sub"));
+        QVERIFY(!pfs::writeAll("D:\\sub\\" + probeName(), "probe"));
+        QCOMPARE(lastError(), WinError(kErrorAccessDenied));
+        QVERIFY(!QFileInfo::exists(probeHost()));
     }
 
     void readsAndLinkRemovalAllowed()
@@ -219,6 +254,15 @@ private slots:
         QVERIFY(!QFileInfo(m.driveHost('D') + "/toEtc").isSymLink());
         QVERIFY(QFileInfo::exists("/etc/passwd"));
         QVERIFY(QFileInfo("/var/tmp").isDir());
+        // A second name of a system file may be read and removed: its other name keeps the content.
+        if (m.hostExists("D:\\hard.txt")) {
+            QVERIFY(pfs::readAll("D:\\hard.txt", &data));
+            QCOMPARE(data, kLinkedContent);
+            QVERIFY(pfs::deleteFile("D:\\hard.txt"));
+            QFile linked(linkedHost());
+            QVERIFY(linked.open(QIODevice::ReadOnly));
+            QCOMPARE(linked.readAll(), kLinkedContent);
+        }
     }
 };
 
