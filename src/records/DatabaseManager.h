@@ -1,6 +1,7 @@
 #pragma once
 #include "records/DatabaseMessage.h"
 #include "records/DatabaseRecords.h"
+#include "records/ItemPageRecords.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -112,6 +113,19 @@ public:
     // Every process, newest first (for the Reports page); false on a query error.
     bool ListProcesses(QList<ProcessListRow> *rows);
 
+    // ---- paged item loaders (reports of any size; DatabaseItemPages.cpp) ----
+    // Failures go to lastError() only: the caller tells the user.
+    // One total per table and stored status text of the process.
+    bool LoadItemTotals(const QString &processId, QList<ItemStatusTotal> *totals);
+    // The rows with afterId < row id <= lastId in stored order, at most limit of them;
+    // *nextAfterId gets the id of the last row returned (unchanged when none).
+    bool LoadFileDataPage(const QString &processId, quint64 afterId, quint64 lastId, int limit,
+                          QList<FileDataRecord> *rows, quint64 *nextAfterId);
+    bool LoadDeletedDataPage(const QString &processId, quint64 afterId, quint64 lastId, int limit,
+                             QList<DeletedDataRecord> *rows, quint64 *nextAfterId);
+    bool LoadEraseVolumePage(const QString &processId, quint64 afterId, quint64 lastId, int limit,
+                             QList<EraseVolumeRecord> *rows, quint64 *nextAfterId);
+
     // ---- renames: a stored process gets its cloud id (all its rows move with it) ----
     bool RenameFileDataProcessId(const QString &oldId, const QString &newId);
     bool RenameDeletedDataProcessId(const QString &oldId, const QString &newId);
@@ -142,6 +156,8 @@ private:
     void report(const DatabaseMessage &message);
     bool claimLocalNumber(quint64 number);
     bool rename(const QString &oldId, const QString &newId, const char *childTable);
+    bool loadItemPage(const char *sql, const QString &processId, quint64 afterId, quint64 lastId,
+                      int limit, QList<QStringList> *rows, quint64 *nextAfterId);
 
     mutable QRecursiveMutex m_lock;
     st_mysql *m_db = nullptr;
