@@ -2,6 +2,8 @@
 
 #include <QMutexLocker>
 
+#include <mysqld_error.h>
+
 #include <utility>
 
 namespace {
@@ -59,14 +61,24 @@ bool DatabaseManager::LoadItemTotals(const QString &processId, QList<ItemStatusT
     return true;
 }
 
-bool DatabaseManager::loadItemPage(const char *sql, const QString &processId, quint64 afterId,
-                                   quint64 lastId, int limit, QList<QStringList> *rows,
-                                   quint64 *nextAfterId)
+// The rows of a page come by the process index, which holds the row ids in order: the server
+// goes to the first row of the page at once (keyset paging), so every page costs alike.
+bool DatabaseManager::loadItemPage(const char *table, const char *index, const char *columns,
+                                   const QString &processId, quint64 afterId, quint64 lastId, int limit,
+                                   QList<QStringList> *rows, quint64 *nextAfterId)
 {
     QMutexLocker lock(&m_lock);
     rows->clear();
-    if (!query(sql, {processId, QVariant::fromValue(afterId), QVariant::fromValue(lastId), qMax(limit, 1)},
-               rows, Retry::Always)) {
+    const QVariantList params{processId, QVariant::fromValue(afterId), QVariant::fromValue(lastId), qMax(limit, 1)};
+    const auto sql = [&](bool forced) {
+        return QByteArray("SELECT Id, ") + columns + " FROM " + table
+               + (forced ? QByteArray(" FORCE INDEX (") + index + ")" : QByteArray())
+               + " WHERE ProcessID = ? AND Id > ? AND Id <= ? ORDER BY Id LIMIT ?";
+    };
+    bool ok = query(sql(true).constData(), params, rows, Retry::Always);
+    if (!ok && m_errno == ER_KEY_DOES_NOT_EXISTS)   // a table made without the index
+        ok = query(sql(false).constData(), params, rows, Retry::Always);
+    if (!ok) {
         rows->clear();
         return false;
     }
@@ -79,9 +91,8 @@ bool DatabaseManager::LoadFileDataPage(const QString &processId, quint64 afterId
                                        int limit, QList<FileDataRecord> *out, quint64 *nextAfterId)
 {
     QList<QStringList> rows;
-    const bool ok = loadItemPage("SELECT Id, FileName, FilePath, FileSize, FileStatus, FileStartTime, FileEndTime,"
-                                 " Error FROM KestrovaFileData WHERE ProcessID = ? AND Id > ? AND Id <= ?"
-                                 " ORDER BY Id LIMIT ?",
+    const bool ok = loadItemPage("KestrovaFileData", "idx_filedata_process",
+                                 "FileName, FilePath, FileSize, FileStatus, FileStartTime, FileEndTime, Error",
                                  processId, afterId, lastId, limit, &rows, nextAfterId);
     return toRecords<7>(ok, rows, out);
 }
@@ -90,9 +101,9 @@ bool DatabaseManager::LoadDeletedDataPage(const QString &processId, quint64 afte
                                           int limit, QList<DeletedDataRecord> *out, quint64 *nextAfterId)
 {
     QList<QStringList> rows;
-    const bool ok = loadItemPage("SELECT Id, DriveLetter, DriveLabel, TotalUnusedSpace, ErasedUnusedSpace, Status,"
-                                 " FileStartTime, FileEndTime FROM KestrovaDeletedData"
-                                 " WHERE ProcessID = ? AND Id > ? AND Id <= ? ORDER BY Id LIMIT ?",
+    const bool ok = loadItemPage("KestrovaDeletedData", "idx_deleteddata_process",
+                                 "DriveLetter, DriveLabel, TotalUnusedSpace, ErasedUnusedSpace, Status,"
+                                 " FileStartTime, FileEndTime",
                                  processId, afterId, lastId, limit, &rows, nextAfterId);
     return toRecords<7>(ok, rows, out);
 }
@@ -101,9 +112,9 @@ bool DatabaseManager::LoadEraseVolumePage(const QString &processId, quint64 afte
                                           int limit, QList<EraseVolumeRecord> *out, quint64 *nextAfterId)
 {
     QList<QStringList> rows;
-    const bool ok = loadItemPage("SELECT Id, DriveLetter, FileStartTime, FileEndTime, Status, DriveLabel, FileSystem,"
-                                 " TotalSector, TotalErasedSector FROM KestrovaEraseVolume"
-                                 " WHERE ProcessID = ? AND Id > ? AND Id <= ? ORDER BY Id LIMIT ?",
+    const bool ok = loadItemPage("KestrovaEraseVolume", "idx_erasevolume_process",
+                                 "DriveLetter, FileStartTime, FileEndTime, Status, DriveLabel, FileSystem,"
+                                 " TotalSector, TotalErasedSector",
                                  processId, afterId, lastId, limit, &rows, nextAfterId);
     return toRecords<8>(ok, rows, out);
 }

@@ -156,8 +156,8 @@ private:
     void report(const DatabaseMessage &message);
     bool claimLocalNumber(quint64 number);
     bool rename(const QString &oldId, const QString &newId, const char *childTable);
-    bool loadItemPage(const char *sql, const QString &processId, quint64 afterId, quint64 lastId,
-                      int limit, QList<QStringList> *rows, quint64 *nextAfterId);
+    bool loadItemPage(const char *table, const char *index, const char *columns, const QString &processId,
+                      quint64 afterId, quint64 lastId, int limit, QList<QStringList> *rows, quint64 *nextAfterId);
 
     mutable QRecursiveMutex m_lock;
     st_mysql *m_db = nullptr;

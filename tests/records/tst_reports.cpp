@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -356,6 +357,15 @@ private slots:
             if (text.contains(QStringLiteral("file-")))
                 QVERIFY2(text.contains(QStringLiteral("Size (bytes)")), qPrintable(QString::number(page)));
         }
+        // Stopped by the caller: nothing under the name.
+        PdfOptions stop;
+        stop.progress = [](int) { return false; };
+        const QString stopped = kReports + QStringLiteral("\\stopped.pdf");
+        const ReportResult s = ReportPdfWriter::write(m, stopped, stop);
+        QVERIFY(!s.ok && s.reason.contains(QStringLiteral("stopped")));
+        QVERIFY(!platform::fs::exists(stopped));
+        QCOMPARE(folderNames(*m_machine, kReports).filter(QStringLiteral(".part")), QStringList());
+
         const QString flat = squeeze(pdfText(host));
         for (int i = 0; i < 150; ++i)
             QVERIFY(flat.contains(QStringLiteral("C:\\Data\\batch\\file-%1.txt").arg(i, 4, 10, QLatin1Char('0'))));
@@ -473,6 +483,18 @@ private slots:
             ++pictures;
         }
         QCOMPARE(pictures, 4);   // logo, watermark, two signatures
+
+        // The preview as a text browser lays it out, for a person to judge.
+        QTextDocument doc;
+        doc.setHtml(html);
+        doc.setTextWidth(760);
+        QImage shot(760, int(qMin<qreal>(doc.size().height(), 2400)), QImage::Format_RGB32);
+        shot.fill(Qt::white);
+        QPainter painter(&shot);
+        doc.drawContents(&painter);
+        painter.end();
+        QDir().mkpath(QStringLiteral(KVF_BUILD_ROOT "/screenshots"));
+        QVERIFY(shot.save(QStringLiteral(KVF_BUILD_ROOT "/screenshots/report-preview-sample.png")));
 
         HtmlOptions few;
         few.itemLimit = 10;

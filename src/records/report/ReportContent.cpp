@@ -157,7 +157,7 @@ QList<Column> columns(ItemTable table)
 {
     switch (table) {
     case ItemTable::Files:
-        return {{tr("#"), 0.08, true}, {tr("Path"), 0.58}, {tr("Size (bytes)"), 0.15, true}, {tr("Status"), 0.19}};
+        return {{tr("#"), 0.08, true}, {tr("Path"), 0.61}, {tr("Size (bytes)"), 0.15, true}, {tr("Status"), 0.16}};
     case ItemTable::FreeSpace:
         return {{tr("#"), 0.08, true}, {tr("Drive"), 0.11}, {tr("Label"), 0.22},
                 {tr("Unused space (bytes)"), 0.2, true}, {tr("Erased (bytes)"), 0.2, true}, {tr("Status"), 0.19}};
@@ -170,7 +170,7 @@ QList<Column> columns(ItemTable table)
 
 QStringList cells(const ReportItem &i)
 {
-    const QString number = grouped(quint64(i.number));
+    const QString number = QString::number(i.number);
     switch (i.table) {
     case ItemTable::Files:
         return {number, i.path.isEmpty() ? i.name : i.path, grouped(i.size), i.status};
@@ -187,11 +187,24 @@ QString detail(const ReportItem &i)
     return i.outcome == ItemOutcome::Completed ? QString() : i.error.trimmed();
 }
 
+// The current language's number format, from the locale data: the host's own formatting would
+// be asked for every number of a report of 100,000 rows.
+const QLocale &numberLocale()
+{
+    thread_local QLocale cached = QLocale::c();
+    thread_local QString name;
+    const QLocale current;
+    if (current.name() != name) {
+        name = current.name();
+        cached = QLocale(current.language(), current.territory());
+        cached.setNumberOptions(QLocale::DefaultNumberOptions);
+    }
+    return cached;
+}
+
 QString grouped(quint64 n)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return locale.toString(n);
+    return numberLocale().toString(n);
 }
 
 QString grouped(const QString &decimal)
@@ -206,11 +219,10 @@ QString grouped(const QString &decimal)
 
 QString bytesText(quint64 bytes)
 {
-    QLocale locale;
     const QString exact = tr("%1 bytes").arg(grouped(bytes));
     if (bytes < 1024)
         return exact;
-    return locale.formattedDataSize(qint64(bytes), 2, QLocale::DataSizeTraditionalFormat) + QStringLiteral(" (")
+    return numberLocale().formattedDataSize(qint64(bytes), 2, QLocale::DataSizeTraditionalFormat) + QStringLiteral(" (")
            + exact + u')';
 }
 

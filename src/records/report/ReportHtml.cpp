@@ -34,16 +34,20 @@ QString dataUrl(const QImage &image, const QSize &box)
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
-// The watermark as the faint picture the PDF shows behind the text.
-QImage faded(const QImage &image)
+// The watermark as the faint picture the PDF shows behind the text, centred on a tile of about
+// a page (a text browser repeats the background over the whole text).
+QImage watermarkTile(const QImage &image)
 {
     if (image.isNull())
         return {};
-    QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
+    const QSize page(900, 1200);
+    QImage out(page, QImage::Format_RGB32);
     out.fill(Qt::white);
+    const QSize size = image.size().scaled(page * 0.6, Qt::KeepAspectRatio);
     QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setOpacity(0.09);
-    p.drawImage(0, 0, image);
+    p.drawImage(QRect(QPoint((page.width() - size.width()) / 2, (page.height() - size.height()) / 2), size), image);
     return out;
 }
 
@@ -74,7 +78,7 @@ public:
         h += QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") + esc(content::title())
              + QStringLiteral("</title><style>") + QLatin1String(kStyle) + QStringLiteral("</style></head><body");
         if (!m.watermark.isNull())
-            h += QStringLiteral(" background=\"") + dataUrl(faded(m.watermark), QSize(700, 700)) + u'"';
+            h += QStringLiteral(" background=\"") + dataUrl(watermarkTile(m.watermark), QSize(900, 1200)) + u'"';
         h += u'>';
         headerBand();
         h += QStringLiteral("<h1>") + esc(content::title()) + QStringLiteral("</h1><p class=\"sub\">")

@@ -7,6 +7,8 @@
 #include <QDebug>
 #include <QLocale>
 
+#include <future>
+
 namespace records::report {
 
 namespace {
@@ -267,36 +269,50 @@ bool ReportModel::forEachItemPage(ItemTable table, const std::function<bool(cons
     };
     if (!m_database)
         return failed(tr("There is no database connection."));
-    quint64 after = 0;
-    qint64 seen = 0;
-    QList<ReportItem> page;
-    for (;;) {
-        page.clear();
+    struct Fetched {
         bool ok = false;
-        const quint64 last = m_lastRowId[t];
+        QString error;
+        quint64 after = 0;
+        QList<ReportItem> items;
+    };
+    const quint64 last = m_lastRowId[t];
+    const auto fetch = [this, table, last](quint64 after) {
+        Fetched f;
+        f.after = after;
         switch (table) {
         case ItemTable::Files:
-            ok = fetchPage(m_database, &DatabaseManager::LoadFileDataPage, processId, &after, last, &page);
+            f.ok = fetchPage(m_database, &DatabaseManager::LoadFileDataPage, processId, &f.after, last, &f.items);
             break;
         case ItemTable::FreeSpace:
-            ok = fetchPage(m_database, &DatabaseManager::LoadDeletedDataPage, processId, &after, last, &page);
+            f.ok = fetchPage(m_database, &DatabaseManager::LoadDeletedDataPage, processId, &f.after, last, &f.items);
             break;
         case ItemTable::Volumes:
-            ok = fetchPage(m_database, &DatabaseManager::LoadEraseVolumePage, processId, &after, last, &page);
+            f.ok = fetchPage(m_database, &DatabaseManager::LoadEraseVolumePage, processId, &f.after, last, &f.items);
             break;
         }
-        if (!ok)
-            return failed(tr("The item records could not be read from the database: %1").arg(m_database->lastError()));
-        if (page.isEmpty())
-            break;
-        for (ReportItem &i : page) {
+        if (!f.ok)
+            f.error = m_database->lastError();
+        for (ReportItem &i : f.items) {
             i.table = table;
-            i.number = ++seen;
             i.outcome = m_vocabulary.classify(i.status);
         }
-        if (seen > expected)
+        return f;
+    };
+    // The next page is read while the visitor works on this one.
+    qint64 seen = 0;
+    std::future<Fetched> next = std::async(std::launch::async, fetch, quint64(0));
+    for (;;) {
+        Fetched page = next.get();
+        if (!page.ok)
+            return failed(tr("The item records could not be read from the database: %1").arg(page.error));
+        if (page.items.isEmpty() || seen + page.items.size() > expected) {
+            seen += page.items.size();
             break;
-        if (!visit(page))
+        }
+        next = std::async(std::launch::async, fetch, page.after);
+        for (ReportItem &i : page.items)
+            i.number = ++seen;
+        if (!visit(page.items))
             return failed(tr("The report was stopped."));
     }
     if (seen != expected)

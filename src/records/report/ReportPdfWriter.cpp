@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QTextLayout>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,27 @@ struct Face {
     std::unique_ptr<QFontMetricsF> metrics;
     double line = 0;
     double ascent = 0;
+    // Advances of the printable ASCII letters: the faces are drawn without shaping, so an
+    // ASCII text is as wide as its letters (most paths are; measuring them letter by letter
+    // is what lets 100,000 rows be laid out in time).
+    std::array<double, 128> ascii{};
+
+    static bool isAscii(const QString &text)
+    {
+        for (const QChar c : text)
+            if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+                return false;
+        return true;
+    }
+    double advance(const QString &text) const
+    {
+        if (!isAscii(text))
+            return metrics->horizontalAdvance(text);
+        double w = 0;
+        for (const QChar c : text)
+            w += ascii[c.unicode()];
+        return w;
+    }
 };
 
 struct Line {
@@ -118,6 +140,8 @@ private:
         f.metrics = std::make_unique<QFontMetricsF>(f.font, w);
         f.line = f.metrics->lineSpacing();
         f.ascent = f.metrics->ascent();
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            f.ascii[c] = f.metrics->horizontalAdvance(QString(QChar(c)));
     }
 
     // The lines a text takes in a width: broken between words, or anywhere in a word wider
@@ -125,26 +149,62 @@ private:
     QStringList wrap(const QString &raw, const Face &f, double width, bool anywhere = false) const
     {
         const QString text = printable(raw);
-        if (!text.contains(u'\n') && f.metrics->horizontalAdvance(text) <= width)
+        if (!text.contains(u'\n') && f.advance(text) <= width)
             return {text};
         QStringList out;
         for (const QString &paragraph : text.split(u'\n')) {
-            if (f.metrics->horizontalAdvance(paragraph) <= width) {
+            if (f.advance(paragraph) <= width)
                 out << paragraph;
-                continue;
-            }
-            QTextLayout layout(paragraph, f.font, w);
-            QTextOption option;
-            option.setWrapMode(anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-                l.setLineWidth(width);
-                out << paragraph.mid(l.textStart(), l.textLength()).trimmed();
-            }
-            layout.endLayout();
+            else if (Face::isAscii(paragraph))
+                wrapAscii(paragraph, f, width, anywhere, &out);
+            else
+                wrapShaped(paragraph, f, width, anywhere, &out);
         }
         return out;
+    }
+
+    // Letter by letter: a line ends before the letter that would pass the width, or after its
+    // last blank when words are kept whole.
+    static void wrapAscii(const QString &text, const Face &f, double width, bool anywhere, QStringList *out)
+    {
+        qsizetype start = 0, lastBlank = -1;
+        double used = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const double a = f.ascii[text[i].unicode()];
+            if (used + a > width && i > start) {
+                qsizetype cut = !anywhere && lastBlank > start ? lastBlank + 1 : i;
+                *out << text.mid(start, cut - start).trimmed();
+                while (cut < i && text[cut] == u' ')
+                    ++cut;
+                start = cut;
+                lastBlank = -1;
+                used = 0;
+                for (qsizetype j = start; j < i; ++j) {
+                    used += f.ascii[text[j].unicode()];
+                    if (text[j] == u' ')
+                        lastBlank = j;
+                }
+            }
+            used += a;
+            if (text[i] == u' ')
+                lastBlank = i;
+        }
+        if (start < text.size())
+            *out << text.mid(start).trimmed();
+    }
+
+    void wrapShaped(const QString &text, const Face &f, double width, bool anywhere, QStringList *out) const
+    {
+        QTextLayout layout(text, f.font, w);
+        QTextOption option;
+        option.setWrapMode(anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(width);
+            *out << text.mid(l.textStart(), l.textLength()).trimmed();
+        }
+        layout.endLayout();
     }
 
     double height(const std::vector<Line> &lines) const
@@ -164,7 +224,7 @@ private:
             if (p) {
                 p->setFont(l.face->font);
                 p->setPen(l.color);
-                const double lx = alignRight ? x + width - l.face->metrics->horizontalAdvance(l.text) : x;
+                const double lx = alignRight ? x + width - l.face->advance(l.text) : x;
                 p->drawText(QPointF(lx, ly + l.face->ascent), l.text);
             }
             ly += l.face->line;

@@ -61,7 +61,8 @@ public:
         x.writeAttribute(QStringLiteral("formatVersion"), QStringLiteral("1"));
         text("reportDate", m.reportDate.toOffsetFromUtc(m.reportDate.offsetFromUtc()).toString(Qt::ISODate));
         text("header", m.header);
-        text("writtenBy", QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion());
+        const QString version = QCoreApplication::applicationVersion();
+        text("writtenBy", QStringLiteral("Kestrova File Eraser") + (version.isEmpty() ? QString() : u' ' + version));
         process();
         totals();
         computer();
