@@ -48,6 +48,14 @@ QString longPath()
     return p + QStringLiteral("\\final-file.bin");
 }
 
+QString hugePath()
+{
+    QString p = QStringLiteral("C:\\");
+    for (int i = 0; p.size() < 15000; ++i)
+        p += QStringLiteral("segment%1_").arg(i, 5, 10, QLatin1Char('0'));
+    return p + QStringLiteral("\\end.bin");
+}
+
 const QList<StoredFile> &mainFiles()
 {
     static const QList<StoredFile> files{
@@ -123,7 +131,7 @@ class TestReports : public QObject {
     std::unique_ptr<FakeMachine> m_machine;
     std::unique_ptr<DatabaseManager> m_db;
     MessageLog m_messages;
-    QString m_main, m_many, m_disagree;
+    QString m_main, m_many, m_disagree, m_huge;
     QStringList m_log;
 
     ReportSettings settings()
@@ -228,6 +236,14 @@ private slots:
             QVERIFY(m_db->InsertFileData(m_disagree, QStringLiteral("x%1").arg(i), QStringLiteral("C:\\x%1").arg(i),
                                          QStringLiteral("Completed"), kStart, kEnd, 1, QString()));
         QVERIFY(m_db->UpdateProcessInfo(m_disagree, 5, 5, 0, kEnd, QStringLiteral("Completed"), 0));
+        // A path far longer than a page holds.
+        m_huge = newProcess(2);
+        QVERIFY(!m_huge.isEmpty() && userData(m_huge));
+        QVERIFY(m_db->InsertFileData(m_huge, QStringLiteral("x"), hugePath(), QStringLiteral("Failed"), kStart, kEnd, 1,
+                                     QStringLiteral("Path too long")));
+        QVERIFY(m_db->InsertFileData(m_huge, QStringLiteral("after.txt"), QStringLiteral("C:\\after.txt"),
+                                     QStringLiteral("Completed"), kStart, kEnd, 2, QString()));
+        QVERIFY(m_db->UpdateProcessInfo(m_huge, 2, 1, 1, kEnd, QStringLiteral("Completed"), 0));
         QCOMPARE(m_messages.count(), 0);
     }
 
@@ -369,6 +385,37 @@ private slots:
         const QString flat = squeeze(pdfText(host));
         for (int i = 0; i < 150; ++i)
             QVERIFY(flat.contains(QStringLiteral("C:\\Data\\batch\\file-%1.txt").arg(i, 4, 10, QLatin1Char('0'))));
+    }
+
+    // A row taller than a page goes on over the next pages, under the repeated header row.
+    void rowTallerThanAPageGoesOn()
+    {
+        const QString target = kReports + QStringLiteral("\\huge.pdf");
+        const ReportResult r = ReportPdfWriter::write(model(m_huge, settings()), target);
+        QVERIFY2(r.ok, qPrintable(r.reason));
+        const QString host = m_machine->host(target);
+        const int pages = pdfPages(host);
+        QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
+        for (int page = 3; page <= pages; ++page)
+            QVERIFY(pdfText(host, page, page).contains(QStringLiteral("Size (bytes)")));
+        // The path in full and in order; only where a page breaks it does other text stand
+        // between two of its pieces.
+        const QString flat = squeeze(pdfText(host));
+        const int segments = int(hugePath().count(QStringLiteral("segment")));
+        int found = 0;
+        qsizetype at = 0;
+        for (int i = 0; i < segments; ++i) {
+            const qsizetype next = flat.indexOf(QStringLiteral("segment%1_").arg(i, 5, 10, QLatin1Char('0')), at);
+            if (next >= 0) {
+                ++found;
+                at = next;
+            }
+        }
+        QVERIFY2(found >= segments - 2 * pages, qPrintable(QStringLiteral("%1 of %2").arg(found).arg(segments)));
+        const qsizetype end = flat.indexOf(QStringLiteral("\\end.bin"), at);
+        QVERIFY(end > 0);
+        QVERIFY(flat.indexOf(QStringLiteral("Failed")) < flat.indexOf(QStringLiteral("C:\\after.txt"), end));
+        QVERIFY(flat.indexOf(QStringLiteral("Completed"), flat.indexOf(QStringLiteral("C:\\after.txt"), end)) > 0);
     }
 
     void disagreeingCountsAreToldNotHidden()

@@ -41,7 +41,8 @@ ReportResult ReportFile::begin(const QString &target, ExistingFile existing)
     const QString folder = wp::parent(m_target);
     if (name.isEmpty() || folder.isEmpty() || m_target == folder)
         return failure(tr("no file name is given."));
-    if (!platform::fs::isDir(folder))
+    const uint32_t folderAttributes = platform::fs::attributes(folder);
+    if (folderAttributes == platform::fs::kInvalidAttributes || !(folderAttributes & platform::fs::kAttrDirectory))
         return failure(tr("the folder \"%1\" does not exist.").arg(folder));
     if (platform::fs::isDir(m_target))
         return failure(tr("a folder of that name exists."));

@@ -548,6 +548,11 @@ private:
                 to[c] = i;
                 used = qMax(used, h);
             }
+            if (used == 0) {   // not a line fits below y: the row begins on the next page
+                startPage();
+                headerRow(t, g);
+                continue;
+            }
             const double h = used + 2 * pad;
             if (p) {
                 if (item.number % 2 == 0)
