@@ -281,18 +281,24 @@ bool deleteFile(const QString &path)
     return ok();
 }
 
+// The two ends of a rename on one drive, neither a root; false with lastError() set.
+static bool resolveMove(const QString &from, const QString &to, Target *src, Target *dst, struct stat *st)
+{
+    if (!statPath(from, src, st, true) || !resolveForChange(to, dst))
+        return false;
+    if (src->isRoot || dst->isRoot)
+        return fail(kErrorAccessDenied);
+    if (src->drive != dst->drive)
+        return fail(kErrorNotSameDevice);
+    return true;
+}
+
 bool moveFile(const QString &from, const QString &to, bool writeThrough)
 {
     Target src, dst;
     struct stat st {};
-    if (!statPath(from, &src, &st, true))
+    if (!resolveMove(from, to, &src, &dst, &st))
         return false;
-    if (!resolveForChange(to, &dst))
-        return false;
-    if (src.isRoot || dst.isRoot)
-        return fail(kErrorAccessDenied);
-    if (src.drive != dst.drive)
-        return fail(kErrorNotSameDevice);
     QString target = dst.host;
     struct stat existing {};
     if (!dst.missing && lstatHost(dst.host, &existing)) {
@@ -310,6 +316,37 @@ bool moveFile(const QString &from, const QString &to, bool writeThrough)
         if (parentOf(src.host) != parentOf(target))
             syncFolderOf(src.host);
     }
+    return ok();
+}
+
+bool moveFileReplacing(const QString &from, const QString &to)
+{
+    Target src, dst;
+    struct stat st {};
+    if (!resolveMove(from, to, &src, &dst, &st))
+        return false;
+    if (!S_ISREG(st.st_mode))
+        return fail(kErrorAccessDenied);
+    struct stat existing {};
+    const bool replaces = lstatHost(dst.host, &existing);
+    if (replaces) {
+        if (existing.st_dev == st.st_dev && existing.st_ino == st.st_ino)
+            return ok();
+        if (S_ISDIR(existing.st_mode)
+            || (!S_ISLNK(existing.st_mode) && (attributesOf(dst.host, existing) & kAttrReadOnly)))
+            return fail(kErrorAccessDenied);
+    }
+    if (::rename(enc(src.host).constData(), enc(dst.host).constData()) != 0)
+        return fail(errnoCode(errno, dst.host));
+    if (replaces) {
+        attrs::drop(dst.host);
+        if (dst.quota > 0 && S_ISREG(existing.st_mode) && existing.st_nlink <= 1)
+            quota::adjust(dst.drive, -int64_t(existing.st_size));
+    }
+    attrs::move(src.host, dst.host);
+    syncFolderOf(dst.host);
+    if (parentOf(src.host) != parentOf(dst.host))
+        syncFolderOf(src.host);
     return ok();
 }
 

@@ -51,6 +51,10 @@ bool removeDirectory(const QString &path);                // empty folders only 
 bool deleteFile(const QString &path);                     // fails on read-only files; removes a link itself
 // Renames without ever replacing an existing target (kErrorAlreadyExists); writeThrough syncs the folder.
 bool moveFile(const QString &from, const QString &to, bool writeThrough = true);
+// Renames a file over an existing file of the target name in one step (the old file is gone
+// only once the new one is in place; a link there is replaced itself). A folder, or a
+// read-only file, at the target is never replaced (kErrorAccessDenied). Syncs the folder.
+bool moveFileReplacing(const QString &from, const QString &to);
 // Records a rename (empty target = delete) for the next restart; needs elevation.
 bool moveFileAtReboot(const QString &from, const QString &to);
 struct PendingRename { QString from, to; };
