@@ -1,6 +1,6 @@
 #include "FakeMachine.h"
 #include "app/LaunchDispatch.h"
-#include "support_kvfprocess.h"
+#include "KvfProcess.h"
 
 #include <QtTest>
 

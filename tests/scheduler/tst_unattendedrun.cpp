@@ -1,8 +1,8 @@
 // Unattended erasures (scheduled task, shell hand-over) as separate kvf processes on a fake
 // machine, recorded in the test MariaDB server.
 #include "FakeMachine.h"
-#include "support_kvfprocess.h"
-#include "support_records.h"
+#include "KvfProcess.h"
+#include "TestDatabase.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

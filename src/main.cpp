@@ -6,10 +6,13 @@
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "platform/WinPath.h"
-#include "scheduler/ScheduleWipingWizard.h"
+#include "records/ServiceDatabase.h"
+#include "traces/ServiceTraces.h"
 #include "ui/KestrovaMain.h"
 #include "ui/MainWindowFactory.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/ScheduleWipingWizard.h"
+#include "ui/ServicePrompts.h"
 #include "ui/SplashScreenDlg.h"
 #include "ui/Theme.h"
 
@@ -27,6 +30,17 @@ void recordShortDateFormat()
     international.setValue(QStringLiteral("sShortDate"), QStringLiteral("dd-MM-yyyy"));
 }
 
+// The seams between the layers, set before the service object is made: its database manager
+// (records), its traces catalogue (traces), the windows that speak to the user for the layers
+// below (ui) and the main window the start-up dialogs open (the main window's layer).
+void wireLayers()
+{
+    records::installServiceDatabase();
+    traces::installServiceHooks();
+    ui::installServicePrompts();
+    ui::setMainWindowFactory([]() -> QWidget * { return new KestrovaMain; });
+}
+
 // The end of a run: windows closed with a deferred delete go first, then the service object,
 // while the application object still exists.
 int endRun(int exitCode)
@@ -41,7 +55,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     theme::storeDevicePixelRatio();
-    ui::setMainWindowFactory([]() -> QWidget * { return new KestrovaMain; });
+    wireLayers();
     settingskeys::record(QString::fromLatin1(settingskeys::kDefaultUserKey),
                          QString::fromLatin1(settingskeys::kDefaultInstallKey));
 

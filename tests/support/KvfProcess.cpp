@@ -1,4 +1,4 @@
-#include "support_kvfprocess.h"
+#include "KvfProcess.h"
 
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
