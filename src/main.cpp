@@ -1,3 +1,4 @@
+#include "app/AppDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "app/SettingsLocations.h"
@@ -17,7 +18,6 @@
 #include "ui/Theme.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QIcon>
 #include <QPixmap>
 
@@ -64,19 +64,19 @@ int main(int argc, char *argv[])
 
     const QString programDir = platform::Machine::current().programDir();
     const QString iconPath = platform::winpath::join(programDir, QStringLiteral("Images\\logo.ico"));
-    qDebug() << "icon" << iconPath;
+    qCDebug(lcApp) << "icon" << iconPath;
     QByteArray iconData;
     QPixmap iconPixmap;
     if (platform::fs::readAll(iconPath, &iconData) && iconPixmap.loadFromData(iconData))
         QApplication::setWindowIcon(QIcon(iconPixmap));
 
     const QStringList arguments = QCoreApplication::arguments();
-    qDebug() << "check" << arguments;
+    qCDebug(lcApp) << "check" << arguments;
     launch::AppendLaunchBlock(programDir, arguments);
 
     const launch::Decision decision = launch::Decide(arguments, launch::ShellListPath(), launch::OwnProgramPath());
     if (decision.kind == launch::Kind::End) {
-        qDebug() << decision.debugLine;
+        qCDebug(lcApp) << decision.debugLine;
         return 0;
     }
     if (decision.kind == launch::Kind::Unattended) {
@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
-    qDebug() << "Application started successfully.";
+    qCDebug(lcApp) << "Application started successfully.";
     SplashScreenDlg splash;
     return endRun(app.exec());
 }

@@ -1,4 +1,5 @@
 #include "app/KestrovaFileEraser.h"
+#include "app/AppDiagnostics.h"
 #include "app/LaunchDispatch.h"
 #include "app/ServiceHooks.h"
 #include "app/SettingsLocations.h"
@@ -9,7 +10,6 @@
 #include "platform/WinPath.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QSysInfo>
 #include <QThread>
 
@@ -81,10 +81,10 @@ void KestrovaFileEraser::Initialize()
     m_osVersion = GetWindowsDisplayVersion();
     platform::fs::createDirectories(platform::winpath::toNative(m_appDir + QStringLiteral("/KVFTask")));
 
-    qDebug() << "language" << m_languageIndex;
-    qDebug() << "language1" << m_languageIndex;
+    qCDebug(lcApp) << "language" << m_languageIndex;
+    qCDebug(lcApp) << "language1" << m_languageIndex;
     LoadSettings();
-    qDebug() << "language2" << m_languageIndex;
+    qCDebug(lcApp) << "language2" << m_languageIndex;
 
     if (servicehooks::hooks().buildTracesCatalogue)
         servicehooks::hooks().buildTracesCatalogue(*this);
@@ -103,7 +103,7 @@ void KestrovaFileEraser::Initialize()
             break;
         }
     }
-    qDebug() << "S5";
+    qCDebug(lcApp) << "S5";
 
     LoadIgnoreFileList();
     if (m_loggingEnabled)
@@ -147,7 +147,7 @@ int KestrovaFileEraser::ShowMessage(const QString &title, const QString &text, c
     UserPrompts *prompts = launch::unattendedRun() ? nullptr : userprompts::available();
     if (!prompts) {
         // Nobody is at the screen: the message is recorded and answered with OK.
-        qWarning().noquote() << "Message (unattended run):" << title << text;
+        qCWarning(lcApp).noquote() << "Message (unattended run):" << title << text;
         WriteLog(title + QStringLiteral(": ") + text);
         return userprompts::kResultOk;
     }

@@ -1,6 +1,6 @@
 #include "records/DatabaseMessage.h"
+#include "records/RecordsDiagnostics.h"
 
-#include <QDebug>
 
 namespace records {
 
@@ -16,7 +16,7 @@ void setMessageBoxes(DatabaseMessageSink sink) { boxes() = std::move(sink); }
 
 void showDatabaseMessage(const DatabaseMessage &message, bool unattended)
 {
-    qWarning().noquote() << message.title + QStringLiteral(": ") + message.text;
+    qCWarning(lcRecords).noquote() << message.title + QStringLiteral(": ") + message.text;
     if (!unattended && boxes())
         boxes()(message);
 }

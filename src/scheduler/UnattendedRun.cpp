@@ -6,8 +6,8 @@
 #include "records/DatabaseManager.h"
 #include "records/DatabaseMessage.h"
 #include "scheduler/MainWipeSThreadQt.h"
+#include "scheduler/SchedulerDiagnostics.h"
 
-#include <QDebug>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -32,7 +32,7 @@ UnattendedRun::UnattendedRun(QObject *parent) : QObject(parent)
 
     KestrovaFileEraser *s = service();   // reads the task file or the shell's list
     const bool hasItems = s->m_eraseListHead != nullptr;
-    qDebug() << "Unattended run: service ready, erasure list" << (hasItems ? "filled" : "empty");
+    qCDebug(lcScheduler) << "Unattended run: service ready, erasure list" << (hasItems ? "filled" : "empty");
     prepareDatabase();
 
     QTimer::singleShot(0, this, &UnattendedRun::beginRun);
@@ -121,7 +121,7 @@ void UnattendedRun::beginRun()
         // A missing task file or an empty list: no process, no rows.
         s->WriteLog(QStringLiteral("Unattended erasure of the ") + what
                     + QStringLiteral(" ended: the erasure list is empty; nothing was erased"));
-        qDebug().noquote() << "Unattended run: nothing to erase";
+        qCDebug(lcScheduler).noquote() << "Unattended run: nothing to erase";
         finish(ExitDone);
         return;
     }
@@ -145,7 +145,7 @@ void UnattendedRun::beginRun()
 void UnattendedRun::notStarted()
 {
     service()->WriteLog(QStringLiteral("Unattended erasure could not start; nothing was erased"));
-    qDebug().noquote() << "Unattended run: the erasure process could not start";
+    qCDebug(lcScheduler).noquote() << "Unattended run: the erasure process could not start";
     finish(ExitNotStarted);
 }
 
@@ -167,7 +167,7 @@ void UnattendedRun::completeRun()
     }
     const bool stopped = s->m_stopRequested.load();
     s->WriteLog(SummaryText(stopped, s->m_succeededCount, s->m_failedCount));
-    qDebug().noquote() << "Unattended run: erasure process finished";
+    qCDebug(lcScheduler).noquote() << "Unattended run: erasure process finished";
     // Items after a stop were not erased either, whatever the counts say.
     finish(stopped || s->m_failedCount > 0 ? ExitNotErased : ExitDone);
 }

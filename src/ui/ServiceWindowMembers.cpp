@@ -4,8 +4,8 @@
 #include "platform/Settings.h"
 #include "records/DatabaseManager.h"
 #include "ui/DatabaseConnection.h"
+#include "ui/UiDiagnostics.h"
 
-#include <QDebug>
 #include <QWidget>
 
 void KestrovaFileEraser::CenterOnWidget(QWidget *reference, QWidget *widget)
@@ -22,11 +22,11 @@ void KestrovaFileEraser::CenterOnWidget(QWidget *reference, QWidget *widget)
 
 void KestrovaFileEraser::ConnectDatabaseFromSettings()
 {
-    qDebug() << "S6";
+    qCDebug(lcUi) << "S6";
     EnsurePrivateDatabase();
     LoadSettings();
     if (!m_databaseHost.isEmpty() && !m_databaseUser.isEmpty() && !m_databasePassword.isEmpty() && m_databasePort != 0) {
-        qDebug() << "S4";
+        qCDebug(lcUi) << "S4";
         if (m_database) {
             m_database->Connect(m_databaseHost, m_databaseUser, m_databasePassword, m_databasePort);
             m_database->CreateDatabase(m_databaseName);
