@@ -6,10 +6,7 @@
 #include "platform/ProtectedData.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
-#include "records/DatabaseConnection.h"
-#include "records/DatabaseManager.h"
 
-#include <QDebug>
 #include <QUrl>
 
 using platform::Hive;
@@ -261,30 +258,6 @@ void KestrovaFileEraser::EnsurePrivateDatabase()
     QString error;
     if (!platform::LocalDatabaseServer::configureUserSettings(settingskeys::userKey(), &error))
         WriteLog(QStringLiteral("The private database server could not be started: ") + error);
-}
-
-void KestrovaFileEraser::ConnectDatabaseFromSettings()
-{
-    qDebug() << "S6";
-    EnsurePrivateDatabase();
-    LoadSettings();
-    if (!m_databaseHost.isEmpty() && !m_databaseUser.isEmpty() && !m_databasePassword.isEmpty() && m_databasePort != 0) {
-        qDebug() << "S4";
-        if (m_database) {
-            m_database->Connect(m_databaseHost, m_databaseUser, m_databasePassword, m_databasePort);
-            m_database->CreateDatabase(m_databaseName);
-        }
-        return;
-    }
-    SaveSettings();
-    platform::Settings s(settingskeys::userKey());
-    m_verificationMode = s.value(QStringLiteral("KVF_Verification"), 0).toInt();
-    m_algorithmIndex = s.value(QStringLiteral("KVF_Algorithm"), 0).toInt();
-    m_themeState = s.value(QStringLiteral("KVF_State"), 0).toInt();
-    m_theme = s.value(QStringLiteral("KVF_Theme"), 0).toInt();
-    auto *dialog = new DatabaseConnection(m_database);
-    connect(dialog, &DatabaseConnection::settingsStored, this, &KestrovaFileEraser::LoadSettings);
-    dialog->show();
 }
 
 void KestrovaFileEraser::OpenHelpManual()

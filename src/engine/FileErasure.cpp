@@ -2,13 +2,13 @@
 
 #include "app/KestrovaFileEraser.h"
 #include "app/ProtectedPaths.h"
+#include "engine/EngineDiagnostics.h"
 #include "engine/WalkRules.h"
 #include "engine/WipeGeometry.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/WinPath.h"
 
-#include <QDebug>
 #include <QRandomGenerator>
 #include <algorithm>
 
@@ -123,7 +123,7 @@ bool MainWipeThread::OverwriteFile(const QString &pathIn, uint64_t &itemCounter,
 {
     KestrovaFileEraser *s = service();
     QString path = wp::toNative(pathIn);
-    qDebug().noquote() << "csPathWtUCN" << path;
+    qCDebug(lcEngine).noquote() << "csPathWtUCN" << path;
 
     auto failWithCode = [&](const QString &reason) {
         const platform::WinError error = platform::lastError();

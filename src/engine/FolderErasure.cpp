@@ -2,13 +2,13 @@
 
 #include "app/KestrovaFileEraser.h"
 #include "app/ProtectedPaths.h"
+#include "engine/EngineDiagnostics.h"
 #include "engine/WalkRules.h"
 #include "platform/FileSystem.h"
 #include "platform/ShellFolders.h"
 #include "platform/WinPath.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 
 namespace fs = platform::fs;
 namespace wp = platform::winpath;
@@ -157,7 +157,7 @@ namespace {
 bool removeEmptiedFolder(MainWipeThread *t, const QString &folder, uint32_t attribute)
 {
     if (!fs::setAttributes(folder, attribute))
-        qDebug() << "Failed to set attributes:" << platform::lastError();
+        qCDebug(lcEngine) << "Failed to set attributes:" << platform::lastError();
     bool removed = false;
     if (isNtfs(folder)) {
         QString renamed = folder;

@@ -4,6 +4,7 @@
 #include "FsQuota.h"
 #include "FsResolve.h"
 #include "FsShortNames.h"
+#include "LockFile.h"
 #include "Machine.h"
 #include "WinPath.h"
 
@@ -20,7 +21,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -360,17 +360,12 @@ bool moveFileAtReboot(const QString &from, const QString &to)
     if (!to.isEmpty() && !resolveForChange(to, &dst))
         return false;
     QMutexLocker lock(&g_pendingMutex);
-    const int lockFd = ::open(enc(Machine::current().statePath("pendingRenames.lock")).constData(),
-                              O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (lockFd >= 0)
-        ::flock(lockFd, LOCK_EX);
+    const LockFile fileLock(Machine::current().statePath("pendingRenames.lock"));
     QJsonArray list;
     for (const PendingRename &p : readPending())
         list.append(QJsonObject{{"from", p.from}, {"to", p.to}});
     list.append(QJsonObject{{"from", src.win}, {"to", to.isEmpty() ? QString() : dst.win}});
     const bool saved = replaceFile(pendingFile(), QJsonDocument(list).toJson(), true);
-    if (lockFd >= 0)
-        ::close(lockFd);
     return saved ? ok() : fail(kErrorAccessDenied);
 }
 

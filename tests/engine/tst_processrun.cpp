@@ -1,8 +1,8 @@
 // Whole erasure processes on the real worker thread, recorded in the test MariaDB server.
 #include "FakeMachine.h"
-#include "support_servicelog.h"
+#include "ServiceLog.h"
 #include "HttpsTestPeer.h"
-#include "support_records.h"
+#include "TestDatabase.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "app/SettingsLocations.h"

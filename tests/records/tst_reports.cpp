@@ -1,7 +1,7 @@
 // Erasure reports of processes written through the real database writers: the PDF (its text as
 // pdftotext reads it), the XML (against the schema, with xmllint) and the preview HTML; missing
 // pictures, unwritable and full folders, and an existing report file.
-#include "support_records.h"
+#include "TestDatabase.h"
 
 #include "FakeMachine.h"
 #include "platform/FileSystem.h"

@@ -4,7 +4,7 @@
 #include "app/LaunchDispatch.h"
 #include "engine/MainWipeThread.h"
 #include "engine/WipingWizard.h"
-#include "records/DatabaseConnection.h"
+#include "ui/DatabaseConnection.h"
 #include "records/DatabaseMessage.h"
 #include "ui/About.h"
 #include "ui/AnimationWindow.h"

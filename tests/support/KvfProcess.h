@@ -23,6 +23,16 @@ KvfRun runKvf(const FakeMachine &machine, const QStringList &arguments, int time
 bool startKvfUntil(QProcess *process, const FakeMachine &machine, const QStringList &arguments,
                    const QString &marker, int timeoutMs = 60000, QString *seen = nullptr);
 
+// Starts kvf and waits until its process log (the Windows path logFile) holds text; the process
+// keeps running (unless it ended after writing it). False when the text did not come within
+// timeoutMs.
+bool startKvfUntilLogged(QProcess *process, const FakeMachine &machine, const QStringList &arguments,
+                         const QString &logFile, const QString &text, int timeoutMs = 60000,
+                         QString *seen = nullptr);
+
+// The program's process log at the Windows path logFile, as text; "" when there is none.
+QString readProcessLog(const FakeMachine &machine, const QString &logFile);
+
 // Starts kvf and returns at once (false when it did not start); the caller waits for it.
 bool startKvf(QProcess *process, const FakeMachine &machine, const QStringList &arguments);
 

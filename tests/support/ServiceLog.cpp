@@ -1,4 +1,4 @@
-#include "support_servicelog.h"
+#include "ServiceLog.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 

@@ -1,4 +1,4 @@
-#include "support_loopmount.h"
+#include "LoopMount.h"
 
 #include <QFile>
 #include <QProcess>

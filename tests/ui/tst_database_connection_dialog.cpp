@@ -4,8 +4,8 @@
 #include "FakeMachine.h"
 #include "platform/ProtectedData.h"
 #include "platform/Settings.h"
-#include "records/DatabaseConnection.h"
-#include "support_records.h"
+#include "ui/DatabaseConnection.h"
+#include "TestDatabase.h"
 
 #include <QCheckBox>
 #include <QLabel>

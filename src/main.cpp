@@ -1,3 +1,4 @@
+#include "app/AppDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "app/SettingsLocations.h"
@@ -6,15 +7,17 @@
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "platform/WinPath.h"
-#include "scheduler/ScheduleWipingWizard.h"
+#include "records/ServiceDatabase.h"
+#include "traces/ServiceTraces.h"
 #include "ui/KestrovaMain.h"
 #include "ui/MainWindowFactory.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/ScheduleWipingWizard.h"
+#include "ui/ServicePrompts.h"
 #include "ui/SplashScreenDlg.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QIcon>
 #include <QPixmap>
 
@@ -25,6 +28,17 @@ void recordShortDateFormat()
 {
     platform::Settings international(QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\International"));
     international.setValue(QStringLiteral("sShortDate"), QStringLiteral("dd-MM-yyyy"));
+}
+
+// The seams between the layers, set before the service object is made: its database manager
+// (records), its traces catalogue (traces), the windows that speak to the user for the layers
+// below (ui) and the main window the start-up dialogs open (the main window's layer).
+void wireLayers()
+{
+    records::installServiceDatabase();
+    traces::installServiceHooks();
+    ui::installServicePrompts();
+    ui::setMainWindowFactory([]() -> QWidget * { return new KestrovaMain; });
 }
 
 // The end of a run: windows closed with a deferred delete go first, then the service object,
@@ -41,7 +55,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     theme::storeDevicePixelRatio();
-    ui::setMainWindowFactory([]() -> QWidget * { return new KestrovaMain; });
+    wireLayers();
     settingskeys::record(QString::fromLatin1(settingskeys::kDefaultUserKey),
                          QString::fromLatin1(settingskeys::kDefaultInstallKey));
 
@@ -50,19 +64,19 @@ int main(int argc, char *argv[])
 
     const QString programDir = platform::Machine::current().programDir();
     const QString iconPath = platform::winpath::join(programDir, QStringLiteral("Images\\logo.ico"));
-    qDebug() << "icon" << iconPath;
+    qCDebug(lcApp) << "icon" << iconPath;
     QByteArray iconData;
     QPixmap iconPixmap;
     if (platform::fs::readAll(iconPath, &iconData) && iconPixmap.loadFromData(iconData))
         QApplication::setWindowIcon(QIcon(iconPixmap));
 
     const QStringList arguments = QCoreApplication::arguments();
-    qDebug() << "check" << arguments;
+    qCDebug(lcApp) << "check" << arguments;
     launch::AppendLaunchBlock(programDir, arguments);
 
     const launch::Decision decision = launch::Decide(arguments, launch::ShellListPath(), launch::OwnProgramPath());
     if (decision.kind == launch::Kind::End) {
-        qDebug() << decision.debugLine;
+        qCDebug(lcApp) << decision.debugLine;
         return 0;
     }
     if (decision.kind == launch::Kind::Unattended) {
@@ -88,7 +102,7 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
-    qDebug() << "Application started successfully.";
+    qCDebug(lcApp) << "Application started successfully.";
     SplashScreenDlg splash;
     return endRun(app.exec());
 }

@@ -1,4 +1,4 @@
-#include "records/DatabaseConnection.h"
+#include "ui/DatabaseConnection.h"
 
 #include "app/SettingsLocations.h"
 #include "platform/ProtectedData.h"

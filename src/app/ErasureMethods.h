@@ -2,7 +2,7 @@
 #include <cstdint>
 
 // The fixed table of the 18 erasure methods and the three verification modes.
-namespace engine {
+namespace methods {
 
 struct ErasureMethod {
     const char *name;     // English source text (translation context "QObject")
@@ -26,7 +26,7 @@ extern const char *const kUnknownAlgorithm;
 extern const char *const kWritePass;
 extern const char *const kWritePasses;
 
-} // namespace engine
+} // namespace methods
 
 // Pass scheme of a method index 0..17, or -1 (none).
 int SchemeForMethod(int methodIndex);

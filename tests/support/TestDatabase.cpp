@@ -1,4 +1,4 @@
-#include "support_records.h"
+#include "TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>

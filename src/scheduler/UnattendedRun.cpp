@@ -1,20 +1,15 @@
-#include "scheduler/ScheduleWipingWizard.h"
+#include "scheduler/UnattendedRun.h"
 
 #include "app/ErasureInputs.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
-#include "engine/WipingWizard.h"
 #include "records/DatabaseManager.h"
 #include "records/DatabaseMessage.h"
 #include "scheduler/MainWipeSThreadQt.h"
+#include "scheduler/SchedulerDiagnostics.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDebug>
-#include <QLabel>
-#include <QProgressBar>
+#include <QGuiApplication>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -27,7 +22,7 @@ constexpr int kOriginScheduledTask = 2;
 
 } // namespace
 
-ScheduleWipingWizard::ScheduleWipingWizard(QWidget *parent) : QDialog(parent)
+UnattendedRun::UnattendedRun(QObject *parent) : QObject(parent)
 {
     // Nobody is at the screen: every question of this run (service start-up included) takes
     // its default answer.
@@ -35,18 +30,15 @@ ScheduleWipingWizard::ScheduleWipingWizard(QWidget *parent) : QDialog(parent)
     // The program ends when the run is done, not when a window goes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    buildForm();
-
     KestrovaFileEraser *s = service();   // reads the task file or the shell's list
     const bool hasItems = s->m_eraseListHead != nullptr;
-    qDebug() << "Unattended run: service ready, erasure list" << (hasItems ? "filled" : "empty");
+    qCDebug(lcScheduler) << "Unattended run: service ready, erasure list" << (hasItems ? "filled" : "empty");
     prepareDatabase();
 
-    // The process starts once the event loop runs, so that its end can end the loop.
-    QTimer::singleShot(0, this, &ScheduleWipingWizard::beginRun);
+    QTimer::singleShot(0, this, &UnattendedRun::beginRun);
 }
 
-ScheduleWipingWizard::~ScheduleWipingWizard()
+UnattendedRun::~UnattendedRun()
 {
     if (m_thread) {
         disconnect(m_thread, nullptr, this, nullptr);
@@ -60,36 +52,7 @@ ScheduleWipingWizard::~ScheduleWipingWizard()
     }
 }
 
-void ScheduleWipingWizard::buildForm()
-{
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowTitle(tr("Schedule Erasure"));
-    setFixedSize(450, 170);
-
-    m_titleLabel = new QLabel(tr("Schedule Erasure"), this);
-    m_titleLabel->setObjectName(QStringLiteral("Application_name_lbl"));
-    m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel->setStyleSheet(QStringLiteral("color: #175C9F;"));
-    m_erasingLabel = new QLabel(tr("Erasing In Progress"), this);
-    m_erasingLabel->setObjectName(QStringLiteral("ErasingLabel"));
-    m_progressBar = new QProgressBar(this);
-    m_progressBar->setObjectName(QStringLiteral("progressBar"));
-    m_progressBar->setRange(0, 100);
-    m_progressBar->setValue(0);
-    m_progressBar->setTextVisible(false);
-    m_wipingLabel = new QLabel(this);
-    m_wipingLabel->setObjectName(QStringLiteral("WipingLabel"));
-    m_wipingLabel->setWordWrap(true);
-    m_wipingLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_titleLabel);
-    layout->addWidget(m_erasingLabel);
-    layout->addWidget(m_progressBar);
-    layout->addWidget(m_wipingLabel, 1);
-}
-
-void ScheduleWipingWizard::prepareDatabase()
+void UnattendedRun::prepareDatabase()
 {
     KestrovaFileEraser *s = service();
     DatabaseManager *db = s->m_database;
@@ -118,7 +81,7 @@ void ScheduleWipingWizard::prepareDatabase()
     db->CreateDatabase(s->m_databaseName);
 }
 
-QString ScheduleWipingWizard::runDescription() const
+QString UnattendedRun::runDescription() const
 {
     const KestrovaFileEraser *s = service();
     if (s->m_eraseOrigin == kOriginScheduledTask) {
@@ -133,7 +96,7 @@ QString ScheduleWipingWizard::runDescription() const
     return QStringLiteral("unattended list");
 }
 
-QString ScheduleWipingWizard::SummaryText(bool stopped, int succeeded, int failed)
+QString UnattendedRun::SummaryText(bool stopped, int succeeded, int failed)
 {
     return QStringLiteral("Unattended erasure finished (%1): %2 item(s) erased, %3 item(s) not erased")
         .arg(stopped ? QStringLiteral("Aborted") : QStringLiteral("Completed"))
@@ -141,7 +104,7 @@ QString ScheduleWipingWizard::SummaryText(bool stopped, int succeeded, int faile
         .arg(failed);
 }
 
-void ScheduleWipingWizard::beginRun()
+void UnattendedRun::beginRun()
 {
     if (m_finished || m_thread)
         return;
@@ -158,7 +121,7 @@ void ScheduleWipingWizard::beginRun()
         // A missing task file or an empty list: no process, no rows.
         s->WriteLog(QStringLiteral("Unattended erasure of the ") + what
                     + QStringLiteral(" ended: the erasure list is empty; nothing was erased"));
-        qDebug().noquote() << "Unattended run: nothing to erase";
+        qCDebug(lcScheduler).noquote() << "Unattended run: nothing to erase";
         finish(ExitDone);
         return;
     }
@@ -166,9 +129,9 @@ void ScheduleWipingWizard::beginRun()
     s->WriteLog(QStringLiteral("Unattended erasure of the ") + what + QStringLiteral(" started"));
     m_thread = new MainWipeSThreadQt();
     m_thread->m_processTotal = uint64_t(std::max<int64_t>(s->m_totalItemBytes, 0));
-    connect(m_thread, &MainWipeThread::WipingStart, this, &ScheduleWipingWizard::StartWipingProcess);
-    connect(m_thread, &MainWipeThread::WipingStatus, this, &ScheduleWipingWizard::UpdateWipingStatus);
-    connect(m_thread, &MainWipeThread::WipingComplete, this, &ScheduleWipingWizard::CompleteWipingProcess);
+    connect(m_thread, &MainWipeThread::WipingStart, this, &UnattendedRun::itemStarted);
+    connect(m_thread, &MainWipeThread::WipingStatus, this, &UnattendedRun::progressed);
+    connect(m_thread, &MainWipeThread::WipingComplete, this, &UnattendedRun::completeRun);
     m_thread->start(QThread::HighestPriority);
     // A thread that could not be created never completes: end here instead of waiting forever.
     if (!m_thread->isRunning() && !m_thread->isFinished()) {
@@ -179,27 +142,14 @@ void ScheduleWipingWizard::beginRun()
     }
 }
 
-void ScheduleWipingWizard::notStarted()
+void UnattendedRun::notStarted()
 {
     service()->WriteLog(QStringLiteral("Unattended erasure could not start; nothing was erased"));
-    qDebug().noquote() << "Unattended run: the erasure process could not start";
+    qCDebug(lcScheduler).noquote() << "Unattended run: the erasure process could not start";
     finish(ExitNotStarted);
 }
 
-void ScheduleWipingWizard::StartWipingProcess(QString FilePath)
-{
-    m_wipingLabel->setText(FilePath);
-}
-
-void ScheduleWipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
-{
-    const int percent = WipingWizard::ProgressPercent(currentsize, service()->m_totalItemBytes);
-    m_erasingLabel->setText(tr("Erasing In Progress  [ %1% ]").arg(percent));
-    m_progressBar->setValue(percent);
-    m_wipingLabel->setText(tr("Path: ") + FilePath);
-}
-
-void ScheduleWipingWizard::CompleteWipingProcess()
+void UnattendedRun::completeRun()
 {
     if (!m_thread)
         return;
@@ -217,30 +167,15 @@ void ScheduleWipingWizard::CompleteWipingProcess()
     }
     const bool stopped = s->m_stopRequested.load();
     s->WriteLog(SummaryText(stopped, s->m_succeededCount, s->m_failedCount));
-    qDebug().noquote() << "Unattended run: erasure process finished";
+    qCDebug(lcScheduler).noquote() << "Unattended run: erasure process finished";
     // Items after a stop were not erased either, whatever the counts say.
     finish(stopped || s->m_failedCount > 0 ? ExitNotErased : ExitDone);
 }
 
-void ScheduleWipingWizard::finish(int exitCode)
+void UnattendedRun::finish(int exitCode)
 {
     m_finished = true;
     m_exitCode = exitCode;
-    hide();
+    emit ended(exitCode);
     QCoreApplication::exit(exitCode);
-}
-
-void ScheduleWipingWizard::reject()
-{
-    if (m_finished)
-        QDialog::reject();
-}
-
-void ScheduleWipingWizard::closeEvent(QCloseEvent *event)
-{
-    // The window has no close control; the process ends it.
-    if (m_finished)
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
 }

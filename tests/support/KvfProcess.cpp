@@ -1,8 +1,10 @@
-#include "support_kvfprocess.h"
+#include "KvfProcess.h"
 
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
 #include <QThread>
+
+#include <functional>
 
 QString kvfBinary()
 {
@@ -51,8 +53,12 @@ bool startKvf(QProcess *process, const FakeMachine &machine, const QStringList &
     return process->waitForStarted(10000);
 }
 
-bool startKvfUntil(QProcess *process, const FakeMachine &machine, const QStringList &arguments,
-                   const QString &marker, int timeoutMs, QString *seenOut)
+namespace {
+// Starts kvf and waits until done() holds (or the process ends, or timeoutMs passes). A process
+// that ended counts only when doneAtEnd and done() then holds.
+bool startKvfUntilDone(QProcess *process, const FakeMachine &machine, const QStringList &arguments,
+                       const std::function<bool(const QString &output)> &done, bool doneAtEnd, int timeoutMs,
+                       QString *seenOut)
 {
     prepare(process, machine);
     process->start(kvfBinary(), arguments);
@@ -65,14 +71,39 @@ bool startKvfUntil(QProcess *process, const FakeMachine &machine, const QStringL
         seen += QString::fromUtf8(process->readAll());
         if (seenOut)
             *seenOut = seen;
-        if (seen.contains(marker))
+        if (done(seen))
             return true;
         if (process->state() == QProcess::NotRunning) {
             seen += QString::fromUtf8(process->readAll());
             if (seenOut)
                 *seenOut = seen;
-            return false;
+            return doneAtEnd && done(seen);
         }
     }
     return false;
+}
+} // namespace
+
+bool startKvfUntil(QProcess *process, const FakeMachine &machine, const QStringList &arguments,
+                   const QString &marker, int timeoutMs, QString *seenOut)
+{
+    return startKvfUntilDone(
+        process, machine, arguments, [&](const QString &output) { return output.contains(marker); }, false, timeoutMs,
+        seenOut);
+}
+
+bool startKvfUntilLogged(QProcess *process, const FakeMachine &machine, const QStringList &arguments,
+                         const QString &logFile, const QString &text, int timeoutMs, QString *seenOut)
+{
+    return startKvfUntilDone(
+        process, machine, arguments, [&](const QString &) { return readProcessLog(machine, logFile).contains(text); },
+        true, timeoutMs, seenOut);
+}
+
+QString readProcessLog(const FakeMachine &machine, const QString &logFile)
+{
+    if (!machine.hostExists(logFile))
+        return {};
+    const QByteArray bytes = machine.readFile(logFile);
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
 }

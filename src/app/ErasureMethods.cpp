@@ -1,8 +1,8 @@
-#include "engine/ErasureMethods.h"
+#include "app/ErasureMethods.h"
 
 #include <QtGlobal>
 
-namespace engine {
+namespace methods {
 namespace {
 
 const ErasureMethod kMethods[kMethodCount] = {
@@ -54,10 +54,10 @@ const char *verificationModeName(int mode)
     return mode >= 0 && mode < 3 ? kVerificationNames[mode] : nullptr;
 }
 
-} // namespace engine
+} // namespace methods
 
 int SchemeForMethod(int methodIndex)
 {
-    const engine::ErasureMethod *m = engine::methodAt(methodIndex);
+    const methods::ErasureMethod *m = methods::methodAt(methodIndex);
     return m ? m->scheme : -1;
 }
