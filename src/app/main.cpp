@@ -1,13 +1,13 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "app/SettingsLocations.h"
+#include "pages/KestrovaMain.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "platform/WinPath.h"
 #include "scheduler/ScheduleWipingWizard.h"
-#include "ui/KestrovaMain.h"
 #include "ui/MainWindowFactory.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/SplashScreenDlg.h"
@@ -41,7 +41,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     theme::storeDevicePixelRatio();
-    ui::setMainWindowFactory([]() -> QWidget * { return new KestrovaMain; });
+    ui::setMainWindowFactory([]() -> QWidget * {
+        auto *window = new KestrovaMain;
+        window->setAttribute(Qt::WA_DeleteOnClose);   // closed once, at the end of the run
+        return window;
+    });
     settingskeys::record(QString::fromLatin1(settingskeys::kDefaultUserKey),
                          QString::fromLatin1(settingskeys::kDefaultInstallKey));
 
