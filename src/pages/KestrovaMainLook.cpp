@@ -220,18 +220,17 @@ void KestrovaMain::Tooltip()
     KestrovaFileEraser *s = service();
     const bool dark = s->m_theme != 0;
     const int cloud = s->m_cloudConnected;
-    auto set = [this, dark](const HeaderButton &b, bool iconSize) {
+    auto set = [this, dark](const HeaderButton &b) {
         QPushButton *button = ui->*b.button;
         button->setIcon(QIcon(image(dark ? b.darkIcon : b.lightIcon)));
-        if (iconSize)
-            button->setIconSize(QSize(24, 24));
+        button->setIconSize(QSize(24, 24));
         button->setToolTip(translated(b.tooltip));
     };
     if (cloud == 0 || cloud == 1)
-        set(kCloudButtons[cloud], true);
+        set(kCloudButtons[cloud]);
     else if (dark)
         ui->pushButton_cloud_2->setToolTip(QString());
-    // In the dark look the back button keeps its icon size.
+    // Every icon at the size of its button: in the dark look it lies over the button's picture.
     for (const HeaderButton &b : kHeaderButtons)
-        set(b, !dark || b.button != &Ui::KestrovaMain::pushButton_back_2);
+        set(b);
 }
