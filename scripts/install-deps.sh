@@ -8,7 +8,7 @@ PKGS=(
   qt6-translations-l10n fonts-vlgothic   # the toolkit's own catalogues; a font that shows Japanese
   libmariadb-dev mariadb-server mariadb-client
   libcurl4-openssl-dev libssl-dev libjsoncpp-dev openssl
-  xvfb xauth
+  xvfb xauth xdotool   # the screen for the tour and the end-to-end tests; real input events
   e2fsprogs dosfstools coreutils util-linux
 )
 missing=()
