@@ -12,7 +12,7 @@
 
 class FakeMachine;
 
-// Runs the real program on the X server of $DISPLAY (the test runs under xvfb-run, itself an
+// Runs the real program on the X server of $DISPLAY (the test runs under with-xvfb.sh, itself an
 // xcb application of that server) and drives it with real input events: xdotool moves the
 // pointer and presses buttons and keys through the X test extension, as a user would. Windows
 // are found by polling the server, never by fixed waits.
