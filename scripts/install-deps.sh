@@ -10,7 +10,7 @@ PKGS=(
   poppler-utils libxml2-utils            # the report tests read PDFs and check XML against its schema
   libmariadb-dev mariadb-server mariadb-client
   libcurl4-openssl-dev libssl-dev libjsoncpp-dev openssl
-  xvfb xauth
+  xvfb xauth xdotool   # the screen for the tour and the end-to-end tests; real input events
   e2fsprogs dosfstools coreutils util-linux
 )
 missing=()

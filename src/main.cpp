@@ -2,6 +2,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "app/SettingsLocations.h"
+#include "pages/KestrovaMain.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
 #include "platform/Settings.h"
@@ -9,7 +10,6 @@
 #include "platform/WinPath.h"
 #include "records/ServiceDatabase.h"
 #include "traces/ServiceTraces.h"
-#include "ui/KestrovaMain.h"
 #include "ui/MainWindowFactory.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/ScheduleWipingWizard.h"
@@ -38,7 +38,11 @@ void wireLayers()
     records::installServiceDatabase();
     traces::installServiceHooks();
     ui::installServicePrompts();
-    ui::setMainWindowFactory([]() -> QWidget * { return new KestrovaMain; });
+    ui::setMainWindowFactory([]() -> QWidget * {
+        auto *window = new KestrovaMain;
+        window->setAttribute(Qt::WA_DeleteOnClose);   // closed once, at the end of the run
+        return window;
+    });
 }
 
 // The end of a run: windows closed with a deferred delete go first, then the service object,

@@ -150,6 +150,41 @@
     </message>
 </context>
 <context>
+    <name>EraseFileFolderDlg</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Deze pagina is nog niet beschikbaar.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseSummary</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Deze pagina is nog niet beschikbaar.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTraces</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Deze pagina is nog niet beschikbaar.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Deze pagina is nog niet beschikbaar.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseVolume</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Deze pagina is nog niet beschikbaar.</translation>
+    </message>
+</context>
+<context>
     <name>KestrovaDashBoardDlg</name>
     <message>
         <source>Kestrova File Eraser</source>
@@ -245,6 +280,181 @@
     <message>
         <source>on</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help manual at %1 could not be opened.</source>
+        <translation>De handleiding op %1 kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; is not opened: only a web address or a PDF, HTML or CHM document in the program folder can be the help manual.</source>
+        <translation>De handleiding ‘%1’ wordt niet geopend: alleen een webadres of een PDF-, HTML- of CHM-document in de programmamap kan de handleiding zijn.</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; does not exist.</source>
+        <translation>De handleiding ‘%1’ bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; could not be opened.</source>
+        <translation>De handleiding ‘%1’ kon niet worden geopend.</translation>
+    </message>
+</context>
+<context>
+    <name>KestrovaMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Hoofdvenster</translation>
+    </message>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Handleiding openen</translation>
+    </message>
+    <message>
+        <source>Update Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser bijwerken</translation>
+    </message>
+    <message>
+        <source> Erase Files &amp;&amp; Folders</source>
+        <translation> Bestanden &amp;&amp; mappen</translation>
+    </message>
+    <message>
+        <source> Erase Free Space</source>
+        <translation> Vrije ruimte wissen</translation>
+    </message>
+    <message>
+        <source> Erase Traces</source>
+        <translation> Sporen wissen</translation>
+    </message>
+    <message>
+        <source> Erase Volume</source>
+        <translation> Volume wissen</translation>
+    </message>
+    <message>
+        <source> Schedule Erasure</source>
+        <translation> Wissen plannen</translation>
+    </message>
+    <message>
+        <source> Reports</source>
+        <translation> Rapporten</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Nu wissen</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Bestanden en mappen</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Wis gevoelige bestanden en mappen die u niet meer nodig hebt.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Vrije ruimte</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Wis de vrije ruimte van het gekozen volume.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Sporen</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove usage footprints.</source>
+        <translation>Wis sporen om gebruikssporen te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Erase complete volume.</source>
+        <translation>Het volledige volume wissen.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Plannen</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Plan wistaken.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporten</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Bekijk en download wisrapporten.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Exit Application&lt;/span&gt;&lt;br&gt;Do you want to exit the application?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Toepassing afsluiten&lt;/span&gt;&lt;br&gt;Wilt u de toepassing afsluiten?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Help Manual&lt;/span&gt;&lt;br&gt;%2</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Handleiding&lt;/span&gt;&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Application has all latest updates.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update-wizard&lt;/span&gt;&lt;br&gt;De toepassing is volledig bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Checking for updates is not available yet.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update-wizard&lt;/span&gt;&lt;br&gt;Zoeken naar updates is nog niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Connect to Kestrova Cloud</source>
+        <translation>Verbinden met Kestrova Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Kestrova Cloud</source>
+        <translation>Verbonden met Kestrova Cloud</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
     </message>
 </context>
 <context>
@@ -444,10 +654,17 @@
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Deze pagina is nog niet beschikbaar.</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wissen plannen</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
@@ -460,6 +677,48 @@
     <message>
         <source>Path: </source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Wissen plannen</translation>
+    </message>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Deze pagina is nog niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>No Task Name</source>
+        <translation>Geen taaknaam</translation>
+    </message>
+    <message>
+        <source>Enter a task name to schedule your task.</source>
+        <translation>Voer een taaknaam in om uw taak te plannen.</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Taak selecteren</translation>
+    </message>
+    <message>
+        <source>Please select any one task.</source>
+        <translation>Selecteer één taak.</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>The settings are not available yet.</source>
+        <translation>De instellingen zijn nog niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -501,7 +760,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stoppen</translation>
     </message>
     <message>
         <source>Erasure Complete</source>
@@ -581,7 +840,7 @@
     </message>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wissen plannen</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
@@ -609,6 +868,42 @@
     </message>
     <message>
         <source>Stop Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The erasure was stopped: %1 of %2 items erased, %3 not erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 items erased, %3 not erased. The result page shows which.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The erasure was stopped: %1 of %2 traces erased, %3 not erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -150,6 +150,41 @@
     </message>
 </context>
 <context>
+    <name>EraseFileFolderDlg</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Questa pagina non è ancora disponibile.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseSummary</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Questa pagina non è ancora disponibile.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTraces</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Questa pagina non è ancora disponibile.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Questa pagina non è ancora disponibile.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseVolume</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Questa pagina non è ancora disponibile.</translation>
+    </message>
+</context>
+<context>
     <name>KestrovaDashBoardDlg</name>
     <message>
         <source>Kestrova File Eraser</source>
@@ -245,6 +280,181 @@
     <message>
         <source>on</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help manual at %1 could not be opened.</source>
+        <translation>Impossibile aprire il manuale all&apos;indirizzo %1.</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; is not opened: only a web address or a PDF, HTML or CHM document in the program folder can be the help manual.</source>
+        <translation>Il manuale «%1» non viene aperto: solo un indirizzo web o un documento PDF, HTML o CHM nella cartella del programma può essere il manuale.</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; does not exist.</source>
+        <translation>Il manuale «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; could not be opened.</source>
+        <translation>Impossibile aprire il manuale «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>KestrovaMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Finestra principale</translation>
+    </message>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Apri il manuale</translation>
+    </message>
+    <message>
+        <source>Update Kestrova File Eraser</source>
+        <translation>Aggiorna Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source> Erase Files &amp;&amp; Folders</source>
+        <translation> File &amp;&amp; cartelle</translation>
+    </message>
+    <message>
+        <source> Erase Free Space</source>
+        <translation> Spazio libero</translation>
+    </message>
+    <message>
+        <source> Erase Traces</source>
+        <translation> Cancella tracce</translation>
+    </message>
+    <message>
+        <source> Erase Volume</source>
+        <translation> Cancella volume</translation>
+    </message>
+    <message>
+        <source> Schedule Erasure</source>
+        <translation> Pianifica</translation>
+    </message>
+    <message>
+        <source> Reports</source>
+        <translation> Report</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Cancella ora</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>File e cartelle</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Cancella file e cartelle riservati non più necessari.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Spazio libero</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Cancella lo spazio libero del volume scelto.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Tracce</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove usage footprints.</source>
+        <translation>Cancella le tracce per rimuovere le impronte d&apos;uso.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Erase complete volume.</source>
+        <translation>Cancella l&apos;intero volume.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Pianifica</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Pianifica attività di cancellazione.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporti</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Visualizza e scarica i rapporti di cancellazione.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Exit Application&lt;/span&gt;&lt;br&gt;Do you want to exit the application?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Esci dall&apos;applicazione&lt;/span&gt;&lt;br&gt;Vuoi uscire dall&apos;applicazione?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Help Manual&lt;/span&gt;&lt;br&gt;%2</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Manuale&lt;/span&gt;&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Application has all latest updates.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Aggiornamento guidato&lt;/span&gt;&lt;br&gt;L&apos;applicazione ha tutti gli aggiornamenti più recenti.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Checking for updates is not available yet.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Aggiornamento guidato&lt;/span&gt;&lt;br&gt;La ricerca degli aggiornamenti non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Connect to Kestrova Cloud</source>
+        <translation>Connetti a Kestrova Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Kestrova Cloud</source>
+        <translation>Connesso a Kestrova Cloud</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
@@ -444,10 +654,17 @@
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Questa pagina non è ancora disponibile.</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pianifica cancellazione</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
@@ -460,6 +677,48 @@
     <message>
         <source>Path: </source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Pianifica cancellazione</translation>
+    </message>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Questa pagina non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>No Task Name</source>
+        <translation>Nessun nome attività</translation>
+    </message>
+    <message>
+        <source>Enter a task name to schedule your task.</source>
+        <translation>Inserisci un nome per pianificare l&apos;attività.</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Seleziona attività</translation>
+    </message>
+    <message>
+        <source>Please select any one task.</source>
+        <translation>Seleziona un&apos;attività.</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings are not available yet.</source>
+        <translation>Le impostazioni non sono ancora disponibili.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -501,7 +760,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Interrompi</translation>
     </message>
     <message>
         <source>Erasure Complete</source>
@@ -581,7 +840,7 @@
     </message>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pianifica cancellazione</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
@@ -609,6 +868,42 @@
     </message>
     <message>
         <source>Stop Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The erasure was stopped: %1 of %2 items erased, %3 not erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 items erased, %3 not erased. The result page shows which.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The erasure was stopped: %1 of %2 traces erased, %3 not erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <cstdint>
 
 class QWidget;
@@ -85,7 +86,13 @@ public:
     void ConnectDatabaseFromSettings();
     // Starts the user's private database server and stores its settings when none are set.
     void EnsurePrivateDatabase();
+    // Opens the help manual the installation names for the interface language: a web address
+    // as such, or a PDF, HTML or CHM document inside the program folder; anything else (a
+    // program, a script) is not opened. What cannot be opened is told through the sink.
     void OpenHelpManual();
+    // The window layer's way to tell the user a help problem (without one it is only logged).
+    using HelpProblemSink = std::function<void(const QString &problem)>;
+    static void setHelpProblemSink(HelpProblemSink sink);
 
     QString m_logFolder;                  // "Log file path"
     QString m_erasurePersonName;

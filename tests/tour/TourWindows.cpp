@@ -4,15 +4,16 @@
 #include "app/LaunchDispatch.h"
 #include "engine/MainWipeThread.h"
 #include "engine/WipingWizard.h"
+#include "pages/KestrovaMain.h"
 #include "ui/DatabaseConnection.h"
 #include "records/DatabaseMessage.h"
 #include "ui/About.h"
 #include "ui/AnimationWindow.h"
 #include "ui/ConnectCloud.h"
 #include "ui/KestrovaDashBoardDlg.h"
-#include "ui/KestrovaMain.h"
 #include "ui/LicenseAgreement.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/Setting.h"
 #include "ui/SplashScreenDlg.h"
 #include "ui/Theme.h"
 
@@ -100,6 +101,14 @@ const char *const kAgreementSample =
     "1. The program erases the data you choose beyond recovery. Erased data cannot be restored.\n"
     "2. Keep copies of everything you may need before you erase it.\n";
 
+// The main window in its work view with the page of a menu entry.
+KestrovaMain *mainWindowWithPage(KestrovaMain::PageSlot pageSlot)
+{
+    auto *w = new KestrovaMain;
+    (w->*pageSlot)();
+    return w;
+}
+
 QWidget *topLevelNamed(const QString &objectName)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -113,7 +122,38 @@ QWidget *topLevelNamed(const QString &objectName)
 const QList<TourWindow> &tourWindows()
 {
     static const QList<TourWindow> windows = {
-        {"KestrovaMain", [] { return new KestrovaMain; }, true},
+        {"KestrovaMain", [] { return new KestrovaMain; }},
+        {"KestrovaMain-FilesFolders", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseFilesFolders_2_clicked); }},
+        {"KestrovaMain-FreeSpace", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked); }},
+        {"KestrovaMain-Traces", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked); }},
+        {"KestrovaMain-Volume", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseVolume_2_clicked); }},
+        {"KestrovaMain-Scheduler", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Scheduler_2_clicked); }},
+        {"KestrovaMain-Reports", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Reports_2_clicked); }},
+        {"KestrovaMain-Result",
+         [] {
+             // The end of a files and folders erasure: the result page with OK under it.
+             KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseFilesFolders_2_clicked);
+             w->OnProcessCompleted();
+             return w;
+         }},
+        {"Setting", [] { return new Setting; }},
+        {"MassageBoxDlg-NoUpdates",
+         [] {
+             const QString body = tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>Update Wizard</span><br>"
+                                                     "Checking for updates is not available yet.")
+                                      .arg(headlineColour());
+             return new MassageBoxDlg(tr("KestrovaMain", "Update"), body, 0, 0);
+         }},
+        {"MassageBoxDlg-HelpProblem",
+         [] {
+             const QString problem = tr("KestrovaFileEraser", "The help manual \"%1\" is not opened: only a web address "
+                                                              "or a PDF, HTML or CHM document in the program folder can "
+                                                              "be the help manual.")
+                                         .arg(QStringLiteral("C:\\Tools\\manual.exe"));
+             const QString body = tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>Help Manual</span><br>%2")
+                                      .arg(headlineColour(), problem.toHtmlEscaped());
+             return new MassageBoxDlg(tr("KestrovaMain", "Open Help Manual"), body, 1, 0);
+         }},
         {"WipingWizard", [] { return progressWindow(2, 1'932'735'283, 4'831'838'208, kLongPath); }},
         {"WipingWizard-volume",
          [] { return progressWindow(3, 402'653'184'000, 1'000'204'886'016, QStringLiteral("\\\\.\\D:")); }},
