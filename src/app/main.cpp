@@ -10,6 +10,7 @@
 #include "ui/KestrovaMain.h"
 #include "ui/MainWindowFactory.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/ProgramRestart.h"
 #include "ui/SplashScreenDlg.h"
 #include "ui/Theme.h"
 
@@ -90,5 +91,10 @@ int main(int argc, char *argv[])
     }
     qDebug() << "Application started successfully.";
     SplashScreenDlg splash;
-    return endRun(app.exec());
+    const int exitCode = endRun(app.exec());
+    // A change of language ends the run with a new start of the program, once this one has
+    // given up its single-instance guard.
+    guard.release();
+    ui::restartIfRequested();
+    return exitCode;
 }

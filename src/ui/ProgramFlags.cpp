@@ -1,0 +1,3 @@
+#include "ui/ProgramFlags.h"
+
+bool g_exitConfirmed = false;
