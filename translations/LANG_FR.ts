@@ -150,6 +150,51 @@
     </message>
 </context>
 <context>
+    <name>FileFolderChooser</name>
+    <message>
+        <source>Select File or Folder</source>
+        <translation>Sélectionner un fichier ou un dossier</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Regarder dans :</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>File type:</source>
+        <translation>Type de fichier :</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Sélectionner un dossier</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Invalid Selection&lt;/span&gt;&lt;br&gt;You have chosen to erase operating system folder.
+This is an invalid selection and can&apos;t be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Sélection non valide&lt;/span&gt;&lt;br&gt;Vous avez choisi d&apos;effacer un dossier du système d&apos;exploitation.
+Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Rechercher des fichiers</translation>
+    </message>
+</context>
+<context>
     <name>KestrovaDashBoardDlg</name>
     <message>
         <source>Kestrova File Eraser</source>
@@ -396,15 +441,15 @@
     </message>
     <message>
         <source>No Verification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucune vérification</translation>
     </message>
     <message>
         <source>Random Verification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vérification aléatoire</translation>
     </message>
     <message>
         <source>Total Verification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vérification totale</translation>
     </message>
     <message>
         <source>Unknown Algorithm</source>
@@ -440,7 +485,7 @@
     </message>
     <message>
         <source>Verification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vérification</translation>
     </message>
 </context>
 <context>
@@ -460,6 +505,182 @@
     <message>
         <source>Path: </source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Effacer les traces</translation>
+    </message>
+    <message>
+        <source>Ignore File List</source>
+        <translation>Liste d&apos;exclusion</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Options d&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Algorithme</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>This panel is not available yet.</source>
+        <translation>Ce panneau n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Remove Items</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Aucune vérification</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Vérification aléatoire</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Vérification totale</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Die Sprachänderung wird wirksam, sobald Sie die App neu starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le changement de langue prendra effet une fois que vous aurez redémarré l&apos;application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il cambio della lingua avrà effetto una volta riavviata l&apos;app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El cambio de idioma surtirá efecto una vez que reinicies la aplicación.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De taalwijziging wordt van kracht zodra u de app opnieuw opstart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>言語の変更はアプリを再起動すると有効になります.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language change will take effect once you restart the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file or folder cannot be reached now. It stays in the list.</source>
+        <translation>Ce fichier ou dossier est inaccessible pour le moment. Il reste dans la liste.</translation>
+    </message>
+    <message>
+        <source>Add files and folders to the &apos;Ignore File List&apos;. These files and folders will not be 
+erased.</source>
+        <translation>Ajoutez des fichiers et des dossiers à la « Liste d&apos;exclusion ». Ces fichiers et dossiers ne seront pas effacés.</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add&apos; button to add files to the list.</source>
+        <translation>Cliquez sur « Ajouter » pour ajouter des fichiers à la liste.</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;List Not Saved&lt;/span&gt;&lt;br&gt;The list of files and folders that are not erased could not be saved (%2). Your change stays in this window but does not take effect until the list can be saved.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Liste non enregistrée&lt;/span&gt;&lt;br&gt;La liste des fichiers et dossiers qui ne sont pas effacés n&apos;a pas pu être enregistrée (%2). Votre modification reste dans cette fenêtre mais ne prend effet qu&apos;une fois la liste enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (indisponible)</translation>
     </message>
 </context>
 <context>
@@ -609,6 +830,42 @@
     </message>
     <message>
         <source>Stop Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The erasure was stopped: %1 of %2 items erased, %3 not erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 items erased, %3 not erased. The result page shows which.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The erasure was stopped: %1 of %2 traces erased, %3 not erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -64,14 +64,21 @@ void Setting::appendIgnoreRow(bool active, const QString &path)
     item->setText(0, QString::number(ui->treeWidget->topLevelItemCount()));
     item->setData(0, Qt::UserRole, active);
     setMarkIcon(item, active);
-    item->setText(1, lastName(path));
-    item->setText(2, available ? FormatSize(KestrovaFileEraser::GetFileOrFolderSize(native, fs::isDir(native)))
-                               : tr("not available"));
     item->setText(3, path);
-    item->setData(3, Qt::UserRole, available);
-    item->setFlags(available ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::ItemIsSelectable);
-    if (!available)
-        item->setToolTip(3, tr("This file or folder cannot be reached now. It stays in the list."));
+    item->setToolTip(3, path);
+    if (available) {
+        item->setText(1, lastName(path));
+        item->setText(2, FormatSize(KestrovaFileEraser::GetFileOrFolderSize(native, fs::isDir(native))));
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        return;
+    }
+    // Greyed (not enabled), yet its mark still switches and Remove Items still takes it.
+    item->setText(1, tr("%1 (not available)").arg(lastName(path)));
+    const QString why = tr("This file or folder cannot be reached now. It stays in the list.");
+    for (int column : {1, 2})
+        item->setToolTip(column, why);
+    item->setToolTip(3, why + u'\n' + path);
+    item->setFlags(Qt::ItemIsSelectable);
 }
 
 void Setting::renumberIgnoreRows()

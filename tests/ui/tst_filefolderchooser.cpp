@@ -127,6 +127,7 @@ private slots:
         clickOn("file.txt", Qt::ShiftModifier);
         QCOMPARE(selected(), 1);
         QVERIFY(list->selectionModel()->isSelected(indexOf("file.txt")));
+        d->hide();   // the toolkit's file dialog fails when it is deleted while it is shown
     }
 
     // The detail view's texts with the units rewritten, names included.

@@ -25,7 +25,7 @@ void click(QWidget *w, const char *button)
 }
 
 // Each row as "No.|mark|Name|Size|File Location", with "|greyed" for an entry shown as not
-// available.
+// available (its name says so, it has no size).
 QStringList rows(QWidget *w)
 {
     QStringList out;
@@ -121,8 +121,8 @@ private slots:
             << QByteArray("0|D:/Data/Docs\r\n0|D:/Data/x.txt\r\n");
         QTest::newRow("unreachable entries stay")
             << QByteArray("1|E:/Archive/old.txt\r\n0|D:/Data/Gone\r\n1|D:/Data/Docs\r\n")
-            << QStringList{"1|1|old.txt|not available|E:/Archive/old.txt|greyed",
-                           "2|0|Gone|not available|D:/Data/Gone|greyed", "3|1|Docs|120 Bytes|D:/Data/Docs"}
+            << QStringList{"1|1|old.txt (not available)||E:/Archive/old.txt|greyed",
+                           "2|0|Gone (not available)||D:/Data/Gone|greyed", "3|1|Docs|120 Bytes|D:/Data/Docs"}
             << QByteArray("1|E:/Archive/old.txt\r\n0|D:/Data/Gone\r\n1|D:/Data/Docs\r\n");
         QTest::newRow("byte-order mark dropped, UTF-8 kept")
             << QByteArray("\xEF\xBB\xBF" "1|D:/Data/\xC3\x9C" "ber.txt")
