@@ -181,7 +181,7 @@ Setting::Setting(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Set
     connect(ui->m_Algo_comboBox, &QComboBox::currentTextChanged, this, &Setting::comboboxItemChanged);
     connect(ui->comboBox_Language, &QComboBox::currentIndexChanged, this, &Setting::OnLanguageComboChanged);
     connect(tree, &QTreeWidget::itemClicked, this, &Setting::OnIgnoreItemClicked);
-    ApplyTheme(s->m_theme);
+    ApplyTheme(ui->comboBox_Theme->currentIndex());   // the stored theme, or light for a value out of range
 }
 
 Setting::~Setting() = default;
