@@ -12,6 +12,7 @@
 #include "traces/ServiceTraces.h"
 #include "ui/MainWindowFactory.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/ProgramRestart.h"
 #include "ui/ScheduleWipingWizard.h"
 #include "ui/ServicePrompts.h"
 #include "ui/SplashScreenDlg.h"
@@ -108,5 +109,10 @@ int main(int argc, char *argv[])
     }
     qCDebug(lcApp) << "Application started successfully.";
     SplashScreenDlg splash;
-    return endRun(app.exec());
+    const int exitCode = endRun(app.exec());
+    // A change of language ends the run with a new start of the program, once this one has
+    // given up its single-instance guard.
+    guard.release();
+    ui::restartIfRequested();
+    return exitCode;
 }

@@ -69,6 +69,10 @@ QString shortPathName(const QString &path);
 // Whole-file helpers for small files (lists, logs, task files).
 bool readAll(const QString &path, QByteArray *out);
 bool writeAll(const QString &path, const QByteArray &data);   // create or truncate
+// Replaces the whole content at once (a list the program keeps for itself): the data goes to a
+// new file beside it, reaches the medium and then takes the file's name. Any failure (a full
+// volume, a read-only file, a folder or link at the name) leaves the file as it was.
+bool replaceAll(const QString &path, const QByteArray &data);
 bool append(const QString &path, const QByteArray &data);
 
 // Free and total bytes of the volume holding path (drive quota when the drive has one).

@@ -52,10 +52,7 @@ QJsonObject openEnvelope(const QByteArray &body)
 
 QString processValue(const DatabaseManager &db, const QString &label)
 {
-    for (const ProcessInfoRecord &r : db.processInfoRecords())
-        if (r.m_label == label)
-            return r.m_value;
-    return QStringLiteral("<missing>");
+    return labelledValue(db.processInfoRecords(), label);
 }
 
 } // namespace

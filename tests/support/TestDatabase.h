@@ -42,6 +42,17 @@ private:
     QList<DatabaseMessage> m_messages;
 };
 
+// The value of the row labelled `label` among loaded labelled rows (process or user data);
+// "<missing>" when there is none.
+template <class Row>
+QString labelledValue(const QList<Row> &rows, const QString &label)
+{
+    for (const Row &r : rows)
+        if (r.m_label == label)
+            return r.m_value;
+    return QStringLiteral("<missing>");
+}
+
 // A plain client connection for checks that must not go through DatabaseManager.
 class RawConnection {
 public:

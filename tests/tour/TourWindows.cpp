@@ -10,14 +10,19 @@
 #include "ui/About.h"
 #include "ui/AnimationWindow.h"
 #include "ui/ConnectCloud.h"
+#include "ui/FileFolderChooser.h"
 #include "ui/KestrovaDashBoardDlg.h"
 #include "ui/LicenseAgreement.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/Setting.h"
 #include "ui/SplashScreenDlg.h"
 #include "ui/Theme.h"
+#include "platform/FileSystem.h"
+#include "platform/Settings.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -109,6 +114,76 @@ KestrovaMain *mainWindowWithPage(KestrovaMain::PageSlot pageSlot)
     return w;
 }
 
+// Files and folders of the user's own, some of them on the exclusion list (one of its entries
+// on a drive that is not there now).
+void writeUserFiles()
+{
+    const QString home = QStringLiteral("C:\\Users\\alice");
+    for (const char *folder : {"Documents\\Contracts\\2024", "Documents\\Tax Returns", "Pictures\\Family Holidays",
+                               "Music", "Projects\\Website"})
+        platform::fs::createDirectories(home + QStringLiteral("\\") + QLatin1String(folder));
+    const std::pair<const char *, int> files[] = {{"Documents\\Contracts\\2024\\Lease agreement.pdf", 183'422},
+                                                  {"Documents\\Contracts\\Service contract.docx", 48'610},
+                                                  {"Documents\\Tax Returns\\Return 2023 (final).pdf", 2'611'904},
+                                                  {"Pictures\\Family Holidays\\beach.jpg", 3'411'003},
+                                                  {"Projects\\Website\\index.html", 12'044},
+                                                  {"Budget 2024.xlsx", 96'300}};
+    for (const auto &[file, size] : files)
+        platform::fs::writeAll(home + QStringLiteral("\\") + QLatin1String(file), QByteArray(size, 'k'));
+}
+
+QWidget *settingsWindow(const char *tab, int method)
+{
+    service()->m_algorithmIndex = method;
+    service()->m_verificationMode = 1;
+    auto *w = new Setting;
+    if (tab)
+        w->findChild<QPushButton *>(QLatin1String(tab))->click();
+    return w;
+}
+
+QWidget *exclusionList()
+{
+    writeUserFiles();
+    platform::fs::writeAll(service()->m_appDir + QStringLiteral("/IgnoreFileList"),
+                           "1|C:/Users/alice/Documents/Contracts\r\n"
+                           "0|C:/Users/alice/Budget 2024.xlsx\r\n"
+                           "1|E:/Backup/Archive 2019\r\n"
+                           "1|C:/Users/alice/Documents/Tax Returns/Return 2023 (final).pdf\r\n"
+                           "0|C:/Users/alice/Pictures/Family Holidays\r\n");
+    return settingsWindow("pushButton_IgnoreFileList", 9);
+}
+
+// The chooser as the exclusion list opens it, in the user's folder, in the look of the
+// Windows theme (here the same as the program's).
+QWidget *chooser(bool folders)
+{
+    writeUserFiles();
+    platform::Settings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"))
+        .setValue(QStringLiteral("AppsUseLightTheme"), service()->m_theme != 0 ? 0 : 1);
+    QFileDialog *d = FileFolderChooser::Build("Setting", FileFolderChooser::Size::Fixed);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setDirectory(platform::fs::hostPath(QStringLiteral("C:\\Users\\alice")));
+    if (folders)
+        FileFolderChooser::FolderCheckBox(d)->setChecked(true);
+    return d;
+}
+
+QWidget *settingsMessage(const char *context, const char *title, const QString &body, int iconKind)
+{
+    return new MassageBoxDlg(tr(context, title), body, iconKind, 0);
+}
+
+// The restart notice of the run's language, as the Settings window shows it.
+QWidget *restartNotice()
+{
+    const KestrovaFileEraser *s = service();
+    const char *notice = s->m_languageGerman     ? "Die Sprachänderung wird wirksam, sobald Sie die App neu starten."
+                         : s->m_languageJapanese ? "言語の変更はアプリを再起動すると有効になります."
+                                                 : "Language change will take effect once you restart the app.";
+    return settingsMessage("Setting", "Settings", tr("Setting", notice).toHtmlEscaped(), 0);
+}
+
 QWidget *topLevelNamed(const QString &objectName)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -136,7 +211,6 @@ const QList<TourWindow> &tourWindows()
              w->OnProcessCompleted();
              return w;
          }},
-        {"Setting", [] { return new Setting; }},
         {"MassageBoxDlg-NoUpdates",
          [] {
              const QString body = tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>Update Wizard</span><br>"
@@ -223,6 +297,34 @@ const QList<TourWindow> &tourWindows()
              service()->m_osName = QStringLiteral("Microsoft Windows 11 Pro");
              service()->m_osVersion = QStringLiteral("23H2");
              return new About;
+         }},
+        {"Setting-general", [] { return settingsWindow(nullptr, 9); }},
+        {"Setting-general-locked", [] { return settingsWindow(nullptr, 0); }},
+        {"Setting-traces", [] { return settingsWindow("pushButton_EraseTraces", 9); }},
+        {"Setting-ignorelist", [] { return exclusionList(); }},
+        {"Setting-RestartNotice", [] { return restartNotice(); }},
+        {"Setting-ListNotSaved",
+         [] {
+             return settingsMessage(
+                 "Setting", "Ignore File List",
+                 tr("Setting", "<span style='color:%1; font-weight:bold;'>List Not Saved</span><br>"
+                               "The list of files and folders that are not erased could not be saved (%2). "
+                               "Your change stays in this window but does not take effect until the list "
+                               "can be saved.")
+                     .arg(headlineColour(), QStringLiteral("Access is denied")),
+                 1);
+         }},
+        {"FileFolderChooser", [] { return chooser(false); }},
+        {"FileFolderChooser-folders", [] { return chooser(true); }},
+        {"FileFolderChooser-InvalidSelection",
+         [] {
+             return settingsMessage("FileFolderChooser", "Search Files",
+                                    tr("FileFolderChooser",
+                                       "<span style='color:%1; font-weight:bold;'>Invalid Selection</span><br>"
+                                       "You have chosen to erase operating system folder.\nThis is an invalid "
+                                       "selection and can't be erased.")
+                                        .arg(headlineColour()),
+                                    0);
          }},
         {"ConnectCloud", [] { return new ConnectCloud; }},
         {"KestrovaDashBoardDlg", [] { return new KestrovaDashBoardDlg; }},
