@@ -8,7 +8,9 @@
 #include "ui/Theme.h"
 #include "ui_Report.h"
 
+#include <QDateTime>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
 
 using records::report::ReportFormat;
@@ -24,13 +26,21 @@ const char *const kTypes[] = {
     QT_TRANSLATE_NOOP("Report", "Scheduled Erasure"),
 };
 
-const int kColumnWidths[Report::ColumnCount] = {100, 150, 125, 85, 60, 40, 40, 62, 60};
+const int kColumnWidths[Report::ColumnCount] = {86, 124, 150, 100, 62, 40, 40, 62, 60};
 
 QString typeText(const QString &code)
 {
     bool ok = false;
     const int n = code.trimmed().toInt(&ok);
     return ok && n >= 0 && n < int(std::size(kTypes)) ? Report::tr(kTypes[n]) : code;
+}
+
+// The stored start time ("March 05, 2024  10:11:12") as "2024-03-05 10:11"; other texts as
+// they are.
+QString startText(const QString &stored)
+{
+    const QDateTime t = QLocale::c().toDateTime(stored.trimmed(), QStringLiteral("MMMM dd, yyyy  HH:mm:ss"));
+    return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : stored;
 }
 
 } // namespace
@@ -46,7 +56,7 @@ Report::Report(QWidget *parent) : QWidget(parent), m_form(std::make_unique<Ui::R
 
     QTableWidget *table = m_form->tableView;
     table->setColumnCount(ColumnCount);
-    table->setHorizontalHeaderLabels({tr("Process ID"), tr("Started"), tr("Type"), tr("Status"), tr("Items"),
+    table->setHorizontalHeaderLabels({tr("Process ID"), tr("Started"), tr("Type"), tr("Status"), tr("Erased"),
                                       QString(), QString(), QString(), tr("Upload")});
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -185,11 +195,13 @@ void Report::fillTable()
     };
     for (int r = 0; r < int(m_rows.size()); ++r) {
         const ProcessListRow &p = m_rows[r];
-        const QString items = tr("%1 of %2").arg(p.m_succeeded.trimmed(), p.m_totalFiles.trimmed());
-        const QString texts[] = {p.m_processId, p.m_startTime, typeText(p.m_processType), p.m_status, items};
+        const QString items = QStringLiteral("%1 / %2").arg(p.m_succeeded.trimmed(), p.m_totalFiles.trimmed());
+        const QString texts[] = {p.m_processId, startText(p.m_startTime), typeText(p.m_processType), p.m_status, items};
+        const QString tips[] = {p.m_processId, p.m_startTime, texts[2], p.m_status,
+                                tr("%1 of %2 items erased").arg(p.m_succeeded.trimmed(), p.m_totalFiles.trimmed())};
         for (int c = 0; c < int(std::size(texts)); ++c) {
             auto *item = new QTableWidgetItem(texts[c]);
-            item->setToolTip(texts[c]);
+            item->setToolTip(tips[c]);
             table->setItem(r, c, item);
         }
         for (const auto &a : actions) {

@@ -190,7 +190,8 @@ private slots:
         QCOMPARE(m_page->rows().at(1).m_processId, m_big);
         auto *table = child<QTableWidget>(m_page.get(), "tableView");
         QCOMPARE(table->item(0, Report::ColumnType)->text(), QStringLiteral("Erase Files & Folders"));
-        QCOMPARE(table->item(0, Report::ColumnItems)->text(), QStringLiteral("1 of 3"));
+        QCOMPARE(table->item(0, Report::ColumnItems)->text(), QStringLiteral("1 / 3"));
+        QCOMPARE(table->item(0, Report::ColumnStarted)->text(), QStringLiteral("2024-03-05 10:11"));
         QVERIFY(table->isColumnHidden(Report::ColumnUpload));
         QVERIFY(action(0, Report::ColumnPdf) && action(0, Report::ColumnXml) && action(0, Report::ColumnPreview));
 
