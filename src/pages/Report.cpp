@@ -26,7 +26,7 @@ const char *const kTypes[] = {
     QT_TRANSLATE_NOOP("Report", "Scheduled Erasure"),
 };
 
-const int kColumnWidths[Report::ColumnCount] = {86, 124, 150, 100, 62, 40, 40, 62, 60};
+const int kColumnWidths[Report::ColumnCount] = {80, 134, 130, 90, 72, 40, 40, 76, 60};
 
 QString typeText(const QString &code)
 {
