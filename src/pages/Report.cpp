@@ -162,7 +162,9 @@ void Report::loadPage(const ProcessPageKey &start)
         m_rows.clear();
         m_total = 0;
         fillTable();
-        showMessage(tr("The erasure records cannot be read from the database."));
+        const QString why = db ? db->lastError() : QString();
+        showMessage(tr("The erasure records cannot be read from the database.")
+                    + (why.isEmpty() ? QString() : QStringLiteral("\n") + why));
         return;
     }
     m_pageStarts.append(start);

@@ -117,7 +117,7 @@ public:
     const QList<EraseVolumeRecord> &eraseVolumeRecords() const { return m_eraseVolumeRecords; }
     // Every process, newest first (for the Reports page); false on a query error.
     bool ListProcesses(QList<ProcessListRow> *rows);
-    // ---- the paged process list (DatabaseProcessPages.cpp); errors as for the loaders ----
+    // ---- the paged process list (DatabaseProcessPages.cpp); failures go to lastError() only ----
     // At most limit processes of the filter after `after`, newest first; *next gets the key of
     // the last row returned (unchanged when none).
     bool ListProcessPage(const ProcessListFilter &filter, const ProcessPageKey &after, int limit,

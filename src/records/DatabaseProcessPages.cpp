@@ -33,6 +33,9 @@ QByteArray whereOf(const ProcessListFilter &f, QVariantList *params)
 
 } // namespace
 
+// Failures go to lastError() only: the Reports page says so in its own place, with no box each
+// time it is shown.
+
 // Keyset paging over (RecordedAt, ProcessID), which an index holds in order (with the type in
 // front for a type filter): a page costs alike wherever it lies in the list.
 bool DatabaseManager::ListProcessPage(const ProcessListFilter &filter, const ProcessPageKey &after, int limit,
@@ -52,7 +55,6 @@ bool DatabaseManager::ListProcessPage(const ProcessListFilter &filter, const Pro
                            + " ORDER BY RecordedAt DESC, ProcessID DESC LIMIT ?";
     QList<QStringList> found;
     if (!m_session.run(sql.constData(), params, Reconnect::AfterPause, Retry::Always, &found)) {
-        reportDatabaseError(DatabaseMessage::Critical, m_session.errorText());
         return false;
     }
     for (const QStringList &r : std::as_const(found))
@@ -70,7 +72,6 @@ bool DatabaseManager::CountProcesses(const ProcessListFilter &filter, qint64 *co
     const QByteArray sql = "SELECT COUNT(*) FROM ProcessInfo" + whereOf(filter, &params);
     QList<QStringList> found;
     if (!m_session.run(sql.constData(), params, Reconnect::AfterPause, Retry::Always, &found)) {
-        reportDatabaseError(DatabaseMessage::Critical, m_session.errorText());
         return false;
     }
     *count = found.value(0).value(0).toLongLong();
@@ -84,7 +85,6 @@ bool DatabaseManager::StoredProcessDays(ProcessDateSpan *span)
     if (!m_session.run("SELECT DATE_FORMAT(MIN(RecordedAt), '%Y-%m-%d'), DATE_FORMAT(MAX(RecordedAt), '%Y-%m-%d')"
                        " FROM ProcessInfo",
                        {}, Reconnect::AfterPause, Retry::Always, &found)) {
-        reportDatabaseError(DatabaseMessage::Critical, m_session.errorText());
         return false;
     }
     span->first = QDate::fromString(found.value(0).value(0), Qt::ISODate);

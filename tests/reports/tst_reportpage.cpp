@@ -411,6 +411,26 @@ private slots:
         QCOMPARE(m_service->m_reportHeader, QStringLiteral("Acme \"Data\" Ltd"));
         QCOMPARE(child<QLineEdit>(settings, "lineEdit_reportHeader")->text(), QStringLiteral("Acme \"Data\" Ltd"));
     }
+
+    // Records that cannot be read: the page says so in its own place, no box opens.
+    void unreadableRecordsToldOnThePage()
+    {
+        QVERIFY(m_raw->exec(QStringLiteral("RENAME TABLE ProcessInfo TO ProcessInfoAway")));
+        MessageBoxAnswerer answer(0);
+        m_page->LoadReports();
+        QTest::qWait(50);
+        QCOMPARE(answer.count(), 0);
+        QCOMPARE(m_messages.count(), 0);
+        QVERIFY(m_page->rows().isEmpty());
+        auto *line = child<QLabel>(m_page.get(), "label_empty");
+        QVERIFY(line->isVisible());
+        QVERIFY2(line->text().contains(QStringLiteral("cannot be read")) && line->text().contains(QStringLiteral("ProcessInfo")),
+                 qPrintable(line->text()));
+        QVERIFY(m_raw->exec(QStringLiteral("RENAME TABLE ProcessInfoAway TO ProcessInfo")));
+        m_page->LoadReports();
+        QCOMPARE(m_page->totalRows(), qint64(77));
+        QVERIFY(!line->isVisible());
+    }
 };
 
 QTEST_MAIN(TestReportPage)
