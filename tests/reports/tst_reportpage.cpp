@@ -314,6 +314,24 @@ private slots:
         QTRY_VERIFY(!dlg);
     }
 
+    // Cancel while a report is written stops it: the dialog goes and nothing is left.
+    void cancelStopsTheWrite()
+    {
+        const QString folder = QStringLiteral("C:\\Users\\alice\\Documents\\Stopped");
+        m_machine.makeDir(folder);
+        QTest::mouseClick(action(rowOf(m_big), Report::ColumnPdf), Qt::LeftButton);
+        QPointer<ReportSaveDlg> dlg = shown<ReportSaveDlg>();
+        QVERIFY(dlg);
+        child<QLineEdit>(dlg, "lineEdit_folder")->setText(folder);
+        MessageBoxAnswerer answer(0);
+        QTest::mouseClick(child<QPushButton>(dlg, "pushButton_save"), Qt::LeftButton);
+        QVERIFY(dlg->isWriting());
+        QTest::mouseClick(child<QPushButton>(dlg, "pushButton_cancel"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg, 30000);
+        QCOMPARE(answer.count(), 0);
+        QCOMPARE(QDir(m_machine.host(folder)).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     // The preview shows the report's values escaped, and at most a limited number of items.
     void previewShowsTheSameValues()
     {
