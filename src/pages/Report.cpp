@@ -87,6 +87,7 @@ Report::Report(QWidget *parent) : QWidget(parent), m_form(std::make_unique<Ui::R
     m_form->pushButton_next->setToolTip(tr("Older processes"));
     const QDate today = QDate::currentDate();
     for (QDateEdit *edit : {m_form->dateEdit_from, m_form->dateEdit_to}) {
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));   // as the list shows its dates, in every language
         edit->setDate(today);
         connect(edit, &QDateEdit::userDateChanged, this, [this] {
             m_datesChosen = true;
