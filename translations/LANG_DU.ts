@@ -683,7 +683,7 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Map</translation>
     </message>
     <message>
         <source>Algorithm</source>
@@ -701,67 +701,684 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
 <context>
     <name>Report</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Deze pagina is nog niet beschikbaar.</translation>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Rapportinstellingen</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Sporen wissen</translation>
+    </message>
+    <message>
+        <source>Erase Unused Space</source>
+        <translation>Vrije ruimte wissen</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Bestanden en mappen wissen</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>Volume wissen</translation>
+    </message>
+    <message>
+        <source>Scheduled Erasure</source>
+        <translation>Geplande wissing</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Alle typen</translation>
+    </message>
+    <message>
+        <source>Process ID</source>
+        <translation>Proces-ID</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Gestart</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Erased</source>
+        <translation>Gewist</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Uploaden</translation>
+    </message>
+    <message>
+        <source>Newer processes</source>
+        <translation>Nieuwere processen</translation>
+    </message>
+    <message>
+        <source>Older processes</source>
+        <translation>Oudere processen</translation>
+    </message>
+    <message>
+        <source>The erasure records cannot be read from the database.</source>
+        <translation>De wisgegevens kunnen niet uit de database worden gelezen.</translation>
+    </message>
+    <message>
+        <source>No erasure process was stored in this range.</source>
+        <translation>In deze periode is geen wisproces opgeslagen.</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>Save as XML</source>
+        <translation>Opslaan als XML</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Show the report</source>
+        <translation>Rapport tonen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items erased</source>
+        <translation>%1 van %2 items gewist</translation>
+    </message>
+    <message>
+        <source>%1-%2 of %3</source>
+        <translation>%1-%2 van %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPreviewDlg</name>
+    <message>
+        <source>Report Preview</source>
+        <translation>Rapportvoorbeeld</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>Save as XML</source>
+        <translation>Opslaan als XML</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Report Preview: %1</source>
+        <translation>Rapportvoorbeeld: %1</translation>
+    </message>
+    <message>
+        <source>The report of %1 cannot be shown.&lt;br&gt;%2</source>
+        <translation>Het rapport van %1 kan niet worden getoond.&lt;br&gt;%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSaveDlg</name>
+    <message>
+        <source>Save Report</source>
+        <translation>Rapport opslaan</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Bladeren...</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Indeling</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Papierformaat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Process %1</source>
+        <translation>Proces %1</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Enter a folder and a file name without \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation>Geef een map en een bestandsnaam zonder \ / : * ? &quot; &lt; &gt; | op.</translation>
+    </message>
+    <message>
+        <source>Writing the report...</source>
+        <translation>Rapport wordt geschreven...</translation>
+    </message>
+    <message>
+        <source>The report was stopped.</source>
+        <translation>Het rapport is gestopt.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Report Saved</source>
+        <translation>Rapport opgeslagen</translation>
+    </message>
+    <message>
+        <source>The report was saved as&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Het rapport is opgeslagen als&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Replace Report</source>
+        <translation>Rapport vervangen</translation>
+    </message>
+    <message>
+        <source>The file&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;exists already. Replace it?</source>
+        <translation>Het bestand&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;bestaat al. Vervangen?</translation>
+    </message>
+    <message>
+        <source>Not saved: the file exists already.</source>
+        <translation>Niet opgeslagen: het bestand bestaat al.</translation>
+    </message>
+    <message>
+        <source>Not saved.</source>
+        <translation>Niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Report Not Saved</source>
+        <translation>Rapport niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2</source>
+        <translation>Het rapport kon niet worden opgeslagen als&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Bezig met stoppen...</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSetting</name>
+    <message>
+        <source>Report Settings</source>
+        <translation>Rapportinstellingen</translation>
+    </message>
+    <message>
+        <source>Every report names the persons who erased and validated, and shows the header, the logo, the watermark and the signatures chosen here.</source>
+        <translation>Elk rapport noemt de personen die wisten en valideerden, en toont de koptekst, het logo, het watermerk en de handtekeningen die hier zijn gekozen.</translation>
+    </message>
+    <message>
+        <source>Erasure person</source>
+        <translation>Wisser</translation>
+    </message>
+    <message>
+        <source>Erasure person&apos;s department</source>
+        <translation>Afdeling van de wisser</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Validator</translation>
+    </message>
+    <message>
+        <source>Validator&apos;s department</source>
+        <translation>Afdeling van de validator</translation>
+    </message>
+    <message>
+        <source>Report header</source>
+        <translation>Rapportkop</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s signature</source>
+        <translation>Handtekening technicus</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Bladeren...</translation>
+    </message>
+    <message>
+        <source>Validator&apos;s signature</source>
+        <translation>Handtekening validator</translation>
+    </message>
+    <message>
+        <source>Top logo</source>
+        <translation>Logo bovenaan</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Watermerk</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Geen afbeelding</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Afbeeldingen (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but these pictures cannot be read; reports are made without them:&lt;br&gt;%1</source>
+        <translation>De instellingen zijn opgeslagen, maar deze afbeeldingen kunnen niet worden gelezen; rapporten worden zonder ze gemaakt:&lt;br&gt;%1</translation>
     </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
         <source>%1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mislukt</translation>
     </message>
     <message>
         <source>%1 aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afgebroken</translation>
     </message>
     <message>
         <source>%1 ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overgeslagen</translation>
     </message>
     <message>
         <source>%1 with another status</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 met een andere status</translation>
     </message>
     <message>
         <source>The report folder &quot;%1&quot; could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De rapportmap &quot;%1&quot; kon niet worden gemaakt: %2</translation>
     </message>
     <message>
         <source>%1 more items are in the saved report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opgeslagen rapport bevat nog %1 items.</translation>
     </message>
     <message>
         <source>Erase Traces</source>
-        <translation type="unfinished">Sporen wissen</translation>
+        <translation>Sporen wissen</translation>
     </message>
     <message>
         <source>Erase Unused Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije ruimte wissen</translation>
     </message>
     <message>
         <source>Erase Files &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden en mappen wissen</translation>
     </message>
     <message>
         <source>Erase Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume wissen</translation>
     </message>
     <message>
         <source>Scheduled Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplande wissing</translation>
     </message>
     <message>
         <source>Desktop shell list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst van de bureaubladshell</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepland</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation>niet leesbaar</translation>
+    </message>
+    <message>
+        <source>process record %1, item records %2</source>
+        <translation>procesgegevens %1, itemgegevens %2</translation>
+    </message>
+    <message>
+        <source>Erasure Report</source>
+        <translation>Wisrapport</translation>
+    </message>
+    <message>
+        <source>Process %1 · report written %2</source>
+        <translation>Proces %1 · rapport geschreven op %2</translation>
+    </message>
+    <message>
+        <source>Erasure report of process %1</source>
+        <translation>Wisrapport van proces %1</translation>
+    </message>
+    <message>
+        <source>digest %1</source>
+        <translation>digest %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Proces</translation>
+    </message>
+    <message>
+        <source>Process ID</source>
+        <translation>Proces-ID</translation>
+    </message>
+    <message>
+        <source>Erasure type</source>
+        <translation>Type wissing</translation>
+    </message>
+    <message>
+        <source>Process mode</source>
+        <translation>Procesmodus</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verificatie</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Gestart</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beëindigd</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sent to the cloud</source>
+        <translation>Naar de cloud verzonden</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Erased</source>
+        <translation>Gewist</translation>
+    </message>
+    <message>
+        <source>Not erased</source>
+        <translation>Niet gewist</translation>
+    </message>
+    <message>
+        <source>Item records not erased</source>
+        <translation>Niet gewiste itemgegevens</translation>
+    </message>
+    <message>
+        <source>Bytes erased</source>
+        <translation>Gewiste bytes</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Computernaam</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Besturingssysteem</translation>
+    </message>
+    <message>
+        <source>OS version</source>
+        <translation>Versie besturingssysteem</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabrikant</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-adres</translation>
+    </message>
+    <message>
+        <source>Computer type</source>
+        <translation>Type computer</translation>
+    </message>
+    <message>
+        <source>Erased with</source>
+        <translation>Gewist met</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registratie</translation>
+    </message>
+    <message>
+        <source>Report digest (MD5)</source>
+        <translation>Rapportdigest (MD5)</translation>
+    </message>
+    <message>
+        <source>none recorded</source>
+        <translation>niet geregistreerd</translation>
+    </message>
+    <message>
+        <source>Report date</source>
+        <translation>Rapportdatum</translation>
+    </message>
+    <message>
+        <source>Not every item was erased: %1 of %2 items were not erased. Their status is listed below.</source>
+        <translation>Niet alle items zijn gewist: %1 van %2 items zijn niet gewist. Hun status staat hieronder.</translation>
+    </message>
+    <message>
+        <source>The process record and its item records do not agree (items, erased, not erased: %1 in the process record, %2 in the item records). The items are listed as stored.</source>
+        <translation>De procesgegevens en de itemgegevens komen niet overeen (items, gewist, niet gewist: %1 in de procesgegevens, %2 in de itemgegevens). De items staan vermeld zoals opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The process was stopped before it ended.</source>
+        <translation>Het proces is gestopt voordat het klaar was.</translation>
+    </message>
+    <message>
+        <source>The records hold no digest for this process.</source>
+        <translation>De gegevens bevatten geen digest voor dit proces.</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Aftekening</translation>
+    </message>
+    <message>
+        <source>Erasure person</source>
+        <translation>Wisser</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Validator</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Handtekening</translation>
+    </message>
+    <message>
+        <source>The records hold no items for this process.</source>
+        <translation>De gegevens bevatten geen items voor dit proces.</translation>
+    </message>
+    <message>
+        <source>Files, folders and other items</source>
+        <translation>Bestanden, mappen en andere items</translation>
+    </message>
+    <message>
+        <source>Unused space</source>
+        <translation>Vrije ruimte</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Size (bytes)</source>
+        <translation>Grootte (bytes)</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Unused space (bytes)</source>
+        <translation>Vrije ruimte (bytes)</translation>
+    </message>
+    <message>
+        <source>Erased (bytes)</source>
+        <translation>Gewist (bytes)</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation>Bestandssysteem</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Sectoren</translation>
+    </message>
+    <message>
+        <source>Erased sectors</source>
+        <translation>Gewiste sectoren</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>fout %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as &quot;%1&quot;: %2</source>
+        <translation>Het rapport kon niet worden opgeslagen als &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>no file name is given.</source>
+        <translation>er is geen bestandsnaam opgegeven.</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>de map &quot;%1&quot; bestaat niet.</translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation>er bestaat een map met die naam.</translation>
+    </message>
+    <message>
+        <source>a file of that name exists already.</source>
+        <translation>er bestaat al een bestand met die naam.</translation>
+    </message>
+    <message>
+        <source>nothing was written.</source>
+        <translation>er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>the report could not be written.</source>
+        <translation>het rapport kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>There is no database connection.</source>
+        <translation>Er is geen databaseverbinding.</translation>
+    </message>
+    <message>
+        <source>The process could not be read from the database: %1</source>
+        <translation>Het proces kon niet uit de database worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>The database holds no process &quot;%1&quot;.</source>
+        <translation>De database bevat geen proces &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The item records could not be read from the database: %1</source>
+        <translation>De itemgegevens konden niet uit de database worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>The report was stopped.</source>
+        <translation>Het rapport is gestopt.</translation>
+    </message>
+    <message>
+        <source>The item records of the process changed while the report was written; write it again.</source>
+        <translation>De itemgegevens van het proces zijn gewijzigd tijdens het schrijven; schrijf het rapport opnieuw.</translation>
+    </message>
+    <message>
+        <source>Process %1</source>
+        <translation>Proces %1</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be started.</source>
+        <translation>het PDF-document kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>the pages of the report could not be counted.</source>
+        <translation>de pagina&apos;s van het rapport konden niet worden geteld.</translation>
+    </message>
+    <message>
+        <source>the XML document could not be written.</source>
+        <translation>het XML-document kon niet worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -1169,347 +1786,6 @@ erased.</source>
     </message>
     <message>
         <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report</name>
-    <message>
-        <source>error %1</source>
-        <translation type="unfinished">fout %1</translation>
-    </message>
-    <message>
-        <source>the report could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::PdfLayout</name>
-    <message>
-        <source>Process %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::ReportFile</name>
-    <message>
-        <source>The report could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no file name is given.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a folder of that name exists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a file of that name exists already.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nothing was written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::ReportModel</name>
-    <message>
-        <source>There is no database connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The process could not be read from the database: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The database holds no process &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The item records could not be read from the database: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The report was stopped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The item records of the process changed while the report was written; write it again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::ReportPdfWriter</name>
-    <message>
-        <source>the PDF document could not be started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the pages of the report could not be counted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::XmlReport</name>
-    <message>
-        <source>the XML document could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::content</name>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished">Nee</translation>
-    </message>
-    <message>
-        <source>not readable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>process record %1, item records %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure Report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process %1 · report written %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure report of process %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>digest %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Method</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Passes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification</source>
-        <translation type="unfinished">Verificatie</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sent to the cloud</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Item records not erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bytes erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operating system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OS version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MAC address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased with</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report digest (MD5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>none recorded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not every item was erased: %1 of %2 items were not erased. Their status is listed below.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The process record and its item records do not agree (items, erased, not erased: %1 in the process record, %2 in the item records). The items are listed as stored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The process was stopped before it ended.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The records hold no digest for this process.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sign-off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure person</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Validator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The records hold no items for this process.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Files, folders and other items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unused space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volumes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Size (bytes)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unused space (bytes)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased (bytes)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

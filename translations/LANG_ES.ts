@@ -683,7 +683,7 @@ Esta selección no es válida y no se puede borrar.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Carpeta</translation>
     </message>
     <message>
         <source>Algorithm</source>
@@ -701,67 +701,684 @@ Esta selección no es válida y no se puede borrar.</translation>
 <context>
     <name>Report</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Esta página aún no está disponible.</translation>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Configuración de informes</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Borrar rastros</translation>
+    </message>
+    <message>
+        <source>Erase Unused Space</source>
+        <translation>Borrar espacio libre</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Borrar archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>Borrar volumen</translation>
+    </message>
+    <message>
+        <source>Scheduled Erasure</source>
+        <translation>Borrado programado</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>Process ID</source>
+        <translation>ID de proceso</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Erased</source>
+        <translation>Borrados</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Newer processes</source>
+        <translation>Procesos más recientes</translation>
+    </message>
+    <message>
+        <source>Older processes</source>
+        <translation>Procesos más antiguos</translation>
+    </message>
+    <message>
+        <source>The erasure records cannot be read from the database.</source>
+        <translation>No se pueden leer los registros de borrado de la base de datos.</translation>
+    </message>
+    <message>
+        <source>No erasure process was stored in this range.</source>
+        <translation>No se guardó ningún proceso de borrado en este intervalo.</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>Save as XML</source>
+        <translation>Guardar como XML</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Show the report</source>
+        <translation>Mostrar el informe</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items erased</source>
+        <translation>%1 de %2 elementos borrados</translation>
+    </message>
+    <message>
+        <source>%1-%2 of %3</source>
+        <translation>%1-%2 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPreviewDlg</name>
+    <message>
+        <source>Report Preview</source>
+        <translation>Vista previa del informe</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Save as XML</source>
+        <translation>Guardar como XML</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Report Preview: %1</source>
+        <translation>Vista previa del informe: %1</translation>
+    </message>
+    <message>
+        <source>The report of %1 cannot be shown.&lt;br&gt;%2</source>
+        <translation>No se puede mostrar el informe de %1.&lt;br&gt;%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSaveDlg</name>
+    <message>
+        <source>Save Report</source>
+        <translation>Guardar informe</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Tamaño de papel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Process %1</source>
+        <translation>Proceso %1</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Enter a folder and a file name without \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation>Indique una carpeta y un nombre de archivo sin \ / : * ? &quot; &lt; &gt; |.</translation>
+    </message>
+    <message>
+        <source>Writing the report...</source>
+        <translation>Escribiendo el informe...</translation>
+    </message>
+    <message>
+        <source>The report was stopped.</source>
+        <translation>El informe se detuvo.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Guardado.</translation>
+    </message>
+    <message>
+        <source>Report Saved</source>
+        <translation>Informe guardado</translation>
+    </message>
+    <message>
+        <source>The report was saved as&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>El informe se guardó como&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Replace Report</source>
+        <translation>Reemplazar informe</translation>
+    </message>
+    <message>
+        <source>The file&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;exists already. Replace it?</source>
+        <translation>El archivo&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Not saved: the file exists already.</source>
+        <translation>No guardado: el archivo ya existe.</translation>
+    </message>
+    <message>
+        <source>Not saved.</source>
+        <translation>No guardado.</translation>
+    </message>
+    <message>
+        <source>Report Not Saved</source>
+        <translation>Informe no guardado</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2</source>
+        <translation>No se pudo guardar el informe como&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Deteniendo...</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSetting</name>
+    <message>
+        <source>Report Settings</source>
+        <translation>Configuración de informes</translation>
+    </message>
+    <message>
+        <source>Every report names the persons who erased and validated, and shows the header, the logo, the watermark and the signatures chosen here.</source>
+        <translation>Cada informe nombra a las personas que borraron y validaron, y muestra el encabezado, el logotipo, la marca de agua y las firmas elegidos aquí.</translation>
+    </message>
+    <message>
+        <source>Erasure person</source>
+        <translation>Responsable del borrado</translation>
+    </message>
+    <message>
+        <source>Erasure person&apos;s department</source>
+        <translation>Departamento del responsable</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Validador</translation>
+    </message>
+    <message>
+        <source>Validator&apos;s department</source>
+        <translation>Departamento del validador</translation>
+    </message>
+    <message>
+        <source>Report header</source>
+        <translation>Encabezado del informe</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s signature</source>
+        <translation>Firma del técnico</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Validator&apos;s signature</source>
+        <translation>Firma del validador</translation>
+    </message>
+    <message>
+        <source>Top logo</source>
+        <translation>Logotipo superior</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Marca de agua</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Sin imagen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but these pictures cannot be read; reports are made without them:&lt;br&gt;%1</source>
+        <translation>La configuración se ha guardado, pero estas imágenes no se pueden leer; los informes se crearán sin ellas:&lt;br&gt;%1</translation>
     </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
         <source>%1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fallidos</translation>
     </message>
     <message>
         <source>%1 aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cancelados</translation>
     </message>
     <message>
         <source>%1 ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 omitidos</translation>
     </message>
     <message>
         <source>%1 with another status</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con otro estado</translation>
     </message>
     <message>
         <source>The report folder &quot;%1&quot; could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de informes &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>%1 more items are in the saved report.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe guardado contiene %1 elementos más.</translation>
     </message>
     <message>
         <source>Erase Traces</source>
-        <translation type="unfinished">Borrar rastros</translation>
+        <translation>Borrar rastros</translation>
     </message>
     <message>
         <source>Erase Unused Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar espacio libre</translation>
     </message>
     <message>
         <source>Erase Files &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar archivos y carpetas</translation>
     </message>
     <message>
         <source>Erase Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar volumen</translation>
     </message>
     <message>
         <source>Scheduled Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado programado</translation>
     </message>
     <message>
         <source>Desktop shell list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista del shell del escritorio</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>process record %1, item records %2</source>
+        <translation>registro del proceso %1, registros de elementos %2</translation>
+    </message>
+    <message>
+        <source>Erasure Report</source>
+        <translation>Informe de borrado</translation>
+    </message>
+    <message>
+        <source>Process %1 · report written %2</source>
+        <translation>Proceso %1 · informe escrito el %2</translation>
+    </message>
+    <message>
+        <source>Erasure report of process %1</source>
+        <translation>Informe de borrado del proceso %1</translation>
+    </message>
+    <message>
+        <source>digest %1</source>
+        <translation>resumen %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Process ID</source>
+        <translation>ID de proceso</translation>
+    </message>
+    <message>
+        <source>Erasure type</source>
+        <translation>Tipo de borrado</translation>
+    </message>
+    <message>
+        <source>Process mode</source>
+        <translation>Modo del proceso</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation>Pasadas</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verificación</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Sent to the cloud</source>
+        <translation>Enviado a la nube</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Erased</source>
+        <translation>Borrados</translation>
+    </message>
+    <message>
+        <source>Not erased</source>
+        <translation>No borrados</translation>
+    </message>
+    <message>
+        <source>Item records not erased</source>
+        <translation>Registros de elementos no borrados</translation>
+    </message>
+    <message>
+        <source>Bytes erased</source>
+        <translation>Bytes borrados</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Nombre del equipo</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Sistema operativo</translation>
+    </message>
+    <message>
+        <source>OS version</source>
+        <translation>Versión del sistema</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>Computer type</source>
+        <translation>Tipo de equipo</translation>
+    </message>
+    <message>
+        <source>Erased with</source>
+        <translation>Borrado con</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Report digest (MD5)</source>
+        <translation>Resumen del informe (MD5)</translation>
+    </message>
+    <message>
+        <source>none recorded</source>
+        <translation>ninguno registrado</translation>
+    </message>
+    <message>
+        <source>Report date</source>
+        <translation>Fecha del informe</translation>
+    </message>
+    <message>
+        <source>Not every item was erased: %1 of %2 items were not erased. Their status is listed below.</source>
+        <translation>No se borraron todos los elementos: %1 de %2 elementos no se borraron. Su estado se indica a continuación.</translation>
+    </message>
+    <message>
+        <source>The process record and its item records do not agree (items, erased, not erased: %1 in the process record, %2 in the item records). The items are listed as stored.</source>
+        <translation>El registro del proceso y los de sus elementos no coinciden (elementos, borrados, no borrados: %1 en el registro del proceso, %2 en los de los elementos). Los elementos se listan tal como se guardaron.</translation>
+    </message>
+    <message>
+        <source>The process was stopped before it ended.</source>
+        <translation>El proceso se detuvo antes de terminar.</translation>
+    </message>
+    <message>
+        <source>The records hold no digest for this process.</source>
+        <translation>Los registros no contienen ningún resumen para este proceso.</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <source>Erasure person</source>
+        <translation>Responsable del borrado</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Validador</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>The records hold no items for this process.</source>
+        <translation>Los registros no contienen elementos para este proceso.</translation>
+    </message>
+    <message>
+        <source>Files, folders and other items</source>
+        <translation>Archivos, carpetas y otros elementos</translation>
+    </message>
+    <message>
+        <source>Unused space</source>
+        <translation>Espacio libre</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volúmenes</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Size (bytes)</source>
+        <translation>Tamaño (bytes)</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Unused space (bytes)</source>
+        <translation>Espacio libre (bytes)</translation>
+    </message>
+    <message>
+        <source>Erased (bytes)</source>
+        <translation>Borrado (bytes)</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation>Sistema de archivos</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Sectores</translation>
+    </message>
+    <message>
+        <source>Erased sectors</source>
+        <translation>Sectores borrados</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as &quot;%1&quot;: %2</source>
+        <translation>No se pudo guardar el informe como &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>no file name is given.</source>
+        <translation>no se indicó ningún nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>la carpeta &quot;%1&quot; no existe.</translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation>existe una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>a file of that name exists already.</source>
+        <translation>ya existe un archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>nothing was written.</source>
+        <translation>no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>the report could not be written.</source>
+        <translation>no se pudo escribir el informe.</translation>
+    </message>
+    <message>
+        <source>There is no database connection.</source>
+        <translation>No hay conexión con la base de datos.</translation>
+    </message>
+    <message>
+        <source>The process could not be read from the database: %1</source>
+        <translation>No se pudo leer el proceso de la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>The database holds no process &quot;%1&quot;.</source>
+        <translation>La base de datos no contiene ningún proceso &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The item records could not be read from the database: %1</source>
+        <translation>No se pudieron leer los registros de elementos de la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>The report was stopped.</source>
+        <translation>El informe se detuvo.</translation>
+    </message>
+    <message>
+        <source>The item records of the process changed while the report was written; write it again.</source>
+        <translation>Los registros de elementos del proceso cambiaron mientras se escribía el informe; vuelva a escribirlo.</translation>
+    </message>
+    <message>
+        <source>Process %1</source>
+        <translation>Proceso %1</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be started.</source>
+        <translation>no se pudo iniciar el documento PDF.</translation>
+    </message>
+    <message>
+        <source>the pages of the report could not be counted.</source>
+        <translation>no se pudieron contar las páginas del informe.</translation>
+    </message>
+    <message>
+        <source>the XML document could not be written.</source>
+        <translation>no se pudo escribir el documento XML.</translation>
     </message>
 </context>
 <context>
@@ -1169,347 +1786,6 @@ erased.</source>
     </message>
     <message>
         <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report</name>
-    <message>
-        <source>error %1</source>
-        <translation type="unfinished">error %1</translation>
-    </message>
-    <message>
-        <source>the report could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::PdfLayout</name>
-    <message>
-        <source>Process %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::ReportFile</name>
-    <message>
-        <source>The report could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no file name is given.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a folder of that name exists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a file of that name exists already.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nothing was written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::ReportModel</name>
-    <message>
-        <source>There is no database connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The process could not be read from the database: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The database holds no process &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The item records could not be read from the database: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The report was stopped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The item records of the process changed while the report was written; write it again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::ReportPdfWriter</name>
-    <message>
-        <source>the PDF document could not be started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the pages of the report could not be counted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::XmlReport</name>
-    <message>
-        <source>the XML document could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::content</name>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished">No</translation>
-    </message>
-    <message>
-        <source>not readable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>process record %1, item records %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure Report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process %1 · report written %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure report of process %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>digest %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Method</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Passes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification</source>
-        <translation type="unfinished">Verificación</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sent to the cloud</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Item records not erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bytes erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operating system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OS version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MAC address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased with</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report digest (MD5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>none recorded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not every item was erased: %1 of %2 items were not erased. Their status is listed below.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The process record and its item records do not agree (items, erased, not erased: %1 in the process record, %2 in the item records). The items are listed as stored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The process was stopped before it ended.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The records hold no digest for this process.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sign-off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure person</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Validator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The records hold no items for this process.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Files, folders and other items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unused space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volumes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Size (bytes)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unused space (bytes)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased (bytes)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

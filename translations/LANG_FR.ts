@@ -683,7 +683,7 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dossier</translation>
     </message>
     <message>
         <source>Algorithm</source>
@@ -701,67 +701,684 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
 <context>
     <name>Report</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Cette page n&apos;est pas encore disponible.</translation>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Paramètres des rapports</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Effacer les traces</translation>
+    </message>
+    <message>
+        <source>Erase Unused Space</source>
+        <translation>Effacer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Effacer fichiers et dossiers</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>Effacer le volume</translation>
+    </message>
+    <message>
+        <source>Scheduled Erasure</source>
+        <translation>Effacement planifié</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Tous les types</translation>
+    </message>
+    <message>
+        <source>Process ID</source>
+        <translation>ID du processus</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Erased</source>
+        <translation>Effacés</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Newer processes</source>
+        <translation>Processus plus récents</translation>
+    </message>
+    <message>
+        <source>Older processes</source>
+        <translation>Processus plus anciens</translation>
+    </message>
+    <message>
+        <source>The erasure records cannot be read from the database.</source>
+        <translation>Les enregistrements d&apos;effacement ne peuvent pas être lus dans la base de données.</translation>
+    </message>
+    <message>
+        <source>No erasure process was stored in this range.</source>
+        <translation>Aucun processus d&apos;effacement n&apos;a été enregistré sur cette période.</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>Save as XML</source>
+        <translation>Enregistrer en XML</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Show the report</source>
+        <translation>Afficher le rapport</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items erased</source>
+        <translation>%1 éléments sur %2 effacés</translation>
+    </message>
+    <message>
+        <source>%1-%2 of %3</source>
+        <translation>%1-%2 sur %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPreviewDlg</name>
+    <message>
+        <source>Report Preview</source>
+        <translation>Aperçu du rapport</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Save as XML</source>
+        <translation>Enregistrer en XML</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Report Preview: %1</source>
+        <translation>Aperçu du rapport : %1</translation>
+    </message>
+    <message>
+        <source>The report of %1 cannot be shown.&lt;br&gt;%2</source>
+        <translation>Le rapport de %1 ne peut pas être affiché.&lt;br&gt;%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSaveDlg</name>
+    <message>
+        <source>Save Report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Format du papier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Process %1</source>
+        <translation>Processus %1</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <source>Enter a folder and a file name without \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation>Saisissez un dossier et un nom de fichier sans \ / : * ? &quot; &lt; &gt; |.</translation>
+    </message>
+    <message>
+        <source>Writing the report...</source>
+        <translation>Écriture du rapport...</translation>
+    </message>
+    <message>
+        <source>The report was stopped.</source>
+        <translation>Le rapport a été interrompu.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Enregistré.</translation>
+    </message>
+    <message>
+        <source>Report Saved</source>
+        <translation>Rapport enregistré</translation>
+    </message>
+    <message>
+        <source>The report was saved as&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Le rapport a été enregistré sous&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Replace Report</source>
+        <translation>Remplacer le rapport</translation>
+    </message>
+    <message>
+        <source>The file&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;exists already. Replace it?</source>
+        <translation>Le fichier&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Not saved: the file exists already.</source>
+        <translation>Non enregistré : le fichier existe déjà.</translation>
+    </message>
+    <message>
+        <source>Not saved.</source>
+        <translation>Non enregistré.</translation>
+    </message>
+    <message>
+        <source>Report Not Saved</source>
+        <translation>Rapport non enregistré</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré sous&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Arrêt en cours...</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSetting</name>
+    <message>
+        <source>Report Settings</source>
+        <translation>Paramètres des rapports</translation>
+    </message>
+    <message>
+        <source>Every report names the persons who erased and validated, and shows the header, the logo, the watermark and the signatures chosen here.</source>
+        <translation>Chaque rapport nomme les personnes ayant effacé et validé, et affiche l&apos;en-tête, le logo, le filigrane et les signatures choisis ici.</translation>
+    </message>
+    <message>
+        <source>Erasure person</source>
+        <translation>Responsable de l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Erasure person&apos;s department</source>
+        <translation>Service du responsable</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Validateur</translation>
+    </message>
+    <message>
+        <source>Validator&apos;s department</source>
+        <translation>Service du validateur</translation>
+    </message>
+    <message>
+        <source>Report header</source>
+        <translation>En-tête du rapport</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s signature</source>
+        <translation>Signature du technicien</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Validator&apos;s signature</source>
+        <translation>Signature du validateur</translation>
+    </message>
+    <message>
+        <source>Top logo</source>
+        <translation>Logo en haut</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Filigrane</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Aucune image</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but these pictures cannot be read; reports are made without them:&lt;br&gt;%1</source>
+        <translation>Les paramètres sont enregistrés, mais ces images sont illisibles ; les rapports seront créés sans elles :&lt;br&gt;%1</translation>
     </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
         <source>%1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en échec</translation>
     </message>
     <message>
         <source>%1 aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 interrompus</translation>
     </message>
     <message>
         <source>%1 ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorés</translation>
     </message>
     <message>
         <source>%1 with another status</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avec un autre état</translation>
     </message>
     <message>
         <source>The report folder &quot;%1&quot; could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des rapports « %1 » n&apos;a pas pu être créé : %2</translation>
     </message>
     <message>
         <source>%1 more items are in the saved report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport enregistré contient %1 éléments de plus.</translation>
     </message>
     <message>
         <source>Erase Traces</source>
-        <translation type="unfinished">Effacer les traces</translation>
+        <translation>Effacer les traces</translation>
     </message>
     <message>
         <source>Erase Unused Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;espace libre</translation>
     </message>
     <message>
         <source>Erase Files &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer fichiers et dossiers</translation>
     </message>
     <message>
         <source>Erase Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le volume</translation>
     </message>
     <message>
         <source>Scheduled Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement planifié</translation>
     </message>
     <message>
         <source>Desktop shell list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste du shell du bureau</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifié</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>process record %1, item records %2</source>
+        <translation>enregistrement du processus %1, enregistrements des éléments %2</translation>
+    </message>
+    <message>
+        <source>Erasure Report</source>
+        <translation>Rapport d&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Process %1 · report written %2</source>
+        <translation>Processus %1 · rapport rédigé le %2</translation>
+    </message>
+    <message>
+        <source>Erasure report of process %1</source>
+        <translation>Rapport d&apos;effacement du processus %1</translation>
+    </message>
+    <message>
+        <source>digest %1</source>
+        <translation>empreinte %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Processus</translation>
+    </message>
+    <message>
+        <source>Process ID</source>
+        <translation>ID du processus</translation>
+    </message>
+    <message>
+        <source>Erasure type</source>
+        <translation>Type d&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Process mode</source>
+        <translation>Mode du processus</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Sent to the cloud</source>
+        <translation>Envoyé vers le cloud</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Erased</source>
+        <translation>Effacés</translation>
+    </message>
+    <message>
+        <source>Not erased</source>
+        <translation>Non effacés</translation>
+    </message>
+    <message>
+        <source>Item records not erased</source>
+        <translation>Enregistrements non effacés</translation>
+    </message>
+    <message>
+        <source>Bytes erased</source>
+        <translation>Octets effacés</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Nom de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Système d&apos;exploitation</translation>
+    </message>
+    <message>
+        <source>OS version</source>
+        <translation>Version du système</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message>
+        <source>Computer type</source>
+        <translation>Type d&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Erased with</source>
+        <translation>Effacé avec</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Report digest (MD5)</source>
+        <translation>Empreinte du rapport (MD5)</translation>
+    </message>
+    <message>
+        <source>none recorded</source>
+        <translation>aucune enregistrée</translation>
+    </message>
+    <message>
+        <source>Report date</source>
+        <translation>Date du rapport</translation>
+    </message>
+    <message>
+        <source>Not every item was erased: %1 of %2 items were not erased. Their status is listed below.</source>
+        <translation>Tous les éléments n&apos;ont pas été effacés : %1 éléments sur %2 n&apos;ont pas été effacés. Leur état est indiqué ci-dessous.</translation>
+    </message>
+    <message>
+        <source>The process record and its item records do not agree (items, erased, not erased: %1 in the process record, %2 in the item records). The items are listed as stored.</source>
+        <translation>L&apos;enregistrement du processus et ceux de ses éléments ne concordent pas (éléments, effacés, non effacés : %1 dans l&apos;enregistrement du processus, %2 dans ceux des éléments). Les éléments sont listés tels qu&apos;enregistrés.</translation>
+    </message>
+    <message>
+        <source>The process was stopped before it ended.</source>
+        <translation>Le processus a été arrêté avant sa fin.</translation>
+    </message>
+    <message>
+        <source>The records hold no digest for this process.</source>
+        <translation>Les enregistrements ne contiennent aucune empreinte pour ce processus.</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Validation</translation>
+    </message>
+    <message>
+        <source>Erasure person</source>
+        <translation>Responsable de l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Validateur</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>The records hold no items for this process.</source>
+        <translation>Les enregistrements ne contiennent aucun élément pour ce processus.</translation>
+    </message>
+    <message>
+        <source>Files, folders and other items</source>
+        <translation>Fichiers, dossiers et autres éléments</translation>
+    </message>
+    <message>
+        <source>Unused space</source>
+        <translation>Espace libre</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Size (bytes)</source>
+        <translation>Taille (octets)</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Unused space (bytes)</source>
+        <translation>Espace libre (octets)</translation>
+    </message>
+    <message>
+        <source>Erased (bytes)</source>
+        <translation>Effacé (octets)</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation>Système de fichiers</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Secteurs</translation>
+    </message>
+    <message>
+        <source>Erased sectors</source>
+        <translation>Secteurs effacés</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as &quot;%1&quot;: %2</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré sous « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>no file name is given.</source>
+        <translation>aucun nom de fichier n&apos;est indiqué.</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>le dossier « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation>un dossier de ce nom existe.</translation>
+    </message>
+    <message>
+        <source>a file of that name exists already.</source>
+        <translation>un fichier de ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>nothing was written.</source>
+        <translation>rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>the report could not be written.</source>
+        <translation>le rapport n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>There is no database connection.</source>
+        <translation>Aucune connexion à la base de données.</translation>
+    </message>
+    <message>
+        <source>The process could not be read from the database: %1</source>
+        <translation>Le processus n&apos;a pas pu être lu dans la base de données : %1</translation>
+    </message>
+    <message>
+        <source>The database holds no process &quot;%1&quot;.</source>
+        <translation>La base de données ne contient aucun processus « %1 ».</translation>
+    </message>
+    <message>
+        <source>The item records could not be read from the database: %1</source>
+        <translation>Les enregistrements des éléments n&apos;ont pas pu être lus dans la base de données : %1</translation>
+    </message>
+    <message>
+        <source>The report was stopped.</source>
+        <translation>Le rapport a été interrompu.</translation>
+    </message>
+    <message>
+        <source>The item records of the process changed while the report was written; write it again.</source>
+        <translation>Les enregistrements des éléments ont changé pendant l&apos;écriture du rapport ; écrivez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Process %1</source>
+        <translation>Processus %1</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be started.</source>
+        <translation>le document PDF n&apos;a pas pu être commencé.</translation>
+    </message>
+    <message>
+        <source>the pages of the report could not be counted.</source>
+        <translation>les pages du rapport n&apos;ont pas pu être comptées.</translation>
+    </message>
+    <message>
+        <source>the XML document could not be written.</source>
+        <translation>le document XML n&apos;a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
@@ -1169,347 +1786,6 @@ erased.</source>
     </message>
     <message>
         <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report</name>
-    <message>
-        <source>error %1</source>
-        <translation type="unfinished">erreur %1</translation>
-    </message>
-    <message>
-        <source>the report could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::PdfLayout</name>
-    <message>
-        <source>Process %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::ReportFile</name>
-    <message>
-        <source>The report could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no file name is given.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a folder of that name exists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a file of that name exists already.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nothing was written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::ReportModel</name>
-    <message>
-        <source>There is no database connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The process could not be read from the database: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The database holds no process &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The item records could not be read from the database: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The report was stopped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The item records of the process changed while the report was written; write it again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::ReportPdfWriter</name>
-    <message>
-        <source>the PDF document could not be started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the pages of the report could not be counted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::XmlReport</name>
-    <message>
-        <source>the XML document could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::content</name>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished">Non</translation>
-    </message>
-    <message>
-        <source>not readable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>process record %1, item records %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure Report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process %1 · report written %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure report of process %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>digest %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Method</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Passes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification</source>
-        <translation type="unfinished">Vérification</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sent to the cloud</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Item records not erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bytes erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operating system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OS version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MAC address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased with</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report digest (MD5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>none recorded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not every item was erased: %1 of %2 items were not erased. Their status is listed below.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The process record and its item records do not agree (items, erased, not erased: %1 in the process record, %2 in the item records). The items are listed as stored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The process was stopped before it ended.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The records hold no digest for this process.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sign-off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure person</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Validator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The records hold no items for this process.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Files, folders and other items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unused space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volumes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Size (bytes)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unused space (bytes)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased (bytes)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

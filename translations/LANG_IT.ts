@@ -683,7 +683,7 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cartella</translation>
     </message>
     <message>
         <source>Algorithm</source>
@@ -701,67 +701,684 @@ Questa selezione non è valida e non può essere cancellata.</translation>
 <context>
     <name>Report</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Questa pagina non è ancora disponibile.</translation>
+        <source>From</source>
+        <translation>Dal</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Al</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Impostazioni rapporti</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Cancella tracce</translation>
+    </message>
+    <message>
+        <source>Erase Unused Space</source>
+        <translation>Cancella spazio libero</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Cancella file e cartelle</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>Cancella volume</translation>
+    </message>
+    <message>
+        <source>Scheduled Erasure</source>
+        <translation>Cancellazione pianificata</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Tutti i tipi</translation>
+    </message>
+    <message>
+        <source>Process ID</source>
+        <translation>ID processo</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Avvio</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Erased</source>
+        <translation>Cancellati</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Newer processes</source>
+        <translation>Processi più recenti</translation>
+    </message>
+    <message>
+        <source>Older processes</source>
+        <translation>Processi meno recenti</translation>
+    </message>
+    <message>
+        <source>The erasure records cannot be read from the database.</source>
+        <translation>Impossibile leggere i registri di cancellazione dal database.</translation>
+    </message>
+    <message>
+        <source>No erasure process was stored in this range.</source>
+        <translation>Nessun processo di cancellazione registrato in questo intervallo.</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>Save as XML</source>
+        <translation>Salva come XML</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Show the report</source>
+        <translation>Mostra il rapporto</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items erased</source>
+        <translation>%1 di %2 elementi cancellati</translation>
+    </message>
+    <message>
+        <source>%1-%2 of %3</source>
+        <translation>%1-%2 di %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPreviewDlg</name>
+    <message>
+        <source>Report Preview</source>
+        <translation>Anteprima del rapporto</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>Save as XML</source>
+        <translation>Salva come XML</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Report Preview: %1</source>
+        <translation>Anteprima del rapporto: %1</translation>
+    </message>
+    <message>
+        <source>The report of %1 cannot be shown.&lt;br&gt;%2</source>
+        <translation>Impossibile mostrare il rapporto di %1.&lt;br&gt;%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSaveDlg</name>
+    <message>
+        <source>Save Report</source>
+        <translation>Salva rapporto</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Formato carta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Process %1</source>
+        <translation>Processo %1</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Lettera</translation>
+    </message>
+    <message>
+        <source>Enter a folder and a file name without \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation>Inserire una cartella e un nome file senza \ / : * ? &quot; &lt; &gt; |.</translation>
+    </message>
+    <message>
+        <source>Writing the report...</source>
+        <translation>Scrittura del rapporto...</translation>
+    </message>
+    <message>
+        <source>The report was stopped.</source>
+        <translation>Il rapporto è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvato.</translation>
+    </message>
+    <message>
+        <source>Report Saved</source>
+        <translation>Rapporto salvato</translation>
+    </message>
+    <message>
+        <source>The report was saved as&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Il rapporto è stato salvato come&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Replace Report</source>
+        <translation>Sostituisci rapporto</translation>
+    </message>
+    <message>
+        <source>The file&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;exists already. Replace it?</source>
+        <translation>Il file&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Not saved: the file exists already.</source>
+        <translation>Non salvato: il file esiste già.</translation>
+    </message>
+    <message>
+        <source>Not saved.</source>
+        <translation>Non salvato.</translation>
+    </message>
+    <message>
+        <source>Report Not Saved</source>
+        <translation>Rapporto non salvato</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2</source>
+        <translation>Impossibile salvare il rapporto come&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Interruzione...</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSetting</name>
+    <message>
+        <source>Report Settings</source>
+        <translation>Impostazioni rapporti</translation>
+    </message>
+    <message>
+        <source>Every report names the persons who erased and validated, and shows the header, the logo, the watermark and the signatures chosen here.</source>
+        <translation>Ogni rapporto indica le persone che hanno cancellato e convalidato e mostra l&apos;intestazione, il logo, la filigrana e le firme scelti qui.</translation>
+    </message>
+    <message>
+        <source>Erasure person</source>
+        <translation>Responsabile della cancellazione</translation>
+    </message>
+    <message>
+        <source>Erasure person&apos;s department</source>
+        <translation>Reparto del responsabile</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Validatore</translation>
+    </message>
+    <message>
+        <source>Validator&apos;s department</source>
+        <translation>Reparto del validatore</translation>
+    </message>
+    <message>
+        <source>Report header</source>
+        <translation>Intestazione del rapporto</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s signature</source>
+        <translation>Firma del tecnico</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Validator&apos;s signature</source>
+        <translation>Firma del validatore</translation>
+    </message>
+    <message>
+        <source>Top logo</source>
+        <translation>Logo in alto</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Filigrana</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Nessuna immagine</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but these pictures cannot be read; reports are made without them:&lt;br&gt;%1</source>
+        <translation>Le impostazioni sono salvate, ma queste immagini non sono leggibili; i rapporti verranno creati senza di esse:&lt;br&gt;%1</translation>
     </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
         <source>%1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non riusciti</translation>
     </message>
     <message>
         <source>%1 aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 interrotti</translation>
     </message>
     <message>
         <source>%1 ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorati</translation>
     </message>
     <message>
         <source>%1 with another status</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con un altro stato</translation>
     </message>
     <message>
         <source>The report folder &quot;%1&quot; could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella dei rapporti &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>%1 more items are in the saved report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto salvato contiene altri %1 elementi.</translation>
     </message>
     <message>
         <source>Erase Traces</source>
-        <translation type="unfinished">Cancella tracce</translation>
+        <translation>Cancella tracce</translation>
     </message>
     <message>
         <source>Erase Unused Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella spazio libero</translation>
     </message>
     <message>
         <source>Erase Files &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella file e cartelle</translation>
     </message>
     <message>
         <source>Erase Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella volume</translation>
     </message>
     <message>
         <source>Scheduled Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione pianificata</translation>
     </message>
     <message>
         <source>Desktop shell list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco della shell del desktop</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianificato</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation>non leggibile</translation>
+    </message>
+    <message>
+        <source>process record %1, item records %2</source>
+        <translation>record del processo %1, record degli elementi %2</translation>
+    </message>
+    <message>
+        <source>Erasure Report</source>
+        <translation>Rapporto di cancellazione</translation>
+    </message>
+    <message>
+        <source>Process %1 · report written %2</source>
+        <translation>Processo %1 · rapporto scritto il %2</translation>
+    </message>
+    <message>
+        <source>Erasure report of process %1</source>
+        <translation>Rapporto di cancellazione del processo %1</translation>
+    </message>
+    <message>
+        <source>digest %1</source>
+        <translation>impronta %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Processo</translation>
+    </message>
+    <message>
+        <source>Process ID</source>
+        <translation>ID processo</translation>
+    </message>
+    <message>
+        <source>Erasure type</source>
+        <translation>Tipo di cancellazione</translation>
+    </message>
+    <message>
+        <source>Process mode</source>
+        <translation>Modalità del processo</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Metodo</translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation>Passaggi</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Avvio</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Sent to the cloud</source>
+        <translation>Inviato al cloud</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Elementi</translation>
+    </message>
+    <message>
+        <source>Erased</source>
+        <translation>Cancellati</translation>
+    </message>
+    <message>
+        <source>Not erased</source>
+        <translation>Non cancellati</translation>
+    </message>
+    <message>
+        <source>Item records not erased</source>
+        <translation>Record degli elementi non cancellati</translation>
+    </message>
+    <message>
+        <source>Bytes erased</source>
+        <translation>Byte cancellati</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Nome del computer</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Sistema operativo</translation>
+    </message>
+    <message>
+        <source>OS version</source>
+        <translation>Versione del sistema</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Produttore</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Indirizzo MAC</translation>
+    </message>
+    <message>
+        <source>Computer type</source>
+        <translation>Tipo di computer</translation>
+    </message>
+    <message>
+        <source>Erased with</source>
+        <translation>Cancellato con</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <source>Report digest (MD5)</source>
+        <translation>Impronta del rapporto (MD5)</translation>
+    </message>
+    <message>
+        <source>none recorded</source>
+        <translation>nessuna registrata</translation>
+    </message>
+    <message>
+        <source>Report date</source>
+        <translation>Data del rapporto</translation>
+    </message>
+    <message>
+        <source>Not every item was erased: %1 of %2 items were not erased. Their status is listed below.</source>
+        <translation>Non tutti gli elementi sono stati cancellati: %1 di %2 elementi non sono stati cancellati. Il loro stato è elencato sotto.</translation>
+    </message>
+    <message>
+        <source>The process record and its item records do not agree (items, erased, not erased: %1 in the process record, %2 in the item records). The items are listed as stored.</source>
+        <translation>Il record del processo e quelli degli elementi non concordano (elementi, cancellati, non cancellati: %1 nel record del processo, %2 in quelli degli elementi). Gli elementi sono elencati come memorizzati.</translation>
+    </message>
+    <message>
+        <source>The process was stopped before it ended.</source>
+        <translation>Il processo è stato interrotto prima della fine.</translation>
+    </message>
+    <message>
+        <source>The records hold no digest for this process.</source>
+        <translation>I record non contengono alcuna impronta per questo processo.</translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation>Approvazione</translation>
+    </message>
+    <message>
+        <source>Erasure person</source>
+        <translation>Responsabile della cancellazione</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Validatore</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>The records hold no items for this process.</source>
+        <translation>I record non contengono elementi per questo processo.</translation>
+    </message>
+    <message>
+        <source>Files, folders and other items</source>
+        <translation>File, cartelle e altri elementi</translation>
+    </message>
+    <message>
+        <source>Unused space</source>
+        <translation>Spazio libero</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volumi</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Size (bytes)</source>
+        <translation>Dimensione (byte)</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>Unused space (bytes)</source>
+        <translation>Spazio libero (byte)</translation>
+    </message>
+    <message>
+        <source>Erased (bytes)</source>
+        <translation>Cancellato (byte)</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation>File system</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Settori</translation>
+    </message>
+    <message>
+        <source>Erased sectors</source>
+        <translation>Settori cancellati</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>errore %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as &quot;%1&quot;: %2</source>
+        <translation>Impossibile salvare il rapporto come &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>no file name is given.</source>
+        <translation>nessun nome file indicato.</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>la cartella &quot;%1&quot; non esiste.</translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation>esiste una cartella con questo nome.</translation>
+    </message>
+    <message>
+        <source>a file of that name exists already.</source>
+        <translation>esiste già un file con questo nome.</translation>
+    </message>
+    <message>
+        <source>nothing was written.</source>
+        <translation>non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>the report could not be written.</source>
+        <translation>impossibile scrivere il rapporto.</translation>
+    </message>
+    <message>
+        <source>There is no database connection.</source>
+        <translation>Nessuna connessione al database.</translation>
+    </message>
+    <message>
+        <source>The process could not be read from the database: %1</source>
+        <translation>Impossibile leggere il processo dal database: %1</translation>
+    </message>
+    <message>
+        <source>The database holds no process &quot;%1&quot;.</source>
+        <translation>Il database non contiene alcun processo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The item records could not be read from the database: %1</source>
+        <translation>Impossibile leggere i record degli elementi dal database: %1</translation>
+    </message>
+    <message>
+        <source>The report was stopped.</source>
+        <translation>Il rapporto è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>The item records of the process changed while the report was written; write it again.</source>
+        <translation>I record degli elementi del processo sono cambiati durante la scrittura del rapporto; scriverlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Process %1</source>
+        <translation>Processo %1</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be started.</source>
+        <translation>impossibile avviare il documento PDF.</translation>
+    </message>
+    <message>
+        <source>the pages of the report could not be counted.</source>
+        <translation>impossibile contare le pagine del rapporto.</translation>
+    </message>
+    <message>
+        <source>the XML document could not be written.</source>
+        <translation>impossibile scrivere il documento XML.</translation>
     </message>
 </context>
 <context>
@@ -1169,347 +1786,6 @@ erased.</source>
     </message>
     <message>
         <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report</name>
-    <message>
-        <source>error %1</source>
-        <translation type="unfinished">errore %1</translation>
-    </message>
-    <message>
-        <source>the report could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::PdfLayout</name>
-    <message>
-        <source>Process %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::ReportFile</name>
-    <message>
-        <source>The report could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no file name is given.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a folder of that name exists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a file of that name exists already.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nothing was written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::ReportModel</name>
-    <message>
-        <source>There is no database connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The process could not be read from the database: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The database holds no process &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The item records could not be read from the database: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The report was stopped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The item records of the process changed while the report was written; write it again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::ReportPdfWriter</name>
-    <message>
-        <source>the PDF document could not be started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the pages of the report could not be counted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::XmlReport</name>
-    <message>
-        <source>the XML document could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>records::report::content</name>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished">Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished">No</translation>
-    </message>
-    <message>
-        <source>not readable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>process record %1, item records %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure Report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process %1 · report written %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure report of process %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>digest %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Method</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Passes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification</source>
-        <translation type="unfinished">Verifica</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sent to the cloud</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Item records not erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bytes erased</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operating system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OS version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MAC address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased with</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report digest (MD5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>none recorded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not every item was erased: %1 of %2 items were not erased. Their status is listed below.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The process record and its item records do not agree (items, erased, not erased: %1 in the process record, %2 in the item records). The items are listed as stored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The process was stopped before it ended.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The records hold no digest for this process.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sign-off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erasure person</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Validator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The records hold no items for this process.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Files, folders and other items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unused space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volumes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Size (bytes)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unused space (bytes)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased (bytes)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erased sectors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

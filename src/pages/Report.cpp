@@ -1,16 +1,300 @@
 #include "pages/Report.h"
-#include "pages/NotAvailablePage.h"
 
-Report::Report(QWidget *parent) : QWidget(parent)
+#include "app/KestrovaFileEraser.h"
+#include "pages/ReportSetting.h"
+#include "records/DatabaseManager.h"
+#include "ui/ReportPreviewDlg.h"
+#include "ui/ReportSaveDlg.h"
+#include "ui/Theme.h"
+#include "ui_Report.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+
+using records::report::ReportFormat;
+
+namespace {
+
+// The erase types by their stored code.
+const char *const kTypes[] = {
+    QT_TRANSLATE_NOOP("Report", "Erase Traces"),
+    QT_TRANSLATE_NOOP("Report", "Erase Unused Space"),
+    QT_TRANSLATE_NOOP("Report", "Erase Files & Folders"),
+    QT_TRANSLATE_NOOP("Report", "Erase Volume"),
+    QT_TRANSLATE_NOOP("Report", "Scheduled Erasure"),
+};
+
+const int kColumnWidths[Report::ColumnCount] = {80, 134, 130, 90, 72, 40, 40, 76, 60};
+
+QString typeText(const QString &code)
 {
-    setObjectName(QStringLiteral("Report"));
-    pages::showNotAvailable(this, tr("This page is not available yet."));
+    bool ok = false;
+    const int n = code.trimmed().toInt(&ok);
+    return ok && n >= 0 && n < int(std::size(kTypes)) ? Report::tr(kTypes[n]) : code;
 }
 
-void Report::LoadReports() {}
+// The stored start time ("March 05, 2024  10:11:12") as "2024-03-05 10:11"; other texts as
+// they are.
+QString startText(const QString &stored)
+{
+    const QDateTime t = QLocale::c().toDateTime(stored.trimmed(), QStringLiteral("MMMM dd, yyyy  HH:mm:ss"));
+    return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : stored;
+}
+
+} // namespace
+
+Report::Report(QWidget *parent) : QWidget(parent), m_form(std::make_unique<Ui::Report>())
+{
+    m_form->setupUi(this);
+    setObjectName(QStringLiteral("Report"));
+
+    m_form->comboBox_type->addItem(tr("All types"), QString());
+    for (size_t i = 0; i < std::size(kTypes); ++i)
+        m_form->comboBox_type->addItem(tr(kTypes[i]), QString::number(i));
+
+    QTableWidget *table = m_form->tableView;
+    table->setColumnCount(ColumnCount);
+    table->setHorizontalHeaderLabels({tr("Process ID"), tr("Started"), tr("Type"), tr("Status"), tr("Erased"),
+                                      QString(), QString(), QString(), tr("Upload")});
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(34);
+    QHeaderView *header = table->horizontalHeader();
+    header->setFixedHeight(30);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setHighlightSections(false);
+    for (int c = 0; c < ColumnCount; ++c)
+        table->setColumnWidth(c, kColumnWidths[c]);
+    table->setColumnHidden(ColumnUpload, true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setShowGrid(false);
+    table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideRight);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    m_form->label_empty->hide();
+    m_form->pushButton_ReportSettings->setProperty("look", "outlined");
+    m_form->pushButton_previous->setProperty("look", "outlined");
+    m_form->pushButton_next->setProperty("look", "outlined");
+    m_form->pushButton_previous->setToolTip(tr("Newer processes"));
+    m_form->pushButton_next->setToolTip(tr("Older processes"));
+    const QDate today = QDate::currentDate();
+    for (QDateEdit *edit : {m_form->dateEdit_from, m_form->dateEdit_to}) {
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));   // as the list shows its dates, in every language
+        edit->setDate(today);
+        connect(edit, &QDateEdit::userDateChanged, this, [this] {
+            m_datesChosen = true;
+            filterChanged();
+        });
+    }
+    connect(m_form->comboBox_type, &QComboBox::currentIndexChanged, this, [this] { filterChanged(); });
+
+    m_settings = new ReportSetting;
+    m_form->stackedWidget->addWidget(m_settings);
+    connect(m_settings, &ReportSetting::closed, this, [this] { m_form->stackedWidget->setCurrentIndex(0); });
+
+    theme::apply(this, theme::isDark());
+}
+
+Report::~Report() = default;
+
+DatabaseManager *Report::database() const
+{
+    return KestrovaFileEraser::getInstance()->m_database;
+}
+
+ProcessListFilter Report::filter() const
+{
+    return {m_form->dateEdit_from->date(), m_form->dateEdit_to->date(), m_form->comboBox_type->currentData().toString()};
+}
+
+void Report::LoadReports()
+{
+    m_form->stackedWidget->setCurrentIndex(0);
+    DatabaseManager *db = database();
+    if (!m_datesChosen && db) {
+        // The range of what is stored, and today (a process of today is always in it).
+        ProcessDateSpan span;
+        const QDate today = QDate::currentDate();
+        if (db->StoredProcessDays(&span)) {
+            const QSignalBlocker a(m_form->dateEdit_from), b(m_form->dateEdit_to);
+            m_form->dateEdit_from->setDate(span.first.isValid() ? qMin(span.first, today) : today);
+            m_form->dateEdit_to->setDate(span.last.isValid() ? qMax(span.last, today) : today);
+        }
+    }
+    m_pageStarts.clear();
+    loadPage({});
+}
 
 void Report::ApplyTheme()
 {
-    pages::styleNotAvailable(this);
+    theme::apply(this, theme::isDark());
+    m_settings->ApplyTheme();
     LoadReports();
+}
+
+void Report::filterChanged()
+{
+    // A range the wrong way round is read as the one day it ends on.
+    if (m_form->dateEdit_from->date() > m_form->dateEdit_to->date()) {
+        const QSignalBlocker block(m_form->dateEdit_to);
+        m_form->dateEdit_to->setDate(m_form->dateEdit_from->date());
+    }
+    m_pageStarts.clear();
+    loadPage({});
+}
+
+void Report::loadPage(const ProcessPageKey &start)
+{
+    m_rows.clear();
+    m_hasNext = false;
+    m_total = 0;
+    DatabaseManager *db = database();
+    const ProcessListFilter f = filter();
+    ProcessPageKey next;
+    if (!db || !db->CountProcesses(f, &m_total) || !db->ListProcessPage(f, start, kPageRows + 1, &m_rows, &next)) {
+        m_rows.clear();
+        m_total = 0;
+        fillTable();
+        const QString why = db ? db->lastError() : QString();
+        showMessage(tr("The erasure records cannot be read from the database.")
+                    + (why.isEmpty() ? QString() : QStringLiteral("\n") + why));
+        return;
+    }
+    m_pageStarts.append(start);
+    // One row more than a page tells whether another page follows.
+    if (m_rows.size() > kPageRows) {
+        m_rows.resize(kPageRows);
+        m_hasNext = true;
+    }
+    if (!m_rows.isEmpty())
+        m_nextStart = {m_rows.last().m_recordedAt, m_rows.last().m_processId};
+    fillTable();
+    showMessage(m_rows.isEmpty() ? tr("No erasure process was stored in this range.") : QString());
+}
+
+void Report::fillTable()
+{
+    QTableWidget *table = m_form->tableView;
+    table->clearContents();
+    table->setRowCount(int(m_rows.size()));
+    const struct {
+        Column column;
+        const char *name;
+        const char *text;
+        const char *tip;
+    } actions[] = {
+        {ColumnPdf, "pushButton_pdf", QT_TRANSLATE_NOOP("Report", "PDF"), QT_TRANSLATE_NOOP("Report", "Save as PDF")},
+        {ColumnXml, "pushButton_xml", QT_TRANSLATE_NOOP("Report", "XML"), QT_TRANSLATE_NOOP("Report", "Save as XML")},
+        {ColumnPreview, "pushButton_preview", QT_TRANSLATE_NOOP("Report", "Preview"),
+         QT_TRANSLATE_NOOP("Report", "Show the report")},
+    };
+    for (int r = 0; r < int(m_rows.size()); ++r) {
+        const ProcessListRow &p = m_rows[r];
+        const QString items = QStringLiteral("%1 / %2").arg(p.m_succeeded.trimmed(), p.m_totalFiles.trimmed());
+        const QString texts[] = {p.m_processId, startText(p.m_startTime), typeText(p.m_processType), p.m_status, items};
+        const QString tips[] = {p.m_processId, p.m_startTime, texts[2], p.m_status,
+                                tr("%1 of %2 items erased").arg(p.m_succeeded.trimmed(), p.m_totalFiles.trimmed())};
+        for (int c = 0; c < int(std::size(texts)); ++c) {
+            auto *item = new QTableWidgetItem(texts[c]);
+            item->setToolTip(tips[c]);
+            table->setItem(r, c, item);
+        }
+        for (const auto &a : actions) {
+            auto *button = new QPushButton(tr(a.text));
+            button->setObjectName(QLatin1String(a.name));
+            button->setToolTip(tr(a.tip));
+            button->setProperty("look", "action");
+            button->setCursor(Qt::PointingHandCursor);
+            const Column column = a.column;
+            connect(button, &QPushButton::clicked, this, [this, r, column] { on_tableView_cellClicked(r, column); });
+            table->setCellWidget(r, column, button);
+        }
+    }
+    const qint64 first = qint64(pageIndex()) * kPageRows + 1;
+    m_form->label_pageInfo->setText(m_rows.isEmpty() ? QString()
+                                                     : tr("%1-%2 of %3")
+                                                           .arg(first)
+                                                           .arg(first + m_rows.size() - 1)
+                                                           .arg(m_total));
+    m_form->pushButton_previous->setEnabled(pageIndex() > 0);
+    m_form->pushButton_next->setEnabled(m_hasNext);
+}
+
+void Report::showMessage(const QString &text)
+{
+    m_form->label_empty->setText(text);
+    m_form->label_empty->setVisible(!text.isEmpty());
+    m_form->label_empty->raise();
+}
+
+void Report::on_pushButton_next_clicked()
+{
+    if (m_hasNext)
+        loadPage(m_nextStart);
+}
+
+void Report::on_pushButton_previous_clicked()
+{
+    if (m_pageStarts.size() < 2)
+        return;
+    m_pageStarts.removeLast();
+    loadPage(m_pageStarts.takeLast());
+}
+
+void Report::on_pushButton_ReportSettings_clicked()
+{
+    m_settings->Load();
+    m_form->stackedWidget->setCurrentWidget(m_settings);
+}
+
+void Report::on_tableView_cellClicked(int row, int column)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    const QString id = m_rows[row].m_processId;
+    switch (column) {
+    case ColumnPdf:
+        openSaveDialog(window(), id, ReportFormat::Pdf);
+        break;
+    case ColumnXml:
+        openSaveDialog(window(), id, ReportFormat::Xml);
+        break;
+    case ColumnPreview:
+        openPreview(id);
+        break;
+    default:
+        break;
+    }
+}
+
+void Report::on_tableView_cellDoubleClicked(int row, int column)
+{
+    if (column < ColumnPdf && row >= 0 && row < m_rows.size())
+        openPreview(m_rows[row].m_processId);
+}
+
+void Report::openSaveDialog(QWidget *parent, const QString &processId, ReportFormat format)
+{
+    auto *dialog = new ReportSaveDlg(database(), processId, format, parent);
+    dialog->show();
+}
+
+void Report::openPreview(const QString &processId)
+{
+    auto *preview = new ReportPreviewDlg(database(), processId, window());
+    connect(preview, &ReportPreviewDlg::saveRequested, this,
+            [this, preview](const QString &id, ReportFormat format) { openSaveDialog(preview, id, format); });
+    if (!preview->Load()) {
+        delete preview;
+        return;
+    }
+    preview->show();
 }

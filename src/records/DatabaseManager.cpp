@@ -143,7 +143,9 @@ int DatabaseManager::CreateDatabase(const QString &name)
 int DatabaseManager::CreateTables()
 {
     QMutexLocker lock(&m_lock);
-    for (const auto &t : records::schema::tables()) {
+    QList<records::schema::Table> statements = records::schema::tables();
+    statements += records::schema::indexes();
+    for (const auto &t : std::as_const(statements)) {
         if (!m_session.plain(t.createSql.constData(), Reconnect::Now, Retry::Always)) {   // IF NOT EXISTS
             qCWarning(lcRecords).noquote() << QStringLiteral("Table Not Created: %1: %2")
                                         .arg(QLatin1String(t.name), m_session.errorText());

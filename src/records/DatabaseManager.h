@@ -3,6 +3,7 @@
 #include "records/DatabaseRecords.h"
 #include "records/DatabaseSession.h"
 #include "records/ItemPageRecords.h"
+#include "records/ProcessListQuery.h"
 
 #include <QList>
 #include <QRecursiveMutex>
@@ -116,6 +117,13 @@ public:
     const QList<EraseVolumeRecord> &eraseVolumeRecords() const { return m_eraseVolumeRecords; }
     // Every process, newest first (for the Reports page); false on a query error.
     bool ListProcesses(QList<ProcessListRow> *rows);
+    // ---- the paged process list (DatabaseProcessPages.cpp); failures go to lastError() only ----
+    // At most limit processes of the filter after `after`, newest first; *next gets the key of
+    // the last row returned (unchanged when none).
+    bool ListProcessPage(const ProcessListFilter &filter, const ProcessPageKey &after, int limit,
+                         QList<ProcessListRow> *rows, ProcessPageKey *next);
+    bool CountProcesses(const ProcessListFilter &filter, qint64 *count);
+    bool StoredProcessDays(ProcessDateSpan *span);
 
     // ---- paged item loaders (reports of any size; DatabaseItemPages.cpp) ----
     // Failures go to lastError() only: the caller tells the user.

@@ -86,4 +86,5 @@ struct ProcessListRow {
     QString m_eraserType;
     QString m_status;
     QString m_sendData;
+    QString m_recordedAt;      // when it was stored, "yyyy-MM-dd hh:mm:ss" (paged lists only)
 };

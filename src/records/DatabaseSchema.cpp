@@ -102,4 +102,15 @@ const QList<Table> &tables()
     return all;
 }
 
+// The Reports page lists processes newest first, all or of one type (keyset paging).
+const QList<Table> &indexes()
+{
+    static const QList<Table> all{
+        {"ProcessInfo", "CREATE INDEX IF NOT EXISTS idx_processinfo_recorded ON ProcessInfo (RecordedAt, ProcessID)"},
+        {"ProcessInfo",
+         "CREATE INDEX IF NOT EXISTS idx_processinfo_type ON ProcessInfo (ProcessType, RecordedAt, ProcessID)"},
+    };
+    return all;
+}
+
 } // namespace records::schema

@@ -13,4 +13,8 @@ struct Table {
 // In creation order (parents first).
 const QList<Table> &tables();
 
+// Indexes added to tables that older versions made without them (CREATE INDEX IF NOT EXISTS),
+// run after the tables.
+const QList<Table> &indexes();
+
 } // namespace records::schema

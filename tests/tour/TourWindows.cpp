@@ -1,4 +1,5 @@
 #include "TourWindows.h"
+#include "TourReports.h"
 
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
@@ -203,7 +204,22 @@ const QList<TourWindow> &tourWindows()
         {"KestrovaMain-Traces", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked); }},
         {"KestrovaMain-Volume", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseVolume_2_clicked); }},
         {"KestrovaMain-Scheduler", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Scheduler_2_clicked); }},
-        {"KestrovaMain-Reports", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Reports_2_clicked); }},
+        {"KestrovaMain-Reports",
+         []() -> QWidget * {
+             return tour::prepareReportRecords() ? mainWindowWithPage(&KestrovaMain::on_pushButton_Reports_2_clicked)
+                                                 : nullptr;
+         }},
+        {"KestrovaMain-ReportSettings",
+         []() -> QWidget * {
+             if (!tour::prepareReportRecords())
+                 return nullptr;
+             KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_Reports_2_clicked);
+             w->findChild<QPushButton *>(QStringLiteral("pushButton_ReportSettings"))->click();
+             return w;
+         }},
+        {"ReportSaveDlg", [] { return tour::reportSaveDialog(); }},
+        {"ReportPreviewDlg", [] { return tour::reportPreview(); }},
+        {"ReportPdf-page1", [] { return tour::reportPdfFirstPage(); }},
         {"KestrovaMain-Result",
          [] {
              // The end of a files and folders erasure: the result page with OK under it.

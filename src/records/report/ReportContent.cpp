@@ -8,12 +8,14 @@ namespace records::report::content {
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("ReportWriter", text); }
+// Literal texts name their context, so that lupdate files them under it.
+QString translate(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
 
-QString yesNo(bool on) { return on ? tr("Yes") : tr("No"); }
+QString yesNo(bool on) { return on ? translate("ReportWriter", "Yes") : translate("ReportWriter", "No"); }
 
 QString countsText(const ReportCounts &c, qint64 ReportCounts::*member)
 {
-    return c.known ? grouped(quint64(c.*member)) : tr("not readable");
+    return c.known ? grouped(quint64(c.*member)) : translate("ReportWriter", "not readable");
 }
 
 // "3 (1 failed, 1 stopped, 1 ignored)"
@@ -39,68 +41,68 @@ QString notErasedText(const ReportModel &m)
 
 QString bothText(const ReportModel &m, qint64 ReportCounts::*member)
 {
-    return tr("process record %1, item records %2")
+    return translate("ReportWriter", "process record %1, item records %2")
         .arg(countsText(m.recorded, member), countsText(m.fromItems, member));
 }
 
 } // namespace
 
-QString title() { return tr("Erasure Report"); }
+QString title() { return translate("ReportWriter", "Erasure Report"); }
 
 QString subtitle(const ReportModel &m)
 {
-    return tr("Process %1 \u00b7 report written %2").arg(m.processId, dateText(m.reportDate));
+    return translate("ReportWriter", "Process %1 \u00b7 report written %2").arg(m.processId, dateText(m.reportDate));
 }
 
 QString footer(const ReportModel &m)
 {
-    return tr("Erasure report of process %1").arg(m.processId)
-           + (m.digest.isEmpty() ? QString() : QStringLiteral(" \u00b7 ") + tr("digest %1").arg(m.digest));
+    return translate("ReportWriter", "Erasure report of process %1").arg(m.processId)
+           + (m.digest.isEmpty() ? QString() : QStringLiteral(" \u00b7 ") + translate("ReportWriter", "digest %1").arg(m.digest));
 }
 
-QString pageText(int page, int pages) { return tr("Page %1 of %2").arg(page).arg(pages); }
+QString pageText(int page, int pages) { return translate("ReportWriter", "Page %1 of %2").arg(page).arg(pages); }
 
 QList<Section> sections(const ReportModel &m)
 {
     QList<Section> out;
-    out.append({tr("Process"),
-                {{tr("Process ID"), m.processId},
-                 {tr("Erasure type"), m.processTypeText},
-                 {tr("Process mode"), m.modeText},
-                 {tr("Method"), m.methodName},
-                 {tr("Passes"), m.passCountText},
-                 {tr("Verification"), m.verificationName},
-                 {tr("Started"), m.startText},
-                 {tr("Ended"), m.endText},
-                 {tr("Duration"), m.durationSeconds >= 0 ? durationText(m.durationSeconds) : QString()},
-                 {tr("Status"), m.status},
-                 {tr("Sent to the cloud"), yesNo(m.sentToCloud)}}});
-    Section result{tr("Result"), {}};
+    out.append({translate("ReportWriter", "Process"),
+                {{translate("ReportWriter", "Process ID"), m.processId},
+                 {translate("ReportWriter", "Erasure type"), m.processTypeText},
+                 {translate("ReportWriter", "Process mode"), m.modeText},
+                 {translate("ReportWriter", "Method"), m.methodName},
+                 {translate("ReportWriter", "Passes"), m.passCountText},
+                 {translate("ReportWriter", "Verification"), m.verificationName},
+                 {translate("ReportWriter", "Started"), m.startText},
+                 {translate("ReportWriter", "Ended"), m.endText},
+                 {translate("ReportWriter", "Duration"), m.durationSeconds >= 0 ? durationText(m.durationSeconds) : QString()},
+                 {translate("ReportWriter", "Status"), m.status},
+                 {translate("ReportWriter", "Sent to the cloud"), yesNo(m.sentToCloud)}}});
+    Section result{translate("ReportWriter", "Result"), {}};
     if (m.countsAgree()) {
-        result.fields = {{tr("Items"), grouped(quint64(m.fromItems.items))},
-                         {tr("Erased"), grouped(quint64(m.fromItems.succeeded))},
-                         {tr("Not erased"), notErasedText(m)}};
+        result.fields = {{translate("ReportWriter", "Items"), grouped(quint64(m.fromItems.items))},
+                         {translate("ReportWriter", "Erased"), grouped(quint64(m.fromItems.succeeded))},
+                         {translate("ReportWriter", "Not erased"), notErasedText(m)}};
     } else {
-        result.fields = {{tr("Items"), bothText(m, &ReportCounts::items)},
-                         {tr("Erased"), bothText(m, &ReportCounts::succeeded)},
-                         {tr("Not erased"), bothText(m, &ReportCounts::failed)},
-                         {tr("Item records not erased"), notErasedText(m)}};
+        result.fields = {{translate("ReportWriter", "Items"), bothText(m, &ReportCounts::items)},
+                         {translate("ReportWriter", "Erased"), bothText(m, &ReportCounts::succeeded)},
+                         {translate("ReportWriter", "Not erased"), bothText(m, &ReportCounts::failed)},
+                         {translate("ReportWriter", "Item records not erased"), notErasedText(m)}};
     }
-    result.fields.append({tr("Bytes erased"), bytesText(m.bytesErased)});
+    result.fields.append({translate("ReportWriter", "Bytes erased"), bytesText(m.bytesErased)});
     out.append(result);
-    Section computer{tr("Computer"),
-                     {{tr("Computer name"), m.computerName},
-                      {tr("Operating system"), m.osName},
-                      {tr("OS version"), m.osVersion},
-                      {tr("Manufacturer"), m.manufacturer},
-                      {tr("MAC address"), m.macAddress, true}}};
+    Section computer{translate("ReportWriter", "Computer"),
+                     {{translate("ReportWriter", "Computer name"), m.computerName},
+                      {translate("ReportWriter", "Operating system"), m.osName},
+                      {translate("ReportWriter", "OS version"), m.osVersion},
+                      {translate("ReportWriter", "Manufacturer"), m.manufacturer},
+                      {translate("ReportWriter", "MAC address"), m.macAddress, true}}};
     if (!m.computerType.isEmpty())
-        computer.fields.append({tr("Computer type"), m.computerType});
-    computer.fields.append({tr("Erased with"), m.softwareVersion});
+        computer.fields.append({translate("ReportWriter", "Computer type"), m.computerType});
+    computer.fields.append({translate("ReportWriter", "Erased with"), m.softwareVersion});
     out.append(computer);
-    out.append({tr("Record"),
-                {{tr("Report digest (MD5)"), m.digest.isEmpty() ? tr("none recorded") : m.digest, !m.digest.isEmpty()},
-                 {tr("Report date"), dateText(m.reportDate)}}});
+    out.append({translate("ReportWriter", "Record"),
+                {{translate("ReportWriter", "Report digest (MD5)"), m.digest.isEmpty() ? translate("ReportWriter", "none recorded") : m.digest, !m.digest.isEmpty()},
+                 {translate("ReportWriter", "Report date"), dateText(m.reportDate)}}});
     return out;
 }
 
@@ -108,31 +110,31 @@ QStringList notices(const ReportModel &m)
 {
     QStringList out;
     if (m.fromItems.failed > 0)
-        out << tr("Not every item was erased: %1 of %2 items were not erased. Their status is listed below.")
+        out << translate("ReportWriter", "Not every item was erased: %1 of %2 items were not erased. Their status is listed below.")
                    .arg(grouped(quint64(m.fromItems.failed)), grouped(quint64(m.fromItems.items)));
     if (!m.countsAgree())
-        out << tr("The process record and its item records do not agree (items, erased, not erased: %1 in the "
+        out << translate("ReportWriter", "The process record and its item records do not agree (items, erased, not erased: %1 in the "
                   "process record, %2 in the item records). The items are listed as stored.")
                    .arg(m.recorded.known ? QStringLiteral("%1, %2, %3")
                                                .arg(grouped(quint64(m.recorded.items)),
                                                     grouped(quint64(m.recorded.succeeded)),
                                                     grouped(quint64(m.recorded.failed)))
-                                         : tr("not readable"),
+                                         : translate("ReportWriter", "not readable"),
                         QStringLiteral("%1, %2, %3")
                             .arg(grouped(quint64(m.fromItems.items)), grouped(quint64(m.fromItems.succeeded)),
                                  grouped(quint64(m.fromItems.failed))));
     if (m.status == QLatin1String("Aborted"))
-        out << tr("The process was stopped before it ended.");
+        out << translate("ReportWriter", "The process was stopped before it ended.");
     if (m.digest.isEmpty())
-        out << tr("The records hold no digest for this process.");
+        out << translate("ReportWriter", "The records hold no digest for this process.");
     return out;
 }
 
-QString signOffTitle() { return tr("Sign-off"); }
-QString erasurePersonTitle() { return tr("Erasure person"); }
-QString validatorTitle() { return tr("Validator"); }
-QString signatureCaption() { return tr("Signature"); }
-QString noItemsText() { return tr("The records hold no items for this process."); }
+QString signOffTitle() { return translate("ReportWriter", "Sign-off"); }
+QString erasurePersonTitle() { return translate("ReportWriter", "Erasure person"); }
+QString validatorTitle() { return translate("ReportWriter", "Validator"); }
+QString signatureCaption() { return translate("ReportWriter", "Signature"); }
+QString noItemsText() { return translate("ReportWriter", "The records hold no items for this process."); }
 
 QList<ItemTable> tablesWithItems(const ReportModel &m)
 {
@@ -146,9 +148,9 @@ QList<ItemTable> tablesWithItems(const ReportModel &m)
 QString tableTitle(ItemTable table)
 {
     switch (table) {
-    case ItemTable::Files: return tr("Files, folders and other items");
-    case ItemTable::FreeSpace: return tr("Unused space");
-    case ItemTable::Volumes: return tr("Volumes");
+    case ItemTable::Files: return translate("ReportWriter", "Files, folders and other items");
+    case ItemTable::FreeSpace: return translate("ReportWriter", "Unused space");
+    case ItemTable::Volumes: return translate("ReportWriter", "Volumes");
     }
     return {};
 }
@@ -157,13 +159,13 @@ QList<Column> columns(ItemTable table)
 {
     switch (table) {
     case ItemTable::Files:
-        return {{tr("#"), 0.08, true}, {tr("Path"), 0.61}, {tr("Size (bytes)"), 0.15, true}, {tr("Status"), 0.16}};
+        return {{translate("ReportWriter", "#"), 0.08, true}, {translate("ReportWriter", "Path"), 0.61}, {translate("ReportWriter", "Size (bytes)"), 0.15, true}, {translate("ReportWriter", "Status"), 0.16}};
     case ItemTable::FreeSpace:
-        return {{tr("#"), 0.08, true}, {tr("Drive"), 0.11}, {tr("Label"), 0.22},
-                {tr("Unused space (bytes)"), 0.2, true}, {tr("Erased (bytes)"), 0.2, true}, {tr("Status"), 0.19}};
+        return {{translate("ReportWriter", "#"), 0.08, true}, {translate("ReportWriter", "Drive"), 0.11}, {translate("ReportWriter", "Label"), 0.22},
+                {translate("ReportWriter", "Unused space (bytes)"), 0.2, true}, {translate("ReportWriter", "Erased (bytes)"), 0.2, true}, {translate("ReportWriter", "Status"), 0.19}};
     case ItemTable::Volumes:
-        return {{tr("#"), 0.08, true}, {tr("Drive"), 0.08}, {tr("Label"), 0.18}, {tr("File system"), 0.13},
-                {tr("Sectors"), 0.17, true}, {tr("Erased sectors"), 0.17, true}, {tr("Status"), 0.19}};
+        return {{translate("ReportWriter", "#"), 0.08, true}, {translate("ReportWriter", "Drive"), 0.08}, {translate("ReportWriter", "Label"), 0.18}, {translate("ReportWriter", "File system"), 0.13},
+                {translate("ReportWriter", "Sectors"), 0.17, true}, {translate("ReportWriter", "Erased sectors"), 0.17, true}, {translate("ReportWriter", "Status"), 0.19}};
     }
     return {};
 }
@@ -219,7 +221,7 @@ QString grouped(const QString &decimal)
 
 QString bytesText(quint64 bytes)
 {
-    const QString exact = tr("%1 bytes").arg(grouped(bytes));
+    const QString exact = translate("ReportWriter", "%1 bytes").arg(grouped(bytes));
     if (bytes < 1024)
         return exact;
     return numberLocale().formattedDataSize(qint64(bytes), 2, QLocale::DataSizeTraditionalFormat) + QStringLiteral(" (")

@@ -10,12 +10,13 @@
 namespace records::report {
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("ReportWriter", text); }
+// Texts name their context, so that lupdate files them under it.
+QString translate(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
 
 QString systemText(platform::WinError e)
 {
     const QString m = platform::systemMessage(e).trimmed();
-    return m.isEmpty() ? tr("error %1").arg(e) : m;
+    return m.isEmpty() ? translate("ReportWriter", "error %1").arg(e) : m;
 }
 } // namespace
 
@@ -27,7 +28,7 @@ ReportResult ReportFile::failure(const QString &reason, bool exists)
     ReportResult r;
     r.path = m_target;
     r.exists = exists;
-    r.reason = tr("The report could not be saved as \"%1\": %2").arg(m_target, reason);
+    r.reason = translate("ReportWriter", "The report could not be saved as \"%1\": %2").arg(m_target, reason);
     return r;
 }
 
@@ -40,14 +41,14 @@ ReportResult ReportFile::begin(const QString &target, ExistingFile existing)
     const QString name = wp::fileName(m_target);
     const QString folder = wp::parent(m_target);
     if (name.isEmpty() || folder.isEmpty() || m_target == folder)
-        return failure(tr("no file name is given."));
+        return failure(translate("ReportWriter", "no file name is given."));
     const uint32_t folderAttributes = platform::fs::attributes(folder);
     if (folderAttributes == platform::fs::kInvalidAttributes || !(folderAttributes & platform::fs::kAttrDirectory))
-        return failure(tr("the folder \"%1\" does not exist.").arg(folder));
+        return failure(translate("ReportWriter", "the folder \"%1\" does not exist.").arg(folder));
     if (platform::fs::isDir(m_target))
-        return failure(tr("a folder of that name exists."));
+        return failure(translate("ReportWriter", "a folder of that name exists."));
     if (platform::fs::exists(m_target) && existing == ExistingFile::Keep)
-        return failure(tr("a file of that name exists already."), true);
+        return failure(translate("ReportWriter", "a file of that name exists already."), true);
     for (int round = 0; round < 20; ++round) {
         const QString temp = wp::join(folder, QStringLiteral("~%1.%2.part")
                                                   .arg(name.left(64))
@@ -68,7 +69,7 @@ ReportResult ReportFile::begin(const QString &target, ExistingFile existing)
 ReportResult ReportFile::commit(const QString &writerError)
 {
     if (m_temp.isEmpty())
-        return failure(tr("nothing was written."));
+        return failure(translate("ReportWriter", "nothing was written."));
     // A failed write of the file says more than what the writer made of it.
     if (m_device.error() != platform::kErrorSuccess)
         return failure(systemText(m_device.error()));
@@ -82,7 +83,7 @@ ReportResult ReportFile::commit(const QString &writerError)
     if (!moved) {
         const platform::WinError e = platform::lastError();
         const bool taken = e == platform::kErrorAlreadyExists || e == platform::kErrorFileExists;
-        return failure(taken ? tr("a file of that name exists already.") : systemText(e), taken);
+        return failure(taken ? translate("ReportWriter", "a file of that name exists already.") : systemText(e), taken);
     }
     m_temp.clear();
     ReportResult r;
@@ -108,7 +109,7 @@ ReportResult writeReportFile(const QString &target, ExistingFile existing,
         return started;
     QString why;
     if (!write(file.device(), &why) && why.isEmpty())
-        why = tr("the report could not be written.");
+        why = translate("ReportWriter", "the report could not be written.");
     return file.commit(why);
 }
 

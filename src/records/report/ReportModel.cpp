@@ -17,6 +17,8 @@ constexpr int kPageRows = 1000;
 constexpr const char *kContext = "ReportWriter";
 
 QString tr(const char *text) { return QCoreApplication::translate(kContext, text); }
+// Literal texts name their context, so that lupdate files them under it.
+QString translate(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
 
 const char *const kProcessTypes[] = {
     QT_TRANSLATE_NOOP("ReportWriter", "Erase Traces"), QT_TRANSLATE_NOOP("ReportWriter", "Erase Unused Space"),
@@ -155,26 +157,26 @@ bool ReportModel::load(DatabaseManager *database, const QString &id, const Repor
         return false;
     };
     if (!database)
-        return failed(tr("There is no database connection."));
+        return failed(translate("ReportWriter", "There is no database connection."));
 
     // The loaders keep their rows in the database object, which other callers share: the
     // rows copied must be those of this process.
     QList<ProcessInfoRecord> process;
     for (int round = 0; round < 3; ++round) {
         if (!database->LoadProcessInfo(id))
-            return failed(tr("The process could not be read from the database: %1").arg(database->lastError()));
+            return failed(translate("ReportWriter", "The process could not be read from the database: %1").arg(database->lastError()));
         process = database->processInfoRecords();
         if (process.isEmpty() || valueOf(process, "ProcessID") == id)
             break;
     }
     if (process.isEmpty() || valueOf(process, "ProcessID") != id)
-        return failed(tr("The database holds no process \"%1\".").arg(id));
+        return failed(translate("ReportWriter", "The database holds no process \"%1\".").arg(id));
     if (!database->LoadUserData(id))
-        return failed(tr("The process could not be read from the database: %1").arg(database->lastError()));
+        return failed(translate("ReportWriter", "The process could not be read from the database: %1").arg(database->lastError()));
     const QList<UserDataRecord> user = database->userDataRecords();
     QList<ItemStatusTotal> totals;
     if (!database->LoadItemTotals(id, &totals))
-        return failed(tr("The item records could not be read from the database: %1").arg(database->lastError()));
+        return failed(translate("ReportWriter", "The item records could not be read from the database: %1").arg(database->lastError()));
 
     reportDate = QDateTime::currentDateTime();
     processId = id;
@@ -268,7 +270,7 @@ bool ReportModel::forEachItemPage(ItemTable table, const std::function<bool(cons
         return false;
     };
     if (!m_database)
-        return failed(tr("There is no database connection."));
+        return failed(translate("ReportWriter", "There is no database connection."));
     struct Fetched {
         bool ok = false;
         QString error;
@@ -304,7 +306,7 @@ bool ReportModel::forEachItemPage(ItemTable table, const std::function<bool(cons
     for (;;) {
         Fetched page = next.get();
         if (!page.ok)
-            return failed(tr("The item records could not be read from the database: %1").arg(page.error));
+            return failed(translate("ReportWriter", "The item records could not be read from the database: %1").arg(page.error));
         if (page.items.isEmpty() || seen + page.items.size() > expected) {
             seen += page.items.size();
             break;
@@ -313,10 +315,10 @@ bool ReportModel::forEachItemPage(ItemTable table, const std::function<bool(cons
         for (ReportItem &i : page.items)
             i.number = ++seen;
         if (!visit(page.items))
-            return failed(tr("The report was stopped."));
+            return failed(translate("ReportWriter", "The report was stopped."));
     }
     if (seen != expected)
-        return failed(tr("The item records of the process changed while the report was written; write it again."));
+        return failed(translate("ReportWriter", "The item records of the process changed while the report was written; write it again."));
     return true;
 }
 

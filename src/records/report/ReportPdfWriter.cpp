@@ -32,7 +32,8 @@ const QColor kBad(0xB3, 0x26, 0x1E);
 const QColor kGood(0x1E, 0x6B, 0x33);
 const QColor kText(0x20, 0x24, 0x28);
 
-QString tr(const char *text) { return QCoreApplication::translate("ReportWriter", text); }
+// Texts name their context, so that lupdate files them under it.
+QString translate(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
 
 double mm(double v) { return v * kDpi / 25.4; }
 double pt(double v) { return v * kDpi / 72.0; }
@@ -303,7 +304,7 @@ private:
     void runningHeader()
     {
         if (p) {
-            const QString process = tr("Process %1").arg(m.processId);
+            const QString process = translate("ReportWriter", "Process %1").arg(m.processId);
             const double processW = small.metrics->horizontalAdvance(process);
             const QString text = small.metrics->elidedText(m.header.isEmpty() ? content::title() : m.header,
                                                            Qt::ElideRight, right - left - processW - mm(6));
@@ -635,7 +636,7 @@ bool ReportPdfWriter::write(const ReportModel &model, QIODevice *device, const P
         QPainter painter;
         if (!painter.begin(&writer)) {
             if (reason)
-                *reason = tr("the PDF document could not be started.");
+                *reason = translate("ReportWriter", "the PDF document could not be started.");
             return false;
         }
         const bool ok = layout.run(&painter, measure.pageCount(), &why);
@@ -647,7 +648,7 @@ bool ReportPdfWriter::write(const ReportModel &model, QIODevice *device, const P
         }
         if (layout.pageCount() != measure.pageCount()) {
             if (reason)
-                *reason = tr("the pages of the report could not be counted.");
+                *reason = translate("ReportWriter", "the pages of the report could not be counted.");
             return false;
         }
     }

@@ -7,7 +7,8 @@ namespace records::report {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ReportWriter", text); }
+// Texts name their context, so that lupdate files them under it.
+QString translate(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
 
 // Only the characters of XML 1.0; anything else (control characters, lone surrogates)
 // becomes U+FFFD.
@@ -79,7 +80,7 @@ public:
         x.writeEndDocument();
         if (x.hasError()) {
             if (reason)
-                *reason = tr("the XML document could not be written.");
+                *reason = translate("ReportWriter", "the XML document could not be written.");
             return false;
         }
         return true;
