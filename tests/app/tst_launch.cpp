@@ -147,7 +147,8 @@ private slots:
         // A scheduled start runs beside the interactive one.
         const KvfRun scheduled = runKvf(m, {"$KVFST-Nightly"}, 30000);
         QCOMPARE(scheduled.exitCode, 0);
-        QVERIFY(readProcessLog(m, kLogFile).contains(kUnattended + "scheduled task Nightly"));
+        const QString log = readProcessLog(m, kLogFile);
+        QVERIFY2(log.contains(kUnattended + "scheduled task Nightly"), qPrintable(scheduled.output + "\n--- log:\n" + log));
 
         first.kill();   // SIGKILL: no clean-up in the first process
         QVERIFY(first.waitForFinished(5000));
