@@ -6,7 +6,7 @@
 
 namespace volumefacts {
 
-VolumeFacts query(const QString &root, bool withRaw)
+VolumeFacts query(const QString &root)
 {
     VolumeFacts facts;
     uint64_t freeToCaller = 0, total = 0, totalFree = 0;
@@ -21,13 +21,12 @@ VolumeFacts query(const QString &root, bool withRaw)
                           && root.left(2).compare(systemRoot.left(2), Qt::CaseInsensitive) == 0)
                          || KestrovaFileEraser::IsBootVolume(root);
     const QChar letter = root.isEmpty() ? QChar() : root.at(0).toUpper();
-    if (withRaw && facts.ready && letter >= u'A' && letter <= u'Z') {
+    if (facts.ready && letter >= u'A' && letter <= u'Z') {
         platform::File volume;
         const QString device = platform::volumes::devicePathForCode(uint8_t(letter.unicode() - u'A'));
         if (volume.open(device, platform::File::ReadWrite, platform::File::OpenExisting) && volume.size() > 0) {
             facts.rawAccess = true;
             facts.rawBytes = volume.size();
-            facts.totalBytes = facts.rawBytes;
         }
     }
     return facts;

@@ -6,7 +6,7 @@
 // reached, its exact sizes, and whether its raw volume can be opened for an overwrite.
 struct VolumeFacts {
     bool ready = false;          // its sizes could be read
-    int64_t totalBytes = 0;      // of the file system; the raw volume's size when rawBytes > 0
+    int64_t totalBytes = 0;      // of the file system
     int64_t freeBytes = 0;       // free to the user
     bool rawAccess = false;      // the raw volume opens for writing
     int64_t rawBytes = 0;        // size of the raw volume, 0 without raw access
@@ -15,8 +15,8 @@ struct VolumeFacts {
 
 namespace volumefacts {
 
-// Queries the drive with this root ("E:\"). With withRaw, also tries the raw volume (briefly
-// opened for writing and closed again; nothing is written).
-VolumeFacts query(const QString &root, bool withRaw);
+// Queries the drive with this root ("E:\"), also whether its raw volume opens for writing (it is
+// opened and closed again; nothing is written).
+VolumeFacts query(const QString &root);
 
 } // namespace volumefacts

@@ -3,6 +3,7 @@
 #include "ui/Theme.h"
 #include "ui_FreeSpaceSummary.h"
 
+#include <QDebug>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
@@ -125,7 +126,10 @@ void FreeSpaceSummary::ShowResults(const ProcessResult &result)
             tree, {QString::number(++number) + u'.', item.path, second, SizeText(item.totalBytes), item.status});
         for (int c = 2; c < 5; ++c)
             row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        qDebug().noquote() << "FreeSpaceSummary row:" << row->text(1) << "|" << row->text(2) << "|" << row->text(3)
+                           << "|" << row->text(4);
     }
+    qDebug().noquote() << "FreeSpaceSummary:" << ui->label_ProcessCompleted->text() << "|" << ui->label_2Process->text();
 }
 
 void FreeSpaceSummary::changeEvent(QEvent *event)

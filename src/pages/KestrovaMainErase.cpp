@@ -94,7 +94,7 @@ bool KestrovaMain::collectVolumeSelection(bool wholeVolume)
         const DriveRecord &d = s->m_drives.at(i);
         // Sizes and readiness as they are now, exact to the byte; a drive that cannot be erased
         // any more is told, and nothing is started.
-        const VolumeFacts facts = volumecards::factsFor(d, purpose);
+        const VolumeFacts facts = volumecards::factsFor(d);
         const QString reason = volumecards::unavailableReason(d, facts, purpose);
         if (!reason.isEmpty()) {
             tellVolumeProblem(d.m_label, reason);
@@ -102,15 +102,17 @@ bool KestrovaMain::collectVolumeSelection(bool wholeVolume)
             s->ClearErasureList();
             return false;
         }
-        const int64_t eraseBytes = wholeVolume ? facts.totalBytes : facts.freeBytes;
+        // A whole volume is all of its raw volume; free space is that of its file system.
+        const int64_t totalBytes = wholeVolume ? facts.rawBytes : facts.totalBytes;
+        const int64_t eraseBytes = wholeVolume ? facts.rawBytes : facts.freeBytes;
         setChosenVolumeLabel(d.m_label);
         s->m_selectedVolumes.append(d.m_root);
         qDebug().noquote() << "Erase Now: volume" << d.m_root;
         s->AddErasureItem(wholeVolume ? QStringLiteral("Erase Volume") : QStringLiteral("Unused Space"), std::nullopt,
                           d.m_root, eraseBytes, wholeVolume ? ErasureItem::KindVolume : ErasureItem::KindFreeSpace, 0);
-        s->m_volumeTotalBytes = facts.totalBytes;
+        s->m_volumeTotalBytes = totalBytes;
         s->m_volumeEraseBytes = eraseBytes;
-        m_chosenVolume = {d.m_root, d.m_label, facts.totalBytes};
+        m_chosenVolume = {d.m_root, d.m_label, totalBytes};
         counted = true;
     }
     if (counted)

@@ -55,11 +55,11 @@ int percentUsed(int64_t total, int64_t free)
     return total > 0 ? int((total - free) * 100 / total) : 0;
 }
 
-VolumeFacts factsFor(const DriveRecord &drive, Purpose purpose)
+VolumeFacts factsFor(const DriveRecord &drive)
 {
     if (isCloudDrive(drive))
         return {};
-    return volumefacts::query(drive.m_root, purpose == Purpose::WholeVolume);
+    return volumefacts::query(drive.m_root);
 }
 
 QString unavailableReason(const DriveRecord &drive, const VolumeFacts &facts, Purpose purpose)
@@ -70,12 +70,11 @@ QString unavailableReason(const DriveRecord &drive, const VolumeFacts &facts, Pu
         return tr("This drive is locked.");
     if (!facts.ready)
         return tr("This drive is not ready.");
-    if (purpose == Purpose::WholeVolume) {
-        if (facts.systemVolume)
-            return tr("The system volume cannot be erased as a whole.");
-        if (!facts.rawAccess)
-            return tr("No raw access to this volume.");
-    }
+    if (purpose == Purpose::WholeVolume && facts.systemVolume)
+        return tr("The system volume cannot be erased as a whole.");
+    // Both erasures work through the raw volume.
+    if (!facts.rawAccess)
+        return tr("No raw access to this volume.");
     return {};
 }
 
@@ -119,7 +118,7 @@ void load(QGroupBox *box, QWidget *page, QList<DiskCardWidget *> &cards, Purpose
         const DriveRecord &d = drives.at(i);
         const int percent = percentUsed(parseSizeString(d.m_totalSizeText), parseSizeString(d.m_freeSizeText));
         auto *card = new DiskCardWidget(d.m_label.toHtmlEscaped(), sizeText(d), percent, icon, content);
-        const QString reason = unavailableReason(d, factsFor(d, purpose), purpose);
+        const QString reason = unavailableReason(d, factsFor(d), purpose);
         if (!reason.isEmpty())
             card->setUnavailable(reason);
         cards.append(card);

@@ -27,7 +27,7 @@ enum class Purpose { FreeSpace, WholeVolume };
 // Why the drive cannot be erased for the purpose (translated); "" when it can.
 QString unavailableReason(const DriveRecord &drive, const VolumeFacts &facts, Purpose purpose);
 // The facts a page needs of a drive for the purpose.
-VolumeFacts factsFor(const DriveRecord &drive, Purpose purpose);
+VolumeFacts factsFor(const DriveRecord &drive);
 
 // Throws the box's cards away and builds one card per drive of the service's list, in list
 // order, three per row, each disabled with its reason when it cannot be erased; at most one

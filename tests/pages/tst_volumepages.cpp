@@ -127,22 +127,26 @@ class TestVolumePages : public QObject {
 private slots:
     void initTestCase()
     {
-        // D: and E: hold data (E: with an image for raw access).
+        // D: and E: hold data and have images for raw access; G: has no raw access.
         FakeMachine::Drive d{'D', "NTFS", "Data"};
         d.quota = 10 * kGiB;
         m_machine.addDrive(d);
         FakeMachine::Drive e{'E', "NTFS", "Backup"};
         e.quota = 4 * kGiB;
         m_machine.addDrive(e);
+        m_machine.addDrive('G', "NTFS", "Plain");
         m_machine.setElevated(true);
         m_machine.install();
         m_machine.makeDir(m_machine.programDir() + "\\KVLOGFILE");
-        const QString image = m_machine.dir() + "/e.img";
-        QFile f(image);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(kImageBytes));
-        f.close();
-        m_machine.setDriveRaw('E', image);
+        for (QChar letter : {u'D', u'E'}) {
+            const QString image = m_machine.dir() + "/" + letter + ".img";
+            QFile f(image);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(kImageBytes));
+            f.close();
+            m_machine.setDriveRaw(letter, image);
+        }
         m_machine.writeFile("D:\\data.bin", QByteArray(3 * 1024 * 1024, 'd'));
+        m_machine.writeFile("E:\\data.bin", QByteArray(3 * 1024 * 1024, 'e'));
         m_service = KestrovaFileEraser::getInstance();
         m_service->RefreshDriveList();
     }
@@ -267,11 +271,11 @@ private slots:
         QTest::addColumn<bool>("wholeVolume");
         QTest::addColumn<QChar>("letter");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("free space of C:") << false << QChar('C') << "";
-        QTest::newRow("free space of D:") << false << QChar('D') << "";
+        QTest::newRow("free space without raw access") << false << QChar('G') << "No raw access to this volume.";
+        QTest::newRow("free space of E:") << false << QChar('E') << "";
         QTest::newRow("free space, not ready") << false << QChar('N') << "This drive is not ready.";
         QTest::newRow("volume C:") << true << QChar('C') << "The system volume cannot be erased as a whole.";
-        QTest::newRow("volume without raw access") << true << QChar('D') << "No raw access to this volume.";
+        QTest::newRow("volume without raw access") << true << QChar('G') << "No raw access to this volume.";
         QTest::newRow("volume with raw access") << true << QChar('E') << "";
         QTest::newRow("volume, not ready") << true << QChar('N') << "This drive is not ready.";
     }
@@ -324,7 +328,7 @@ private slots:
         w->show();
         wholeVolume ? w->on_pushButton_EraseVolume_2_clicked() : w->on_pushButton_EraseUnusedSpace_2_clicked();
         const QList<DiskCardWidget *> &cards = wholeVolume ? w->m_EraseVolume->m_cards : w->m_freespace->m_cards;
-        const QChar letter = wholeVolume ? u'E' : u'D';
+        const QChar letter = u'E';
         cardOf(cards, letter)->setChecked(true);
 
         uint64_t free = 0, total = 0, totalFree = 0;
@@ -350,8 +354,8 @@ private slots:
             QCOMPARE(m_service->m_volumeTotalBytes, qint64(total));
             QCOMPARE(m_service->m_volumeEraseBytes, qint64(free));
             QCOMPARE(item->m_size, qint64(free));
-            QCOMPARE(qint64(total), 10 * kGiB);
-            QVERIFY(qint64(free) == 10 * kGiB - 3 * 1024 * 1024);   // exact, not read back from "x.xx GB"
+            QCOMPARE(qint64(total), 4 * kGiB);
+            QVERIFY(qint64(free) == 4 * kGiB - 3 * 1024 * 1024);   // exact, not read back from "x.xx GB"
         }
         QCOMPARE(m_service->m_selectedVolumes, QStringList()); // emptied by the confirmation's end
         QTest::qWait(20);
@@ -396,6 +400,7 @@ private slots:
         m_window = new KestrovaMain;
         KestrovaMain *w = m_window;
         w->show();
+        m_service->m_drives.removeLast();
         m_service->m_drives.removeLast();   // the last card is E:'s
         w->on_pushButton_EraseUnusedSpace_2_clicked();
         w->m_freespace->m_cards.last()->setChecked(true);
