@@ -2,6 +2,8 @@
 #include "ui/Theme.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QTextDocumentFragment>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -42,13 +44,18 @@ DiskCardWidget::DiskCardWidget(const QString &title, const QString &sizeText, in
     bar->setFixedHeight(6);
     bar->setTextVisible(false);
     layout->addWidget(bar);
-    layout->addSpacing(-4);
+    layout->addSpacing(3);   // the size line below the bar, not under it
 
     auto *sizeLabel = new QLabel(sizeText, this);
     sizeLabel->setObjectName(QStringLiteral("label_size"));
     sizeLabel->setTextFormat(Qt::RichText);
     sizeLabel->setAlignment(Qt::AlignLeft);
-    sizeLabel->setFont(small);
+    // The whole line on one row: a long one (large sizes, longer translations) in a smaller font.
+    const QString plainSize = QTextDocumentFragment::fromHtml(sizeText).toPlainText();
+    QFont sizeFont = small;
+    while (sizeFont.pointSize() > 7 && QFontMetrics(sizeFont).horizontalAdvance(plainSize) > width() - 20)
+        sizeFont.setPointSize(sizeFont.pointSize() - 1);
+    sizeLabel->setFont(sizeFont);
     layout->addWidget(sizeLabel);
 
     QFont reasonFont = font();

@@ -46,6 +46,8 @@ EraseFileFolderSummary::EraseFileFolderSummary(QWidget *parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAlternatingRowColors(false);
     table->setFrameShape(QFrame::NoFrame);
+    table->setTextElideMode(Qt::ElideMiddle);
+    table->setWordWrap(false);
     applyLook(true);
 }
 
@@ -108,8 +110,12 @@ void EraseFileFolderSummary::ShowResults(const ProcessResult &result)
                                                      .arg(notErased)
                                                      .arg(result.items.size()));
     s->m_eraseCategory = 2;
-    ui->EraseFileFolder_tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui->EraseFileFolder_tableView->horizontalHeader()->setStretchLastSection(true);
+    // Every column as wide as its texts, the names taking the rest (long paths shortened in the
+    // middle), so the status stays in view.
+    QHeaderView *header = ui->EraseFileFolder_tableView->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
     qDebug() << "EraseComplete" << ui->label_ProcessCompleted->text() << ui->label_2Process->text();
 }
 

@@ -79,7 +79,7 @@ void ErasureSummary::layOutLabels(int languageIndex, int page)
     if (isEnglishLayout(languageIndex)) {
         if (page == kUnusedSpacePage) {
             ui->label->setGeometry(45, 40, 200, 30);
-            ui->label_2->setGeometry(45, 69, 366, 100);
+            ui->label_2->setGeometry(45, 69, 340, 56);   // inside the dialog's 400
             ui->label_2->setWordWrap(true);
             ui->label_3->setGeometry(45, 84, 339, 30);
             ui->label_3->hide();

@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(dlg.form()->label->text(), QStringLiteral("Confirm Erasure"));
         // English places for English and anything out of range.
         QCOMPARE(dlg.form()->label_2->geometry(),
-                 language == 0 || language > 6 ? QRect(45, 69, 366, 100) : QRect(45, 52, 350, 70));
+                 language == 0 || language > 6 ? QRect(45, 69, 340, 56) : QRect(45, 52, 350, 70));
     }
 
     void generalSentenceOnOtherPages_data()
