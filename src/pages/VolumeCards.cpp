@@ -16,7 +16,8 @@ namespace volumecards {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("DiskCardWidget", text); }
+// The reasons belong to the card that shows them.
+QString cardText(const char *text) { return QCoreApplication::translate("DiskCardWidget", text); }
 
 bool isCloudDrive(const DriveRecord &drive)
 {
@@ -65,16 +66,16 @@ VolumeFacts factsFor(const DriveRecord &drive)
 QString unavailableReason(const DriveRecord &drive, const VolumeFacts &facts, Purpose purpose)
 {
     if (isCloudDrive(drive))
-        return tr("Cloud drives cannot be erased here.");
+        return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "Cloud drives cannot be erased here."));
     if (drive.m_bitLockerLocked)
-        return tr("This drive is locked.");
+        return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "This drive is locked."));
     if (!facts.ready)
-        return tr("This drive is not ready.");
+        return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "This drive is not ready."));
     if (purpose == Purpose::WholeVolume && facts.systemVolume)
-        return tr("The system volume cannot be erased as a whole.");
+        return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "The system volume cannot be erased as a whole."));
     // Both erasures work through the raw volume.
     if (!facts.rawAccess)
-        return tr("No raw access to this volume.");
+        return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "No raw access to this volume."));
     return {};
 }
 
