@@ -3,7 +3,7 @@
 #include "app/ErasureInputs.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
-#include "engine/WipingWizard.h"
+#include "engine/WipingStatus.h"
 #include "records/DatabaseManager.h"
 #include "records/DatabaseMessage.h"
 #include "scheduler/MainWipeSThreadQt.h"
@@ -16,14 +16,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace {
 
 KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
-
-constexpr int kOriginShellList = 0;
-constexpr int kOriginScheduledTask = 2;
 
 } // namespace
 
@@ -121,14 +117,14 @@ void ScheduleWipingWizard::prepareDatabase()
 QString ScheduleWipingWizard::runDescription() const
 {
     const KestrovaFileEraser *s = service();
-    if (s->m_eraseOrigin == kOriginScheduledTask) {
+    if (s->m_eraseOrigin == ErasureItem::OriginScheduledTask) {
         QString name;
         erasureinputs::findTaskArgument(QCoreApplication::arguments(), &name);
         if (!erasureinputs::isAcceptedTaskName(name))
             return QStringLiteral("scheduled task (name refused)");
         return QStringLiteral("scheduled task ") + name;
     }
-    if (s->m_eraseOrigin == kOriginShellList)
+    if (s->m_eraseOrigin == ErasureItem::OriginShellList)
         return QStringLiteral("shell hand-over list");
     return QStringLiteral("unattended list");
 }
@@ -165,9 +161,9 @@ void ScheduleWipingWizard::beginRun()
 
     s->WriteLog(QStringLiteral("Unattended erasure of the ") + what + QStringLiteral(" started"));
     m_thread = new MainWipeSThreadQt();
-    m_thread->m_processTotal = uint64_t(std::max<int64_t>(s->m_totalItemBytes, 0));
     connect(m_thread, &MainWipeThread::WipingStart, this, &ScheduleWipingWizard::StartWipingProcess);
     connect(m_thread, &MainWipeThread::WipingStatus, this, &ScheduleWipingWizard::UpdateWipingStatus);
+    connect(m_thread, &MainWipeThread::ProcessFinished, this, &ScheduleWipingWizard::OnProcessFinished);
     connect(m_thread, &MainWipeThread::WipingComplete, this, &ScheduleWipingWizard::CompleteWipingProcess);
     m_thread->start(QThread::HighestPriority);
     // A thread that could not be created never completes: end here instead of waiting forever.
@@ -193,10 +189,15 @@ void ScheduleWipingWizard::StartWipingProcess(QString FilePath)
 
 void ScheduleWipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
 {
-    const int percent = WipingWizard::ProgressPercent(currentsize, service()->m_totalItemBytes);
+    const int percent = engine::progressPercent(currentsize, service()->m_totalItemBytes);
     m_erasingLabel->setText(tr("Erasing In Progress  [ %1% ]").arg(percent));
     m_progressBar->setValue(percent);
     m_wipingLabel->setText(tr("Path: ") + FilePath);
+}
+
+void ScheduleWipingWizard::OnProcessFinished(LastProcess process)
+{
+    m_process = std::move(process);
 }
 
 void ScheduleWipingWizard::CompleteWipingProcess()
@@ -207,19 +208,19 @@ void ScheduleWipingWizard::CompleteWipingProcess()
     // The run returns right after WipingComplete; wait for it, then the thread can go.
     disconnect(m_thread, nullptr, this, nullptr);
     m_thread->wait();
-    const bool started = m_thread->processStarted();
     delete m_thread;
     m_thread = nullptr;
 
-    if (!started) {
+    const LastProcess &p = m_process;
+    if (!p.started) {
         notStarted();
         return;
     }
-    const bool stopped = s->m_stopRequested.load();
-    s->WriteLog(SummaryText(stopped, s->m_succeededCount, s->m_failedCount));
+    s->SetLastProcess(p);
+    s->WriteLog(SummaryText(p.stopped, p.erasedCount(), p.failedCount()));
     qDebug().noquote() << "Unattended run: erasure process finished";
-    // Items after a stop were not erased either, whatever the counts say.
-    finish(stopped || s->m_failedCount > 0 ? ExitNotErased : ExitDone);
+    // Every item that did not complete counts as not erased, those a stop left untouched too.
+    finish(p.outcome() == LastProcess::Outcome::Completed ? ExitDone : ExitNotErased);
 }
 
 void ScheduleWipingWizard::finish(int exitCode)

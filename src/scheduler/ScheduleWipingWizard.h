@@ -1,4 +1,6 @@
 #pragma once
+#include "app/ErasureItemList.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -33,6 +35,8 @@ public slots:
     void StartWipingProcess(QString FilePath);
     void UpdateWipingStatus(qint64 currentsize, QString FilePath);
     void CompleteWipingProcess();
+    // The finished process, which the thread hands over right before its completion.
+    void OnProcessFinished(LastProcess process);
 
 protected:
     void reject() override;                      // no Escape while the process runs
@@ -53,4 +57,5 @@ private:
     MainWipeSThreadQt *m_thread = nullptr;
     bool m_finished = false;
     int m_exitCode = ExitDone;
+    LastProcess m_process;            // the finished process, as the thread handed it over
 };

@@ -3,7 +3,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "engine/MainWipeThread.h"
-#include "engine/WipingWizard.h"
+#include "ui/WipingWizard.h"
 #include "records/DatabaseConnection.h"
 #include "records/DatabaseMessage.h"
 #include "ui/About.h"
