@@ -38,11 +38,11 @@ QString ProcessModeText(int processMode)
 QString EraseTypeText(int eraseType)
 {
     switch (eraseType) {
-    case 0: return QStringLiteral("Erase Traces");
-    case 1: return QStringLiteral("Erase Deleted Data");
-    case 2: return QStringLiteral("Erase File Folder");
-    case 3: return QStringLiteral("Erase Volume");
-    case 6: return QStringLiteral("Erase Disk");
+    case CategoryTraces: return QStringLiteral("Erase Traces");
+    case CategoryFreeSpace: return QStringLiteral("Erase Deleted Data");
+    case CategoryFilesFolders: return QStringLiteral("Erase File Folder");
+    case CategoryVolume: return QStringLiteral("Erase Volume");
+    case CategoryWholeDisk: return QStringLiteral("Erase Disk");
     default: return {};
     }
 }

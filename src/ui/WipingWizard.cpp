@@ -14,9 +14,12 @@ namespace {
 
 KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
 
+// What the completion message tells of the process.
+enum class Shown { Aborted, Completed, Neither };
+
 struct CompletionMessage {
     int category;
-    int outcome;          // 1 aborted, 2 completed, 3 neither
+    Shown outcome;
     const char *title;
     const char *headline;
     const char *sentence; // with counts: %1 erased, %2 listed, %3 not erased
@@ -26,37 +29,42 @@ struct CompletionMessage {
 // Files and traces say "erased" only when every item was; a stopped process and one with items
 // not erased say so, with their counts.
 const CompletionMessage kCompletionMessages[] = {
-    {2, 2, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
+    {CategoryFilesFolders, Shown::Completed, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Files & Folders Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Selected files and folders have been erased."), false},
-    {2, 1, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
+    {CategoryFilesFolders, Shown::Aborted, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
      QT_TRANSLATE_NOOP("WipingWizard", "Files & Folders Erasure Aborted"),
      QT_TRANSLATE_NOOP("WipingWizard", "The erasure was stopped: %1 of %2 items erased, %3 not erased."), true},
-    {2, 3, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Incomplete"),
+    {CategoryFilesFolders, Shown::Neither, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Incomplete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Files & Folders Erasure Incomplete"),
      QT_TRANSLATE_NOOP("WipingWizard", "%1 of %2 items erased, %3 not erased. The result page shows which."), true},
-    {0, 2, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
+    {CategoryTraces, Shown::Completed, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Traces Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Traces have been erased. Restart your computer to allow changes to take effect."),
      false},
-    {0, 1, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
+    {CategoryTraces, Shown::Aborted, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
      QT_TRANSLATE_NOOP("WipingWizard", "Traces Erasure Aborted"),
      QT_TRANSLATE_NOOP("WipingWizard", "The erasure was stopped: %1 of %2 traces erased, %3 not erased."), true},
-    {0, 3, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Incomplete"),
+    {CategoryTraces, Shown::Neither, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Incomplete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Traces Erasure Incomplete"),
      QT_TRANSLATE_NOOP("WipingWizard", "%1 of %2 traces erased, %3 not erased. The result page shows which."), true},
-    {1, 1, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
+    {CategoryFreeSpace, Shown::Aborted,
+     QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
      QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume aborted."), false},
-    {1, 2, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
+    {CategoryFreeSpace, Shown::Completed,
+     QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume erased."), false},
-    {1, 3, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"),
+    {CategoryFreeSpace, Shown::Neither,
+     QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"),
      QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume failed."), false},
-    {3, 1, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
+    {CategoryVolume, Shown::Aborted,
+     QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
      QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been aborted."), false},
-    {3, 2, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
+    {CategoryVolume, Shown::Completed, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Volume Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been erased."), false},
-    {3, 3, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"), QT_TRANSLATE_NOOP("WipingWizard", "Volume Erasure Failed"),
+    {CategoryVolume, Shown::Neither,
+     QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"), QT_TRANSLATE_NOOP("WipingWizard", "Volume Erasure Failed"),
      QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been failed."), false},
 };
 
@@ -241,11 +249,12 @@ void WipingWizard::CompleteWipingProcess()
     const int category = p.category >= 0 ? p.category : s->m_eraseCategory;
     const int erased = p.erasedCount();
     const int listed = int(p.items.size());
-    int outcome = 0;   // 1 aborted, 2 completed, 3 neither
+    Shown outcome = Shown::Neither;
     if (isVolumeCategory(category))
-        outcome = p.freeSpaceAborted() ? 1 : (p.volumeEraseCompleted() && p.notErasedCount() == 0) ? 2 : 3;
+        outcome = p.freeSpaceAborted() ? Shown::Aborted
+                  : (p.volumeEraseCompleted() && p.notErasedCount() == 0) ? Shown::Completed : Shown::Neither;
     else
-        outcome = p.stopped ? 1 : (erased < listed ? 3 : 2);
+        outcome = p.stopped ? Shown::Aborted : erased < listed ? Shown::Neither : Shown::Completed;
 
     hide();
     s->m_currentPage = 6;
