@@ -6,7 +6,7 @@
 // Without --method it measures "Zeroes", "Pseudo Random" and "Zeroes" with "Total Verification".
 #include "BenchSupport.h"
 #include "engine/DiskIO.h"
-#include "engine/ErasureMethods.h"
+#include "app/ErasureMethods.h"
 #include "engine/PatternFill.h"
 #include "engine/WipeBuffers.h"
 #include "engine/WipeGeometry.h"
@@ -121,9 +121,9 @@ double randomFillRate(uint8_t *buf, uint64_t bufSize)
 
 QString methodLabel(const Config &c)
 {
-    QString s = QString("engine \"%1\"").arg(engine::methodAt(c.method)->name);
+    QString s = QString("engine \"%1\"").arg(methods::methodAt(c.method)->name);
     if (c.verify)
-        s += QString(" + \"%1\"").arg(engine::verificationModeName(c.verify));
+        s += QString(" + \"%1\"").arg(methods::verificationModeName(c.verify));
     return s;
 }
 
@@ -149,7 +149,7 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    if (size == 0 || (method != -1 && !engine::methodAt(method)) || verify < 0 || verify > 2) {
+    if (size == 0 || (method != -1 && !methods::methodAt(method)) || verify < 0 || verify > 2) {
         out << "bad size, method or verification mode" << Qt::endl;
         return 2;
     }

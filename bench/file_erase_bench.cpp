@@ -12,16 +12,18 @@
 // against `shred -n 1 -u` over the same number of files (through xargs, as a user runs it).
 // --breakdown N times each step of the per-file path over N small files.
 #include "BenchSupport.h"
+#include "app/ErasureItem.h"
+#include "app/ErasureMethods.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
-#include "engine/ErasureItem.h"
-#include "engine/ErasureMethods.h"
 #include "engine/MainWipeThread.h"
 #include "engine/WipeGeometry.h"
 #include "engine/WipeVerification.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
+#include "records/ServiceDatabase.h"
+#include "traces/ServiceTraces.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,7 +117,7 @@ struct LargeConfig {
 QString largeLabel(const LargeConfig &c)
 {
     return QString("EraseFile \"%1\" + \"%2\"")
-        .arg(engine::methodAt(c.method)->name, engine::verificationModeName(c.verify));
+        .arg(methods::methodAt(c.method)->name, methods::verificationModeName(c.verify));
 }
 
 // One EraseFile call as the process runs a file item; seconds, ok when it returned 1 and the
@@ -254,6 +256,9 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The service object as the program makes it (no windows: the run is unattended).
+    records::installServiceDatabase();
+    traces::installServiceHooks();
     launch::setUnattendedRun(true);
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
     service->m_logFolder = QStringLiteral("B:\\Logs");
@@ -354,7 +359,7 @@ int main(int argc, char **argv)
                 share.push_back(extra.back() / times[readName][i]);
             }
             out << QString("  verification cost of \"%1\": %2 s = %3x one read of the data")
-                       .arg(engine::methodAt(c.method)->name)
+                       .arg(methods::methodAt(c.method)->name)
                        .arg(median(extra), 0, 'f', 2)
                        .arg(median(share), 0, 'f', 2)
                 << Qt::endl;

@@ -112,7 +112,7 @@ RunResult spawnTimed(const QStringList &argv, const Machine &m, const QString &l
 QString kvfBinary(const QString &exeDir)
 {
     const QString fromEnv = qEnvironmentVariable("KVF_BIN_DIR");
-    return (fromEnv.isEmpty() ? exeDir + "/../src/app" : fromEnv) + "/kvf";
+    return (fromEnv.isEmpty() ? exeDir + "/../src" : fromEnv) + "/kvf";
 }
 
 bool writeFile(const QString &host, const QByteArray &data)

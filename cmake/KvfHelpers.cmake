@@ -1,11 +1,18 @@
-# Adds every source of the calling folder to a target; new files need no list edit.
-function(kvf_sources target)
-  file(GLOB _srcs CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*/*.h)
-  list(FILTER _srcs EXCLUDE REGEX "/main\\.cpp$")
-  if(_srcs)
-    target_sources(${target} PRIVATE ${_srcs})
+# kvf_add_library(<name> [SOURCES <files...>] [PUBLIC <targets...>] [PRIVATE <targets...>])
+# The library of one source folder, with its sources listed one per line. PUBLIC names what the
+# folder's headers include (its users get it too), PRIVATE what only its sources use; a kvf_
+# library there must be a layer below (docs/architecture.md, scripts/check-boundaries.sh). A
+# folder without sources yet gives an interface library that passes its PUBLIC uses on.
+function(kvf_add_library name)
+  cmake_parse_arguments(L "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  if(L_SOURCES)
+    add_library(${name} STATIC ${L_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${L_PUBLIC} PRIVATE ${L_PRIVATE})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${L_PUBLIC})
   endif()
 endfunction()
 
@@ -26,11 +33,13 @@ function(kvf_sanitized_command prefix name)
 endfunction()
 
 # kvf_add_test(<name> LABEL <subsystem> SOURCES <files...> [LIBS <targets...>])
+# Every test links the machine-level test support (tests/support); LIBS names the libraries of
+# the layers it tests and kvf_testsupport_service when it uses the service object.
 function(kvf_add_test name)
   cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;FIXTURES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE kvf_testsupport Qt6::Test ${T_LIBS})
-  set(_env "QT_QPA_PLATFORM=offscreen;KVF_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;KVF_BIN_DIR=${CMAKE_BINARY_DIR}/src/app")
+  set(_env "QT_QPA_PLATFORM=offscreen;KVF_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;KVF_BIN_DIR=$<TARGET_FILE_DIR:kvf>")
   if(KVF_SANITIZE)
     # The test and every program it starts (kvf, copies of itself) write their sanitizer
     # reports into the test's own folder; the runner fails the test on any report there.
@@ -58,10 +67,9 @@ endfunction()
 function(kvf_add_tests_in_folder label)
   cmake_parse_arguments(F "" "" "LIBS;FIXTURES" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
-  file(GLOB _helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support_*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support_*.h)
   foreach(t ${_tests})
     get_filename_component(_n ${t} NAME_WE)
-    kvf_add_test(${_n} LABEL ${label} SOURCES ${t} ${_helpers} LIBS ${F_LIBS} FIXTURES ${F_FIXTURES})
+    kvf_add_test(${_n} LABEL ${label} SOURCES ${t} LIBS ${F_LIBS} FIXTURES ${F_FIXTURES})
   endforeach()
 endfunction()
 

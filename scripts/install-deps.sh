@@ -6,9 +6,11 @@ PKGS=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-svg-dev libqt6svg6 libgl-dev
   qt6-translations-l10n fonts-vlgothic   # the toolkit's own catalogues; a font that shows Japanese
+  fonts-dejavu-core                      # the faces of the PDF reports
+  poppler-utils libxml2-utils            # the report tests read PDFs and check XML against its schema
   libmariadb-dev mariadb-server mariadb-client
   libcurl4-openssl-dev libssl-dev libjsoncpp-dev openssl
-  xvfb xauth
+  xvfb xauth xdotool   # the screen for the tour and the end-to-end tests; real input events
   e2fsprogs dosfstools coreutils util-linux
 )
 missing=()

@@ -7,6 +7,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KVF_BUILD_DIR:-$root/build}"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display found: starting under Xvfb (set QT_QPA_PLATFORM=offscreen to run without any window)."
-  exec xvfb-run -a "$build/src/app/kvf" "$@"
+  exec xvfb-run -a "$build/src/kvf" "$@"
 fi
-exec "$build/src/app/kvf" "$@"
+exec "$build/src/kvf" "$@"

@@ -150,6 +150,86 @@
     </message>
 </context>
 <context>
+    <name>EraseFileFolderDlg</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Diese Seite ist noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseSummary</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Diese Seite ist noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTraces</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Diese Seite ist noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Diese Seite ist noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseVolume</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Diese Seite ist noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>FileFolderChooser</name>
+    <message>
+        <source>Select File or Folder</source>
+        <translation>Datei oder Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>File type:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Invalid Selection&lt;/span&gt;&lt;br&gt;You have chosen to erase operating system folder.
+This is an invalid selection and can&apos;t be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Ungültige Auswahl&lt;/span&gt;&lt;br&gt;Sie haben einen Ordner des Betriebssystems zum Löschen gewählt.
+Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Dateien suchen</translation>
+    </message>
+</context>
+<context>
     <name>KestrovaDashBoardDlg</name>
     <message>
         <source>Kestrova File Eraser</source>
@@ -245,6 +325,181 @@
     <message>
         <source>on</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help manual at %1 could not be opened.</source>
+        <translation>Das Handbuch unter %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; is not opened: only a web address or a PDF, HTML or CHM document in the program folder can be the help manual.</source>
+        <translation>Das Handbuch „%1“ wird nicht geöffnet: Als Handbuch kann nur eine Webadresse oder ein PDF-, HTML- oder CHM-Dokument im Programmordner dienen.</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; does not exist.</source>
+        <translation>Das Handbuch „%1“ ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; could not be opened.</source>
+        <translation>Das Handbuch „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>KestrovaMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Update Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser aktualisieren</translation>
+    </message>
+    <message>
+        <source> Erase Files &amp;&amp; Folders</source>
+        <translation> Dateien &amp;&amp; Ordner</translation>
+    </message>
+    <message>
+        <source> Erase Free Space</source>
+        <translation> Freier Speicher</translation>
+    </message>
+    <message>
+        <source> Erase Traces</source>
+        <translation> Spuren löschen</translation>
+    </message>
+    <message>
+        <source> Erase Volume</source>
+        <translation> Laufwerk löschen</translation>
+    </message>
+    <message>
+        <source> Schedule Erasure</source>
+        <translation> Löschung planen</translation>
+    </message>
+    <message>
+        <source> Reports</source>
+        <translation> Berichte</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Jetzt löschen</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Dateien &amp; Ordner</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Vertrauliche, nicht mehr benötigte Dateien und Ordner sicher löschen.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Freier Speicher</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Freien Speicher des gewählten Laufwerks löschen.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Spuren</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove usage footprints.</source>
+        <translation>Spuren löschen, um Nutzungsspuren zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Erase complete volume.</source>
+        <translation>Gesamtes Laufwerk löschen.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planen</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Löschaufgaben planen.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Löschberichte ansehen und herunterladen.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Exit Application&lt;/span&gt;&lt;br&gt;Do you want to exit the application?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Programm beenden&lt;/span&gt;&lt;br&gt;Möchten Sie das Programm beenden?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Help Manual&lt;/span&gt;&lt;br&gt;%2</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Handbuch&lt;/span&gt;&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Application has all latest updates.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update-Assistent&lt;/span&gt;&lt;br&gt;Das Programm ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Checking for updates is not available yet.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update-Assistent&lt;/span&gt;&lt;br&gt;Die Suche nach Updates ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Connect to Kestrova Cloud</source>
+        <translation>Mit Kestrova Cloud verbinden</translation>
+    </message>
+    <message>
+        <source>Connected to Kestrova Cloud</source>
+        <translation>Mit Kestrova Cloud verbunden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -396,15 +651,15 @@
     </message>
     <message>
         <source>No Verification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Keine Verifizierung</translation>
     </message>
     <message>
         <source>Random Verification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stichprobenverifizierung</translation>
     </message>
     <message>
         <source>Total Verification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vollständige Verifizierung</translation>
     </message>
     <message>
         <source>Unknown Algorithm</source>
@@ -440,6 +695,72 @@
     </message>
     <message>
         <source>Verification</source>
+        <translation type="unfinished">Verifizierung</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Diese Seite ist noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>%1 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 with another status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report folder &quot;%1&quot; could not be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more items are in the saved report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation type="unfinished">Spuren löschen</translation>
+    </message>
+    <message>
+        <source>Erase Unused Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop shell list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -447,7 +768,7 @@
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Löschung planen</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
@@ -460,6 +781,209 @@
     <message>
         <source>Path: </source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Löschung planen</translation>
+    </message>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Diese Seite ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>No Task Name</source>
+        <translation>Kein Aufgabenname</translation>
+    </message>
+    <message>
+        <source>Enter a task name to schedule your task.</source>
+        <translation>Geben Sie einen Namen für die Aufgabe ein, um sie zu planen.</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Aufgabe auswählen</translation>
+    </message>
+    <message>
+        <source>Please select any one task.</source>
+        <translation>Bitte wählen Sie eine Aufgabe aus.</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Spuren löschen</translation>
+    </message>
+    <message>
+        <source>Ignore File List</source>
+        <translation>Ausschlussliste</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Löschoptionen</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Löschverfahren</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verifizierung</translation>
+    </message>
+    <message>
+        <source>This panel is not available yet.</source>
+        <translation>Dieser Bereich ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Remove Items</source>
+        <translation>Einträge entfernen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Keine Verifizierung</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Stichprobenverifizierung</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Vollständige Verifizierung</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Die Sprachänderung wird wirksam, sobald Sie die App neu starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le changement de langue prendra effet une fois que vous aurez redémarré l&apos;application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il cambio della lingua avrà effetto una volta riavviata l&apos;app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El cambio de idioma surtirá efecto una vez que reinicies la aplicación.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De taalwijziging wordt van kracht zodra u de app opnieuw opstart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>言語の変更はアプリを再起動すると有効になります.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language change will take effect once you restart the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file or folder cannot be reached now. It stays in the list.</source>
+        <translation>Diese Datei oder dieser Ordner ist zurzeit nicht erreichbar. Der Eintrag bleibt in der Liste.</translation>
+    </message>
+    <message>
+        <source>Add files and folders to the &apos;Ignore File List&apos;. These files and folders will not be 
+erased.</source>
+        <translation>Fügen Sie der Ausschlussliste Dateien und Ordner hinzu. Diese Dateien und Ordner werden nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add&apos; button to add files to the list.</source>
+        <translation>Klicken Sie auf „Hinzufügen“, um Dateien zur Liste hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;List Not Saved&lt;/span&gt;&lt;br&gt;The list of files and folders that are not erased could not be saved (%2). Your change stays in this window but does not take effect until the list can be saved.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Liste nicht gespeichert&lt;/span&gt;&lt;br&gt;Die Liste der Dateien und Ordner, die nicht gelöscht werden, konnte nicht gespeichert werden (%2). Ihre Änderung bleibt in diesem Fenster, wirkt aber erst, wenn die Liste gespeichert werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (nicht verfügbar)</translation>
     </message>
 </context>
 <context>
@@ -501,7 +1025,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stopp</translation>
     </message>
     <message>
         <source>Erasure Complete</source>
@@ -581,7 +1105,7 @@
     </message>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Löschung planen</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
@@ -609,6 +1133,383 @@
     </message>
     <message>
         <source>Stop Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The erasure was stopped: %1 of %2 items erased, %3 not erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 items erased, %3 not erased. The result page shows which.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The erasure was stopped: %1 of %2 traces erased, %3 not erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report</name>
+    <message>
+        <source>error %1</source>
+        <translation type="unfinished">Fehler %1</translation>
+    </message>
+    <message>
+        <source>the report could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::PdfLayout</name>
+    <message>
+        <source>Process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::ReportFile</name>
+    <message>
+        <source>The report could not be saved as &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file name is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of that name exists already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::ReportModel</name>
+    <message>
+        <source>There is no database connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The process could not be read from the database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database holds no process &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The item records could not be read from the database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The item records of the process changed while the report was written; write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::ReportPdfWriter</name>
+    <message>
+        <source>the PDF document could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pages of the report could not be counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::XmlReport</name>
+    <message>
+        <source>the XML document could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::content</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>process record %1, item records %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process %1 · report written %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure report of process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>digest %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation type="unfinished">Verifizierung</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to the cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item records not erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OS version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report digest (MD5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not every item was erased: %1 of %2 items were not erased. Their status is listed below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The process record and its item records do not agree (items, erased, not erased: %1 in the process record, %2 in the item records). The items are listed as stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The process was stopped before it ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records hold no digest for this process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records hold no items for this process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files, folders and other items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused space (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased sectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -150,6 +150,85 @@
     </message>
 </context>
 <context>
+    <name>EraseFileFolderDlg</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EraseSummary</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EraseTraces</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EraseVolume</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileFolderChooser</name>
+    <message>
+        <source>Select File or Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Invalid Selection&lt;/span&gt;&lt;br&gt;You have chosen to erase operating system folder.
+This is an invalid selection and can&apos;t be erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KestrovaDashBoardDlg</name>
     <message>
         <source>Kestrova File Eraser</source>
@@ -244,6 +323,181 @@
     </message>
     <message>
         <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help manual at %1 could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; is not opened: only a web address or a PDF, HTML or CHM document in the program folder can be the help manual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KestrovaMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Kestrova File Eraser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Erase Files &amp;&amp; Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Erase Free Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Erase Traces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Erase Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Schedule Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase traces to remove usage footprints.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase complete volume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Exit Application&lt;/span&gt;&lt;br&gt;Do you want to exit the application?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Help Manual&lt;/span&gt;&lt;br&gt;%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Application has all latest updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Checking for updates is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to Kestrova Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to Kestrova Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -444,6 +698,72 @@
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>%1 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 with another status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report folder &quot;%1&quot; could not be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more items are in the saved report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Unused Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop shell list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
@@ -459,6 +779,209 @@
     </message>
     <message>
         <source>Path: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Task Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a task name to schedule your task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select any one task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore File List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This panel is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sprachänderung wird wirksam, sobald Sie die App neu starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le changement de langue prendra effet une fois que vous aurez redémarré l&apos;application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il cambio della lingua avrà effetto una volta riavviata l&apos;app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El cambio de idioma surtirá efecto una vez que reinicies la aplicación.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De taalwijziging wordt van kracht zodra u de app opnieuw opstart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>言語の変更はアプリを再起動すると有効になります.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language change will take effect once you restart the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file or folder cannot be reached now. It stays in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add files and folders to the &apos;Ignore File List&apos;. These files and folders will not be 
+erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Add&apos; button to add files to the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;List Not Saved&lt;/span&gt;&lt;br&gt;The list of files and folders that are not erased could not be saved (%2). Your change stays in this window but does not take effect until the list can be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -609,6 +1132,383 @@
     </message>
     <message>
         <source>Stop Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The erasure was stopped: %1 of %2 items erased, %3 not erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 items erased, %3 not erased. The result page shows which.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The erasure was stopped: %1 of %2 traces erased, %3 not erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report</name>
+    <message>
+        <source>error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the report could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::PdfLayout</name>
+    <message>
+        <source>Process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::ReportFile</name>
+    <message>
+        <source>The report could not be saved as &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file name is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of that name exists already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::ReportModel</name>
+    <message>
+        <source>There is no database connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The process could not be read from the database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database holds no process &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The item records could not be read from the database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The item records of the process changed while the report was written; write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::ReportPdfWriter</name>
+    <message>
+        <source>the PDF document could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pages of the report could not be counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::XmlReport</name>
+    <message>
+        <source>the XML document could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::content</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>process record %1, item records %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process %1 · report written %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure report of process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>digest %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to the cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item records not erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OS version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report digest (MD5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not every item was erased: %1 of %2 items were not erased. Their status is listed below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The process record and its item records do not agree (items, erased, not erased: %1 in the process record, %2 in the item records). The items are listed as stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The process was stopped before it ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records hold no digest for this process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records hold no items for this process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files, folders and other items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused space (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased sectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

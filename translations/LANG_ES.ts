@@ -150,6 +150,86 @@
     </message>
 </context>
 <context>
+    <name>EraseFileFolderDlg</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Esta página aún no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseSummary</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Esta página aún no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTraces</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Esta página aún no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Esta página aún no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseVolume</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Esta página aún no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>FileFolderChooser</name>
+    <message>
+        <source>Select File or Folder</source>
+        <translation>Seleccionar archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Buscar en:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>File type:</source>
+        <translation>Tipo de archivo:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Invalid Selection&lt;/span&gt;&lt;br&gt;You have chosen to erase operating system folder.
+This is an invalid selection and can&apos;t be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Selección no válida&lt;/span&gt;&lt;br&gt;Ha elegido borrar una carpeta del sistema operativo.
+Esta selección no es válida y no se puede borrar.</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Buscar archivos</translation>
+    </message>
+</context>
+<context>
     <name>KestrovaDashBoardDlg</name>
     <message>
         <source>Kestrova File Eraser</source>
@@ -245,6 +325,181 @@
     <message>
         <source>on</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help manual at %1 could not be opened.</source>
+        <translation>No se pudo abrir el manual de ayuda en %1.</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; is not opened: only a web address or a PDF, HTML or CHM document in the program folder can be the help manual.</source>
+        <translation>El manual de ayuda «%1» no se abre: solo una dirección web o un documento PDF, HTML o CHM de la carpeta del programa puede ser el manual de ayuda.</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; does not exist.</source>
+        <translation>El manual de ayuda «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; could not be opened.</source>
+        <translation>No se pudo abrir el manual de ayuda «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>KestrovaMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Ventana principal</translation>
+    </message>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Abrir el manual de ayuda</translation>
+    </message>
+    <message>
+        <source>Update Kestrova File Eraser</source>
+        <translation>Actualizar Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source> Erase Files &amp;&amp; Folders</source>
+        <translation> Archivos &amp;&amp; carpetas</translation>
+    </message>
+    <message>
+        <source> Erase Free Space</source>
+        <translation> Espacio libre</translation>
+    </message>
+    <message>
+        <source> Erase Traces</source>
+        <translation> Borrar rastros</translation>
+    </message>
+    <message>
+        <source> Erase Volume</source>
+        <translation> Borrar volumen</translation>
+    </message>
+    <message>
+        <source> Schedule Erasure</source>
+        <translation> Programar borrado</translation>
+    </message>
+    <message>
+        <source> Reports</source>
+        <translation> Informes</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Borrar ahora</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Borre archivos y carpetas confidenciales que ya no necesita.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Espacio libre</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Borre el espacio libre del volumen elegido.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Rastros</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove usage footprints.</source>
+        <translation>Borre los rastros para eliminar las huellas de uso.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Erase complete volume.</source>
+        <translation>Borrar el volumen completo.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programar</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Programe tareas de borrado.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Consulte y descargue los informes de borrado.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Exit Application&lt;/span&gt;&lt;br&gt;Do you want to exit the application?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Salir de la aplicación&lt;/span&gt;&lt;br&gt;¿Desea salir de la aplicación?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Help Manual&lt;/span&gt;&lt;br&gt;%2</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Manual de ayuda&lt;/span&gt;&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Application has all latest updates.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Asistente de actualización&lt;/span&gt;&lt;br&gt;La aplicación tiene todas las actualizaciones.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Checking for updates is not available yet.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Asistente de actualización&lt;/span&gt;&lt;br&gt;La búsqueda de actualizaciones aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Connect to Kestrova Cloud</source>
+        <translation>Conectar con Kestrova Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Kestrova Cloud</source>
+        <translation>Conectado a Kestrova Cloud</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
@@ -396,15 +651,15 @@
     </message>
     <message>
         <source>No Verification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sin verificación</translation>
     </message>
     <message>
         <source>Random Verification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verificación aleatoria</translation>
     </message>
     <message>
         <source>Total Verification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verificación total</translation>
     </message>
     <message>
         <source>Unknown Algorithm</source>
@@ -440,6 +695,72 @@
     </message>
     <message>
         <source>Verification</source>
+        <translation type="unfinished">Verificación</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Esta página aún no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>%1 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 with another status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report folder &quot;%1&quot; could not be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more items are in the saved report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation type="unfinished">Borrar rastros</translation>
+    </message>
+    <message>
+        <source>Erase Unused Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop shell list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -447,7 +768,7 @@
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Programar borrado</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
@@ -460,6 +781,209 @@
     <message>
         <source>Path: </source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Programar borrado</translation>
+    </message>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>Esta página aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>No Task Name</source>
+        <translation>Sin nombre de tarea</translation>
+    </message>
+    <message>
+        <source>Enter a task name to schedule your task.</source>
+        <translation>Introduzca un nombre de tarea para programarla.</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Seleccionar tarea</translation>
+    </message>
+    <message>
+        <source>Please select any one task.</source>
+        <translation>Seleccione una tarea.</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Borrar rastros</translation>
+    </message>
+    <message>
+        <source>Ignore File List</source>
+        <translation>Lista de exclusión</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Opciones de borrado</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Algoritmo</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verificación</translation>
+    </message>
+    <message>
+        <source>This panel is not available yet.</source>
+        <translation>Este panel aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Remove Items</source>
+        <translation>Quitar elementos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Sin verificación</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Verificación aleatoria</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Verificación total</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Die Sprachänderung wird wirksam, sobald Sie die App neu starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le changement de langue prendra effet une fois que vous aurez redémarré l&apos;application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il cambio della lingua avrà effetto una volta riavviata l&apos;app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El cambio de idioma surtirá efecto una vez que reinicies la aplicación.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De taalwijziging wordt van kracht zodra u de app opnieuw opstart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>言語の変更はアプリを再起動すると有効になります.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language change will take effect once you restart the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file or folder cannot be reached now. It stays in the list.</source>
+        <translation>Este archivo o carpeta no está accesible ahora. Permanece en la lista.</translation>
+    </message>
+    <message>
+        <source>Add files and folders to the &apos;Ignore File List&apos;. These files and folders will not be 
+erased.</source>
+        <translation>Añada archivos y carpetas a la «Lista de exclusión». Estos archivos y carpetas no se borrarán.</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add&apos; button to add files to the list.</source>
+        <translation>Haga clic en «Añadir» para añadir archivos a la lista.</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;List Not Saved&lt;/span&gt;&lt;br&gt;The list of files and folders that are not erased could not be saved (%2). Your change stays in this window but does not take effect until the list can be saved.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Lista no guardada&lt;/span&gt;&lt;br&gt;No se pudo guardar la lista de archivos y carpetas que no se borran (%2). Su cambio se mantiene en esta ventana, pero no surtirá efecto hasta que se pueda guardar la lista.</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (no disponible)</translation>
     </message>
 </context>
 <context>
@@ -501,7 +1025,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Detener</translation>
     </message>
     <message>
         <source>Erasure Complete</source>
@@ -581,7 +1105,7 @@
     </message>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Programar borrado</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
@@ -609,6 +1133,383 @@
     </message>
     <message>
         <source>Stop Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The erasure was stopped: %1 of %2 items erased, %3 not erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 items erased, %3 not erased. The result page shows which.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The erasure was stopped: %1 of %2 traces erased, %3 not erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report</name>
+    <message>
+        <source>error %1</source>
+        <translation type="unfinished">error %1</translation>
+    </message>
+    <message>
+        <source>the report could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::PdfLayout</name>
+    <message>
+        <source>Process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::ReportFile</name>
+    <message>
+        <source>The report could not be saved as &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file name is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of that name exists already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::ReportModel</name>
+    <message>
+        <source>There is no database connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The process could not be read from the database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database holds no process &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The item records could not be read from the database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The item records of the process changed while the report was written; write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::ReportPdfWriter</name>
+    <message>
+        <source>the PDF document could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pages of the report could not be counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::XmlReport</name>
+    <message>
+        <source>the XML document could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::content</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>process record %1, item records %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process %1 · report written %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure report of process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>digest %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation type="unfinished">Verificación</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to the cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item records not erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OS version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report digest (MD5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not every item was erased: %1 of %2 items were not erased. Their status is listed below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The process record and its item records do not agree (items, erased, not erased: %1 in the process record, %2 in the item records). The items are listed as stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The process was stopped before it ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records hold no digest for this process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records hold no items for this process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files, folders and other items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused space (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased sectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

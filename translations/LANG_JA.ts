@@ -150,6 +150,86 @@
     </message>
 </context>
 <context>
+    <name>EraseFileFolderDlg</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>このページはまだ利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>EraseSummary</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>このページはまだ利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTraces</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>このページはまだ利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>このページはまだ利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>EraseVolume</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>このページはまだ利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>FileFolderChooser</name>
+    <message>
+        <source>Select File or Folder</source>
+        <translation>ファイルまたはフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>場所:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>ファイル名:</translation>
+    </message>
+    <message>
+        <source>File type:</source>
+        <translation>ファイルの種類:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Invalid Selection&lt;/span&gt;&lt;br&gt;You have chosen to erase operating system folder.
+This is an invalid selection and can&apos;t be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;無効な選択&lt;/span&gt;&lt;br&gt;オペレーティング システムのフォルダーを消去対象に選択しました。
+この選択は無効なため、消去できません。</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>ファイルの検索</translation>
+    </message>
+</context>
+<context>
     <name>KestrovaDashBoardDlg</name>
     <message>
         <source>Kestrova File Eraser</source>
@@ -245,6 +325,181 @@
     <message>
         <source>on</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help manual at %1 could not be opened.</source>
+        <translation>%1 のヘルプマニュアルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; is not opened: only a web address or a PDF, HTML or CHM document in the program folder can be the help manual.</source>
+        <translation>ヘルプマニュアル「%1」は開きません。ヘルプマニュアルにできるのは、Web アドレスか、プログラムフォルダー内の PDF、HTML、CHM 文書だけです。</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; does not exist.</source>
+        <translation>ヘルプマニュアル「%1」が存在しません。</translation>
+    </message>
+    <message>
+        <source>The help manual &quot;%1&quot; could not be opened.</source>
+        <translation>ヘルプマニュアル「%1」を開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>KestrovaMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>メインウィンドウ</translation>
+    </message>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>ヘルプマニュアルを開く</translation>
+    </message>
+    <message>
+        <source>Update Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser を更新</translation>
+    </message>
+    <message>
+        <source> Erase Files &amp;&amp; Folders</source>
+        <translation> ファイルとフォルダー</translation>
+    </message>
+    <message>
+        <source> Erase Free Space</source>
+        <translation> 空き領域の消去</translation>
+    </message>
+    <message>
+        <source> Erase Traces</source>
+        <translation> 痕跡の消去</translation>
+    </message>
+    <message>
+        <source> Erase Volume</source>
+        <translation> ボリュームの消去</translation>
+    </message>
+    <message>
+        <source> Schedule Erasure</source>
+        <translation> 消去のスケジュール</translation>
+    </message>
+    <message>
+        <source> Reports</source>
+        <translation> レポート</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>今すぐ消去</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>ファイルとフォルダー</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>不要になった機密ファイルやフォルダーを消去します。</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>空き領域</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>選択したボリュームの空き領域を消去します。</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>痕跡</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove usage footprints.</source>
+        <translation>痕跡を消去して使用履歴を取り除きます。</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>ボリューム</translation>
+    </message>
+    <message>
+        <source>Erase complete volume.</source>
+        <translation>ボリューム全体を消去します。</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>消去タスクをスケジュールします。</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>データ消去レポートを表示、ダウンロードします。</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Exit Application&lt;/span&gt;&lt;br&gt;Do you want to exit the application?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;アプリケーションの終了&lt;/span&gt;&lt;br&gt;アプリケーションを終了しますか?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Help Manual&lt;/span&gt;&lt;br&gt;%2</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;ヘルプマニュアル&lt;/span&gt;&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Application has all latest updates.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;更新ウィザード&lt;/span&gt;&lt;br&gt;アプリケーションは最新です。</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Checking for updates is not available yet.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;更新ウィザード&lt;/span&gt;&lt;br&gt;更新の確認はまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Connect to Kestrova Cloud</source>
+        <translation>Kestrova Cloud に接続</translation>
+    </message>
+    <message>
+        <source>Connected to Kestrova Cloud</source>
+        <translation>Kestrova Cloud に接続済み</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
     </message>
 </context>
 <context>
@@ -396,15 +651,15 @@
     </message>
     <message>
         <source>No Verification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">検証なし</translation>
     </message>
     <message>
         <source>Random Verification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ランダム検証</translation>
     </message>
     <message>
         <source>Total Verification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">完全検証</translation>
     </message>
     <message>
         <source>Unknown Algorithm</source>
@@ -440,6 +695,72 @@
     </message>
     <message>
         <source>Verification</source>
+        <translation type="unfinished">検証</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>このページはまだ利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>%1 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 with another status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report folder &quot;%1&quot; could not be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more items are in the saved report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation type="unfinished">痕跡の消去</translation>
+    </message>
+    <message>
+        <source>Erase Unused Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop shell list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -447,7 +768,7 @@
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">消去のスケジュール</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
@@ -460,6 +781,209 @@
     <message>
         <source>Path: </source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>消去のスケジュール</translation>
+    </message>
+    <message>
+        <source>This page is not available yet.</source>
+        <translation>このページはまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>No Task Name</source>
+        <translation>タスク名がありません</translation>
+    </message>
+    <message>
+        <source>Enter a task name to schedule your task.</source>
+        <translation>タスクをスケジュールするには、タスク名を入力してください。</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>タスクを選択</translation>
+    </message>
+    <message>
+        <source>Please select any one task.</source>
+        <translation>タスクを 1 つ選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>痕跡の消去</translation>
+    </message>
+    <message>
+        <source>Ignore File List</source>
+        <translation>除外リスト</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>消去オプション</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>消去方式</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>検証</translation>
+    </message>
+    <message>
+        <source>This panel is not available yet.</source>
+        <translation>このパネルはまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Remove Items</source>
+        <translation>項目を削除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>検証なし</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>ランダム検証</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>完全検証</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Die Sprachänderung wird wirksam, sobald Sie die App neu starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le changement de langue prendra effet une fois que vous aurez redémarré l&apos;application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il cambio della lingua avrà effetto una volta riavviata l&apos;app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El cambio de idioma surtirá efecto una vez que reinicies la aplicación.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De taalwijziging wordt van kracht zodra u de app opnieuw opstart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>言語の変更はアプリを再起動すると有効になります.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language change will take effect once you restart the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file or folder cannot be reached now. It stays in the list.</source>
+        <translation>このファイルまたはフォルダーには現在アクセスできません。リストには残ります。</translation>
+    </message>
+    <message>
+        <source>Add files and folders to the &apos;Ignore File List&apos;. These files and folders will not be 
+erased.</source>
+        <translation>「除外リスト」にファイルとフォルダーを追加します。これらのファイルとフォルダーは消去されません。</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add&apos; button to add files to the list.</source>
+        <translation>「追加」をクリックしてリストにファイルを追加します。</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;List Not Saved&lt;/span&gt;&lt;br&gt;The list of files and folders that are not erased could not be saved (%2). Your change stays in this window but does not take effect until the list can be saved.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;リストを保存できません&lt;/span&gt;&lt;br&gt;消去しないファイルとフォルダーのリストを保存できませんでした (%2)。変更はこのウィンドウに残りますが、リストを保存できるまで有効になりません。</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (利用不可)</translation>
     </message>
 </context>
 <context>
@@ -501,7 +1025,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">停止</translation>
     </message>
     <message>
         <source>Erasure Complete</source>
@@ -581,7 +1105,7 @@
     </message>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">消去のスケジュール</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
@@ -609,6 +1133,383 @@
     </message>
     <message>
         <source>Stop Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The erasure was stopped: %1 of %2 items erased, %3 not erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 items erased, %3 not erased. The result page shows which.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The erasure was stopped: %1 of %2 traces erased, %3 not erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traces Erasure Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report</name>
+    <message>
+        <source>error %1</source>
+        <translation type="unfinished">エラー %1</translation>
+    </message>
+    <message>
+        <source>the report could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::PdfLayout</name>
+    <message>
+        <source>Process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::ReportFile</name>
+    <message>
+        <source>The report could not be saved as &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file name is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of that name exists already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::ReportModel</name>
+    <message>
+        <source>There is no database connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The process could not be read from the database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database holds no process &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The item records could not be read from the database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The item records of the process changed while the report was written; write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::ReportPdfWriter</name>
+    <message>
+        <source>the PDF document could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pages of the report could not be counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::XmlReport</name>
+    <message>
+        <source>the XML document could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::report::content</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">いいえ</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>process record %1, item records %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process %1 · report written %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure report of process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>digest %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation type="unfinished">検証</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to the cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item records not erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OS version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report digest (MD5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not every item was erased: %1 of %2 items were not erased. Their status is listed below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The process record and its item records do not agree (items, erased, not erased: %1 in the process record, %2 in the item records). The items are listed as stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The process was stopped before it ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records hold no digest for this process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records hold no items for this process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files, folders and other items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused space (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased sectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,3 +1,4 @@
+#include "app/AppDiagnostics.h"
 #include "app/DropboxAccount.h"
 #include "app/KestrovaFileEraser.h"
 #include "platform/FileSystem.h"
@@ -8,7 +9,6 @@
 #include "platform/Volumes.h"
 #include "platform/WinPath.h"
 
-#include <QDebug>
 #include <QThread>
 
 namespace {
@@ -79,7 +79,7 @@ int64_t KestrovaFileEraser::GetDriveSpace(const QString &root)
 {
     uint64_t freeToCaller = 0, total = 0, totalFree = 0;
     if (!platform::fs::diskFreeSpace(root, &freeToCaller, &total, &totalFree)) {
-        qWarning("Drive %s not valid or not ready", qPrintable(root));
+        qCWarning(lcApp, "Drive %s not valid or not ready", qPrintable(root));
         return 0;
     }
     // Only the list builder reads these texts; worker threads just take the number.

@@ -1,4 +1,5 @@
 #include "app/ErasureInputs.h"
+#include "app/AppDiagnostics.h"
 #include "app/ErasureItemList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
@@ -8,7 +9,6 @@
 #include "platform/WinPath.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QStringDecoder>
 
 namespace erasureinputs {
@@ -74,15 +74,15 @@ bool takeOverList(const QString &listPath, QString *text)
     if (fs::moveFile(listPath, taken)) {
         const bool read = readText(taken, text);
         if (!fs::deleteFile(taken))
-            qDebug() << "Taken shell list stays at:" << taken;
+            qCDebug(lcApp) << "Taken shell list stays at:" << taken;
         return read;
     }
     if (!readText(listPath, text)) {
-        qDebug() << "Failed to open shell list:" << listPath;
+        qCDebug(lcApp) << "Failed to open shell list:" << listPath;
         return false;
     }
     if (!fs::deleteFile(listPath)) {
-        qWarning() << "Shell list could not be taken over, its paths are ignored:" << listPath
+        qCWarning(lcApp) << "Shell list could not be taken over, its paths are ignored:" << listPath
                    << "Error:" << platform::lastError();
         return false;
     }
@@ -181,7 +181,7 @@ bool readExclusionList(const QString &filePath, QStringList *entries)
         return false;
     QByteArray data;
     if (!fs::readAll(filePath, &data)) {
-        qDebug() << "Unable to read IgnoreFileList, the earlier entries stay:" << filePath;
+        qCDebug(lcApp) << "Unable to read IgnoreFileList, the earlier entries stay:" << filePath;
         return false;
     }
     QStringList taken;
@@ -192,7 +192,7 @@ bool readExclusionList(const QString &filePath, QStringList *entries)
         if (!path.isEmpty())
             taken.append(path);
         else if (!reason.isEmpty())
-            qDebug() << "IgnoreFileList line" << i + 1 << "skipped:" << reason;
+            qCDebug(lcApp) << "IgnoreFileList line" << i + 1 << "skipped:" << reason;
     }
     *entries = taken;
     return true;
@@ -202,7 +202,7 @@ void loadExclusionList(const QString &filePath, QStringList *entries)
 {
     if (readExclusionList(filePath, entries) || !pathExists(filePath))
         return;
-    qWarning() << "IgnoreFileList exists but cannot be read: every path counts as excluded until it can be:"
+    qCWarning(lcApp) << "IgnoreFileList exists but cannot be read: every path counts as excluded until it can be:"
                << filePath;
     if (!entries->contains(QLatin1String(kUnreadableListEntry)))
         entries->append(QLatin1String(kUnreadableListEntry));
@@ -231,7 +231,7 @@ bool isExcluded(const QString &path, const QStringList &entries)
             continue;   // a vanished entry protects nothing and must not match everything
         // Where a path through a link really lies is unknown here: it may be inside the entry.
         if (viaLink) {
-            qDebug() << "Path passes through a link, treated as excluded:" << target;
+            qCDebug(lcApp) << "Path passes through a link, treated as excluded:" << target;
             return true;
         }
         if (winpath::equals(target, covered) || winpath::startsWith(target, covered))
@@ -291,7 +291,7 @@ bool loadTaskPaths(const QString &taskFile, const AddPath &add, const SkipPath &
             add(line);
             continue;
         }
-        qDebug() << "❌ Invalid path:" << line << skipped.reason;
+        qCDebug(lcApp) << "❌ Invalid path:" << line << skipped.reason;
         skipped.path = line;
         if (skip)
             skip(skipped);
@@ -304,12 +304,12 @@ QStringList readTracePaths(const QString &traceFile, bool *read)
     if (read)
         *read = true;
     if (!pathExists(traceFile)) {
-        qDebug() << "Scheduler paths file does not exist:" << traceFile;
+        qCDebug(lcApp) << "Scheduler paths file does not exist:" << traceFile;
         return {};
     }
     QString text;
     if (!fs::isFile(traceFile) || !readText(traceFile, &text)) {
-        qDebug() << "Failed to open scheduler paths file:" << traceFile;
+        qCDebug(lcApp) << "Failed to open scheduler paths file:" << traceFile;
         if (read)
             *read = false;
         return {};
@@ -327,10 +327,10 @@ bool loadTaskByName(const QString &appDir, const QString &name, const AddPath &a
 {
     const QString path = taskFilePath(appDir, name);
     if (path.isEmpty()) {
-        qWarning() << "Refused task name:" << name;
+        qCWarning(lcApp) << "Refused task name:" << name;
         return false;
     }
-    qDebug() << "fullPath" << path;
+    qCDebug(lcApp) << "fullPath" << path;
     return loadTaskPaths(path, add, skip);
 }
 
@@ -351,7 +351,7 @@ bool handleTaskArgument(const QStringList &arguments, const QString &appDir, con
         *category = 0;
         const QStringList paths = readTracePaths(traceSelectionPath(appDir), &read);
         if (paths.isEmpty())
-            qDebug() << "No paths found in scheduler file.";
+            qCDebug(lcApp) << "No paths found in scheduler file.";
         for (const QString &path : paths) {
             SkippedPath skipped;
             if (judgeTracePath(path, &skipped) == ListedPath::Take) {
@@ -365,7 +365,7 @@ bool handleTaskArgument(const QStringList &arguments, const QString &appDir, con
         *category = 2;
         read = loadTaskByName(appDir, name, add, skip);
         if (!read)
-            qWarning() << "Scheduled task list not read, nothing to erase:" << name;
+            qCWarning(lcApp) << "Scheduled task list not read, nothing to erase:" << name;
     }
     if (taskRead)
         *taskRead = read;
@@ -389,7 +389,7 @@ bool loadShellList(const QString &listPath, const AddPath &add, const SkipPath &
         *taken = false;
     if (!fs::isFile(listPath))
         return false;
-    qDebug() << "Scheduler file detected";
+    qCDebug(lcApp) << "Scheduler file detected";
     QString text;
     if (!takeOverList(listPath, &text))
         return true;
@@ -404,7 +404,7 @@ bool loadShellList(const QString &listPath, const AddPath &add, const SkipPath &
             add(line);
             continue;
         }
-        qDebug() << "Shell list path skipped:" << line << skipped.reason;
+        qCDebug(lcApp) << "Shell list path skipped:" << line << skipped.reason;
         if (skip)
             skip(skipped);
     }
@@ -429,7 +429,7 @@ bool loadExplorerList(const QString &listPath, const AddPath &add, int32_t *orig
 void KestrovaFileEraser::LoadIgnoreFileList()
 {
     m_ignoreFileListPath = m_appDir + QStringLiteral("/IgnoreFileList");
-    qDebug() << "path =" << m_ignoreFileListPath;
+    qCDebug(lcApp) << "path =" << m_ignoreFileListPath;
     erasureinputs::loadExclusionList(m_ignoreFileListPath, &m_exclusionList);
     LogUnreadableExclusionList();   // nothing is written while the log is not open yet
 }

@@ -1,11 +1,11 @@
 #include "app/ErasureItemList.h"
+#include "app/AppDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "platform/WinPath.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <vector>
 
 namespace erasurelist {
@@ -75,7 +75,7 @@ ErasureItem *appendItem(ListState &list, const QString &category, ErasureRootKey
     if (kind == ErasureItem::KindFile || kind == ErasureItem::KindFolder)
         list.listed.add(path, kind == ErasureItem::KindFolder);
     list.selectedPaths.append(path);
-    qDebug() << "PAth" << path;
+    qCDebug(lcApp) << "PAth" << path;
     return item;
 }
 
@@ -121,7 +121,7 @@ bool addFileFolder(ListState &list, const QString &path)
     if (attrs == fs::kInvalidAttributes)
         return true;   // missing, or a wildcard form: nothing to list
     if (list.listed.covers(p)) {
-        qDebug() << "Listed already:" << p;
+        qCDebug(lcApp) << "Listed already:" << p;
         return true;
     }
     if (isRealFolder(attrs)) {
@@ -159,7 +159,7 @@ void addFolderFiles(ListState &list, const QString &category, const QString &fol
     bool ok = false;
     stack.push_back({root, fs::listDirectory(root, &ok)});
     if (!ok)
-        qDebug() << "Cannot list folder:" << root << "Error:" << platform::lastError();
+        qCDebug(lcApp) << "Cannot list folder:" << root << "Error:" << platform::lastError();
     while (!stack.empty()) {
         Frame &top = stack.back();
         if (top.next >= top.entries.size()) {
@@ -173,7 +173,7 @@ void addFolderFiles(ListState &list, const QString &category, const QString &fol
         if (entry.isDir()) {
             QList<fs::DirEntry> entries = fs::listDirectory(path, &ok);
             if (!ok)
-                qDebug() << "Cannot list folder:" << path << "Error:" << platform::lastError();
+                qCDebug(lcApp) << "Cannot list folder:" << path << "Error:" << platform::lastError();
             stack.push_back({path, std::move(entries)});   // invalidates top
             continue;
         }
@@ -189,14 +189,14 @@ void addRegistryKey(ListState &list, const QString &keyPath, const QString &cate
         return;
     // "SID\" (or an empty name anywhere) would open the user's whole hive, every value of it.
     if (keyPath.split(u'\\').contains(QString())) {
-        qDebug() << "Open Failed:" << keyPath << "Error:" << platform::kErrorInvalidName;
+        qCDebug(lcApp) << "Open Failed:" << keyPath << "Error:" << platform::kErrorInvalidName;
         return;
     }
     platform::RegKey key;
     const platform::WinError rc = key.open(platform::Hive::Users, keyPath,
                                            platform::kKeyRead | platform::kKeySetValue | platform::kKeyCreateSubKey);
     if (rc != platform::kErrorSuccess) {
-        qDebug() << "Open Failed:" << keyPath << "Error:" << rc;
+        qCDebug(lcApp) << "Open Failed:" << keyPath << "Error:" << rc;
         return;
     }
     // Values until the first one that does not fit the buffers (or the end).
@@ -208,7 +208,7 @@ void addRegistryKey(ListState &list, const QString &keyPath, const QString &cate
         const bool isText = value.type == platform::kRegSz || value.type == platform::kRegExpandSz;
         const qsizetype chars = isText ? platform::RegKey::stringFromData(value.data).size() : 0;
         // Value data may hold addresses or account names: only the name goes out.
-        qDebug() << "FULL PATH:" << fullPath;
+        qCDebug(lcApp) << "FULL PATH:" << fullPath;
         ErasureItem *item = appendItem(list, category, std::nullopt, fullPath, chars, ErasureItem::KindRegistryValue,
                                        ErasureItem::OriginShellList);
         item->m_valueName = value.name;
@@ -218,7 +218,7 @@ void addRegistryKey(ListState &list, const QString &keyPath, const QString &cate
         QString name;
         if (key.enumKey(i, &name, kNameChars) != platform::kErrorSuccess)
             break;
-        qDebug() << "SUBKEY:" << keyPath + u'\\' + name;
+        qCDebug(lcApp) << "SUBKEY:" << keyPath + u'\\' + name;
         subKeys.append(name);
     }
     key.close();

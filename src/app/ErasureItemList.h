@@ -1,6 +1,6 @@
 #pragma once
 #include "app/ListedPaths.h"
-#include "engine/ErasureItem.h"
+#include "app/ErasureItem.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,24 +1,17 @@
 #include "app/KestrovaFileEraser.h"
+#include "app/AppDiagnostics.h"
 #include "app/LaunchDispatch.h"
+#include "app/ServiceHooks.h"
 #include "app/SettingsLocations.h"
+#include "app/UserPrompts.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
 #include "platform/Settings.h"
 #include "platform/WinPath.h"
-#include "records/DatabaseManager.h"
-#include "traces/apps/OtherAppTraces.h"
-#include "traces/browsers/InternetTraces.h"
-#include "traces/chat/ChatAppTraces.h"
-#include "traces/microsoft/MicrosoftAppTraces.h"
-#include "traces/p2p/PeerToPeerAppTraces.h"
-#include "traces/system/SystemTraces.h"
-#include "ui/MassageBoxDlg.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QSysInfo>
 #include <QThread>
-#include <QWidget>
 
 KestrovaFileEraser *KestrovaFileEraser::s_instance = nullptr;
 
@@ -55,8 +48,8 @@ KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr)
     m_processMode = true;
     m_nextRowNumber = 1;
     m_languageIndex = 0;
-    m_database = new DatabaseManager;
-    m_database->setUnattended(launch::unattendedRun());
+    if (servicehooks::hooks().createDatabase)
+        m_database = servicehooks::hooks().createDatabase(launch::unattendedRun());
 
     m_hostName = QSysInfo::machineHostName();
     m_appDir = platform::winpath::fromNative(platform::Machine::current().programDir());
@@ -88,12 +81,13 @@ void KestrovaFileEraser::Initialize()
     m_osVersion = GetWindowsDisplayVersion();
     platform::fs::createDirectories(platform::winpath::toNative(m_appDir + QStringLiteral("/KVFTask")));
 
-    qDebug() << "language" << m_languageIndex;
-    qDebug() << "language1" << m_languageIndex;
+    qCDebug(lcApp) << "language" << m_languageIndex;
+    qCDebug(lcApp) << "language1" << m_languageIndex;
     LoadSettings();
-    qDebug() << "language2" << m_languageIndex;
+    qCDebug(lcApp) << "language2" << m_languageIndex;
 
-    BuildTracesCatalogue();
+    if (servicehooks::hooks().buildTracesCatalogue)
+        servicehooks::hooks().buildTracesCatalogue(*this);
 
     // The reporting service's API base: only a configured domain selects one.
     platform::Settings user(settingskeys::userKey());
@@ -109,7 +103,7 @@ void KestrovaFileEraser::Initialize()
             break;
         }
     }
-    qDebug() << "S5";
+    qCDebug(lcApp) << "S5";
 
     LoadIgnoreFileList();
     if (m_loggingEnabled)
@@ -124,28 +118,14 @@ void KestrovaFileEraser::Initialize()
 KestrovaFileEraser::~KestrovaFileEraser()
 {
     ClearErasureList();
-    InternetTraces::FreeTraceNodes();
-    ChatAppTraces::FreeTraceNodes();
-    PeerToPeerAppTraces::FreeTraceNodes();
-    OtherAppTraces::FreeTraceNodes();
-    MicrosoftAppTraces::FreeTraceNodes();
-    SystemTraces::FreeTraceNodes();
-    delete m_database;
+    const servicehooks::Hooks &hooks = servicehooks::hooks();
+    if (hooks.freeTraceNodes)
+        hooks.freeTraceNodes();
+    if (m_database && hooks.deleteDatabase)
+        hooks.deleteDatabase(m_database);
     m_database = nullptr;
     if (s_instance == this)
         s_instance = nullptr;
-}
-
-void KestrovaFileEraser::CenterOnWidget(QWidget *reference, QWidget *widget)
-{
-    if (!reference || !widget)
-        return;
-    const QRect r = reference->frameGeometry();
-    const QRect w = widget->frameGeometry();
-    // right = left + width - 1, bottom = top + height - 1; integer division truncates toward zero
-    const int x = (r.left() + r.right()) / 2 - (w.right() - w.left()) / 2;
-    const int y = (r.top() + r.bottom()) / 2 - (w.bottom() - w.top()) / 2;
-    widget->move(x, y);
 }
 
 QString KestrovaFileEraser::EncodeXorHex(const QString &text) const
@@ -164,19 +144,17 @@ QString KestrovaFileEraser::EncodeXorHex(const QString &text) const
 int KestrovaFileEraser::ShowMessage(const QString &title, const QString &text, const QString &imagePath, int buttonSet)
 {
     Q_UNUSED(imagePath);
-    if (launch::unattendedRun()) {
+    UserPrompts *prompts = launch::unattendedRun() ? nullptr : userprompts::available();
+    if (!prompts) {
         // Nobody is at the screen: the message is recorded and answered with OK.
-        qWarning().noquote() << "Message (unattended run):" << title << text;
+        qCWarning(lcApp).noquote() << "Message (unattended run):" << title << text;
         WriteLog(title + QStringLiteral(": ") + text);
-        return MassageBoxDlg::ResultOk;
+        return userprompts::kResultOk;
     }
-    auto show = [&]() -> int {
-        MassageBoxDlg box(title, text, 0, buttonSet);
-        return box.exec();
-    };
+    auto show = [&]() -> int { return prompts->showMessage(title, text, buttonSet); };
     if (QThread::currentThread() == qApp->thread())
         return show();
-    int result = MassageBoxDlg::ResultOk;
+    int result = userprompts::kResultOk;
     QMetaObject::invokeMethod(qApp, show, Qt::BlockingQueuedConnection, &result);
     return result;
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include "app/ErasureItemList.h"
 #include "app/RegistryFunction.h"
-#include "engine/ErasureItem.h"
+#include "app/ErasureItem.h"
 #include "app/DriveRecord.h"
 #include "app/ListedPaths.h"
-#include "traces/UserProfileRecord.h"
+#include "app/UserProfileRecord.h"
 
 #include <QList>
 #include <QTranslator>
@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <cstdint>
 
 class QWidget;
@@ -35,16 +36,20 @@ public:
     // ---- service object, start-up ----
     ~KestrovaFileEraser() override;
     void Initialize();
-    // Moves widget so that it stands centred over reference (frame rectangles).
+    // Moves widget so that it stands centred over reference (frame rectangles). Built with the
+    // windows (kvf_ui), which alone call it.
     static void CenterOnWidget(QWidget *reference, QWidget *widget);
     // The scrambled form in which the cloud password is sent.
     QString EncodeXorHex(const QString &text) const;
-    // The common message box (information icon); runs in the GUI thread, also when a worker
-    // thread asks (the worker waits). In a run without a user it only logs and returns 0.
+    // The common message box (information icon) through the installed user prompts; runs in
+    // the GUI thread, also when a worker thread asks (the worker waits). In a run without a
+    // user (or without prompts) it only logs and returns 0.
     int ShowMessage(const QString &title, const QString &text, const QString &imagePath, int buttonSet);
-    // Builds the user-profile lists and the traces catalogue (traces subsystem).
+    // Builds the user-profile lists and the traces catalogue. Built with the traces (kvf_traces);
+    // Initialize reaches it through the traces layer's hook.
     void BuildTracesCatalogue();
 
+    // Made and deleted by the records layer's hooks; nullptr without them.
     DatabaseManager *m_database = nullptr;
     bool m_junkReminder = false;
     int32_t m_languageIndex = 0;
@@ -77,10 +82,18 @@ public:
     void EnsureRegistryDefaults();
     void LoadSettings();
     void SaveSettings();
+    // Connects with the stored settings, or asks for them in the connection dialog. Built with
+    // the windows (kvf_ui), which alone call it.
     void ConnectDatabaseFromSettings();
     // Starts the user's private database server and stores its settings when none are set.
     void EnsurePrivateDatabase();
+    // Opens the help manual the installation names for the interface language: a web address
+    // as such, or a PDF, HTML or CHM document inside the program folder; anything else (a
+    // program, a script) is not opened. What cannot be opened is told through the sink.
     void OpenHelpManual();
+    // The window layer's way to tell the user a help problem (without one it is only logged).
+    using HelpProblemSink = std::function<void(const QString &problem)>;
+    static void setHelpProblemSink(HelpProblemSink sink);
 
     QString m_logFolder;                  // "Log file path"
     QString m_erasurePersonName;

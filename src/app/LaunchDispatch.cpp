@@ -1,4 +1,5 @@
 #include "app/LaunchDispatch.h"
+#include "app/AppDiagnostics.h"
 #include "app/ErasureInputs.h"
 #include "app/SettingsLocations.h"
 #include "platform/File.h"
@@ -7,7 +8,6 @@
 #include "platform/ShellFolders.h"
 #include "platform/WinPath.h"
 
-#include <QDebug>
 #include <atomic>
 
 namespace launch {
@@ -103,7 +103,7 @@ ListCheck CheckShellList(const QString &listPath, const QString &ownProgramPath)
     QByteArray data;
     if (!platform::fs::isFile(listPath) || !platform::fs::readAll(listPath, &data))
         return ListCheck::Unreadable;
-    qDebug() << "Registry Path:" << ownProgramPath;
+    qCDebug(lcApp) << "Registry Path:" << ownProgramPath;
     bool passed = true;
     const QStringList lines = erasureinputs::decodeText(data).split(u'\n');
     for (const QString &raw : lines) {
@@ -111,15 +111,15 @@ ListCheck CheckShellList(const QString &listPath, const QString &ownProgramPath)
         if (line.isEmpty() || line == u"." || line == u".." || line == ownProgramPath
             || !platform::winpath::isAbsolute(line)) {
             if (!line.isEmpty())
-                qDebug() << "Ignored invalid path:" << line;
+                qCDebug(lcApp) << "Ignored invalid path:" << line;
             continue;
         }
         if (isReadablePath(line)) {
             passed = true;
-            qDebug() << "Valid path:" << line;
+            qCDebug(lcApp) << "Valid path:" << line;
         } else {
             passed = false;
-            qDebug() << "Invalid / Not found:" << line;
+            qCDebug(lcApp) << "Invalid / Not found:" << line;
         }
     }
     return passed ? ListCheck::Passed : ListCheck::Failed;

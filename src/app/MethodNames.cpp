@@ -1,5 +1,5 @@
 #include "app/KestrovaFileEraser.h"
-#include "engine/ErasureMethods.h"
+#include "app/ErasureMethods.h"
 
 #include <QCoreApplication>
 
@@ -9,22 +9,22 @@ QString trObject(const char *text) { return QCoreApplication::translate("QObject
 
 QString KestrovaFileEraser::AlgorithmNameText(int methodIndex)
 {
-    const engine::ErasureMethod *m = engine::methodAt(methodIndex);
-    return trObject(m ? m->name : engine::kUnknownAlgorithm);
+    const methods::ErasureMethod *m = methods::methodAt(methodIndex);
+    return trObject(m ? m->name : methods::kUnknownAlgorithm);
 }
 
 QString KestrovaFileEraser::VerificationNameText(int verificationMode)
 {
-    const char *name = engine::verificationModeName(verificationMode);
+    const char *name = methods::verificationModeName(verificationMode);
     return name ? trObject(name) : QString();
 }
 
 QString KestrovaFileEraser::PassCountText(int methodIndex)
 {
-    const engine::ErasureMethod *m = engine::methodAt(methodIndex);
+    const methods::ErasureMethod *m = methods::methodAt(methodIndex);
     const QString number = m ? QString::number(m->passCount) : QString();
     const bool one = m && m->passCount == 1;
-    return number + QLatin1Char(' ') + trObject(one ? engine::kWritePass : engine::kWritePasses);
+    return number + QLatin1Char(' ') + trObject(one ? methods::kWritePass : methods::kWritePasses);
 }
 
 QString KestrovaFileEraser::GetAlgorithmName(int methodIndex) const { return AlgorithmNameText(methodIndex); }

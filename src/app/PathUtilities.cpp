@@ -1,4 +1,5 @@
 #include "app/PathUtilities.h"
+#include "app/AppDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
 
 #include "platform/File.h"
@@ -7,7 +8,6 @@
 #include "platform/WinError.h"
 #include "platform/WinPath.h"
 
-#include <QDebug>
 #include <QList>
 
 namespace wp = platform::winpath;
@@ -77,13 +77,13 @@ QString shortPathIfTooLong(const QString &path)
 
 uint32_t probeAttributes(const QString &path)
 {
-    qDebug().noquote() << "Checking INPUT path:" << path;
+    qCDebug(lcApp).noquote() << "Checking INPUT path:" << path;
     platform::setLastError(platform::kErrorSuccess);
     const uint32_t a = fs::attributes(path);
     const platform::WinError e = platform::lastError();
-    qDebug().noquote() << "Attributes =" << a << ", Error =" << e;
+    qCDebug(lcApp).noquote() << "Attributes =" << a << ", Error =" << e;
     if (a == fs::kInvalidAttributes)
-        qDebug().noquote() << "GetFileAttributesW FAILED. WIN ERROR =" << e;
+        qCDebug(lcApp).noquote() << "GetFileAttributesW FAILED. WIN ERROR =" << e;
     return a;
 }
 
@@ -126,13 +126,13 @@ void flushFile(const QString &path)
 {
     platform::File f;
     if (!f.open(path, platform::File::ReadWrite, platform::File::OpenExisting)) {
-        qDebug().noquote() << "Failed to open file:" << path << "Error:" << f.error();
+        qCDebug(lcApp).noquote() << "Failed to open file:" << path << "Error:" << f.error();
         return;
     }
     if (f.flush())
-        qDebug().noquote() << "File buffers flushed successfully for:" << path;
+        qCDebug(lcApp).noquote() << "File buffers flushed successfully for:" << path;
     else
-        qDebug().noquote() << "FlushFileBuffers failed. Error:" << f.error();
+        qCDebug(lcApp).noquote() << "FlushFileBuffers failed. Error:" << f.error();
     f.close();
 }
 

@@ -2,13 +2,13 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "app/SettingsLocations.h"
+#include "app/UserPrompts.h"
 
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
 #include "platform/WinPath.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QCoreApplication>
 #include <QMutex>
 #include <QVariant>
 
@@ -284,16 +284,15 @@ void KestrovaFileEraser::OpenLogFile()
 {
     // Nobody answers a question in a run without a user: the folder is then created, as the
     // question's default answer would do, and the log says so.
-    const bool askUser = !launch::unattendedRun() && qobject_cast<QApplication *>(QCoreApplication::instance());
+    UserPrompts *prompts = launch::unattendedRun() ? nullptr : userprompts::available();
+    const bool askUser = prompts != nullptr;
     processlog::OpenRequest request;
     request.logFolder = m_logFolder;
     request.appDir = m_appDir;
-    request.askCreateFolder = [this, askUser] {
-        if (!askUser)
+    request.askCreateFolder = [this, prompts] {
+        if (!prompts)
             return true;
-        return QMessageBox::information(nullptr, m_productTitle, tr("Log directory does not exist. Create it?"),
-                                        QMessageBox::Ok | QMessageBox::Cancel,
-                                        QMessageBox::NoButton) == QMessageBox::Ok;
+        return prompts->askCreateLogFolder(m_productTitle, tr("Log directory does not exist. Create it?"));
     };
     const processlog::OpenResult result = processlog::openLogFile(request);
     m_logFolder = result.logFolder;

@@ -1,8 +1,8 @@
 #include "app/RegistryFunction.h"
 
+#include "app/AppDiagnostics.h"
 #include "platform/FileSystem.h"
 
-#include <QDebug>
 
 using namespace platform;
 
@@ -28,7 +28,7 @@ bool openLogged(RegKey *key, Hive root, const QString &subKey)
 {
     const WinError e = key->open(root, subKey, kKeyRead, RegView::View64);
     if (e != kErrorSuccess)
-        qWarning() << "RegOpenKeyExW failed with code:" << e;
+        qCWarning(lcApp) << "RegOpenKeyExW failed with code:" << e;
     return e == kErrorSuccess;
 }
 
@@ -47,7 +47,7 @@ QString findSubKey(Hive root, const QString &subKey, const QString &pattern, boo
     RegKeyInfo info;
     if (const WinError e = key.queryInfo(&info)) {
         if (warnOnQuery)
-            qWarning() << "RegQueryInfoKeyW failed with code:" << e;
+            qCWarning(lcApp) << "RegQueryInfoKeyW failed with code:" << e;
         return {};
     }
     // An empty pattern would match any key; never hand back an arbitrary one.
@@ -85,7 +85,7 @@ QString RegistryFunction::GetStringValue(Hive root, const QString &subKey, const
     WinError e;
     const QString text = readText(key, valueName, kGetStringBytes, &e);
     if (e != kErrorSuccess)
-        qWarning() << "RegQueryValueExW failed.";
+        qCWarning(lcApp) << "RegQueryValueExW failed.";
     return text;
 }
 
@@ -119,12 +119,12 @@ bool RegistryFunction::EnumSubKeys(Hive root, const QString &subKey, QStringList
     RegKey key;
     const WinError opened = key.open(root, subKey, kKeyRead);
     if (opened != kErrorSuccess) {
-        qWarning().noquote() << "Failed to open registry key:" << subKey << "Error code:" << opened;
+        qCWarning(lcApp).noquote() << "Failed to open registry key:" << subKey << "Error code:" << opened;
         return false;
     }
     RegKeyInfo info;
     if (key.queryInfo(&info) != kErrorSuccess) {
-        qWarning() << "Failed to query registry info";
+        qCWarning(lcApp) << "Failed to query registry info";
         return false;
     }
     for (uint32_t i = 0; i < info.subKeys; ++i) {
@@ -133,7 +133,7 @@ bool RegistryFunction::EnumSubKeys(Hive root, const QString &subKey, QStringList
             continue;
         names.append(name);
         RegistryNameList.append(name);
-        qDebug().noquote() << name;
+        qCDebug(lcApp).noquote() << name;
     }
     return !names.isEmpty();
 }
@@ -146,7 +146,7 @@ QStringList RegistryFunction::EnumValueNames(Hive root, const QString &subKey, b
     RegKey key;
     const WinError e = key.open(root, subKey, kKeyRead, RegView::View64);
     if (e != kErrorSuccess) {
-        qWarning() << "RegOpenKeyEx failed with code:" << e;
+        qCWarning(lcApp) << "RegOpenKeyEx failed with code:" << e;
         return names;
     }
     RegKeyInfo info;

@@ -1,13 +1,10 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/SettingsLocations.h"
-#include "platform/Desktop.h"
 #include "platform/LocalDatabaseServer.h"
 #include "platform/Machine.h"
 #include "platform/ProtectedData.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
-#include "records/DatabaseConnection.h"
-#include "records/DatabaseManager.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -153,13 +150,6 @@ void writeSecret(platform::Settings &s, const QString &name, const QString &plai
     }
     s.setValue(name, protectedText);
 }
-
-bool isWebAddress(const QString &text)
-{
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
-}
 } // namespace
 
 void KestrovaFileEraser::EnsureRegistryDefaults()
@@ -263,47 +253,3 @@ void KestrovaFileEraser::EnsurePrivateDatabase()
         WriteLog(QStringLiteral("The private database server could not be started: ") + error);
 }
 
-void KestrovaFileEraser::ConnectDatabaseFromSettings()
-{
-    qDebug() << "S6";
-    EnsurePrivateDatabase();
-    LoadSettings();
-    if (!m_databaseHost.isEmpty() && !m_databaseUser.isEmpty() && !m_databasePassword.isEmpty() && m_databasePort != 0) {
-        qDebug() << "S4";
-        if (m_database) {
-            m_database->Connect(m_databaseHost, m_databaseUser, m_databasePassword, m_databasePort);
-            m_database->CreateDatabase(m_databaseName);
-        }
-        return;
-    }
-    SaveSettings();
-    platform::Settings s(settingskeys::userKey());
-    m_verificationMode = s.value(QStringLiteral("KVF_Verification"), 0).toInt();
-    m_algorithmIndex = s.value(QStringLiteral("KVF_Algorithm"), 0).toInt();
-    m_themeState = s.value(QStringLiteral("KVF_State"), 0).toInt();
-    m_theme = s.value(QStringLiteral("KVF_Theme"), 0).toInt();
-    auto *dialog = new DatabaseConnection(m_database);
-    connect(dialog, &DatabaseConnection::settingsStored, this, &KestrovaFileEraser::LoadSettings);
-    dialog->show();
-}
-
-void KestrovaFileEraser::OpenHelpManual()
-{
-    static const char *const codes[] = {"EN", "JP", "FR", "DE", "ES", "IT", "DU"};
-    const char *code = (m_languageIndex >= 1 && m_languageIndex <= 6) ? codes[m_languageIndex] : codes[0];
-    const QString subKey = QStringLiteral("Software\\Korvane\\Kestrova File\\") + QString::fromLatin1(code);
-    const QString name = QStringLiteral("Helpc");
-
-    // Only a web address is handed to the desktop; other texts from the registry are not opened.
-    const QString candidates[] = {
-        ReadStringValue(Hive::CurrentUser, subKey, name),
-        GetStringValue(Hive::CurrentUser, subKey, name),
-        platform::Settings(settingskeys::userKey()).value(QStringLiteral("HelpManualUrl")).toString(),
-    };
-    for (const QString &address : candidates) {
-        if (isWebAddress(address)) {
-            platform::desktop::openUrl(QUrl(address.trimmed()));
-            return;
-        }
-    }
-}

@@ -1,7 +1,7 @@
 #include "cloud/CloudRecordJson.h"
 
 #include "app/SettingsLocations.h"
-#include "engine/ErasureMethods.h"
+#include "app/ErasureMethods.h"
 #include "platform/Settings.h"
 #include "records/UserDataFields.h"
 
@@ -62,7 +62,7 @@ Json::Value MakeUserDataJson(int processId, int methodIndex, int verificationMod
                              const CloudReportPersons &persons)
 {
     return MakeUserDataJson(
-        UserDataValues{.m_processId = {}, .m_wipingAlgorithm = engine::CloudAlgorithmId(methodIndex),
+        UserDataValues{.m_processId = {}, .m_wipingAlgorithm = methods::CloudAlgorithmId(methodIndex),
                        .m_verification = verificationMode,
                        .m_productId = productId, .m_emailId = email, .m_userId = userId,
                        .m_softwareVersion = softwareVersion, .m_macAddress = macAddress,

@@ -2,10 +2,10 @@
 
 #include "app/KestrovaFileEraser.h"
 #include "app/SettingsLocations.h"
+#include "cloud/CloudDiagnostics.h"
 #include "platform/ProtectedData.h"
 #include "platform/Settings.h"
 
-#include <QDebug>
 #include <curl/curl.h>
 #include <json/value.h>
 #include <json/writer.h>
@@ -141,7 +141,7 @@ QString KestrovaCloudService::PostJson(const QString &endpoint, const QString &b
 
     const CURLcode rc = curl_easy_perform(c);
     if (rc != CURLE_OK) {
-        qWarning().noquote() << "curl error:" << curl_easy_strerror(rc);
+        qCWarning(lcCloud).noquote() << "curl error:" << curl_easy_strerror(rc);
         return QString();
     }
     return QString::fromUtf8(reply);

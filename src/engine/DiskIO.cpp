@@ -1,6 +1,6 @@
 #include "engine/DiskIO.h"
 
-#include "engine/ErasureItem.h"
+#include "app/ErasureItem.h"
 
 #include "engine/WipeGeometry.h"
 #include "platform/FileSystem.h"

@@ -2,13 +2,13 @@
 
 #include "app/KestrovaFileEraser.h"
 #include "app/ProtectedPaths.h"
+#include "engine/EngineDiagnostics.h"
 #include "engine/FreeSpaceErasure.h"
 #include "platform/FileSystem.h"
 #include "platform/ShellFolders.h"
 #include "platform/WinPath.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 
 namespace fs = platform::fs;
 namespace wp = platform::winpath;
@@ -140,7 +140,7 @@ bool FolderErasure::RenameAndRemove(QString &path, bool isFolder)
 bool FolderErasure::RemoveEmptied(const QString &folder, uint32_t attribute)
 {
     if (!fs::setAttributes(folder, attribute))
-        qDebug() << "Failed to set attributes:" << platform::lastError();
+        qCDebug(lcEngine) << "Failed to set attributes:" << platform::lastError();
     bool removed = false;
     if (isNtfs(folder)) {
         QString renamed = folder;

@@ -1,6 +1,7 @@
 #include "engine/FreeSpaceErasure.h"
 
 #include "engine/DiskIO.h"
+#include "engine/EngineDiagnostics.h"
 #include "engine/WipeBuffers.h"
 #include "engine/WipeGeometry.h"
 #include "engine/WipeVerification.h"
@@ -12,7 +13,6 @@
 #include "platform/WinError.h"
 #include "platform/WinPath.h"
 
-#include <QDebug>
 #include <QRandomGenerator>
 
 namespace fs = platform::fs;
@@ -109,7 +109,7 @@ Level fillLevel(DiskIO &io, const WipeBuffers &buffers, WipingWrapper &wrapper, 
             if (size != int64_t(end))
                 file.truncate(end);
         } else {
-            qDebug().noquote() << "Filler write failed:" << path << "Error:" << file.error();
+            qCDebug(lcEngine).noquote() << "Filler write failed:" << path << "Error:" << file.error();
             level.end = LevelEnd::WriteFailed;
             level.failedPass = wrapper.lastFailedPass();
             level.passCount = wrapper.lastPassCount();
@@ -118,7 +118,7 @@ Level fillLevel(DiskIO &io, const WipeBuffers &buffers, WipingWrapper &wrapper, 
     }
     // The last pass of each chunk reaches the medium here, before the file is removed.
     if (!io.FlushHandle(&file) && level.end == LevelEnd::Filled) {
-        qDebug().noquote() << "Filler flush failed:" << path << "Error:" << file.error();
+        qCDebug(lcEngine).noquote() << "Filler flush failed:" << path << "Error:" << file.error();
         level.end = LevelEnd::WriteFailed;
     }
     file.close();
@@ -247,7 +247,7 @@ bool FreeSpaceErasure::DeleteFillerFolder(const QString &folder)
         return true;
     RemoveFillerFolder(folder);
     if (fs::isDir(folder) && !fs::removeDirectory(folder))
-        qDebug().noquote() << "Failed to remove filler folder:" << folder << "Error:" << platform::lastError();
+        qCDebug(lcEngine).noquote() << "Failed to remove filler folder:" << folder << "Error:" << platform::lastError();
     return !fs::exists(folder);
 }
 

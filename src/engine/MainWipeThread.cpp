@@ -5,6 +5,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "cloud/KestrovaCloudService.h"
 #include "engine/CloudDriveLabel.h"
+#include "engine/EngineDiagnostics.h"
 #include "engine/ItemTime.h"
 #include "engine/PathRuleScope.h"
 #include "engine/ProcessRecords.h"
@@ -13,7 +14,6 @@
 #include "platform/WinPath.h"
 #include "records/DatabaseManager.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QMetaMethod>
 
@@ -43,7 +43,7 @@ MainWipeThread::MainWipeThread(QObject *parent) : QThread(parent)
 
 MainWipeThread::~MainWipeThread()
 {
-    qDebug() << "Wipe thread cleaned safely";
+    qCDebug(lcEngine) << "Wipe thread cleaned safely";
 }
 
 QString MainWipeThread::CutDriveLabel(const QString &label) { return engine::cutDriveLabel(label); }
@@ -307,12 +307,12 @@ void MainWipeThread::RemoveEmptiedFolder(const QString &path)
         if (!(e.attributes & (fs::kAttrHidden | fs::kAttrSystem)))
             listed = true;
     if (listed) {
-        qDebug().noquote() << "Directory not deleted because it contains files:" << path;
+        qCDebug(lcEngine).noquote() << "Directory not deleted because it contains files:" << path;
     } else if (entries.isEmpty() && fs::removeDirectory(path)) {
-        qDebug().noquote() << "Empty directory deleted successfully:" << path;
+        qCDebug(lcEngine).noquote() << "Empty directory deleted successfully:" << path;
     } else {
         // Hidden or system entries remain: the folder is not empty and stays.
-        qDebug().noquote() << "Failed to delete empty directory:" << path;
+        qCDebug(lcEngine).noquote() << "Failed to delete empty directory:" << path;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/ErasureItemList.h"
 #include "engine/DiskIO.h"
-#include "engine/ErasureItem.h"
+#include "app/ErasureItem.h"
 #include "engine/ProcessState.h"
 #include "engine/RegistryErasure.h"
 #include "engine/WipeBuffers.h"

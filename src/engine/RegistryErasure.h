@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ErasureItem.h"
+#include "app/ErasureItem.h"
 
 #include <QString>
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "app/ProtectedPaths.h"
 #include "engine/DiskIO.h"
+#include "engine/EngineDiagnostics.h"
 #include "platform/FileSystem.h"
 #include "platform/WinError.h"
 
-#include <QDebug>
 
 namespace fs = platform::fs;
 
@@ -37,7 +37,7 @@ void walk(const QString &folder, const SystemVolumeCleanup::Rules &rules, System
         // The walk never enters a link, so a link above the entry means that a folder was swapped
         // for one since it was listed: the rest of this level lies elsewhere.
         if (pathrules::passesThroughLink(child)) {
-            qDebug().noquote() << "Folder became a link, left: " + folder;
+            qCDebug(lcEngine).noquote() << "Folder became a link, left: " + folder;
             ++stats.failures;
             return;
         }
@@ -62,7 +62,7 @@ void walk(const QString &folder, const SystemVolumeCleanup::Rules &rules, System
             } else {
                 if (platform::lastError() != platform::kErrorDirNotEmpty)
                     ++stats.failures;
-                qDebug().noquote() << "Failed to remove dir: " + child + "\n";
+                qCDebug(lcEngine).noquote() << "Failed to remove dir: " + child + "\n";
             }
             continue;
         }
@@ -73,7 +73,7 @@ void walk(const QString &folder, const SystemVolumeCleanup::Rules &rules, System
             ++stats.filesDeleted;
         } else {
             ++stats.failures;
-            qDebug().noquote() << "delete failed" << child;
+            qCDebug(lcEngine).noquote() << "delete failed" << child;
         }
     }
 }

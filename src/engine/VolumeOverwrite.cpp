@@ -1,6 +1,7 @@
 #include "engine/VolumeOverwrite.h"
 
 #include "engine/DiskIO.h"
+#include "engine/EngineDiagnostics.h"
 #include "engine/WipeBuffers.h"
 #include "engine/WipeGeometry.h"
 #include "engine/WipeVerification.h"
@@ -10,7 +11,6 @@
 #include "platform/Machine.h"
 #include "platform/Volumes.h"
 
-#include <QDebug>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -118,7 +118,7 @@ VolumeOverwrite::Result VolumeOverwrite::Run(platform::File &handle, DiskIO &io,
 
     // Writing to a volume that something else holds open would race with it: the lock must hold.
     if (job.lockVolume && !handle.lockVolume()) {
-        qDebug().noquote() << "Volume lock failed:" << job.volumePath << "Error:" << handle.error();
+        qCDebug(lcEngine).noquote() << "Volume lock failed:" << job.volumePath << "Error:" << handle.error();
         return finish(Outcome::LockFailed);
     }
     if (bytesToErase < int64_t(kSector))
@@ -138,7 +138,7 @@ VolumeOverwrite::Result VolumeOverwrite::Run(platform::File &handle, DiskIO &io,
     // whose writes cannot be flushed is not done.
     auto done = [&](Outcome o) {
         if (!io.FlushHandle(&handle)) {
-            qDebug().noquote() << "Volume flush failed:" << job.volumePath << "Error:" << handle.error();
+            qCDebug(lcEngine).noquote() << "Volume flush failed:" << job.volumePath << "Error:" << handle.error();
             if (o == Outcome::Completed)
                 o = Outcome::WriteFailed;
         }

@@ -1,6 +1,6 @@
 #include "engine/WipingWrapper.h"
 
-#include "engine/ErasureMethods.h"
+#include "app/ErasureMethods.h"
 #include "engine/WipeBuffers.h"
 #include "engine/WipingAlgo.h"
 

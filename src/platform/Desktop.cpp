@@ -27,6 +27,14 @@ bool openUrl(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
+bool openFile(const QString &winPath)
+{
+    const std::optional<QString> host = Machine::current().toHost(winPath);
+    if (!host || host->isEmpty())
+        return false;
+    return openUrl(QUrl::fromLocalFile(*host));
+}
+
 QStringList openedUrls()
 {
     QFile f(recordFile());

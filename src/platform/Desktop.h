@@ -8,6 +8,9 @@
 namespace platform::desktop {
 
 bool openUrl(const QUrl &url);
+// A file of the machine (Windows path) opened by the desktop's handler for its type; false
+// when the path maps to no host file or the desktop cannot open it.
+bool openFile(const QString &winPath);
 QStringList openedUrls();        // what was recorded, oldest first
 
 } // namespace platform::desktop

@@ -4,6 +4,7 @@
 #include "FsQuota.h"
 #include "FsResolve.h"
 #include "FsShortNames.h"
+#include "LockFile.h"
 #include "Machine.h"
 #include "WinPath.h"
 
@@ -20,7 +21,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -281,18 +281,24 @@ bool deleteFile(const QString &path)
     return ok();
 }
 
+// The two ends of a rename on one drive, neither a root; false with lastError() set.
+static bool resolveMove(const QString &from, const QString &to, Target *src, Target *dst, struct stat *st)
+{
+    if (!statPath(from, src, st, true) || !resolveForChange(to, dst))
+        return false;
+    if (src->isRoot || dst->isRoot)
+        return fail(kErrorAccessDenied);
+    if (src->drive != dst->drive)
+        return fail(kErrorNotSameDevice);
+    return true;
+}
+
 bool moveFile(const QString &from, const QString &to, bool writeThrough)
 {
     Target src, dst;
     struct stat st {};
-    if (!statPath(from, &src, &st, true))
+    if (!resolveMove(from, to, &src, &dst, &st))
         return false;
-    if (!resolveForChange(to, &dst))
-        return false;
-    if (src.isRoot || dst.isRoot)
-        return fail(kErrorAccessDenied);
-    if (src.drive != dst.drive)
-        return fail(kErrorNotSameDevice);
     QString target = dst.host;
     struct stat existing {};
     if (!dst.missing && lstatHost(dst.host, &existing)) {
@@ -313,6 +319,37 @@ bool moveFile(const QString &from, const QString &to, bool writeThrough)
     return ok();
 }
 
+bool moveFileReplacing(const QString &from, const QString &to)
+{
+    Target src, dst;
+    struct stat st {};
+    if (!resolveMove(from, to, &src, &dst, &st))
+        return false;
+    if (!S_ISREG(st.st_mode))
+        return fail(kErrorAccessDenied);
+    struct stat existing {};
+    const bool replaces = lstatHost(dst.host, &existing);
+    if (replaces) {
+        if (existing.st_dev == st.st_dev && existing.st_ino == st.st_ino)
+            return ok();
+        if (S_ISDIR(existing.st_mode)
+            || (!S_ISLNK(existing.st_mode) && (attributesOf(dst.host, existing) & kAttrReadOnly)))
+            return fail(kErrorAccessDenied);
+    }
+    if (::rename(enc(src.host).constData(), enc(dst.host).constData()) != 0)
+        return fail(errnoCode(errno, dst.host));
+    if (replaces) {
+        attrs::drop(dst.host);
+        if (dst.quota > 0 && S_ISREG(existing.st_mode) && existing.st_nlink <= 1)
+            quota::adjust(dst.drive, -int64_t(existing.st_size));
+    }
+    attrs::move(src.host, dst.host);
+    syncFolderOf(dst.host);
+    if (parentOf(src.host) != parentOf(dst.host))
+        syncFolderOf(src.host);
+    return ok();
+}
+
 bool moveFileAtReboot(const QString &from, const QString &to)
 {
     if (!Machine::current().elevated())
@@ -323,17 +360,12 @@ bool moveFileAtReboot(const QString &from, const QString &to)
     if (!to.isEmpty() && !resolveForChange(to, &dst))
         return false;
     QMutexLocker lock(&g_pendingMutex);
-    const int lockFd = ::open(enc(Machine::current().statePath("pendingRenames.lock")).constData(),
-                              O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (lockFd >= 0)
-        ::flock(lockFd, LOCK_EX);
+    const LockFile fileLock(Machine::current().statePath("pendingRenames.lock"));
     QJsonArray list;
     for (const PendingRename &p : readPending())
         list.append(QJsonObject{{"from", p.from}, {"to", p.to}});
     list.append(QJsonObject{{"from", src.win}, {"to", to.isEmpty() ? QString() : dst.win}});
     const bool saved = replaceFile(pendingFile(), QJsonDocument(list).toJson(), true);
-    if (lockFd >= 0)
-        ::close(lockFd);
     return saved ? ok() : fail(kErrorAccessDenied);
 }
 

@@ -51,6 +51,10 @@ bool removeDirectory(const QString &path);                // empty folders only 
 bool deleteFile(const QString &path);                     // fails on read-only files; removes a link itself
 // Renames without ever replacing an existing target (kErrorAlreadyExists); writeThrough syncs the folder.
 bool moveFile(const QString &from, const QString &to, bool writeThrough = true);
+// Renames a file over an existing file of the target name in one step (the old file is gone
+// only once the new one is in place; a link there is replaced itself). A folder, or a
+// read-only file, at the target is never replaced (kErrorAccessDenied). Syncs the folder.
+bool moveFileReplacing(const QString &from, const QString &to);
 // Records a rename (empty target = delete) for the next restart; needs elevation.
 bool moveFileAtReboot(const QString &from, const QString &to);
 struct PendingRename { QString from, to; };
@@ -65,6 +69,10 @@ QString shortPathName(const QString &path);
 // Whole-file helpers for small files (lists, logs, task files).
 bool readAll(const QString &path, QByteArray *out);
 bool writeAll(const QString &path, const QByteArray &data);   // create or truncate
+// Replaces the whole content at once (a list the program keeps for itself): the data goes to a
+// new file beside it, reaches the medium and then takes the file's name. Any failure (a full
+// volume, a read-only file, a folder or link at the name) leaves the file as it was.
+bool replaceAll(const QString &path, const QByteArray &data);
 bool append(const QString &path, const QByteArray &data);
 
 // Free and total bytes of the volume holding path (drive quota when the drive has one).

@@ -1,5 +1,6 @@
 #include "FsAttributes.h"
 #include "FsResolve.h"
+#include "LockFile.h"
 #include "Machine.h"
 
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,25 +110,7 @@ void save()
 }
 
 // Serialises read-modify-write between processes sharing the machine folder.
-class FileLock {
-public:
-    FileLock()
-    {
-        m_fd = ::open(enc(Machine::current().statePath("attributes.lock")).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (m_fd >= 0)
-            ::flock(m_fd, LOCK_EX);
-    }
-    ~FileLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileLock(const FileLock &) = delete;
-    FileLock &operator=(const FileLock &) = delete;
-
-private:
-    int m_fd = -1;
-};
+LockFile tableLock() { return LockFile(Machine::current().statePath("attributes.lock")); }
 
 bool below(const QString &key, const QString &root)
 {
@@ -151,7 +133,7 @@ bool lookup(const QString &real, uint64_t dev, uint64_t ino, uint32_t *bits, boo
 void store(const QString &real, uint64_t dev, uint64_t ino, uint32_t bits)
 {
     QMutexLocker lock(&g_mutex);
-    FileLock fileLock;
+    const LockFile fileLock = tableLock();
     refresh();
     g_table.entries.insert(real, {bits, dev, ino, birthTime(real)});
     save();
@@ -169,7 +151,7 @@ void drop(const QString &real)
     };
     if (!matches())
         return;
-    FileLock fileLock;
+    const LockFile fileLock = tableLock();
     refresh();
     for (auto it = g_table.entries.begin(); it != g_table.entries.end();)
         it = below(it.key(), real) ? g_table.entries.erase(it) : std::next(it);
@@ -185,7 +167,7 @@ void move(const QString &from, const QString &to)
         any = below(it.key(), from);
     if (!any)
         return;
-    FileLock fileLock;
+    const LockFile fileLock = tableLock();
     refresh();
     QHash<QString, Entry> moved;
     for (auto it = g_table.entries.begin(); it != g_table.entries.end();) {

@@ -1,5 +1,6 @@
 #include "ProtectedData.h"
 #include "Machine.h"
+#include "PlatformDiagnostics.h"
 
 #include <QFile>
 #include <QHash>
@@ -43,7 +44,7 @@ bool readKey(const QByteArray &path, QByteArray *key)
     }
     ::close(fd);
     if (!ok)
-        qWarning("secrets: key file %s is unusable", path.constData());
+        qCWarning(lcPlatform, "secrets: key file %s is unusable", path.constData());
     return ok;
 }
 
@@ -163,7 +164,7 @@ QString protect(const QString &plain)
     QByteArray key, blob;
     if (!userKey(true, &key) || !encrypt(key, plain.toUtf8(), &blob)) {
         // Never fall back to the clear text.
-        qWarning("secrets: a value could not be protected");
+        qCWarning(lcPlatform, "secrets: a value could not be protected");
         return {};
     }
     return QLatin1String(kMarker) + QString::fromLatin1(blob.toBase64());

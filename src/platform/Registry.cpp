@@ -1,8 +1,8 @@
 #include "Registry.h"
+#include "PlatformDiagnostics.h"
 #include "RegistryStore.h"
 #include "RegistryText.h"
 
-#include <QDebug>
 
 namespace platform {
 
@@ -362,7 +362,7 @@ bool seed(const QString &text)
     QList<SeedOp> ops;
     QString error;
     if (!parseText(text, s->sid, false, &ops, &error)) {
-        qWarning().noquote() << "registry seed refused:" << error;
+        qCWarning(lcPlatform).noquote() << "registry seed refused:" << error;
         return false;
     }
     return s->modify([&](Node *root, bool *changed) -> WinError {

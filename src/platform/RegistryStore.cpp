@@ -2,9 +2,9 @@
 #include "FsResolve.h"
 #include "LockFile.h"
 #include "Machine.h"
+#include "PlatformDiagnostics.h"
 #include "RegistryText.h"
 
-#include <QDebug>
 #include <QFile>
 
 #include <cerrno>
@@ -105,7 +105,7 @@ void Store::reloadIfChanged()
             QList<SeedOp> ops;
             QString error;
             if (!parseText(QString::fromUtf8(f.readAll()), sid, true, &ops, &error))
-                qWarning().noquote() << "registry store" << filePath() << "is damaged at" << error;
+                qCWarning(lcPlatform).noquote() << "registry store" << filePath() << "is damaged at" << error;
             applyOps(fresh.get(), ops);
         }
     }

@@ -5,8 +5,8 @@
 #include "records/DatabaseSchema.h"
 #include "records/PasswordDigest.h"
 #include "records/ProcessNumbers.h"
+#include "records/RecordsDiagnostics.h"
 
-#include <QDebug>
 #include <QMutexLocker>
 #include <QRegularExpression>
 
@@ -111,7 +111,7 @@ int DatabaseManager::Connect(const QString &host, const QString &user, const QSt
     m_session.setServer(host, user, password, port);
     if (!m_session.connect())
         return 0;
-    qDebug("Connected to MySQL successfully!");
+    qCDebug(lcRecords, "Connected to MySQL successfully!");
     return 1;
 }
 
@@ -120,7 +120,7 @@ int DatabaseManager::CreateDatabase(const QString &name)
     QMutexLocker lock(&m_lock);
     const QString n = orDefaultName(name);
     auto notCreated = [this](const char *what) {
-        qWarning().noquote() << QStringLiteral("%1: %2").arg(QLatin1String(what), m_session.errorText());
+        qCWarning(lcRecords).noquote() << QStringLiteral("%1: %2").arg(QLatin1String(what), m_session.errorText());
         return 0;
     };
     if (!isValidDatabaseName(n)) {
@@ -145,7 +145,7 @@ int DatabaseManager::CreateTables()
     QMutexLocker lock(&m_lock);
     for (const auto &t : records::schema::tables()) {
         if (!m_session.plain(t.createSql.constData(), Reconnect::Now, Retry::Always)) {   // IF NOT EXISTS
-            qWarning().noquote() << QStringLiteral("Table Not Created: %1: %2")
+            qCWarning(lcRecords).noquote() << QStringLiteral("Table Not Created: %1: %2")
                                         .arg(QLatin1String(t.name), m_session.errorText());
             return 0;
         }
@@ -170,7 +170,7 @@ void DatabaseManager::reportDatabaseError(DatabaseMessage::Kind kind, const QStr
 
 void DatabaseManager::notifyProcessNotSaved(const QString &reason)
 {
-    qWarning().noquote() << "Erasure records not saved:" << reason;
+    qCWarning(lcRecords).noquote() << "Erasure records not saved:" << reason;
     if (m_process.noticeShown)
         return;
     m_process.noticeShown = true;

@@ -2,6 +2,7 @@
 #include "records/DatabaseMessage.h"
 #include "records/DatabaseRecords.h"
 #include "records/DatabaseSession.h"
+#include "records/ItemPageRecords.h"
 
 #include <QList>
 #include <QRecursiveMutex>
@@ -116,6 +117,19 @@ public:
     // Every process, newest first (for the Reports page); false on a query error.
     bool ListProcesses(QList<ProcessListRow> *rows);
 
+    // ---- paged item loaders (reports of any size; DatabaseItemPages.cpp) ----
+    // Failures go to lastError() only: the caller tells the user.
+    // One total per table and stored status text of the process.
+    bool LoadItemTotals(const QString &processId, QList<ItemStatusTotal> *totals);
+    // The rows with afterId < row id <= lastId in stored order, at most limit of them;
+    // *nextAfterId gets the id of the last row returned (unchanged when none).
+    bool LoadFileDataPage(const QString &processId, quint64 afterId, quint64 lastId, int limit,
+                          QList<FileDataRecord> *rows, quint64 *nextAfterId);
+    bool LoadDeletedDataPage(const QString &processId, quint64 afterId, quint64 lastId, int limit,
+                             QList<DeletedDataRecord> *rows, quint64 *nextAfterId);
+    bool LoadEraseVolumePage(const QString &processId, quint64 afterId, quint64 lastId, int limit,
+                             QList<EraseVolumeRecord> *rows, quint64 *nextAfterId);
+
     // ---- renames: a stored process gets its cloud id (all its rows move with it) ----
     bool RenameFileDataProcessId(const QString &oldId, const QString &newId);
     bool RenameDeletedDataProcessId(const QString &oldId, const QString &newId);
@@ -137,6 +151,8 @@ private:
     void notifyProcessNotSaved(const QString &reason);
     void report(const DatabaseMessage &message);
     void reportDatabaseError(DatabaseMessage::Kind kind, const QString &text);
+    bool loadItemPage(const char *table, const char *index, const char *columns, const QString &processId,
+                      quint64 afterId, quint64 lastId, int limit, QList<QStringList> *rows, quint64 *nextAfterId);
 
     mutable QRecursiveMutex m_lock;
     records::Session m_session;

@@ -16,9 +16,12 @@ using DatabaseMessageSink = std::function<void(const DatabaseMessage &)>;
 
 namespace records {
 
-// Writes the message to the debug output and, when a user is at the screen (a QApplication
-// exists and the run is not unattended), shows it as a box from the GUI thread without
-// making the calling thread wait.
+// Shows a message as a box; installed by the window layer at program start, before any
+// thread runs. It must not make the calling thread wait.
+void setMessageBoxes(DatabaseMessageSink boxes);
+
+// Writes the message to the debug output and, when a user is at the screen (the run is not
+// unattended and the window layer installed its boxes), hands it to the boxes.
 void showDatabaseMessage(const DatabaseMessage &message, bool unattended);
 
 } // namespace records

@@ -1,8 +1,8 @@
 #include "records/DatabaseSession.h"
 
+#include "records/RecordsDiagnostics.h"
 #include "records/SqlStatement.h"
 
-#include <QDebug>
 #include <QHostAddress>
 
 #include <errmsg.h>
@@ -88,7 +88,7 @@ bool Session::connect()
     m_db = mysql_init(nullptr);
     if (!m_db) {
         setError(CR_OUT_OF_MEMORY, QStringLiteral("mysql_init() failed"));
-        qWarning("mysql_init() failed");
+        qCWarning(lcRecords, "mysql_init() failed");
         m_sinceFailedConnect.start();
         return false;
     }
@@ -114,7 +114,7 @@ bool Session::connect()
     if (!mysql_real_connect(m_db, host.constData(), user.constData(), pw.constData(), nullptr,
                             static_cast<unsigned int>(m_port), nullptr, 0)) {
         setError(mysql_errno(m_db), QString::fromUtf8(mysql_error(m_db)));
-        qWarning().noquote() << "MySQL connection failed:" << m_error;
+        qCWarning(lcRecords).noquote() << "MySQL connection failed:" << m_error;
         disconnect();
         m_sinceFailedConnect.start();
         return false;
@@ -123,7 +123,7 @@ bool Session::connect()
     m_sinceFailedConnect.invalidate();
     if (mysql_select_db(m_db, m_databaseName.toUtf8().constData()) != 0) {
         setError(mysql_errno(m_db), QString::fromUtf8(mysql_error(m_db)));
-        qWarning().noquote() << "mysql_select_db failed:" << m_error;
+        qCWarning(lcRecords).noquote() << "mysql_select_db failed:" << m_error;
         return false;
     }
     setError(0, {});

@@ -1,9 +1,9 @@
 #include "records/DatabaseManager.h"
 
 #include "records/ProcessNumbers.h"
+#include "records/RecordsDiagnostics.h"
 #include "records/UserDataFields.h"
 
-#include <QDebug>
 #include <QMutexLocker>
 
 #include <mysqld_error.h>
@@ -67,7 +67,7 @@ bool DatabaseManager::write(const Write &w, const QString &processId, const QVar
 {
     QMutexLocker lock(&m_lock);
     if (w.ofProcess && !isCurrentProcess(processId)) {
-        qWarning().noquote() << QStringLiteral("%1: process %2 has no record in this run")
+        qCWarning(lcRecords).noquote() << QStringLiteral("%1: process %2 has no record in this run")
                                     .arg(QLatin1String(w.operation), processId);
         return false;
     }
@@ -78,7 +78,7 @@ bool DatabaseManager::write(const Write &w, const QString &processId, const QVar
         notifyProcessNotSaved(QLatin1String(w.operation) + QStringLiteral(": ") + error);
         return false;
     }
-    qWarning().noquote() << w.operation << "failed:" << error;
+    qCWarning(lcRecords).noquote() << w.operation << "failed:" << error;
     if (w.failure == Write::InsertError)
         report({DatabaseMessage::Information, kInsertError, error});
     else if (w.failure == Write::DatabaseError)

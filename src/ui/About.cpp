@@ -4,9 +4,9 @@
 #include "platform/Desktop.h"
 #include "platform/Settings.h"
 #include "ui/Theme.h"
+#include "ui/UiDiagnostics.h"
 #include "ui_About.h"
 
-#include <QDebug>
 #include <QMouseEvent>
 
 namespace {
@@ -40,7 +40,7 @@ About::About(QWidget *parent) : QDialog(parent), m_form(std::make_unique<Ui::Abo
                                .toString();
     m_supportAddress = acceptedSupportAddress(stored);
     if (!stored.isEmpty() && m_supportAddress.isEmpty())
-        qWarning().noquote() << "About: the support address is not an https: or mailto: address:" << stored;
+        qCWarning(lcUi).noquote() << "About: the support address is not an https: or mailto: address:" << stored;
     m_form->Contactus_lbl->setTextFormat(Qt::RichText);
     m_form->Contactus_lbl->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_form->Contactus_lbl->setOpenExternalLinks(false);   // links go through OpenUrlCallback

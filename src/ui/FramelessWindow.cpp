@@ -1,6 +1,10 @@
 #include "ui/FramelessWindow.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainterPath>
@@ -84,6 +88,34 @@ void FramelessDialog::keyPressEvent(QKeyEvent *event)
         event->ignore();
     else
         event->accept();
+}
+
+void buildNoticeBox(QDialog *box, const QString &notice, const QString &closeText, const QList<QWidget *> &more)
+{
+    auto *label = new QLabel(notice, box);
+    label->setObjectName(QStringLiteral("label_notAvailable"));
+    label->setWordWrap(true);
+    auto *close = new QPushButton(closeText, box);
+    close->setObjectName(QStringLiteral("pushButton_close"));
+    QObject::connect(close, &QPushButton::clicked, box, &QDialog::close);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->addWidget(label);
+    for (QWidget *w : more)
+        layout->addWidget(w);
+    layout->addWidget(close, 0, Qt::AlignRight);
+}
+
+void makeTile(QWidget *tile, QObject *filter)
+{
+    auto *shadow = new QGraphicsDropShadowEffect(tile);
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0.64, 1.29);
+    shadow->setColor(QColor(0, 0, 0, 80));
+    tile->setGraphicsEffect(shadow);
+    tile->installEventFilter(filter);
+    tile->setMouseTracking(true);
+    tile->setAttribute(Qt::WA_Hover);
 }
 
 void setRoundedShape(QWidget *window, int radius)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QList>
 #include <QPoint>
 #include <QSize>
 
@@ -62,6 +63,14 @@ protected:
 private:
     WindowDrag m_drag;
 };
+
+// Lays out a small box that tells one thing: the notice (a label "label_notAvailable"), the
+// further widgets given, and a Close button ("pushButton_close") on the right that closes it.
+void buildNoticeBox(QDialog *box, const QString &notice, const QString &closeText, const QList<QWidget *> &more = {});
+
+// A home tile of the main window or the dashboard: its drop shadow, and the filter that sees
+// the pointer enter and leave it and the presses on it.
+void makeTile(QWidget *tile, QObject *filter);
 
 // Cuts the window to a rounded rectangle, so that only the rounded body shows (without a
 // translucent background, which needs a compositor).

@@ -9,9 +9,7 @@
 #include "ui/Theme.h"
 #include "ui_KestrovaDashBoardDlg.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
-#include <QStyle>
 
 namespace {
 // Each card and the main window's page slot that it opens.
@@ -32,8 +30,7 @@ const Card kCards[] = {
 void setHovered(QWidget *card, bool hovered)
 {
     card->setProperty("hovered", hovered);
-    card->style()->unpolish(card);
-    card->style()->polish(card);
+    theme::repolish(card);
 }
 } // namespace
 
@@ -45,15 +42,8 @@ KestrovaDashBoardDlg::KestrovaDashBoardDlg(QWidget *parent)
     theme::apply(this, theme::isDark());
     for (const Card &card : kCards) {
         QFrame *frame = m_form.get()->*card.frame;
-        auto *shadow = new QGraphicsDropShadowEffect(frame);
-        shadow->setBlurRadius(12);
-        shadow->setOffset(0.64, 1.29);
-        shadow->setColor(QColor(0, 0, 0, 80));
-        frame->setGraphicsEffect(shadow);
+        ui::makeTile(frame, this);
         frame->setProperty("card", true);
-        frame->installEventFilter(this);
-        frame->setMouseTracking(true);
-        frame->setAttribute(Qt::WA_Hover);
     }
     m_connectCloud = new ConnectCloud(this);
     m_about = new About(this);
@@ -82,8 +72,7 @@ void KestrovaDashBoardDlg::UpdateCloudButton()
     cloud->setProperty("cloud", stored ? QStringLiteral("connected") : QStringLiteral("notConnected"));
     if (!stored && !theme::isDark())
         cloud->setToolTip(tr("Connect to Kestrova Cloud"));
-    cloud->style()->unpolish(cloud);
-    cloud->style()->polish(cloud);
+    theme::repolish(cloud);
     m_connectCloud->UpdateLoginState();
 }
 

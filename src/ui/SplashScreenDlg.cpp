@@ -4,7 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
 #include "platform/WinPath.h"
-#include "records/DatabaseConnection.h"
+#include "ui/DatabaseConnection.h"
 #include "records/DatabaseManager.h"
 #include "ui/MainWindowFactory.h"
 #include "ui/MassageBoxDlg.h"

@@ -39,6 +39,13 @@ void apply(QWidget *widget, bool dark)
     widget->setStyleSheet(styleSheet(QString::fromLatin1(widget->metaObject()->className()), dark));
 }
 
+void repolish(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
 QString headlineColour(bool dark) { return dark ? QStringLiteral("#ffffff") : QStringLiteral("#175C9F"); }
 
 QString headlineColour() { return headlineColour(isDark()); }

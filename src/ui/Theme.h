@@ -29,6 +29,10 @@ QString styleSheet(const QString &className, bool dark);
 // Sets the sheet of the widget's class (its meta-object's class name) for the theme.
 void apply(QWidget *widget, bool dark);
 
+// Applies again the rules of the sheets that select by the widget's properties, after one
+// of them changed.
+void repolish(QWidget *widget);
+
 // The colour of a message's bold headline: "#ffffff" dark, "#175C9F" light.
 QString headlineColour(bool dark);
 QString headlineColour();                 // for the stored theme

@@ -4,9 +4,9 @@
 #include "engine/CloudDriveLabel.h"
 #include "engine/MainWipeThread.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/UiDiagnostics.h"
 #include "ui_WipingWizard.h"
 
-#include <QDebug>
 
 #include <iterator>
 
@@ -239,7 +239,7 @@ void WipingWizard::CompleteWipingProcess()
     m_completed = true;
     KestrovaFileEraser *s = service();
     const LastProcess &p = m_finished;
-    qDebug() << "CompleteWipingProcess" << (!p.stopped ? "true" : "false");
+    qCDebug(lcUi) << "CompleteWipingProcess" << (!p.stopped ? "true" : "false");
 
     // The run returns right after WipingComplete; wait for it, then the thread can go.
     endThread(false);

@@ -1,7 +1,7 @@
 #include "FakeMachine.h"
 #include "platform/Machine.h"
 #include "platform/Registry.h"
-#include "support_kvfprocess.h"
+#include "KvfProcess.h"
 
 #include <QtTest>
 

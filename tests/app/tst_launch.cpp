@@ -1,13 +1,15 @@
 #include "FakeMachine.h"
 #include "app/LaunchDispatch.h"
-#include "support_kvfprocess.h"
+#include "KvfProcess.h"
 
 #include <QtTest>
 
 namespace {
 const QString kListFile = QStringLiteral("C:\\Users\\alice\\AppData\\Local\\Kestrova_Ext.txt");
 const QString kStarted = QStringLiteral("Application started successfully.");
-const QString kUnattended = QStringLiteral("Unattended run:");
+// What an unattended run writes into its process log (the first run logs by default).
+const QString kUnattended = QStringLiteral("Unattended erasure of the ");
+const QString kLogFile = QStringLiteral("C:\\Program Files\\Kestrova File Eraser\\KVLOGFILE\\Kestrova.log");
 
 // A machine with an install key, a D: drive holding one file, and boxes that answer themselves.
 void prepareMachine(FakeMachine &m, int language = 0)
@@ -35,7 +37,7 @@ QString launchKind(const FakeMachine &m, const QStringList &args, int *exitCode,
     p.waitForFinished(30000);
     *output += QString::fromUtf8(p.readAll());
     *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return output->contains(kUnattended) ? QStringLiteral("unattended") : QStringLiteral("end");
+    return readProcessLog(m, kLogFile).contains(kUnattended) ? QStringLiteral("unattended") : QStringLiteral("end");
 }
 } // namespace
 
@@ -77,7 +79,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("list");        // "-" no list file, "<dir>" a folder in its place
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("line");        // expected in the output
+        QTest::addColumn<QString>("line");        // expected in the output or the process log
         // The shell's list line that names no absolute path is not taken: not erased, code 2.
         QTest::addColumn<int>("exitCode");
         QTest::newRow("no arguments") << QStringList{} << "-" << "interactive" << kStarted << 0;
@@ -112,9 +114,10 @@ private slots:
         QString output;
         QCOMPARE(launchKind(m, args, &exitCodeSeen, &output), kind);
         QCOMPARE(exitCodeSeen, exitCode);
-        QVERIFY2(output.contains(line), qPrintable(output));
+        const QString log = readProcessLog(m, kLogFile);
+        QVERIFY2(output.contains(line) || log.contains(line), qPrintable(output + log));
         if (kind != "unattended")
-            QVERIFY(!output.contains(kUnattended));
+            QVERIFY(!log.contains(kUnattended));
 
         // Every start appends its block to args_path in the program folder.
         const QString block = QString::fromUtf8(m.readFile(m.programDir() + "\\args_path"));
@@ -144,7 +147,7 @@ private slots:
         // A scheduled start runs beside the interactive one.
         const KvfRun scheduled = runKvf(m, {"$KVFST-Nightly"}, 30000);
         QCOMPARE(scheduled.exitCode, 0);
-        QVERIFY(scheduled.output.contains(kUnattended));
+        QVERIFY(readProcessLog(m, kLogFile).contains(kUnattended + "scheduled task Nightly"));
 
         first.kill();   // SIGKILL: no clean-up in the first process
         QVERIFY(first.waitForFinished(5000));

@@ -12,9 +12,10 @@ namespace {
 QStringList g_debugLines;
 QtMessageHandler g_previousHandler = nullptr;
 
+// The service layer's debug lines (its category "kvf.app"); others go on.
 void captureDebug(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtDebugMsg)
+    if (type == QtDebugMsg && qstrcmp(context.category, "kvf.app") == 0)
         g_debugLines << text;
     else if (g_previousHandler)
         g_previousHandler(type, context, text);

@@ -248,19 +248,30 @@ private slots:
         QVERIFY(m_service->m_junkReminder);
     }
 
-    // Only web addresses reach the desktop; the language picks the sub-key.
+    // The help entry opens a web address as such, or a document of the program folder (PDF,
+    // HTML, CHM) as a file; anything else is refused, and every failure is told through the
+    // sink. The language picks the sub-key; without any value the built-in address is opened.
     void helpManual_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("helpc");        // value stored for that language's sub-key
         QTest::addColumn<QString>("fallback");     // "HelpManualUrl"
-        QTest::addColumn<QString>("opened");       // "" = nothing opened
-        QTest::newRow("french") << 2 << "https://help.example.test/fr" << "" << "https://help.example.test/fr";
-        QTest::newRow("japanese missing") << 1 << "" << "https://help.example.test/en" << "https://help.example.test/en";
-        QTest::newRow("index 9 uses EN") << 9 << "http://help.example.test/en9" << "" << "http://help.example.test/en9";
-        QTest::newRow("program path refused") << 3 << "C:\\Windows\\System32\\calc.exe" << "" << "";
-        QTest::newRow("file url refused") << 4 << "file:///C:/Windows/win.ini" << "https://help.example.test/es" << "https://help.example.test/es";
-        QTest::newRow("nothing configured") << 5 << "" << "" << "";
+        QTest::addColumn<QString>("opened");       // URL, or "file:" + the program folder path; "" = nothing
+        QTest::addColumn<QString>("problem");      // part of the message told; "" = none
+        QTest::newRow("french web address") << 2 << "https://help.example.test/fr" << "" << "https://help.example.test/fr" << "";
+        QTest::newRow("japanese missing: the setting") << 1 << "" << "https://help.example.test/en" << "https://help.example.test/en" << "";
+        QTest::newRow("index 9 uses EN") << 9 << "http://help.example.test/en9" << "" << "http://help.example.test/en9" << "";
+        QTest::newRow("nothing configured: built-in") << 5 << "" << "" << "https://www.kestrova.com/help/" << "";
+        QTest::newRow("document of the program folder") << 3 << "D:\\Tools\\App\\Help\\Manual_DE.pdf" << "" << "file:Help/Manual_DE.pdf" << "";
+        QTest::newRow("relative to the program folder") << 0 << "Help\\manual.html" << "" << "file:Help/manual.html" << "";
+        QTest::newRow("type in capitals") << 0 << "d:\\tools\\app\\MANUAL.CHM" << "" << "file:MANUAL.CHM" << "";
+        QTest::newRow("program refused") << 3 << "C:\\Windows\\System32\\calc.exe" << "" << "" << "is not opened";
+        QTest::newRow("program of the program folder refused") << 3 << "D:\\Tools\\App\\kvf.exe" << "" << "" << "is not opened";
+        QTest::newRow("script refused") << 4 << "D:\\Tools\\App\\Help\\open.bat" << "https://help.example.test/es" << "" << "is not opened";
+        QTest::newRow("document outside refused") << 0 << "C:\\Users\\alice\\manual.pdf" << "" << "" << "is not opened";
+        QTest::newRow("way out of the folder refused") << 0 << "D:\\Tools\\App\\..\\manual.pdf" << "" << "" << "is not opened";
+        QTest::newRow("file url refused") << 4 << "file:///C:/Windows/win.ini" << "" << "" << "is not opened";
+        QTest::newRow("missing document") << 6 << "D:\\Tools\\App\\Help\\gone.pdf" << "" << "" << "does not exist";
     }
     void helpManual()
     {
@@ -268,6 +279,11 @@ private slots:
         QFETCH(QString, helpc);
         QFETCH(QString, fallback);
         QFETCH(QString, opened);
+        QFETCH(QString, problem);
+        for (const char *doc : {"Help\\Manual_DE.pdf", "Help\\manual.html", "MANUAL.CHM", "Help\\open.bat", "kvf.exe"})
+            m_machine.writeFile("D:\\Tools\\App\\" + QString::fromLatin1(doc), "manual");
+        m_machine.writeFile("D:\\Tools\\manual.pdf", "manual");
+        m_machine.writeFile("C:\\Users\\alice\\manual.pdf", "manual");
         static const char *codes[] = {"EN", "JP", "FR", "DE", "ES", "IT", "DU"};
         const char *code = language >= 1 && language <= 6 ? codes[language] : codes[0];
         platform::Settings help(QStringLiteral("HKEY_CURRENT_USER\\Software\\Korvane\\Kestrova File\\") + code);
@@ -276,17 +292,27 @@ private slots:
         else
             help.setValue("Helpc", helpc);
         platform::Settings(kUserKey).setValue("HelpManualUrl", fallback);
+        QStringList told;
+        KestrovaFileEraser::setHelpProblemSink([&told](const QString &p) { told << p; });
 
         const qsizetype before = platform::desktop::openedUrls().size();
         m_service->m_languageIndex = language;
         m_service->OpenHelpManual();
         m_service->m_languageIndex = 0;
-        const QStringList urls = platform::desktop::openedUrls();
-        if (opened.isEmpty()) {
-            QCOMPARE(urls.size(), before);
+        KestrovaFileEraser::setHelpProblemSink({});
+        help.remove("Helpc");
+        const QStringList urls = platform::desktop::openedUrls().mid(before);
+        if (opened.isEmpty())
+            QCOMPARE(urls, QStringList());
+        else if (opened.startsWith("file:"))
+            QCOMPARE(urls, QStringList{QUrl::fromLocalFile(m_machine.host("D:\\Tools\\App\\" + opened.mid(5).replace('/', '\\'))).toString()});
+        else
+            QCOMPARE(urls, QStringList{QUrl(opened).toString()});
+        if (problem.isEmpty()) {
+            QCOMPARE(told, QStringList());
         } else {
-            QCOMPARE(urls.size(), before + 1);
-            QCOMPARE(QUrl(urls.last()), QUrl(opened));
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().contains(problem), qPrintable(told.first()));
         }
     }
 

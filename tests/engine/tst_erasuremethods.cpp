@@ -1,6 +1,6 @@
 // Method table, names, verification interval and the pass fills.
 #include "app/KestrovaFileEraser.h"
-#include "engine/ErasureMethods.h"
+#include "app/ErasureMethods.h"
 #include "engine/PassSchemes.h"
 #include "engine/PatternFill.h"
 #include "engine/WipeBuffers.h"
@@ -58,7 +58,7 @@ void TestErasureMethods::names()
     QCOMPARE(KestrovaFileEraser::AlgorithmNameText(index), name);
     QCOMPARE(KestrovaFileEraser::PassCountText(index), passText);
     QCOMPARE(SchemeForMethod(index), scheme);
-    QCOMPARE(engine::CloudAlgorithmId(index), cloudId);
+    QCOMPARE(methods::CloudAlgorithmId(index), cloudId);
 }
 
 void TestErasureMethods::verificationNames()
@@ -73,8 +73,8 @@ void TestErasureMethods::verificationNames()
 void TestErasureMethods::cloudIdsArePermutation()
 {
     QSet<int> ids;
-    for (int i = 0; i < engine::kMethodCount; ++i) {
-        const int id = engine::CloudAlgorithmId(i);
+    for (int i = 0; i < methods::kMethodCount; ++i) {
+        const int id = methods::CloudAlgorithmId(i);
         QVERIFY(id != i);   // an index is never sent as itself
         ids.insert(id);
     }
@@ -87,10 +87,10 @@ void TestErasureMethods::cloudIdsArePermutation()
 
 void TestErasureMethods::passCountMatchesScheme()
 {
-    for (int i = 0; i < engine::kMethodCount; ++i) {
+    for (int i = 0; i < methods::kMethodCount; ++i) {
         const engine::PassScheme *s = engine::passScheme(SchemeForMethod(i));
         QVERIFY(s);
-        QCOMPARE(s->count, engine::methodAt(i)->passCount);
+        QCOMPARE(s->count, methods::methodAt(i)->passCount);
     }
     QVERIFY(!engine::passScheme(22));
     QVERIFY(!engine::passScheme(-1));

@@ -1,5 +1,5 @@
 #include "FakeMachine.h"
-#include "support_servicelog.h"
+#include "ServiceLog.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "engine/DiskIO.h"

@@ -1,11 +1,11 @@
 #include "FakeMachine.h"
-#include "support_servicelog.h"
+#include "ServiceLog.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "engine/DiskIO.h"
 #include "engine/MainWipeThread.h"
 #include "platform/FileSystem.h"
-#include "support_loopmount.h"
+#include "LoopMount.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -5,7 +5,7 @@
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/WinPath.h"
-#include "support_loopmount.h"
+#include "LoopMount.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The pass engine over real files and an image file, watched by a recording observer.
 #include "FakeMachine.h"
 #include "engine/DiskIO.h"
-#include "engine/ErasureMethods.h"
+#include "app/ErasureMethods.h"
 #include "engine/WipeBuffers.h"
 #include "engine/WipeVerification.h"
 #include "engine/WipingAlgo.h"
@@ -303,7 +303,7 @@ void TestPassEngine::failures()
     QCOMPARE(m_spy.passes(&problem), expected);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(wrapper.lastFailedPass(), failedPass);
-    QCOMPARE(wrapper.lastPassCount(), engine::methodAt(index)->passCount);
+    QCOMPARE(wrapper.lastPassCount(), methods::methodAt(index)->passCount);
 
     // The next chunk that gets every pass leaves no failure behind.
     m_spy.failWrites.clear();

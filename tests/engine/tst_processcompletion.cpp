@@ -1,6 +1,6 @@
 #include "FakeMachine.h"
 #include "HttpsTestPeer.h"
-#include "support_records.h"
+#include "TestDatabase.h"
 
 #include "app/KestrovaFileEraser.h"
 #include "cloud/CloudRecordJson.h"

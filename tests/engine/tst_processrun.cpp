@@ -1,8 +1,8 @@
 // Whole erasure processes on the real worker thread, recorded in the test MariaDB server.
 #include "FakeMachine.h"
-#include "support_servicelog.h"
+#include "ServiceLog.h"
 #include "HttpsTestPeer.h"
-#include "support_records.h"
+#include "TestDatabase.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "app/SettingsLocations.h"
@@ -52,10 +52,7 @@ QJsonObject openEnvelope(const QByteArray &body)
 
 QString processValue(const DatabaseManager &db, const QString &label)
 {
-    for (const ProcessInfoRecord &r : db.processInfoRecords())
-        if (r.m_label == label)
-            return r.m_value;
-    return QStringLiteral("<missing>");
+    return labelledValue(db.processInfoRecords(), label);
 }
 
 } // namespace

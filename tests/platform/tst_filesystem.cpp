@@ -349,6 +349,38 @@ private slots:
         QVERIFY(pfs::lastWriteTime("D:\\list.txt").isValid());
     }
 
+    // A whole replacement either lands or leaves the file as it was: on a full volume (where
+    // writeAll would leave it empty), on a read-only file, at a link or a folder.
+    void replaceAllKeepsTheOldContentOnFailure()
+    {
+        FakeMachine m;
+        twoDrives(m, 4096);
+        m.makeDir("D:\\Dir");
+        QVERIFY(pfs::replaceAll("D:\\list.txt", "one\r\n"));   // created
+        QVERIFY(pfs::replaceAll("d:\\LIST.txt", "two\r\n"));
+        QCOMPARE(m.readFile("D:\\list.txt"), QByteArray("two\r\n"));
+        QCOMPARE(QDir(m.driveHost('D')).entryList(QDir::Files), QStringList{"list.txt"});   // nothing left beside it
+        QCOMPARE(freeBytes("D:\\"), uint64_t(4096 - 5));
+
+        QVERIFY(!pfs::replaceAll("D:\\list.txt", QByteArray(5000, 'x')));
+        QCOMPARE(lastError(), WinError(kErrorDiskFull));
+        QCOMPARE(m.readFile("D:\\list.txt"), QByteArray("two\r\n"));
+        QCOMPARE(freeBytes("D:\\"), uint64_t(4096 - 5));
+
+        QVERIFY(pfs::setAttributes("D:\\list.txt", pfs::kAttrReadOnly));
+        QVERIFY(!pfs::replaceAll("D:\\list.txt", "three"));
+        QCOMPARE(lastError(), WinError(kErrorAccessDenied));
+        QCOMPARE(m.readFile("D:\\list.txt"), QByteArray("two\r\n"));
+
+        m.writeFile("D:\\target.txt", "kept");
+        QVERIFY(QFile::link(m.host("D:\\target.txt"), m.host("D:\\link.txt")));
+        QVERIFY(!pfs::replaceAll("D:\\link.txt", "through"));
+        QVERIFY(!pfs::replaceAll("D:\\Dir", "into"));
+        QCOMPARE(m.readFile("D:\\target.txt"), QByteArray("kept"));
+        QVERIFY(QFileInfo(m.host("D:\\Dir")).isDir());
+        QCOMPARE(QDir(m.driveHost('D')).entryList(QDir::Files | QDir::System).size(), 3);
+    }
+
     // Writers appending to one file at once (two runs writing one log) keep every line.
     void concurrentAppendsKeepEveryLine()
     {

@@ -5,7 +5,7 @@
 #include "platform/Machine.h"
 #include "platform/MachineHostDrives.h"
 #include "platform/Volumes.h"
-#include "support_loopmount.h"
+#include "LoopMount.h"
 
 #include <QDir>
 #include <QFile>

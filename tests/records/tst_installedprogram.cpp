@@ -3,7 +3,7 @@
 // folder, the installed files stay as installed, and the private database server it starts is
 // gone when it ends.
 #include "platform/LocalDatabaseServer.h"
-#include "support_records.h"
+#include "TestDatabase.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>

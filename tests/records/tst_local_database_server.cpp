@@ -4,7 +4,7 @@
 #include "platform/LocalDatabaseServer.h"
 #include "platform/ProtectedData.h"
 #include "platform/Settings.h"
-#include "support_records.h"
+#include "TestDatabase.h"
 
 #include <QProcess>
 #include <QRandomGenerator>

@@ -3,8 +3,8 @@
 // never stopped. Real program processes on a fake machine.
 #include "FakeMachine.h"
 #include "platform/LocalDatabaseServer.h"
-#include "support_kvfprocess.h"
-#include "support_records.h"
+#include "KvfProcess.h"
+#include "TestDatabase.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

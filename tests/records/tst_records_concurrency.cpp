@@ -1,6 +1,6 @@
 // Two program instances (two OS processes, two connections) allocate process numbers and
 // write their process rows at the same time: no number twice, no row of one replaced by the other.
-#include "support_records.h"
+#include "TestDatabase.h"
 
 #include <QProcess>
 #include <QSet>

@@ -1,6 +1,6 @@
 // Values and names from outside cannot change a statement: every value is stored and read back
 // verbatim, and a database name that is no plain identifier is refused.
-#include "support_records.h"
+#include "TestDatabase.h"
 
 #include <QSet>
 #include <QtTest>

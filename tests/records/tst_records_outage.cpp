@@ -1,7 +1,7 @@
 // The server goes away in the middle of a process: the process runs to its end, the user is
 // told once (by the GUI thread), and after a restart the next process is recorded again.
 #include "platform/LocalDatabaseServer.h"
-#include "support_records.h"
+#include "TestDatabase.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 // One erasure process written the way the erasure thread writes it and read back through the
 // loaders; process numbers, renames and the refusal to touch another process's rows.
-#include "support_records.h"
+#include "TestDatabase.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // cloud record carry every field in the same place.
 #include "cloud/CloudRecordJson.h"
 #include "records/UserDataFields.h"
-#include "support_records.h"
+#include "TestDatabase.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // Unattended erasures (scheduled task, shell hand-over) as separate kvf processes on a fake
 // machine, recorded in the test MariaDB server.
 #include "FakeMachine.h"
-#include "support_kvfprocess.h"
-#include "support_records.h"
+#include "KvfProcess.h"
+#include "TestDatabase.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -79,13 +79,7 @@ void prepareMachine(FakeMachine &m, Db db, const TestServer &server, const QStri
         m.writeFile(QString::fromLatin1(f.path), f.content);
 }
 
-QString readLog(const FakeMachine &m)
-{
-    if (!m.hostExists(kLogFile))
-        return {};
-    const QByteArray bytes = m.readFile(kLogFile);
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
-}
+QString readLog(const FakeMachine &m) { return readProcessLog(m, kLogFile); }
 
 // Host files of drive D: that still hold one of the contents (under any name).
 QStringList filesHolding(const FakeMachine &m, const QList<QByteArray> &contents)
@@ -596,10 +590,15 @@ private slots:
         };
         QProcess a, b;
         QString outA, outB;
-        QVERIFY2(startKvfUntil(&a, m, argsOf(first), first.isEmpty() ? "Application started successfully." : "Unattended run:",
-                               60000, &outA),
-                 qPrintable(outA));
-        QVERIFY2(startKvfUntil(&b, m, argsOf(second), "Unattended run:", 60000, &outB), qPrintable(outB));
+        // The first run is under way: an interactive one has taken the single-instance guard, an
+        // unattended one has begun its erasure.
+        if (first.isEmpty())
+            QVERIFY2(startKvfUntil(&a, m, {}, "Application started successfully.", 60000, &outA), qPrintable(outA));
+        else
+            QVERIFY2(startKvfUntilLogged(&a, m, argsOf(first), kLogFile,
+                                         "Unattended erasure of the scheduled task " + first + " started", 60000, &outA),
+                     qPrintable(outA));
+        QVERIFY(startKvf(&b, m, argsOf(second)));
         QVERIFY(b.waitForFinished(kBoundedWaitMs));
         if (first.isEmpty()) {
             QCOMPARE(a.state(), QProcess::Running);

@@ -3,20 +3,26 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "engine/MainWipeThread.h"
+#include "pages/KestrovaMain.h"
+#include "ui/DatabaseConnection.h"
 #include "ui/WipingWizard.h"
-#include "records/DatabaseConnection.h"
 #include "records/DatabaseMessage.h"
 #include "ui/About.h"
 #include "ui/AnimationWindow.h"
 #include "ui/ConnectCloud.h"
+#include "ui/FileFolderChooser.h"
 #include "ui/KestrovaDashBoardDlg.h"
-#include "ui/KestrovaMain.h"
 #include "ui/LicenseAgreement.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/Setting.h"
 #include "ui/SplashScreenDlg.h"
 #include "ui/Theme.h"
+#include "platform/FileSystem.h"
+#include "platform/Settings.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -100,6 +106,84 @@ const char *const kAgreementSample =
     "1. The program erases the data you choose beyond recovery. Erased data cannot be restored.\n"
     "2. Keep copies of everything you may need before you erase it.\n";
 
+// The main window in its work view with the page of a menu entry.
+KestrovaMain *mainWindowWithPage(KestrovaMain::PageSlot pageSlot)
+{
+    auto *w = new KestrovaMain;
+    (w->*pageSlot)();
+    return w;
+}
+
+// Files and folders of the user's own, some of them on the exclusion list (one of its entries
+// on a drive that is not there now).
+void writeUserFiles()
+{
+    const QString home = QStringLiteral("C:\\Users\\alice");
+    for (const char *folder : {"Documents\\Contracts\\2024", "Documents\\Tax Returns", "Pictures\\Family Holidays",
+                               "Music", "Projects\\Website"})
+        platform::fs::createDirectories(home + QStringLiteral("\\") + QLatin1String(folder));
+    const std::pair<const char *, int> files[] = {{"Documents\\Contracts\\2024\\Lease agreement.pdf", 183'422},
+                                                  {"Documents\\Contracts\\Service contract.docx", 48'610},
+                                                  {"Documents\\Tax Returns\\Return 2023 (final).pdf", 2'611'904},
+                                                  {"Pictures\\Family Holidays\\beach.jpg", 3'411'003},
+                                                  {"Projects\\Website\\index.html", 12'044},
+                                                  {"Budget 2024.xlsx", 96'300}};
+    for (const auto &[file, size] : files)
+        platform::fs::writeAll(home + QStringLiteral("\\") + QLatin1String(file), QByteArray(size, 'k'));
+}
+
+QWidget *settingsWindow(const char *tab, int method)
+{
+    service()->m_algorithmIndex = method;
+    service()->m_verificationMode = 1;
+    auto *w = new Setting;
+    if (tab)
+        w->findChild<QPushButton *>(QLatin1String(tab))->click();
+    return w;
+}
+
+QWidget *exclusionList()
+{
+    writeUserFiles();
+    platform::fs::writeAll(service()->m_appDir + QStringLiteral("/IgnoreFileList"),
+                           "1|C:/Users/alice/Documents/Contracts\r\n"
+                           "0|C:/Users/alice/Budget 2024.xlsx\r\n"
+                           "1|E:/Backup/Archive 2019\r\n"
+                           "1|C:/Users/alice/Documents/Tax Returns/Return 2023 (final).pdf\r\n"
+                           "0|C:/Users/alice/Pictures/Family Holidays\r\n");
+    return settingsWindow("pushButton_IgnoreFileList", 9);
+}
+
+// The chooser as the exclusion list opens it, in the user's folder, in the look of the
+// Windows theme (here the same as the program's).
+QWidget *chooser(bool folders)
+{
+    writeUserFiles();
+    platform::Settings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"))
+        .setValue(QStringLiteral("AppsUseLightTheme"), service()->m_theme != 0 ? 0 : 1);
+    QFileDialog *d = FileFolderChooser::Build("Setting", FileFolderChooser::Size::Fixed);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setDirectory(platform::fs::hostPath(QStringLiteral("C:\\Users\\alice")));
+    if (folders)
+        FileFolderChooser::FolderCheckBox(d)->setChecked(true);
+    return d;
+}
+
+QWidget *settingsMessage(const char *context, const char *title, const QString &body, int iconKind)
+{
+    return new MassageBoxDlg(tr(context, title), body, iconKind, 0);
+}
+
+// The restart notice of the run's language, as the Settings window shows it.
+QWidget *restartNotice()
+{
+    const KestrovaFileEraser *s = service();
+    const char *notice = s->m_languageGerman     ? "Die Sprachänderung wird wirksam, sobald Sie die App neu starten."
+                         : s->m_languageJapanese ? "言語の変更はアプリを再起動すると有効になります."
+                                                 : "Language change will take effect once you restart the app.";
+    return settingsMessage("Setting", "Settings", tr("Setting", notice).toHtmlEscaped(), 0);
+}
+
 QWidget *topLevelNamed(const QString &objectName)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -113,7 +197,37 @@ QWidget *topLevelNamed(const QString &objectName)
 const QList<TourWindow> &tourWindows()
 {
     static const QList<TourWindow> windows = {
-        {"KestrovaMain", [] { return new KestrovaMain; }, true},
+        {"KestrovaMain", [] { return new KestrovaMain; }},
+        {"KestrovaMain-FilesFolders", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseFilesFolders_2_clicked); }},
+        {"KestrovaMain-FreeSpace", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked); }},
+        {"KestrovaMain-Traces", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked); }},
+        {"KestrovaMain-Volume", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseVolume_2_clicked); }},
+        {"KestrovaMain-Scheduler", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Scheduler_2_clicked); }},
+        {"KestrovaMain-Reports", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Reports_2_clicked); }},
+        {"KestrovaMain-Result",
+         [] {
+             // The end of a files and folders erasure: the result page with OK under it.
+             KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseFilesFolders_2_clicked);
+             w->OnProcessCompleted();
+             return w;
+         }},
+        {"MassageBoxDlg-NoUpdates",
+         [] {
+             const QString body = tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>Update Wizard</span><br>"
+                                                     "Checking for updates is not available yet.")
+                                      .arg(headlineColour());
+             return new MassageBoxDlg(tr("KestrovaMain", "Update"), body, 0, 0);
+         }},
+        {"MassageBoxDlg-HelpProblem",
+         [] {
+             const QString problem = tr("KestrovaFileEraser", "The help manual \"%1\" is not opened: only a web address "
+                                                              "or a PDF, HTML or CHM document in the program folder can "
+                                                              "be the help manual.")
+                                         .arg(QStringLiteral("C:\\Tools\\manual.exe"));
+             const QString body = tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>Help Manual</span><br>%2")
+                                      .arg(headlineColour(), problem.toHtmlEscaped());
+             return new MassageBoxDlg(tr("KestrovaMain", "Open Help Manual"), body, 1, 0);
+         }},
         {"WipingWizard", [] { return progressWindow(2, 1'932'735'283, 4'831'838'208, kLongPath); }},
         {"WipingWizard-volume",
          [] { return progressWindow(3, 402'653'184'000, 1'000'204'886'016, QStringLiteral("\\\\.\\D:")); }},
@@ -183,6 +297,34 @@ const QList<TourWindow> &tourWindows()
              service()->m_osName = QStringLiteral("Microsoft Windows 11 Pro");
              service()->m_osVersion = QStringLiteral("23H2");
              return new About;
+         }},
+        {"Setting-general", [] { return settingsWindow(nullptr, 9); }},
+        {"Setting-general-locked", [] { return settingsWindow(nullptr, 0); }},
+        {"Setting-traces", [] { return settingsWindow("pushButton_EraseTraces", 9); }},
+        {"Setting-ignorelist", [] { return exclusionList(); }},
+        {"Setting-RestartNotice", [] { return restartNotice(); }},
+        {"Setting-ListNotSaved",
+         [] {
+             return settingsMessage(
+                 "Setting", "Ignore File List",
+                 tr("Setting", "<span style='color:%1; font-weight:bold;'>List Not Saved</span><br>"
+                               "The list of files and folders that are not erased could not be saved (%2). "
+                               "Your change stays in this window but does not take effect until the list "
+                               "can be saved.")
+                     .arg(headlineColour(), QStringLiteral("Access is denied")),
+                 1);
+         }},
+        {"FileFolderChooser", [] { return chooser(false); }},
+        {"FileFolderChooser-folders", [] { return chooser(true); }},
+        {"FileFolderChooser-InvalidSelection",
+         [] {
+             return settingsMessage("FileFolderChooser", "Search Files",
+                                    tr("FileFolderChooser",
+                                       "<span style='color:%1; font-weight:bold;'>Invalid Selection</span><br>"
+                                       "You have chosen to erase operating system folder.\nThis is an invalid "
+                                       "selection and can't be erased.")
+                                        .arg(headlineColour()),
+                                    0);
          }},
         {"ConnectCloud", [] { return new ConnectCloud; }},
         {"KestrovaDashBoardDlg", [] { return new KestrovaDashBoardDlg; }},

@@ -132,8 +132,12 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
                 ++failures;
             }
         }
-        for (QWidget *w : QApplication::topLevelWidgets())
+        // Hidden first, as a window is before it goes: the toolkit's file dialog fails when it
+        // is deleted while it is shown.
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            w->hide();
             w->deleteLater();
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }

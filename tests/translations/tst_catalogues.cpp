@@ -6,7 +6,10 @@
 
 #include "app/KestrovaFileEraser.h"
 #include "records/DatabaseManager.h"
+#include "ui/Setting.h"
 #include "ui/SplashScreenDlg.h"
+
+#include <QComboBox>
 
 #include <QtTest>
 
@@ -81,23 +84,39 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("completed");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("English") << 0 << "Completed" << "Cancel";
-        QTest::newRow("Japanese") << 1 << "完了" << "キャンセル";
-        QTest::newRow("French") << 2 << "Complété" << "Annuler";
-        QTest::newRow("German") << 3 << "Abgeschlossen" << "Abbrechen";
-        QTest::newRow("Spanish") << 4 << "Terminada" << "Cancelar";
-        QTest::newRow("Italian") << 5 << "Completato" << "Annulla";
-        QTest::newRow("Dutch") << 6 << "Voltooid" << "Annuleren";
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("English") << 0 << "Completed" << "Cancel" << "Settings";
+        QTest::newRow("Japanese") << 1 << "完了" << "キャンセル" << "設定";
+        QTest::newRow("French") << 2 << "Complété" << "Annuler" << "Paramètres";
+        QTest::newRow("German") << 3 << "Abgeschlossen" << "Abbrechen" << "Einstellungen";
+        QTest::newRow("Spanish") << 4 << "Terminada" << "Cancelar" << "Configuración";
+        QTest::newRow("Italian") << 5 << "Completato" << "Annulla" << "Impostazioni";
+        QTest::newRow("Dutch") << 6 << "Voltooid" << "Annuleren" << "Instellingen";
     }
     void shippedCataloguesTranslate()
     {
         QFETCH(int, language);
         QFETCH(QString, completed);
         QFETCH(QString, cancel);
+        QFETCH(QString, settings);
         QVERIFY(installCatalogues(m_machine, QStringLiteral(KVF_CATALOGUE_DIR)));
         SplashScreenDlg::installTranslations(language);
         QCOMPARE(translate("MainWipeThread", "Completed"), completed);
         QCOMPARE(translate("QPlatformTheme", "Cancel"), cancel);
+        QCOMPARE(translate("Setting", "Settings"), settings);
+
+        // The Settings window finds the chosen language by its name in the catalogue of the
+        // current one: from every language, the switch to the next one installs that one.
+        const char *const words[] = {"Completed", "完了", "Complété", "Abgeschlossen", "Terminada", "Completato", "Voltooid"};
+        const QString flagOf[] = {"", "JA", "FR", "DE", "ES", "IT", "DU"};
+        g_restartNoticeShown = true;   // the notice itself is the window test's
+        const int next = (language + 1) % 7;
+        m_service->m_languageIndex = language;   // as the start-up takes it
+        Setting w;
+        w.findChild<QComboBox *>("comboBox_Language")->setCurrentIndex(next);
+        QCoreApplication::processEvents();
+        QCOMPARE(translate("MainWipeThread", "Completed"), QString::fromUtf8(words[next]));
+        QCOMPARE(flags(), flagOf[next]);
     }
 
     // A language whose files are gone starts untranslated, with nothing left of the last load.

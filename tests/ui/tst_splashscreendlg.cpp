@@ -3,12 +3,12 @@
 // dialog. Real catalogues built by the pipeline, the test run's MariaDB server.
 #include "Catalogues.h"
 #include "FakeMachine.h"
-#include "support_records.h"
+#include "TestDatabase.h"
 
 #include "app/KestrovaFileEraser.h"
 #include "app/SettingsLocations.h"
 #include "platform/Settings.h"
-#include "records/DatabaseConnection.h"
+#include "ui/DatabaseConnection.h"
 #include "records/DatabaseManager.h"
 #include "ui/MainWindowFactory.h"
 #include "ui/MassageBoxDlg.h"

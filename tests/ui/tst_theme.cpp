@@ -64,7 +64,8 @@ private slots:
     {
         QTest::addColumn<QString>("className");
         for (const char *c : {"MassageBoxDlg", "SplashScreenDlg", "About", "ConnectCloud", "KestrovaDashBoardDlg",
-                              "LicenseAgreement", "AnimationWindow"})
+                              "LicenseAgreement", "AnimationWindow", "Setting", "KestrovaMain", "KestrovaMainMenu",
+                              "NotAvailablePage"})
             QTest::newRow(c) << QString::fromLatin1(c);
     }
     void sheetsOfEveryWindow()

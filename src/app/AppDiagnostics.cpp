@@ -1,0 +1,3 @@
+#include "app/AppDiagnostics.h"
+
+Q_LOGGING_CATEGORY(lcApp, "kvf.app")

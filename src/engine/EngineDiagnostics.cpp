@@ -1,0 +1,3 @@
+#include "engine/EngineDiagnostics.h"
+
+Q_LOGGING_CATEGORY(lcEngine, "kvf.engine")

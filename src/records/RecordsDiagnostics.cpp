@@ -1,0 +1,3 @@
+#include "records/RecordsDiagnostics.h"
+
+Q_LOGGING_CATEGORY(lcRecords, "kvf.records")

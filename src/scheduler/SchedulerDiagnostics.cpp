@@ -1,0 +1,3 @@
+#include "scheduler/SchedulerDiagnostics.h"
+
+Q_LOGGING_CATEGORY(lcScheduler, "kvf.scheduler")

@@ -1,0 +1,399 @@
+#include "ui/Setting.h"
+#include "app/KestrovaFileEraser.h"
+#include "app/SettingsLocations.h"
+#include "platform/Settings.h"
+#include "ui/FramelessWindow.h"
+#include "ui/MassageBoxDlg.h"
+#include "ui/ProgramFlags.h"
+#include "ui/ProgramRestart.h"
+#include "ui/Theme.h"
+#include "ui_Setting.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHeaderView>
+#include <QPointer>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include <iterator>
+
+bool g_restartNoticeShown = false;
+bool g_settingsResetUsed = false;
+
+namespace {
+
+KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
+
+// The method list in the order of the method index; the marked methods lock verification at
+// "Total Verification".
+struct Method {
+    const char *name;
+    bool locksVerification;
+};
+const Method kMethods[] = {
+    {"NIST 800-88 Clear", true},
+    {"British HMG IS5 (3 passes)", true},
+    {"B.Schneier's algorithm (7 passes)", false},
+    {"Canadian RCMP TSSIT OPS-II (4 passes)", false},
+    {"German Standard, VSITR (7 passes)", false},
+    {"North Atlantic Treaty Organization-NATO Standard (7 passes)", false},
+    {"Pseudo-random", false},
+    {"Pseudo-random & Zeroes (2 passes)", false},
+    {"Pfitzner algorithm (33 passes)", false},
+    {"Peter Gutmann (35 passes)", false},
+    {"Random Random Zero (6 passes)", false},
+    {"Russian Standard - GOST-R-50739-95 (2 passes)", false},
+    {"US Department of Defense, DoD 5220.22-M (3 passes)", true},
+    {"US Department of Defense, DoD 5220.22-M (ECE)(7 passes)", false},
+    {"US Department of Defense, DoD 5200.28-STD (7 passes)", false},
+    {"US Army AR 380-19 (3 passes)", false},
+    {"US Air Force, AFSSI 5020 (3 passes)", true},
+    {"Zeroes", false},
+};
+constexpr int kTotalVerification = 2;
+
+bool locksVerification(const QString &methodName)
+{
+    for (const Method &m : kMethods)
+        if (m.locksVerification && methodName == QLatin1String(m.name))
+            return true;
+    return false;
+}
+
+// The language list by language index (literal in the box), and what each language installs:
+// its flag in the service and the first of its two translators (toolkit catalogue, then the
+// program catalogue; English: the one never loaded, then the English program catalogue).
+struct Language {
+    const char *name;
+    bool KestrovaFileEraser::*flag;
+    int firstTranslator;
+};
+const Language kLanguages[] = {
+    {QT_TRANSLATE_NOOP("Setting", "English"), nullptr, 12},
+    {QT_TRANSLATE_NOOP("Setting", "Japanese"), &KestrovaFileEraser::m_languageJapanese, 10},
+    {QT_TRANSLATE_NOOP("Setting", "French"), &KestrovaFileEraser::m_languageFrench, 2},
+    {QT_TRANSLATE_NOOP("Setting", "German"), &KestrovaFileEraser::m_languageGerman, 0},
+    {QT_TRANSLATE_NOOP("Setting", "Spanish"), &KestrovaFileEraser::m_languageSpanish, 6},
+    {QT_TRANSLATE_NOOP("Setting", "Italian"), &KestrovaFileEraser::m_languageItalian, 4},
+    {QT_TRANSLATE_NOOP("Setting", "Dutch"), &KestrovaFileEraser::m_languageDutch, 8},
+};
+constexpr int kLanguageCount = int(std::size(kLanguages));
+enum { kEnglish = 0, kJapanese = 1, kFrench = 2, kGerman = 3, kSpanish = 4, kItalian = 5, kDutch = 6 };
+
+// The order in which the language switch and the box update test the languages.
+const int kSwitchOrder[] = {kEnglish, kGerman, kFrench, kItalian, kSpanish, kJapanese, kDutch};
+const int kFlagOrder[] = {kGerman, kFrench, kItalian, kSpanish, kJapanese, kDutch};
+
+QString languageName(int language) { return QCoreApplication::translate("Setting", kLanguages[language].name); }
+
+// The language whose flag is set (the first in kFlagOrder), English when none is.
+int flaggedLanguage(const KestrovaFileEraser *s)
+{
+    for (int language : kFlagOrder)
+        if (s->*kLanguages[language].flag)
+            return language;
+    return kEnglish;
+}
+
+void storeUserValue(const char *name, int value)
+{
+    platform::Settings(settingskeys::userKey()).setValue(QLatin1String(name), value);
+}
+
+void storeLanguage(int language)
+{
+    platform::Settings install(settingskeys::installKey());
+    install.setValue(QStringLiteral("KVF_Language"), language);
+    install.setValue(QStringLiteral("Language"), language);
+}
+
+// A stored index outside a box's list shows (and is stored again as) the box's default item.
+void selectStored(QComboBox *box, int stored, int fallback)
+{
+    box->setCurrentIndex(stored >= 0 && stored < box->count() ? stored : fallback);
+}
+
+// Sets a look property that the style sheets select on, and restyles the widget for it.
+void setLook(QWidget *widget, const char *property, const QVariant &value)
+{
+    widget->setProperty(property, value);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+} // namespace
+
+Setting::Setting(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Setting>())
+{
+    ui->setupUi(this);
+    resize(540, 353);
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    QPalette white = palette();
+    white.setBrush(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    // Without a compositor a translucent window shows black corners: the window is cut to
+    // its rounded body instead.
+    ::ui::setRoundedShape(this, 12);
+
+    ui->ignorefile_tableWidget->hide();
+    ui->pushButton_Reset->setText(tr("Reset"));
+    ui->label_Theme->setText(tr("Theme"));
+
+    ui->comboBox_Theme->addItems({tr("Light"), tr("Dark")});
+    for (const Language &l : kLanguages)
+        ui->comboBox_Language->addItem(QLatin1String(l.name));
+    for (const Method &m : kMethods)
+        ui->m_Algo_comboBox->addItem(QLatin1String(m.name));
+    ui->m_Verification_comboBox->addItems({tr("No Verification"), tr("Random Verification"), tr("Total Verification")});
+
+    KestrovaFileEraser *s = service();
+    selectStored(ui->m_Verification_comboBox, s->m_verificationMode, kTotalVerification);
+    selectStored(ui->m_Algo_comboBox, s->m_algorithmIndex, 0);
+    selectStored(ui->comboBox_Theme, s->m_theme, 0);
+    selectStored(ui->comboBox_Language, s->m_languageIndex, kEnglish);
+
+    QTreeWidget *tree = ui->treeWidget;
+    tree->setColumnCount(4);
+    tree->setHeaderLabels({tr("No."), tr("Name"), tr("Size"), tr("File Location")});
+    const int widths[] = {40, 180, 68, 211};
+    for (int column = 0; column < 4; ++column)
+        tree->setColumnWidth(column, widths[column]);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tree->setRootIsDecorated(false);
+    tree->setIndentation(0);
+    tree->setItemsExpandable(false);
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(QHeaderView::Fixed);
+    tree->setFocusPolicy(Qt::NoFocus);
+
+    ui->frame->hide();
+    ui->frame_4->hide();
+    ui->remove_Items->hide();
+    CenterOnScreen();
+
+    connect(ui->pushButton_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->comboBox_Theme, &QComboBox::currentIndexChanged, this, &Setting::ApplyTheme);
+    connect(ui->m_Algo_comboBox, &QComboBox::currentTextChanged, this, &Setting::comboboxItemChanged);
+    connect(ui->comboBox_Language, &QComboBox::currentIndexChanged, this, &Setting::OnLanguageComboChanged);
+    connect(tree, &QTreeWidget::itemClicked, this, &Setting::OnIgnoreItemClicked);
+    ApplyTheme(ui->comboBox_Theme->currentIndex());   // the stored theme, or light for a value out of range
+}
+
+Setting::~Setting() = default;
+
+void Setting::CenterOnScreen() { ::ui::placeOnPrimaryScreen(this); }
+
+void Setting::ApplyTheme(int index)
+{
+    KestrovaFileEraser *s = service();
+    const bool wasDark = s->m_theme != 0;
+    s->m_themeState = index;
+    s->m_theme = ui->comboBox_Theme->currentIndex();
+    qDebug() << "Theme index:" << s->m_theme;
+    storeUserValue("KVF_Theme", s->m_theme);
+    storeUserValue("KVF_State", s->m_themeState);
+
+    const bool dark = s->m_themeState != 0 && s->m_theme != 0;
+    theme::apply(this, dark);
+    if (dark) {
+        ui->frame_2->show();
+        ui->frame->hide();
+    }
+    s->m_theme = dark ? 1 : 0;
+    if (dark != wasDark)
+        theme::applyProgramPalette(dark);
+    selectTab(0);
+    for (int row = 0; row < ui->treeWidget->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = ui->treeWidget->topLevelItem(row);
+        setMarkIcon(item, item->data(0, Qt::UserRole).toBool());
+    }
+
+    if (locksVerification(ui->m_Algo_comboBox->currentText()))
+        setVerificationLocked(true);
+    ui->comboBox_Theme->setFocusPolicy(Qt::NoFocus);
+    ui->comboBox_Language->setFocusPolicy(Qt::NoFocus);
+    ui->m_Algo_comboBox->view()->setFocusPolicy(Qt::NoFocus);
+    ui->m_Verification_comboBox->setFocusPolicy(Qt::NoFocus);
+    emit themeChanged(s->m_themeState);
+}
+
+void Setting::comboboxItemChanged(QString)
+{
+    setVerificationLocked(locksVerification(ui->m_Algo_comboBox->currentText()));
+}
+
+void Setting::setVerificationLocked(bool locked)
+{
+    // The locked look is the box's disabled look in the sheets.
+    if (locked)
+        ui->m_Verification_comboBox->setCurrentIndex(kTotalVerification);
+    ui->m_Verification_comboBox->setEnabled(!locked);
+}
+
+void Setting::selectTab(int tab)
+{
+    QPushButton *const buttons[] = {ui->pushButton_Genernal, ui->pushButton_EraseTraces, ui->pushButton_IgnoreFileList};
+    for (int i = 0; i < 3; ++i)
+        setLook(buttons[i], "selected", i == tab);
+}
+
+void Setting::on_pushButton_Genernal_clicked()
+{
+    ui->frame->hide();
+    ui->frame_4->hide();
+    ui->frame_2->show();
+    selectTab(0);
+    ui->remove_Items->hide();
+    ui->pushButton_Reset->show();
+}
+
+void Setting::on_pushButton_EraseTraces_clicked()
+{
+    ui->frame->show();
+    ui->pushButton_Reset->show();
+    ui->frame_2->hide();
+    ui->frame_4->hide();
+    ui->remove_Items->hide();
+    selectTab(1);
+}
+
+void Setting::on_ok_btn_clicked()
+{
+    KestrovaFileEraser *s = service();
+    s->m_algorithmIndex = ui->m_Algo_comboBox->currentIndex();
+    s->m_verificationMode = ui->m_Verification_comboBox->currentIndex();
+    s->m_theme = s->m_themeState = ui->comboBox_Theme->currentIndex();
+    s->m_languageIndex = ui->comboBox_Language->currentIndex();
+    qDebug() << "Algorithm:" << s->m_algorithmIndex;
+    qDebug() << "Verification index:" << s->m_verificationMode;
+    qDebug() << "Theme:" << s->m_theme;
+    qDebug() << "Language:" << s->m_languageIndex;
+    storeUserValue("KVF_Algorithm", s->m_algorithmIndex);
+    storeUserValue("KVF_Verification", s->m_verificationMode);
+    storeUserValue("KVF_Theme", s->m_theme);
+    storeUserValue("KVF_State", s->m_themeState);
+    storeLanguage(s->m_languageIndex);
+    s->LoadIgnoreFileList();
+    close();
+}
+
+void Setting::on_pushButton_Reset_clicked()
+{
+    ui->m_Algo_comboBox->setCurrentIndex(0);
+    ui->m_Verification_comboBox->setCurrentIndex(kTotalVerification);
+    ui->comboBox_Language->setCurrentIndex(kEnglish);
+    ui->comboBox_Theme->setCurrentText(tr("Light"));
+    KestrovaFileEraser *s = service();
+    s->m_themeState = s->m_theme = 0;
+    ApplyTheme(0);
+    on_ok_btn_clicked();
+    g_settingsResetUsed = true;
+}
+
+void Setting::OnLanguageComboChanged(int index)
+{
+    const QString name = ui->comboBox_Language->itemText(index);
+    ui->comboBox_Language->setCurrentText(name);
+    for (int language : kSwitchOrder) {
+        if (name != languageName(language))
+            continue;
+        switch (language) {
+        case kEnglish: LoadEnglishLanguages(); break;
+        case kGerman: LoadGermanLanguages(); break;
+        case kFrench: LoadFrenchLanguages(); break;
+        case kItalian: LoadItalianLanguages(); break;
+        case kSpanish: LoadSpanishLanguages(); break;
+        case kJapanese: LoadJapaneseLanguages(); break;
+        case kDutch: LoadDucheLanguages(); break;
+        }
+        return;
+    }
+}
+
+void Setting::LoadEnglishLanguages() { switchLanguage(kEnglish); }
+void Setting::LoadGermanLanguages() { switchLanguage(kGerman); }
+void Setting::LoadFrenchLanguages() { switchLanguage(kFrench); }
+void Setting::LoadItalianLanguages() { switchLanguage(kItalian); }
+void Setting::LoadSpanishLanguages() { switchLanguage(kSpanish); }
+void Setting::LoadJapaneseLanguages() { switchLanguage(kJapanese); }
+void Setting::LoadDucheLanguages() { switchLanguage(kDutch); }
+
+void Setting::switchLanguage(int languageIndex)
+{
+    KestrovaFileEraser *s = service();
+    for (int language : kFlagOrder)
+        s->*kLanguages[language].flag = language == languageIndex;
+    const int first = kLanguages[languageIndex].firstTranslator;
+    for (int i = 0; i < 14; ++i)
+        if (i != first && i != first + 1)
+            QCoreApplication::removeTranslator(&s->m_translators[i]);
+    // Toolkit catalogue first, so that the program catalogue installed after it is searched first.
+    for (int i = first; i <= first + 1; ++i)
+        if (!s->m_translators[i].isEmpty())
+            QCoreApplication::installTranslator(&s->m_translators[i]);
+}
+
+void Setting::OnLanguageChangeCheckBoxUpdate()
+{
+    ui->comboBox_Language->setCurrentText(languageName(flaggedLanguage(service())));
+}
+
+void Setting::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    const KestrovaFileEraser *s = service();
+    QFont font(QStringLiteral("Helvetica Neue"), 13);
+    ui->label_Theme->setText(tr("Theme"));
+    ui->label_Language->setText(tr("Language"));
+    ui->Algorithm_Lbl->setText(tr("Erasure Algorithm"));
+    ui->Verifcation_Lbl->setText(tr("Verification"));
+    if (s->m_translationsLoaded && flaggedLanguage(s) == kEnglish)
+        font.setPointSize(15);
+    setFont(font);
+    if (s->m_translationsLoaded)
+        OnLanguageChangeCheckBoxUpdate();
+    emit languageChanged();
+    showRestartNotice();
+}
+
+void Setting::showRestartNotice()
+{
+    KestrovaFileEraser *s = service();
+    QString notice;
+    switch (flaggedLanguage(s)) {
+    case kGerman: notice = tr("Die Sprachänderung wird wirksam, sobald Sie die App neu starten."); break;
+    case kFrench:
+        notice = tr("Le changement de langue prendra effet une fois que vous aurez redémarré l'application.");
+        break;
+    case kItalian: notice = tr("Il cambio della lingua avrà effetto una volta riavviata l'app."); break;
+    case kSpanish: notice = tr("El cambio de idioma surtirá efecto una vez que reinicies la aplicación."); break;
+    case kDutch: notice = tr("De taalwijziging wordt van kracht zodra u de app opnieuw opstart."); break;
+    case kJapanese: notice = tr("言語の変更はアプリを再起動すると有効になります."); break;
+    default: notice = tr("Language change will take effect once you restart the app."); break;
+    }
+    if (g_restartNoticeShown)
+        return;
+    g_restartNoticeShown = true;
+    if (g_settingsResetUsed) {
+        s->m_themeState = s->m_theme = 0;
+        storeUserValue("KVF_Theme", 0);
+        storeUserValue("KVF_State", 0);
+    }
+    // The window may be closed (Reset) and deleted while the notice is open: what the notice
+    // stores is taken now.
+    const int language = ui->comboBox_Language->currentIndex();
+    MassageBoxDlg box(tr("Settings"), notice.toHtmlEscaped(), 0, 0);
+    if (box.exec() != MassageBoxDlg::ResultOk)
+        return;
+    s->m_languageIndex = language;
+    storeLanguage(language);
+    g_exitConfirmed = true;
+    ::ui::requestRestart();
+}

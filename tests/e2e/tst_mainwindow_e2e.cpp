@@ -1,0 +1,100 @@
+// The main window of the real program on a fresh machine, used with the pointer: it opens with
+// its tiles, a tile opens its page, a menu entry another, Back returns to the tiles, and the
+// close button asks "Exit Application" and Yes ends the program with exit code 0.
+#include "FakeMachine.h"
+#include "ScreenDriver.h"
+#include "platform/LocalDatabaseServer.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// Points of the main window's form (window coordinates).
+const QPoint kFilesTileCorner(30, 380);        // inside the Files & Folders tile, off its picture
+const QPoint kFreeSpaceTile(505, 292);         // the Free Space tile's frame
+const QPoint kReportsMenu(109, 370);           // the menu's Reports entry
+const QPoint kFreeSpaceMenuEdge(188, 170);     // the right end of the menu's Free Space entry
+const QPoint kReportsMenuEdge(188, 370);
+const QPoint kPageArea(260, 140);              // the page area's top left part
+const QPoint kBack(42, 63);
+const QPoint kClose(900, 20);
+const QPoint kYes(258, 170);                   // in the message box: Yes of the Yes/No set
+const QColor kTile(251, 251, 251), kSelected("#5385B9");
+
+QColor at(const QImage &shot, const QPoint &p) { return shot.pixelColor(p); }
+
+// The page's one line, in the middle of the page area, is drawn (some dark pixels).
+bool pageLineDrawn(const QImage &shot)
+{
+    for (int x = 420; x < 700; ++x)
+        if (shot.pixelColor(x, 365).lightness() < 128)
+            return true;
+    return false;
+}
+} // namespace
+
+class TestMainWindowEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mainRoad()
+    {
+        const QString scratch = qEnvironmentVariable("KVF_TEST_TMP") + "/records";
+        QVERIFY(QDir().mkpath(scratch));
+        QTemporaryDir data(scratch + "/e2e-XXXXXX");
+        QVERIFY(data.isValid());
+        FakeMachine m;
+        m.setOption("privateDatabase", true);
+        m.install();
+        m.makeDir(m.programDir() + "\\KVLOGFILE");   // the log asks no question
+
+        // Should the test fail while the program runs, its private server is stopped after it.
+        struct ServerStop {
+            QString dir;
+            ~ServerStop() { platform::LocalDatabaseServer::stop(dir); }
+        } serverStop{data.path() + "/KestrovaFileEraser/mariadb"};
+        ScreenDriver kvf(m);
+        kvf.setEnvironment("XDG_DATA_HOME", data.path());
+        QVERIFY(kvf.start());
+        // A first start also makes the private server's tables.
+        const auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 300000);
+        QVERIFY2(main, qPrintable(kvf.output().right(3000)));
+        QCOMPARE(main->geometry.size(), QSize(930, 654));
+        QVERIFY(kvf.waitForOutput("KestrovaMain: first paint", 30000));
+        QVERIFY2(!kvf.output().contains("Records Not Stored"), "the private database was not reached");
+
+        QImage shot = kvf.capture(*main);
+        QCOMPARE(at(shot, kFilesTileCorner), kTile);
+
+        qsizetype seen = kvf.output().size();
+        QVERIFY(kvf.click(*main, kFreeSpaceTile));
+        QVERIFY(kvf.waitForOutput("m_freespace", 10000, seen));
+        QTRY_COMPARE(at(kvf.capture(*main), kFreeSpaceMenuEdge), kSelected);
+        shot = kvf.capture(*main);
+        QCOMPARE(at(shot, kPageArea), QColor(Qt::white));
+        QVERIFY(pageLineDrawn(shot));
+
+        seen = kvf.output().size();
+        QVERIFY(kvf.click(*main, kReportsMenu));
+        QVERIFY(kvf.waitForOutput("m_report", 10000, seen));
+        QTRY_COMPARE(at(kvf.capture(*main), kReportsMenuEdge), kSelected);
+        QVERIFY(at(kvf.capture(*main), kFreeSpaceMenuEdge) != kSelected);
+
+        QVERIFY(kvf.click(*main, kBack));
+        QTRY_COMPARE(at(kvf.capture(*main), kFilesTileCorner), kTile);
+
+        QVERIFY(kvf.click(*main, kClose));
+        const auto box = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 10000);
+        QVERIFY(box);
+        QVERIFY(kvf.waitForOutput("Exit Application", 5000));
+        QTest::qWait(200);   // the box is drawn
+        QVERIFY(kvf.click(*box, kYes));
+        QVERIFY2(kvf.waitForExit(60000), qPrintable(kvf.output().right(2000)));
+        QCOMPARE(kvf.exitCode(), 0);
+        QVERIFY(!platform::LocalDatabaseServer::running(serverStop.dir));   // the last program process stopped it
+    }
+};
+
+QTEST_MAIN(TestMainWindowEndToEnd)
+#include "tst_mainwindow_e2e.moc"

@@ -1,0 +1,120 @@
+#include "LoopMount.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace loopmount {
+
+int run(const QStringList &args, QByteArray *out, int timeoutMs)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(args.first(), args.mid(1));
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(5000);
+        return -1;
+    }
+    if (out)
+        *out = p.readAll();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+bool isRoot()
+{
+    QByteArray id;
+    return run({"id", "-u"}, &id) == 0 && id.trimmed() == "0";
+}
+
+QString toolPath(const QString &name)
+{
+    const QString onPath = QStandardPaths::findExecutable(name);
+    return onPath.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin"}) : onPath;
+}
+
+bool makeExt4Image(const QString &image, qint64 bytes, QString *error)
+{
+    {
+        QFile f(image);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || !f.resize(bytes)) {
+            *error = "cannot make " + image + ": " + f.errorString();
+            return false;
+        }
+    }
+    const QString mkfs = toolPath("mkfs.ext4");
+    if (mkfs.isEmpty()) {
+        *error = "mkfs.ext4 is missing";
+        return false;
+    }
+    QByteArray out;
+    if (run({mkfs, "-q", "-F", "-m", "0", image}, &out) != 0) {
+        *error = "mkfs.ext4 failed: " + QString::fromLocal8Bit(out);
+        return false;
+    }
+    return true;
+}
+
+Mount::~Mount()
+{
+    if (isMounted() && !unmount())
+        run({"umount", "-l", m_folder});   // never leave a mount behind the temporary folder
+}
+
+bool Mount::mount(const QString &image, const QString &folder, QString *error)
+{
+    if (isMounted() && !unmount(error))
+        return false;
+    QByteArray out;
+    if (run({"mount", "-o", "loop", image, folder}, &out) != 0) {
+        *error = QString::fromLocal8Bit(out).trimmed();
+        return false;
+    }
+    m_folder = folder;
+    return true;
+}
+
+bool Mount::unmount(QString *error)
+{
+    if (!isMounted())
+        return true;
+    QByteArray out;
+    if (run({"umount", m_folder}, &out) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(out).trimmed();
+        return false;
+    }
+    m_folder.clear();
+    return true;
+}
+
+QList<QByteArray> foundIn(const QString &file, const QList<QByteArray> &needles)
+{
+    QList<QByteArray> found;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return found;
+    qsizetype keep = 0;
+    for (const QByteArray &n : needles)
+        keep = std::max(keep, n.size() - 1);
+    constexpr qint64 kRead = 8 << 20;
+    QByteArray window;
+    while (found.size() < needles.size()) {
+        const QByteArray next = f.read(kRead);
+        if (next.isEmpty())
+            break;
+        window = window.right(keep) + next;
+        for (const QByteArray &n : needles)
+            if (!found.contains(n) && window.contains(n))
+                found << n;
+    }
+    QList<QByteArray> ordered;
+    for (const QByteArray &n : needles)
+        if (found.contains(n))
+            ordered << n;
+    return ordered;
+}
+
+} // namespace loopmount

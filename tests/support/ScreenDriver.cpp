@@ -1,0 +1,198 @@
+#include "ScreenDriver.h"
+#include "FakeMachine.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QThread>
+
+namespace {
+constexpr int kPollMs = 50;
+
+// Runs the test's own events while it waits (its windows, the program's output).
+void waitABit()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kPollMs);
+    QThread::msleep(kPollMs);
+}
+} // namespace
+
+ScreenDriver::Match ScreenDriver::named(const QString &title)
+{
+    return [title](const Window &w) { return w.name == title; };
+}
+
+ScreenDriver::Match ScreenDriver::sized(const QSize &size)
+{
+    return [size](const Window &w) { return w.geometry.size() == size; };
+}
+
+ScreenDriver::ScreenDriver(const FakeMachine &machine) : m_machine(machine)
+{
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+ScreenDriver::~ScreenDriver()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+}
+
+void ScreenDriver::setEnvironment(const QString &name, const QString &value) { m_environment.append({name, value}); }
+
+bool ScreenDriver::start(const QStringList &arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KVF_MACHINE"), m_machine.dir());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const auto &[name, value] : std::as_const(m_environment))
+        env.insert(name, value);
+    m_process.setProcessEnvironment(env);
+    m_process.setWorkingDirectory(m_machine.dir());
+    m_process.start(qEnvironmentVariable("KVF_BIN_DIR") + QStringLiteral("/kvf"), arguments);
+    return m_process.waitForStarted(10000);
+}
+
+qint64 ScreenDriver::pid() const { return m_process.processId(); }
+
+QString ScreenDriver::xdotool(const QStringList &arguments, bool *ok) const
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), arguments);
+    const bool done = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (ok)
+        *ok = done;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+std::optional<ScreenDriver::Window> ScreenDriver::describe(const QString &id) const
+{
+    bool ok = false;
+    Window w;
+    w.id = id;
+    w.name = xdotool({QStringLiteral("getwindowname"), id}, &ok).trimmed();
+    if (!ok)
+        return std::nullopt;
+    // X=.., Y=.., WIDTH=.., HEIGHT=..
+    const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id}, &ok);
+    if (!ok)
+        return std::nullopt;
+    int x = 0, y = 0, width = 0, height = 0;
+    for (const QString &line : shell.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString name = line.section(u'=', 0, 0), value = line.section(u'=', 1);
+        if (name == u"X") x = value.toInt();
+        else if (name == u"Y") y = value.toInt();
+        else if (name == u"WIDTH") width = value.toInt();
+        else if (name == u"HEIGHT") height = value.toInt();
+    }
+    w.geometry = QRect(x, y, width, height);
+    return w;
+}
+
+QList<ScreenDriver::Window> ScreenDriver::windows() const
+{
+    QList<Window> out;
+    if (m_process.state() != QProcess::Running)
+        return out;
+    const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                 QString::number(pid()), QStringLiteral("")});
+    for (const QString &id : ids.split(u'\n', Qt::SkipEmptyParts))
+        if (const auto w = describe(id.trimmed()))
+            out << *w;
+    return out;
+}
+
+std::optional<ScreenDriver::Window> ScreenDriver::waitForWindow(const Match &match, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        for (const Window &w : windows())
+            if (match(w))
+                return w;
+        waitABit();
+    } while (!deadline.hasExpired() && m_process.state() == QProcess::Running);
+    return std::nullopt;
+}
+
+bool ScreenDriver::waitForNoWindow(const Match &match, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        const QList<Window> shown = windows();
+        if (std::none_of(shown.begin(), shown.end(), match))
+            return true;
+        waitABit();
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+bool ScreenDriver::moveTo(const Window &window, const QPoint &inWindow) const
+{
+    const QPoint at = window.geometry.topLeft() + inWindow;
+    bool ok = false;
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())}, &ok);
+    return ok;
+}
+
+bool ScreenDriver::click(const Window &window, const QPoint &inWindow, int button) const
+{
+    if (!moveTo(window, inWindow))
+        return false;
+    bool ok = false;
+    xdotool({QStringLiteral("click"), QString::number(button)}, &ok);
+    return ok;
+}
+
+bool ScreenDriver::key(const Window &window, const QString &keys) const
+{
+    bool ok = false;
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window.id}, &ok);
+    if (!ok)
+        return false;
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}, &ok);
+    return ok;
+}
+
+QImage ScreenDriver::capture(const Window &window) const
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect g = window.geometry;
+    return screen->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
+}
+
+QString ScreenDriver::output()
+{
+    m_output += QString::fromUtf8(m_process.readAll());
+    return m_output;
+}
+
+bool ScreenDriver::waitForOutput(const QString &marker, int timeoutMs, qsizetype from)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        if (output().indexOf(marker, from) >= 0)
+            return true;
+        m_process.waitForReadyRead(kPollMs);
+    } while (!deadline.hasExpired() && m_process.state() == QProcess::Running);
+    return output().indexOf(marker, from) >= 0;
+}
+
+bool ScreenDriver::waitForExit(int timeoutMs)
+{
+    const bool ended = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+    output();
+    return ended;
+}
+
+int ScreenDriver::exitCode() const
+{
+    if (m_process.state() != QProcess::NotRunning || m_process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return m_process.exitCode();
+}

@@ -1,0 +1,80 @@
+#pragma once
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class FakeMachine;
+
+// Runs the real program on the X server of $DISPLAY (the test runs under with-xvfb.sh, itself an
+// xcb application of that server) and drives it with real input events: xdotool moves the
+// pointer and presses buttons and keys through the X test extension, as a user would. Windows
+// are found by polling the server, never by fixed waits.
+//
+//   FakeMachine m;  m.setOption("privateDatabase", true);  m.install();
+//   ScreenDriver kvf(m);
+//   kvf.setEnvironment("XDG_DATA_HOME", scratch);          // where its private server lives
+//   QVERIFY(kvf.start());
+//   const auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 120000);
+//   QVERIFY(main && kvf.waitForOutput("KestrovaMain: first paint", 10000));
+//   QVERIFY(kvf.click(*main, {900, 20}));                  // a point of the window's form
+//   const auto box = kvf.waitForWindow(ScreenDriver::sized({410, 200}));
+//   const QImage shot = kvf.capture(*main);
+//   QVERIFY(kvf.waitForExit(30000));  QCOMPARE(kvf.exitCode(), 0);
+class ScreenDriver {
+public:
+    struct Window {
+        QString id;       // the X window id, as xdotool gives it
+        QString name;     // its title
+        QRect geometry;   // on the screen
+    };
+    using Match = std::function<bool(const Window &)>;
+    static Match named(const QString &title);
+    static Match sized(const QSize &size);
+
+    explicit ScreenDriver(const FakeMachine &machine);
+    ~ScreenDriver();   // a program still running is killed
+
+    void setEnvironment(const QString &name, const QString &value);
+    // Starts the program (kvf of $KVF_BIN_DIR) on the machine; false when it did not start.
+    bool start(const QStringList &arguments = {});
+    qint64 pid() const;
+
+    // The program's visible top-level windows.
+    QList<Window> windows() const;
+    std::optional<Window> waitForWindow(const Match &match, int timeoutMs = 30000) const;
+    // True once no visible window of the program matches.
+    bool waitForNoWindow(const Match &match, int timeoutMs = 30000) const;
+
+    // A button press and release at a point of the window (window coordinates).
+    bool click(const Window &window, const QPoint &inWindow, int button = 1) const;
+    // The pointer moved to a point of the window (hover).
+    bool moveTo(const Window &window, const QPoint &inWindow) const;
+    // Keys (xdotool names, e.g. "Escape", "alt+F4") typed into the window.
+    bool key(const Window &window, const QString &keys) const;
+    // What the screen shows of the window.
+    QImage capture(const Window &window) const;
+
+    // The program's output (standard output and error) so far.
+    QString output();
+    // Waits until the output holds the marker, counted from `from` (a length of output()).
+    bool waitForOutput(const QString &marker, int timeoutMs = 30000, qsizetype from = 0);
+    bool waitForExit(int timeoutMs = 30000);
+    // The exit code of a program that ended by itself; -1 after a crash or while it runs.
+    int exitCode() const;
+
+private:
+    QString xdotool(const QStringList &arguments, bool *ok = nullptr) const;
+    std::optional<Window> describe(const QString &id) const;
+
+    const FakeMachine &m_machine;
+    QProcess m_process;
+    QString m_output;
+    QList<std::pair<QString, QString>> m_environment;
+};
