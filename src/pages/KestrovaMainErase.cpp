@@ -2,8 +2,7 @@
 #include "pages/KestrovaMain.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/VolumeFacts.h"
-#include "engine/MainWipeThread.h"
-#include "engine/WipingWizard.h"
+#include "ui/WipingWizard.h"
 #include "pages/DiskCardWidget.h"
 #include "pages/EraseFileFolderDlg.h"
 #include "pages/EraseSummary.h"
@@ -23,7 +22,7 @@ namespace {
 KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
 
 // The label the progress window and the erasure thread tell cloud volumes by.
-void setChosenVolumeLabel(const QString &label) { g_selectedDriveLabel = label; }
+void setChosenVolumeLabel(const QString &label) { service()->m_selectedVolumeLabel = label; }
 
 void tellVolumeProblem(const QString &headline, const QString &sentence)
 {

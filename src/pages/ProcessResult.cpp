@@ -34,17 +34,20 @@ bool isCompletionWord(const QString &status)
 
 ProcessResult lastProcess()
 {
-    const KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
+    // What became of each item is the engine's outcome; its text must agree (an item counts as
+    // erased only when both say so).
+    const LastProcess &p = KestrovaFileEraser::getInstance()->m_lastProcess;
     ProcessResult r;
-    r.category = s->m_eraseCategory;
-    r.stopped = !s->m_lastProcessCompleted;
-    for (const ErasureItem *i = s->m_eraseListTail; i; i = i->m_next) {
+    r.category = p.category;
+    r.stopped = p.stopped;
+    for (const FinishedItem &i : p.items) {
         ProcessResult::Item item;
-        item.path = i->m_path;
-        item.size = i->m_size;
-        item.totalBytes = i->m_runningTotal;
-        item.status = i->m_status;
-        item.completed = isCompletionWord(i->m_status);
+        item.path = i.path;
+        item.size = i.size;
+        item.totalBytes = i.runningTotal;
+        item.erasedBytes = i.erasedBytes;
+        item.status = i.status;
+        item.completed = i.outcome == ItemOutcome::Completed && isCompletionWord(i.status);
         r.items.append(item);
     }
     return r;

@@ -17,12 +17,11 @@ struct LocalList {
     QStringList selected;
     ListedPaths listed;
     int64_t total = 0;
-    int64_t erased = 0;
     int origin = ErasureItem::OriginFilesPage;
     int algorithm = 5;
     int verification = 2;
 
-    erasurelist::ListState state() { return {head, tail, selected, listed, total, erased, origin, algorithm, verification}; }
+    erasurelist::ListState state() { return {head, tail, selected, listed, total, origin, algorithm, verification}; }
     ~LocalList()
     {
         erasurelist::ListState s = state();
@@ -285,13 +284,11 @@ private slots:
         QVERIFY(list.add("D:\\Single\\plain.txt"));
         QVERIFY(list.add("D:\\Tree\\Sub"));
         QCOMPARE(list.total, int64_t(49));
-        list.erased = 49;
         erasurelist::ListState s = list.state();
         erasurelist::clear(s);
         QVERIFY(!list.head);
         QVERIFY(!list.tail);
         QCOMPARE(list.total, int64_t(0));
-        QCOMPARE(list.erased, int64_t(0));
 
         QVERIFY(list.add("D:\\Tree\\a.txt"));
         QCOMPARE(list.rendered(), QStringList{"0 3 3 6 D:\\Tree\\a.txt"});

@@ -171,6 +171,36 @@ private slots:
         }
     }
 
+    // The pages read the engine's record of the finished process: its outcome per item, not a
+    // text or flag that may be left from before.
+    void readsTheFinishedProcess()
+    {
+        LastProcess p;
+        p.category = 3;
+        p.stopped = true;
+        p.items = {{"E:\\", 8 << 20, 16 << 20, ErasureItem::KindVolume, "Completed", ItemOutcome::Completed, 16 << 20},
+                   {"F:\\", 4 << 20, 4 << 20, ErasureItem::KindVolume, "Completed", ItemOutcome::Failed},
+                   {"G:\\", 0, 0, ErasureItem::KindVolume, "", ItemOutcome::NotReached}};
+        m_service->SetLastProcess(p);
+        const ProcessResult r = processresult::lastProcess();
+        QCOMPARE(r.category, 3);
+        QVERIFY(r.stopped);
+        QCOMPARE(r.items.size(), 3);
+        QCOMPARE(r.items.at(0).path, QStringLiteral("E:\\"));
+        QCOMPARE(r.items.at(0).size, qint64(8 << 20));
+        QCOMPARE(r.items.at(0).totalBytes, qint64(16 << 20));
+        QVERIFY(r.items.at(0).completed);
+        QCOMPARE(r.items.at(0).erasedBytes, qint64(16 << 20));   // what was written over
+        QCOMPARE(r.items.at(1).erasedBytes, qint64(-1));
+        QVERIFY(!r.items.at(1).completed);   // the text says so, the outcome does not
+        QVERIFY(!r.items.at(2).completed);
+        QCOMPARE(r.outcome(), ProcessResult::Outcome::Stopped);
+        FreeSpaceSummary page;
+        page.ShowResults();
+        QCOMPARE(page.form()->label_ProcessCompleted->text(), QStringLiteral("Process Aborted"));
+        m_service->SetLastProcess(LastProcess{});
+    }
+
     // The rows of a files process: every item listed, only the erased ones counted.
     void filesRows()
     {
