@@ -129,6 +129,16 @@ void FreeSpaceSummary::ShowResults(const ProcessResult &result)
         qDebug().noquote() << "FreeSpaceSummary row:" << row->text(1) << "|" << row->text(2) << "|" << row->text(3)
                            << "|" << row->text(4);
     }
+    // The size and status columns at least as wide as their headers and texts (longer
+    // translations), the volume column taking what is left.
+    int used = tree->columnWidth(0);
+    const int least[] = {0, 0, 100, 100, 126};
+    for (int c = 2; c < 5; ++c) {
+        tree->resizeColumnToContents(c);
+        tree->setColumnWidth(c, qMax(tree->columnWidth(c) + 8, least[c]));
+        used += tree->columnWidth(c);
+    }
+    tree->setColumnWidth(1, qMax(120, tree->viewport()->width() - used));
     qDebug().noquote() << "FreeSpaceSummary:" << ui->label_ProcessCompleted->text() << "|" << ui->label_2Process->text();
 }
 
