@@ -52,6 +52,12 @@ int32_t MainWipeThread::ProcessClock() const { return int32_t(m_clock.elapsed())
 
 bool MainWipeThread::StopRequested() const { return service()->m_stopRequested.load(); }
 
+void MainWipeThread::RequestStop()
+{
+    m_stopRequest = true;
+    service()->m_stopRequested = true;
+}
+
 bool MainWipeThread::VerifyChunk(uint8_t driveCode, uint64_t startSector, const uint8_t *buffer, uint64_t length,
                                  platform::File *handle)
 {

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QThread>
+#include <atomic>
 #include <cstdint>
 #include <json/value.h>
 #include <json/writer.h>
@@ -46,6 +47,9 @@ public:
     bool VerifyChunk(uint8_t driveCode, uint64_t startSector, const uint8_t *buffer, uint64_t length,
                      platform::File *handle);
     bool StopRequested() const;
+    // The user's stop (any thread): the service's flag, which the process polls, and this
+    // thread's own. The one value a running process shares.
+    void RequestStop();
     // The finished process as it stands: the items of the list it ran, with their outcomes.
     LastProcess FinishedProcess() const;
 
@@ -54,7 +58,7 @@ public:
 
     ErasureItem *m_currentItem = nullptr;
     WipeBuffers m_buffers;            // the work buffer and verification area of the process
-    bool m_stopRequest = false;       // set by the progress window with the service's flag
+    std::atomic<bool> m_stopRequest{false};   // set by RequestStop, with the service's flag
     int32_t m_emptyRecycleBin = 0;
     uint64_t m_processTotal = 0;      // byte total of the process, set before the start
     CGoogleDriveAPI *m_googleDrive = nullptr;   // owned by the progress window

@@ -38,10 +38,8 @@ UnattendedRun::~UnattendedRun()
 {
     if (m_thread) {
         disconnect(m_thread, nullptr, this, nullptr);
-        if (m_thread->isRunning()) {
-            m_thread->m_stopRequest = true;
-            service()->m_stopRequested = true;
-        }
+        if (m_thread->isRunning())
+            m_thread->RequestStop();
         m_thread->wait();
         delete m_thread;
         m_thread = nullptr;

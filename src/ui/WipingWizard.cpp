@@ -4,6 +4,7 @@
 #include "engine/CloudDriveLabel.h"
 #include "engine/MainWipeThread.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/ProgramFlags.h"
 #include "ui/UiDiagnostics.h"
 #include "ui_WipingWizard.h"
 
@@ -198,8 +199,7 @@ void WipingWizard::on_StopButton_clicked()
     }
     if (answer != MassageBoxDlg::ResultYes || !m_thread)
         return;
-    m_thread->m_stopRequest = true;
-    service()->m_stopRequested = true;
+    m_thread->RequestStop();
 }
 
 void WipingWizard::endThread(bool askToStop)
@@ -209,10 +209,8 @@ void WipingWizard::endThread(bool askToStop)
     disconnect(m_thread, nullptr, this, nullptr);
     // Never terminated: a run that is still going (the window went before the completion) is
     // asked to stop, and waited for.
-    if (askToStop && m_thread->isRunning()) {
-        m_thread->m_stopRequest = true;
-        service()->m_stopRequested = true;
-    }
+    if (askToStop && m_thread->isRunning())
+        m_thread->RequestStop();
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
@@ -256,6 +254,10 @@ void WipingWizard::CompleteWipingProcess()
     else
         outcome = p.stopped ? Shown::Aborted : erased < listed ? Shown::Neither : Shown::Completed;
 
+    // A process run from the pages ends any Scheduler step in progress: the next Erase Now is an
+    // erasure, not the definition of a task.
+    g_schedulerTracesTask = false;
+    g_schedulerTaskEditing = false;
     hide();
     s->m_currentPage = 6;
     emit signalProcessCompleted();

@@ -5,6 +5,7 @@
 #include "ui/WipingWizard.h"
 #include "records/DatabaseManager.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/ProgramFlags.h"
 #include "ui_WipingWizard.h"
 
 #include <QApplication>
@@ -229,8 +230,9 @@ private slots:
         QCOMPARE(WipingWizard::IsGoogleDriveLabel(label), google);
     }
 
-    // The completion: thread ended and deleted, main window told, message by category and
-    // outcome, window closed and deleted.
+    // The completion: thread ended and deleted, a Scheduler step left behind ended (the next
+    // Erase Now is no task definition), main window told, message by category and outcome,
+    // window closed and deleted.
     void completionMessages_data()
     {
         QTest::addColumn<int>("category");
@@ -267,10 +269,14 @@ private slots:
         emptyProcess(category);
         m_s->m_theme = theme;
         m_s->m_currentPage = 0;
+        g_schedulerTaskEditing = g_schedulerTracesTask = true;
+        bool stepEndedWhenTold = false;
         BoxAnswerer answerer;
         QPointer<WipingWizard> w = new WipingWizard;
         w->setAttribute(Qt::WA_DeleteOnClose);
         QSignalSpy told(w.data(), &WipingWizard::signalProcessCompleted);
+        connect(w.data(), &WipingWizard::signalProcessCompleted, this,
+                [&] { stepEndedWhenTold = !g_schedulerTaskEditing && !g_schedulerTracesTask; });
         QPointer<MainWipeThread> thread = w->thread();
         QVERIFY(thread);
         QVERIFY(thread->wait(10000));
@@ -296,6 +302,8 @@ private slots:
         m_s->m_theme = 0;
         QVERIFY(thread.isNull());
         QCOMPARE(told.count(), 1);
+        QVERIFY(stepEndedWhenTold);
+        QVERIFY(!g_schedulerTaskEditing && !g_schedulerTracesTask);
         QCOMPARE(m_s->m_currentPage, 6);
         QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
     }
