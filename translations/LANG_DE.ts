@@ -150,6 +150,29 @@
     </message>
 </context>
 <context>
+    <name>DiskCardWidget</name>
+    <message>
+        <source>Cloud drives cannot be erased here.</source>
+        <translation>Cloud-Laufwerke können hier nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>This drive is locked.</source>
+        <translation>Dieses Laufwerk ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>This drive is not ready.</source>
+        <translation>Dieses Laufwerk ist nicht bereit.</translation>
+    </message>
+    <message>
+        <source>The system volume cannot be erased as a whole.</source>
+        <translation>Das Systemvolume kann nicht als Ganzes gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>No raw access to this volume.</source>
+        <translation>Kein direkter Zugriff auf dieses Volume.</translation>
+    </message>
+</context>
+<context>
     <name>EraseFileFolderDlg</name>
     <message>
         <source>This page is not available yet.</source>
@@ -157,10 +180,69 @@
     </message>
 </context>
 <context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Vorgang abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Löschübersicht</translation>
+    </message>
+    <message>
+        <source>No </source>
+        <translation>Nr. </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Not All Items Erased</source>
+        <translation>Nicht alle Elemente gelöscht</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> entfernt</translation>
+    </message>
+    <message>
+        <source>%1 removed; %2 of %3 items not erased</source>
+        <translation>%1 entfernt; %2 von %3 Elementen nicht gelöscht</translation>
+    </message>
+</context>
+<context>
     <name>EraseSummary</name>
     <message>
         <source>This page is not available yet.</source>
         <translation>Diese Seite ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
@@ -173,15 +255,66 @@
 <context>
     <name>EraseUnusedSpace</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Diese Seite ist noch nicht verfügbar.</translation>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Freien Speicher löschen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Löschen Sie den freien Speicher Ihrer Volumes, um gelöschte Daten endgültig zu entfernen. Vorhandene Daten auf dem Volume bleiben unberührt. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Free of %2</source>
+        <translation>%1 frei von %2</translation>
     </message>
 </context>
 <context>
     <name>EraseVolume</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Diese Seite ist noch nicht verfügbar.</translation>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>Volume löschen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase all data permanently in the selected volume. Backup any important files before performing erasure. The operating system files remain intact even if you select the boot volume for erasure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Löschen Sie alle Daten des ausgewählten Volumes endgültig. Sichern Sie wichtige Dateien vor dem Löschen. Die Dateien des Betriebssystems bleiben erhalten, auch wenn Sie das Startvolume wählen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation>Fortfahren bestätigen</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>Diese Aktion löscht die ausgewählten Daten endgültig.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -227,6 +360,81 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     <message>
         <source>Search Files</source>
         <translation>Dateien suchen</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Vorgang abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Löschübersicht</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Completed.</source>
+        <translation>Vorgang zum Löschen des freien Speichers auf dem ausgewählten Volume abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Aborted.</source>
+        <translation>Vorgang zum Löschen des freien Speichers auf dem ausgewählten Volume abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Failed.</source>
+        <translation>Vorgang zum Löschen des freien Speichers auf dem ausgewählten Volume fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Completed.</source>
+        <translation>Vorgang zum Löschen der Daten auf dem ausgewählten Volume abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Aborted.</source>
+        <translation>Vorgang zum Löschen der Daten auf dem ausgewählten Volume abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Failed.</source>
+        <translation>Vorgang zum Löschen der Daten auf dem ausgewählten Volume fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Freier Speicher</translation>
+    </message>
+    <message>
+        <source>Erased Size</source>
+        <translation>Gelöschte Größe</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>Gesamtspeicher</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Vorgang fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -501,6 +709,26 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Zum Löschen auswählen</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Volume Selected&lt;/span&gt;&lt;br&gt;Select a volume that is to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Kein Volume ausgewählt&lt;/span&gt;&lt;br&gt;Wählen Sie das Volume, das gelöscht werden soll.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Volume Selected&lt;/span&gt;&lt;br&gt;Select a volume to proceed with free space erasure.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Kein Volume ausgewählt&lt;/span&gt;&lt;br&gt;Wählen Sie ein Volume, um seinen freien Speicher zu löschen.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Data on %2 Will Be Lost&lt;/span&gt;&lt;br&gt;Everything on the volume %3 (%4) will be erased beyond recovery, also its file system. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Alle Daten auf %2 gehen verloren&lt;/span&gt;&lt;br&gt;Alles auf dem Volume %3 (%4) wird unwiederbringlich gelöscht, auch sein Dateisystem. Möchten Sie es löschen?</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>Volume löschen</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -680,10 +908,6 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     <message>
         <source>Erasing Failed</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation type="unfinished">Ordner</translation>
     </message>
     <message>
         <source>Algorithm</source>
@@ -1630,7 +1854,7 @@ erased.</source>
     <name>WipingWizard</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Formular</translation>
     </message>
     <message>
         <source>Data Erasure</source>

@@ -150,6 +150,29 @@
     </message>
 </context>
 <context>
+    <name>DiskCardWidget</name>
+    <message>
+        <source>Cloud drives cannot be erased here.</source>
+        <translation>Clouddrives kunnen hier niet worden gewist.</translation>
+    </message>
+    <message>
+        <source>This drive is locked.</source>
+        <translation>Dit station is vergrendeld.</translation>
+    </message>
+    <message>
+        <source>This drive is not ready.</source>
+        <translation>Dit station is niet gereed.</translation>
+    </message>
+    <message>
+        <source>The system volume cannot be erased as a whole.</source>
+        <translation>Het systeemvolume kan niet in zijn geheel worden gewist.</translation>
+    </message>
+    <message>
+        <source>No raw access to this volume.</source>
+        <translation>Geen directe toegang tot dit volume.</translation>
+    </message>
+</context>
+<context>
     <name>EraseFileFolderDlg</name>
     <message>
         <source>This page is not available yet.</source>
@@ -157,10 +180,69 @@
     </message>
 </context>
 <context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Proces voltooid</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Overzicht van het wissen</translation>
+    </message>
+    <message>
+        <source>No </source>
+        <translation>Nr. </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Totale grootte</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Proces afgebroken</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Proces mislukt</translation>
+    </message>
+    <message>
+        <source>Not All Items Erased</source>
+        <translation>Niet alle items gewist</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> verwijderd</translation>
+    </message>
+    <message>
+        <source>%1 removed; %2 of %3 items not erased</source>
+        <translation>%1 verwijderd; %2 van %3 items niet gewist</translation>
+    </message>
+</context>
+<context>
     <name>EraseSummary</name>
     <message>
         <source>This page is not available yet.</source>
         <translation>Deze pagina is nog niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
     </message>
 </context>
 <context>
@@ -173,15 +255,66 @@
 <context>
     <name>EraseUnusedSpace</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Deze pagina is nog niet beschikbaar.</translation>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Vrije ruimte wissen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wis de vrije ruimte van uw volumes om verwijderde gegevens definitief te verwijderen. Bestaande gegevens op het volume blijven onaangetast. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Free of %2</source>
+        <translation>%1 vrij van %2</translation>
     </message>
 </context>
 <context>
     <name>EraseVolume</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Deze pagina is nog niet beschikbaar.</translation>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>Volume wissen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase all data permanently in the selected volume. Backup any important files before performing erasure. The operating system files remain intact even if you select the boot volume for erasure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wis alle gegevens op het geselecteerde volume definitief. Maak een back-up van belangrijke bestanden voordat u wist. De bestanden van het besturingssysteem blijven behouden, ook als u het opstartvolume kiest.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation>Bevestigen om door te gaan</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>Wissen bevestigen</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>Deze actie wist de geselecteerde gegevens definitief.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>Weet u zeker dat u wilt doorgaan?</translation>
     </message>
 </context>
 <context>
@@ -227,6 +360,81 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     <message>
         <source>Search Files</source>
         <translation>Bestanden zoeken</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Proces voltooid</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Overzicht van het wissen</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Completed.</source>
+        <translation>Proces voor het wissen van de vrije ruimte van het geselecteerde volume voltooid.</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Aborted.</source>
+        <translation>Proces voor het wissen van de vrije ruimte van het geselecteerde volume afgebroken.</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Failed.</source>
+        <translation>Proces voor het wissen van de vrije ruimte van het geselecteerde volume mislukt.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Completed.</source>
+        <translation>Proces voor het wissen van de gegevens van het geselecteerde volume voltooid.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Aborted.</source>
+        <translation>Proces voor het wissen van de gegevens van het geselecteerde volume afgebroken.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Failed.</source>
+        <translation>Proces voor het wissen van de gegevens van het geselecteerde volume mislukt.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Vrije ruimte</translation>
+    </message>
+    <message>
+        <source>Erased Size</source>
+        <translation>Gewiste grootte</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>Totale ruimte</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Totale grootte</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Proces afgebroken</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Proces mislukt</translation>
     </message>
 </context>
 <context>
@@ -501,6 +709,26 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
         <source>Back</source>
         <translation>Terug</translation>
     </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Selecteren om te wissen</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Volume Selected&lt;/span&gt;&lt;br&gt;Select a volume that is to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Geen volume geselecteerd&lt;/span&gt;&lt;br&gt;Selecteer het volume dat gewist moet worden.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Volume Selected&lt;/span&gt;&lt;br&gt;Select a volume to proceed with free space erasure.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Geen volume geselecteerd&lt;/span&gt;&lt;br&gt;Selecteer een volume om de vrije ruimte te wissen.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Data on %2 Will Be Lost&lt;/span&gt;&lt;br&gt;Everything on the volume %3 (%4) will be erased beyond recovery, also its file system. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Alle gegevens op %2 gaan verloren&lt;/span&gt;&lt;br&gt;Alles op het volume %3 (%4) wordt onherstelbaar gewist, ook het bestandssysteem. Wilt u het wissen?</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>Volume wissen</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -680,10 +908,6 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     <message>
         <source>Erasing Failed</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation type="unfinished">Map</translation>
     </message>
     <message>
         <source>Algorithm</source>
@@ -1630,7 +1854,7 @@ erased.</source>
     <name>WipingWizard</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Formulier</translation>
     </message>
     <message>
         <source>Data Erasure</source>

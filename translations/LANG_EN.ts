@@ -150,6 +150,29 @@
     </message>
 </context>
 <context>
+    <name>DiskCardWidget</name>
+    <message>
+        <source>Cloud drives cannot be erased here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This drive is locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This drive is not ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system volume cannot be erased as a whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No raw access to this volume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EraseFileFolderDlg</name>
     <message>
         <source>This page is not available yet.</source>
@@ -157,9 +180,68 @@
     </message>
 </context>
 <context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not All Items Erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 removed; %2 of %3 items not erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EraseSummary</name>
     <message>
         <source>This page is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -173,14 +255,65 @@
 <context>
     <name>EraseUnusedSpace</name>
     <message>
-        <source>This page is not available yet.</source>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Free of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>EraseVolume</name>
     <message>
-        <source>This page is not available yet.</source>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase all data permanently in the selected volume. Backup any important files before performing erasure. The operating system files remain intact even if you select the boot volume for erasure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -225,6 +358,81 @@ This is an invalid selection and can&apos;t be erased.</source>
     </message>
     <message>
         <source>Search Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Aborted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Aborted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -500,6 +708,26 @@ This is an invalid selection and can&apos;t be erased.</source>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Volume Selected&lt;/span&gt;&lt;br&gt;Select a volume that is to be erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Volume Selected&lt;/span&gt;&lt;br&gt;Select a volume to proceed with free space erasure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Data on %2 Will Be Lost&lt;/span&gt;&lt;br&gt;Everything on the volume %3 (%4) will be erased beyond recovery, also its file system. Do you want to erase it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -678,10 +906,6 @@ This is an invalid selection and can&apos;t be erased.</source>
     </message>
     <message>
         <source>Erasing Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

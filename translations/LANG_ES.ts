@@ -150,6 +150,29 @@
     </message>
 </context>
 <context>
+    <name>DiskCardWidget</name>
+    <message>
+        <source>Cloud drives cannot be erased here.</source>
+        <translation>Las unidades en la nube no se pueden borrar aquí.</translation>
+    </message>
+    <message>
+        <source>This drive is locked.</source>
+        <translation>Esta unidad está bloqueada.</translation>
+    </message>
+    <message>
+        <source>This drive is not ready.</source>
+        <translation>Esta unidad no está lista.</translation>
+    </message>
+    <message>
+        <source>The system volume cannot be erased as a whole.</source>
+        <translation>El volumen del sistema no se puede borrar por completo.</translation>
+    </message>
+    <message>
+        <source>No raw access to this volume.</source>
+        <translation>Sin acceso directo a este volumen.</translation>
+    </message>
+</context>
+<context>
     <name>EraseFileFolderDlg</name>
     <message>
         <source>This page is not available yet.</source>
@@ -157,10 +180,69 @@
     </message>
 </context>
 <context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Proceso completado</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Resumen del borrado</translation>
+    </message>
+    <message>
+        <source>No </source>
+        <translation>N.º </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Tamaño total</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Proceso cancelado</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Error en el proceso</translation>
+    </message>
+    <message>
+        <source>Not All Items Erased</source>
+        <translation>No se borraron todos los elementos</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> eliminados</translation>
+    </message>
+    <message>
+        <source>%1 removed; %2 of %3 items not erased</source>
+        <translation>%1 eliminados; %2 de %3 elementos sin borrar</translation>
+    </message>
+</context>
+<context>
     <name>EraseSummary</name>
     <message>
         <source>This page is not available yet.</source>
         <translation>Esta página aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
@@ -173,15 +255,66 @@
 <context>
     <name>EraseUnusedSpace</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Esta página aún no está disponible.</translation>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Borrar espacio libre</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Borre el espacio libre de sus volúmenes para eliminar definitivamente los datos borrados. Los datos existentes en el volumen no se ven afectados. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Free of %2</source>
+        <translation>%1 libres de %2</translation>
     </message>
 </context>
 <context>
     <name>EraseVolume</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Esta página aún no está disponible.</translation>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>Borrar volumen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase all data permanently in the selected volume. Backup any important files before performing erasure. The operating system files remain intact even if you select the boot volume for erasure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Borre definitivamente todos los datos del volumen seleccionado. Haga una copia de los archivos importantes antes del borrado. Los archivos del sistema operativo se conservan aunque elija el volumen de arranque.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation>Confirmar para continuar</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>Confirmar el borrado</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>Esta acción borrará definitivamente los datos seleccionados.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>¿Seguro que desea continuar?</translation>
     </message>
 </context>
 <context>
@@ -227,6 +360,81 @@ Esta selección no es válida y no se puede borrar.</translation>
     <message>
         <source>Search Files</source>
         <translation>Buscar archivos</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Proceso completado</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Resumen del borrado</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Completed.</source>
+        <translation>Proceso de borrado del espacio libre del volumen seleccionado completado.</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Aborted.</source>
+        <translation>Proceso de borrado del espacio libre del volumen seleccionado cancelado.</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Failed.</source>
+        <translation>Proceso de borrado del espacio libre del volumen seleccionado fallido.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Completed.</source>
+        <translation>Proceso de borrado de los datos del volumen seleccionado completado.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Aborted.</source>
+        <translation>Proceso de borrado de los datos del volumen seleccionado cancelado.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Failed.</source>
+        <translation>Proceso de borrado de los datos del volumen seleccionado fallido.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Espacio libre</translation>
+    </message>
+    <message>
+        <source>Erased Size</source>
+        <translation>Tamaño borrado</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>Espacio total</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Tamaño total</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Proceso cancelado</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Error en el proceso</translation>
     </message>
 </context>
 <context>
@@ -501,6 +709,26 @@ Esta selección no es válida y no se puede borrar.</translation>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Seleccionar para borrar</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Volume Selected&lt;/span&gt;&lt;br&gt;Select a volume that is to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Ningún volumen seleccionado&lt;/span&gt;&lt;br&gt;Seleccione el volumen que desea borrar.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Volume Selected&lt;/span&gt;&lt;br&gt;Select a volume to proceed with free space erasure.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Ningún volumen seleccionado&lt;/span&gt;&lt;br&gt;Seleccione un volumen para borrar su espacio libre.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Data on %2 Will Be Lost&lt;/span&gt;&lt;br&gt;Everything on the volume %3 (%4) will be erased beyond recovery, also its file system. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Se perderán todos los datos de %2&lt;/span&gt;&lt;br&gt;Todo el contenido del volumen %3 (%4) se borrará sin posibilidad de recuperación, también su sistema de archivos. ¿Desea borrarlo?</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>Borrar volumen</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -680,10 +908,6 @@ Esta selección no es válida y no se puede borrar.</translation>
     <message>
         <source>Erasing Failed</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation type="unfinished">Carpeta</translation>
     </message>
     <message>
         <source>Algorithm</source>
@@ -1630,7 +1854,7 @@ erased.</source>
     <name>WipingWizard</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Formulario</translation>
     </message>
     <message>
         <source>Data Erasure</source>

@@ -150,6 +150,29 @@
     </message>
 </context>
 <context>
+    <name>DiskCardWidget</name>
+    <message>
+        <source>Cloud drives cannot be erased here.</source>
+        <translation>Les lecteurs cloud ne peuvent pas être effacés ici.</translation>
+    </message>
+    <message>
+        <source>This drive is locked.</source>
+        <translation>Ce lecteur est verrouillé.</translation>
+    </message>
+    <message>
+        <source>This drive is not ready.</source>
+        <translation>Ce lecteur n&apos;est pas prêt.</translation>
+    </message>
+    <message>
+        <source>The system volume cannot be erased as a whole.</source>
+        <translation>Le volume système ne peut pas être effacé entièrement.</translation>
+    </message>
+    <message>
+        <source>No raw access to this volume.</source>
+        <translation>Aucun accès direct à ce volume.</translation>
+    </message>
+</context>
+<context>
     <name>EraseFileFolderDlg</name>
     <message>
         <source>This page is not available yet.</source>
@@ -157,10 +180,69 @@
     </message>
 </context>
 <context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Processus terminé</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Résumé de l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>No </source>
+        <translation>N° </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Taille totale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processus interrompu</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Échec du processus</translation>
+    </message>
+    <message>
+        <source>Not All Items Erased</source>
+        <translation>Tous les éléments ne sont pas effacés</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> supprimés</translation>
+    </message>
+    <message>
+        <source>%1 removed; %2 of %3 items not erased</source>
+        <translation>%1 supprimés ; %2 éléments sur %3 non effacés</translation>
+    </message>
+</context>
+<context>
     <name>EraseSummary</name>
     <message>
         <source>This page is not available yet.</source>
         <translation>Cette page n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
@@ -173,15 +255,66 @@
 <context>
     <name>EraseUnusedSpace</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Cette page n&apos;est pas encore disponible.</translation>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Effacer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Effacez l&apos;espace libre de vos volumes pour supprimer définitivement les données effacées. Les données présentes sur le volume ne sont pas touchées. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Free of %2</source>
+        <translation>%1 libres sur %2</translation>
     </message>
 </context>
 <context>
     <name>EraseVolume</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Cette page n&apos;est pas encore disponible.</translation>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>Effacer le volume</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase all data permanently in the selected volume. Backup any important files before performing erasure. The operating system files remain intact even if you select the boot volume for erasure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Effacez définitivement toutes les données du volume sélectionné. Sauvegardez vos fichiers importants avant l&apos;effacement. Les fichiers du système d&apos;exploitation restent intacts même si vous choisissez le volume de démarrage.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation>Confirmer pour continuer</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>Confirmer l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>Cette action efface définitivement les données sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>Voulez-vous vraiment continuer ?</translation>
     </message>
 </context>
 <context>
@@ -227,6 +360,81 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     <message>
         <source>Search Files</source>
         <translation>Rechercher des fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Processus terminé</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Résumé de l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Completed.</source>
+        <translation>Processus d&apos;effacement de l&apos;espace libre du volume sélectionné terminé.</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Aborted.</source>
+        <translation>Processus d&apos;effacement de l&apos;espace libre du volume sélectionné interrompu.</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Failed.</source>
+        <translation>Processus d&apos;effacement de l&apos;espace libre du volume sélectionné échoué.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Completed.</source>
+        <translation>Processus d&apos;effacement des données du volume sélectionné terminé.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Aborted.</source>
+        <translation>Processus d&apos;effacement des données du volume sélectionné interrompu.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Failed.</source>
+        <translation>Processus d&apos;effacement des données du volume sélectionné échoué.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Espace libre</translation>
+    </message>
+    <message>
+        <source>Erased Size</source>
+        <translation>Taille effacée</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>Espace total</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Taille totale</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processus interrompu</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Échec du processus</translation>
     </message>
 </context>
 <context>
@@ -501,6 +709,26 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
         <source>Back</source>
         <translation>Retour</translation>
     </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Sélection à effacer</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Volume Selected&lt;/span&gt;&lt;br&gt;Select a volume that is to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Aucun volume sélectionné&lt;/span&gt;&lt;br&gt;Sélectionnez le volume à effacer.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Volume Selected&lt;/span&gt;&lt;br&gt;Select a volume to proceed with free space erasure.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Aucun volume sélectionné&lt;/span&gt;&lt;br&gt;Sélectionnez un volume pour effacer son espace libre.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Data on %2 Will Be Lost&lt;/span&gt;&lt;br&gt;Everything on the volume %3 (%4) will be erased beyond recovery, also its file system. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Toutes les données de %2 seront perdues&lt;/span&gt;&lt;br&gt;Tout le contenu du volume %3 (%4) sera effacé sans retour possible, y compris son système de fichiers. Voulez-vous l&apos;effacer ?</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>Effacer le volume</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -680,10 +908,6 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     <message>
         <source>Erasing Failed</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation type="unfinished">Dossier</translation>
     </message>
     <message>
         <source>Algorithm</source>
@@ -1630,7 +1854,7 @@ erased.</source>
     <name>WipingWizard</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Formulaire</translation>
     </message>
     <message>
         <source>Data Erasure</source>

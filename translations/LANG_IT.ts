@@ -150,6 +150,29 @@
     </message>
 </context>
 <context>
+    <name>DiskCardWidget</name>
+    <message>
+        <source>Cloud drives cannot be erased here.</source>
+        <translation>Le unità cloud non possono essere cancellate qui.</translation>
+    </message>
+    <message>
+        <source>This drive is locked.</source>
+        <translation>Questa unità è bloccata.</translation>
+    </message>
+    <message>
+        <source>This drive is not ready.</source>
+        <translation>Questa unità non è pronta.</translation>
+    </message>
+    <message>
+        <source>The system volume cannot be erased as a whole.</source>
+        <translation>Il volume di sistema non può essere cancellato per intero.</translation>
+    </message>
+    <message>
+        <source>No raw access to this volume.</source>
+        <translation>Nessun accesso diretto a questo volume.</translation>
+    </message>
+</context>
+<context>
     <name>EraseFileFolderDlg</name>
     <message>
         <source>This page is not available yet.</source>
@@ -157,10 +180,69 @@
     </message>
 </context>
 <context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Processo completato</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Riepilogo della cancellazione</translation>
+    </message>
+    <message>
+        <source>No </source>
+        <translation>N. </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Dimensione totale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processo interrotto</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Processo non riuscito</translation>
+    </message>
+    <message>
+        <source>Not All Items Erased</source>
+        <translation>Non tutti gli elementi sono stati cancellati</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> rimossi</translation>
+    </message>
+    <message>
+        <source>%1 removed; %2 of %3 items not erased</source>
+        <translation>%1 rimossi; %2 di %3 elementi non cancellati</translation>
+    </message>
+</context>
+<context>
     <name>EraseSummary</name>
     <message>
         <source>This page is not available yet.</source>
         <translation>Questa pagina non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
@@ -173,15 +255,66 @@
 <context>
     <name>EraseUnusedSpace</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Questa pagina non è ancora disponibile.</translation>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Cancella spazio libero</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancella lo spazio libero dei volumi per rimuovere definitivamente i dati eliminati. I dati presenti sul volume non vengono toccati. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Free of %2</source>
+        <translation>%1 liberi su %2</translation>
     </message>
 </context>
 <context>
     <name>EraseVolume</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Questa pagina non è ancora disponibile.</translation>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>Cancella volume</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase all data permanently in the selected volume. Backup any important files before performing erasure. The operating system files remain intact even if you select the boot volume for erasure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancella definitivamente tutti i dati del volume selezionato. Esegui il backup dei file importanti prima della cancellazione. I file del sistema operativo restano intatti anche se scegli il volume di avvio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation>Conferma per procedere</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Procedi</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>Conferma la cancellazione</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>Questa azione cancellerà definitivamente i dati selezionati.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>Vuoi davvero procedere?</translation>
     </message>
 </context>
 <context>
@@ -227,6 +360,81 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     <message>
         <source>Search Files</source>
         <translation>Cerca file</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Processo completato</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Riepilogo della cancellazione</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Completed.</source>
+        <translation>Processo di cancellazione dello spazio libero del volume selezionato completato.</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Aborted.</source>
+        <translation>Processo di cancellazione dello spazio libero del volume selezionato interrotto.</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Failed.</source>
+        <translation>Processo di cancellazione dello spazio libero del volume selezionato non riuscito.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Completed.</source>
+        <translation>Processo di cancellazione dei dati del volume selezionato completato.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Aborted.</source>
+        <translation>Processo di cancellazione dei dati del volume selezionato interrotto.</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Failed.</source>
+        <translation>Processo di cancellazione dei dati del volume selezionato non riuscito.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Spazio libero</translation>
+    </message>
+    <message>
+        <source>Erased Size</source>
+        <translation>Dimensione cancellata</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>Spazio totale</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Dimensione totale</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processo interrotto</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Processo non riuscito</translation>
     </message>
 </context>
 <context>
@@ -501,6 +709,26 @@ Questa selezione non è valida e non può essere cancellata.</translation>
         <source>Back</source>
         <translation>Indietro</translation>
     </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Seleziona da cancellare</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Volume Selected&lt;/span&gt;&lt;br&gt;Select a volume that is to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Nessun volume selezionato&lt;/span&gt;&lt;br&gt;Seleziona il volume da cancellare.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Volume Selected&lt;/span&gt;&lt;br&gt;Select a volume to proceed with free space erasure.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Nessun volume selezionato&lt;/span&gt;&lt;br&gt;Seleziona un volume per cancellarne lo spazio libero.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Data on %2 Will Be Lost&lt;/span&gt;&lt;br&gt;Everything on the volume %3 (%4) will be erased beyond recovery, also its file system. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Tutti i dati di %2 andranno persi&lt;/span&gt;&lt;br&gt;Tutto il contenuto del volume %3 (%4) verrà cancellato in modo irrecuperabile, anche il suo file system. Vuoi cancellarlo?</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>Cancella volume</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -680,10 +908,6 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     <message>
         <source>Erasing Failed</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation type="unfinished">Cartella</translation>
     </message>
     <message>
         <source>Algorithm</source>
@@ -1630,7 +1854,7 @@ erased.</source>
     <name>WipingWizard</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Modulo</translation>
     </message>
     <message>
         <source>Data Erasure</source>

@@ -150,6 +150,29 @@
     </message>
 </context>
 <context>
+    <name>DiskCardWidget</name>
+    <message>
+        <source>Cloud drives cannot be erased here.</source>
+        <translation>クラウド ドライブはここでは消去できません。</translation>
+    </message>
+    <message>
+        <source>This drive is locked.</source>
+        <translation>このドライブはロックされています。</translation>
+    </message>
+    <message>
+        <source>This drive is not ready.</source>
+        <translation>このドライブは準備ができていません。</translation>
+    </message>
+    <message>
+        <source>The system volume cannot be erased as a whole.</source>
+        <translation>システム ボリュームは全体を消去できません。</translation>
+    </message>
+    <message>
+        <source>No raw access to this volume.</source>
+        <translation>このボリュームに直接アクセスできません。</translation>
+    </message>
+</context>
+<context>
     <name>EraseFileFolderDlg</name>
     <message>
         <source>This page is not available yet.</source>
@@ -157,10 +180,69 @@
     </message>
 </context>
 <context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>処理が完了しました</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>消去の概要</translation>
+    </message>
+    <message>
+        <source>No </source>
+        <translation>番号 </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>合計サイズ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>処理が中止されました</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>処理に失敗しました</translation>
+    </message>
+    <message>
+        <source>Not All Items Erased</source>
+        <translation>一部の項目は消去されていません</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> 削除済み</translation>
+    </message>
+    <message>
+        <source>%1 removed; %2 of %3 items not erased</source>
+        <translation>%1 削除済み、%3 項目中 %2 項目は消去されていません</translation>
+    </message>
+</context>
+<context>
     <name>EraseSummary</name>
     <message>
         <source>This page is not available yet.</source>
         <translation>このページはまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
     </message>
 </context>
 <context>
@@ -173,15 +255,66 @@
 <context>
     <name>EraseUnusedSpace</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>このページはまだ利用できません。</translation>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>空き領域の消去</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ボリュームの空き領域を消去して、削除したデータを完全に取り除きます。ボリューム上の既存のデータには影響しません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Free of %2</source>
+        <translation>%2 中 %1 空き</translation>
     </message>
 </context>
 <context>
     <name>EraseVolume</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>このページはまだ利用できません。</translation>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>ボリュームの消去</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase all data permanently in the selected volume. Backup any important files before performing erasure. The operating system files remain intact even if you select the boot volume for erasure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;選択したボリュームのすべてのデータを完全に消去します。消去の前に重要なファイルをバックアップしてください。起動ボリュームを選択しても、オペレーティング システムのファイルはそのまま残ります。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation>続行の確認</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>消去の確認</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>この操作により、選択したデータが完全に消去されます。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>続行してもよろしいですか?</translation>
     </message>
 </context>
 <context>
@@ -227,6 +360,81 @@ This is an invalid selection and can&apos;t be erased.</source>
     <message>
         <source>Search Files</source>
         <translation>ファイルの検索</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>処理が完了しました</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>消去の概要</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Completed.</source>
+        <translation>選択したボリュームの空き領域を消去する処理が完了しました。</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Aborted.</source>
+        <translation>選択したボリュームの空き領域を消去する処理が中止されました。</translation>
+    </message>
+    <message>
+        <source>Process to erase free space in the selected volume Failed.</source>
+        <translation>選択したボリュームの空き領域を消去する処理が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Completed.</source>
+        <translation>選択したボリュームのデータを消去する処理が完了しました。</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Aborted.</source>
+        <translation>選択したボリュームのデータを消去する処理が中止されました。</translation>
+    </message>
+    <message>
+        <source>Process to erase data from  the selected volume Failed.</source>
+        <translation>選択したボリュームのデータを消去する処理が失敗しました。</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>ボリューム</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>空き領域</translation>
+    </message>
+    <message>
+        <source>Erased Size</source>
+        <translation>消去したサイズ</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>総容量</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>合計サイズ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>処理が中止されました</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>処理に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -501,6 +709,26 @@ This is an invalid selection and can&apos;t be erased.</source>
         <source>Back</source>
         <translation>戻る</translation>
     </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>消去する対象の選択</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Volume Selected&lt;/span&gt;&lt;br&gt;Select a volume that is to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;ボリュームが選択されていません&lt;/span&gt;&lt;br&gt;消去するボリュームを選択してください。</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Volume Selected&lt;/span&gt;&lt;br&gt;Select a volume to proceed with free space erasure.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;ボリュームが選択されていません&lt;/span&gt;&lt;br&gt;空き領域を消去するボリュームを選択してください。</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Data on %2 Will Be Lost&lt;/span&gt;&lt;br&gt;Everything on the volume %3 (%4) will be erased beyond recovery, also its file system. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;%2 のすべてのデータが失われます&lt;/span&gt;&lt;br&gt;ボリューム %3 (%4) 上のすべてのデータがファイル システムも含めて復元できないように消去されます。消去しますか?</translation>
+    </message>
+    <message>
+        <source>Erase Volume</source>
+        <translation>ボリュームの消去</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -680,10 +908,6 @@ This is an invalid selection and can&apos;t be erased.</source>
     <message>
         <source>Erasing Failed</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation type="unfinished">フォルダー</translation>
     </message>
     <message>
         <source>Algorithm</source>
@@ -1630,7 +1854,7 @@ erased.</source>
     <name>WipingWizard</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">フォーム</translation>
     </message>
     <message>
         <source>Data Erasure</source>

@@ -5,6 +5,23 @@
 #include <cstdint>
 #include <optional>
 
+// Erase type of a page and of the process it starts (the service's m_eraseCategory).
+enum EraseCategory : int32_t {
+    CategoryTraces = 0,
+    CategoryFreeSpace = 1,
+    CategoryFilesFolders = 2,
+    CategoryVolume = 3,
+    CategoryScheduler = 4,
+    CategoryReports = 5,
+    CategoryWholeDisk = 6,      // a whole physical disk; no page starts it
+};
+
+// The processes of one volume: its free space, or the whole volume.
+constexpr bool isVolumeCategory(int category) { return category == CategoryFreeSpace || category == CategoryVolume; }
+
+// What became of one item of a process.
+enum class ItemOutcome : int8_t { NotReached, Completed, Aborted, Ignored, Failed };
+
 // Root key of a registry item whose path does not begin with a user SID; empty for every
 // other item (paths that begin with "S-1-" are opened under HKEY_USERS).
 using ErasureRootKey = std::optional<platform::Hive>;
@@ -43,5 +60,11 @@ struct ErasureItem {
     // A listed path that was not taken (too long, relative, protected...): why. Such an item is
     // never erased; it is recorded as not erased with this reason. Empty for every other item.
     QString m_refusal;
+    // What the process did with the item, set with m_status; NotReached before and for items a
+    // stop left untouched.
+    ItemOutcome m_outcome = ItemOutcome::NotReached;
+    // Free-space and volume items: the bytes the process wrote over (filler files, or the volume's
+    // sectors), set with the outcome; -1 for every other item and before.
+    int64_t m_erasedBytes = -1;
     ErasureItem *m_next = nullptr;
 };

@@ -238,7 +238,14 @@ void clear(ListState &list)
     list.tail = nullptr;
     list.listed.clear();
     list.totalItemBytes = 0;
-    list.erasedBytes = 0;
+}
+
+QList<FinishedItem> finishedItems(const ErasureItem *head)
+{
+    QList<FinishedItem> items;
+    for (const ErasureItem *i = head; i; i = i->m_next)
+        items.append({i->m_path, i->m_size, i->m_runningTotal, i->m_kind, i->m_status, i->m_outcome, i->m_erasedBytes});
+    return items;
 }
 
 } // namespace erasurelist
@@ -247,7 +254,7 @@ namespace {
 erasurelist::ListState listOf(KestrovaFileEraser *s)
 {
     return {s->m_eraseListHead, s->m_eraseListTail, s->m_selectedPaths, s->m_listedPaths, s->m_totalItemBytes,
-            s->m_erasedBytes, s->m_eraseOrigin, s->m_algorithmIndex, s->m_verificationMode};
+            s->m_eraseOrigin, s->m_algorithmIndex, s->m_verificationMode};
 }
 } // namespace
 
@@ -308,6 +315,62 @@ bool KestrovaFileEraser::ClearErasureList()
     erasurelist::ListState list = listOf(this);
     erasurelist::clear(list);
     return true;
+}
+
+void KestrovaFileEraser::SetLastProcess(const LastProcess &process)
+{
+    m_lastProcess = process;
+    if (!process.started)
+        return;
+    // A process whose cloud reporting failed leaves the program not reporting to the cloud.
+    m_cloudConnected = process.cloudConnected ? 1 : 0;
+    if (!process.processNumber.isEmpty())
+        m_nextProcessNumber = process.processNumber;
+}
+
+// ---- the last finished process ----
+
+int LastProcess::erasedCount() const
+{
+    int n = 0;
+    for (const FinishedItem &i : items)
+        n += i.outcome == ItemOutcome::Completed;
+    return n;
+}
+
+int LastProcess::failedCount() const
+{
+    int n = 0;
+    for (const FinishedItem &i : items)
+        n += i.outcome != ItemOutcome::Completed && i.outcome != ItemOutcome::NotReached;
+    return n;
+}
+
+int LastProcess::notErasedCount() const { return int(items.size()) - erasedCount(); }
+
+LastProcess::Outcome LastProcess::outcome() const
+{
+    if (category < 0)
+        return Outcome::None;
+    if (stopped)
+        return Outcome::Stopped;
+    return notErasedCount() == 0 ? Outcome::Completed : Outcome::NotAllErased;
+}
+
+bool LastProcess::freeSpaceAborted() const
+{
+    for (const FinishedItem &i : items)
+        if (i.outcome == ItemOutcome::Aborted)
+            return true;
+    return false;
+}
+
+bool LastProcess::volumeEraseCompleted() const
+{
+    for (const FinishedItem &i : items)
+        if (i.outcome == ItemOutcome::Completed)
+            return true;
+    return false;
 }
 
 void KestrovaFileEraser::ClearSelectionLists()

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ErasureItemList.h"
 #include "app/RegistryFunction.h"
 #include "app/ErasureItem.h"
 #include "app/DriveRecord.h"
@@ -239,6 +240,8 @@ public:
     // A process-log line when the exclusion list exists but cannot be read.
     void LogUnreadableExclusionList();
 
+    // The list of the next (or the last) process. It stays until the next list is built, which
+    // frees it; the tail is only the append point.
     ErasureItem *m_eraseListHead = nullptr;
     ErasureItem *m_eraseListTail = nullptr;
     QStringList m_selectedPaths;      // every path added to the list, in order
@@ -246,7 +249,6 @@ public:
     QStringList m_selectedVolumes;
     QStringList m_selectedTraces;
     int64_t m_totalItemBytes = 0;     // sum of the sizes of the file items of the current list
-    int64_t m_erasedBytes = 0;        // bytes overwritten so far in the current process
     // Erase type of the current page or process: 0 traces, 1 free space, 2 files and folders,
     // 3 volume, 4 scheduler, 5 reports.
     int32_t m_eraseCategory = 0;
@@ -258,28 +260,18 @@ public:
 
     // ---- erasure engine state ----
     // Stop request of the running process: set by the progress window (GUI thread), polled by
-    // the erasure thread; cleared when a process is created and by the result pages.
+    // the erasure thread; cleared when a process is created and by the result pages. The one
+    // value shared with a running process; everything else of it is the thread's own until it
+    // hands over the finished process.
     std::atomic<bool> m_stopRequested{false};
-    bool m_currentItemIgnored = false;    // the current item was excluded by the exclusion list
-    int32_t m_cloudConnected = 0;         // 1 while the running process reports to the cloud
-    QString m_processId;                  // "Local" + number, or the cloud's id
+    int32_t m_cloudConnected = 0;         // 1 while the user is signed in to the cloud reporting
     QString m_nextProcessNumber;          // the last "Local" number handed out
-    QString m_processStartTime;           // "MMMM dd, yyyy  HH:mm:ss"
-    QString m_processEndTime;
-    QString m_itemStartTime;              // GetTimestampText of the current item's start
-    QString m_itemEndTime;
-    int32_t m_succeededCount = 0;
-    int32_t m_failedCount = 0;
-    int32_t m_totalCount = 0;
-    int64_t m_currentFileBytes = 0;       // bytes overwritten in the file erased last
-    QString m_totalSectorsText;           // volume items: sectors of the volume
-    QString m_erasedSectorsText;          // volume items: sectors overwritten
-    QString m_volumeFileSystem;           // file system of the volume being erased
-    bool m_lastProcessCompleted = false;  // the last process ran to its end (not stopped)
-    // Report digest (MD5 of the report fields, not a proof of origin) and the Base64 form of
-    // those fields, of the last finished process.
-    QString m_digitalSignature;
-    QString m_digitalSignatureBase64;
+    // Volume pages: the label of the chosen volume (cloud drives are told by it), set by Erase Now.
+    QString m_selectedVolumeLabel;
+    // The last finished process (GUI thread; set when its thread hands it over): its items with
+    // their results, its outcome and category. The result pages read it.
+    LastProcess m_lastProcess;
+    void SetLastProcess(const LastProcess &process);
     // Volume pages: size of the chosen volume and the bytes its process erases.
     int64_t m_volumeTotalBytes = 0;
     int64_t m_volumeEraseBytes = 0;

@@ -1,5 +1,7 @@
 #include "engine/DiskIO.h"
 
+#include "app/ErasureItem.h"
+
 #include "engine/WipeGeometry.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
@@ -167,7 +169,7 @@ bool DiskIO::OnReadDisk(uint64_t sector, uint8_t *buffer, uint64_t byteCount, pl
     try {
         // The "OnReadDisk" line is at once replaced by the line of the routine below, which
         // always writes one; only that last line is observable, so it is not written here.
-        if (m_eraseCategory == kWholeDiskCategory)
+        if (m_eraseCategory == CategoryWholeDisk)
             return ReadPhysicalDisk(driveCode, sector, buffer, byteCount, handle, write, producer);
         return ReadLogicalDisk(sector, buffer, byteCount, handle, write, producer);
     } catch (const std::exception &) {
@@ -178,7 +180,7 @@ bool DiskIO::OnReadDisk(uint64_t sector, uint8_t *buffer, uint64_t byteCount, pl
 
 bool DiskIO::ReadBackSectors(uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle)
 {
-    if (m_eraseCategory == kWholeDiskCategory)
+    if (m_eraseCategory == CategoryWholeDisk)
         return ReadPhysicalDisk(0, sector, buffer, byteCount, handle, false);
     return ReadLogicalDisk(sector, buffer, byteCount, handle, false);
 }

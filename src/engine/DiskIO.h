@@ -34,7 +34,7 @@ public:
 // the start of what the handle opened. A null handle means "open the drive by its code".
 class DiskIO {
 public:
-    explicit DiskIO(int eraseCategory = 2) : m_eraseCategory(eraseCategory) {}
+    explicit DiskIO(int eraseCategory = 2) : m_eraseCategory(eraseCategory) {}   // an EraseCategory
 
     int eraseCategory() const { return m_eraseCategory; }
     void setEraseCategory(int category) { m_eraseCategory = category; }
@@ -58,7 +58,7 @@ public:
                          Producer *producer = nullptr);
     bool ReadPhysicalDisk(uint8_t driveCode, uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle,
                           bool write, Producer *producer = nullptr);
-    // Pass writes: routed to ReadPhysicalDisk for the whole-disk category 6, else ReadLogicalDisk.
+    // Pass writes: routed to ReadPhysicalDisk for CategoryWholeDisk, else ReadLogicalDisk.
     bool OnReadDisk(uint64_t sector, uint8_t *buffer, uint64_t byteCount, platform::File *handle, bool write,
                     uint8_t driveCode, Producer *producer = nullptr);
     // Read-back of a region into `buffer`.
@@ -68,7 +68,6 @@ public:
     bool FlushHandle(platform::File *handle);
     bool DropCachedSectors(platform::File *handle, uint64_t sector, uint64_t byteCount);
 
-    static constexpr int kWholeDiskCategory = 6;
     static constexpr int kAttemptLimit = 1;
 
 private:

@@ -1,9 +1,9 @@
-#include "engine/MainWipeThread.h"
+#include "engine/FolderErasure.h"
 
 #include "app/KestrovaFileEraser.h"
 #include "app/ProtectedPaths.h"
 #include "engine/EngineDiagnostics.h"
-#include "engine/WalkRules.h"
+#include "engine/FreeSpaceErasure.h"
 #include "platform/FileSystem.h"
 #include "platform/ShellFolders.h"
 #include "platform/WinPath.h"
@@ -15,20 +15,9 @@ namespace wp = platform::winpath;
 
 namespace {
 
-const QString kFolderLabel = QStringLiteral("Folder Name");
-const QString kFileLabel = QStringLiteral("File Name");
-const QString kErasedText = QStringLiteral("Erasing SuccessFul");
-
-QString failedText() { return QCoreApplication::translate("QObject", "Erasing Failed"); }
-
-void logEntry(const QString &label, const QString &path, const QString &status)
-{
-    KestrovaFileEraser::getInstance()->WriteLog(label + QStringLiteral(": ") + path + QStringLiteral(" | ") + status);
-}
-
 bool isNtfs(const QString &path)
 {
-    return MainWipeThread::GetFileSystemName(wp::stripLongPrefix(wp::toNative(path))) == u"NTFS";
+    return FreeSpaceErasure::GetFileSystemName(wp::stripLongPrefix(wp::toNative(path))) == u"NTFS";
 }
 
 // A walk entry's path: the short form when it is too long, else the long-path form.
@@ -51,10 +40,19 @@ bool removeLink(const QString &path, bool toFolder)
     return fs::deleteFile(path) || fs::removeDirectory(path);
 }
 
-// Compared as Windows compares paths (without case, closing separator ignored), so that no
-// spelling of the two folders gets through.
-bool isHistoryOrRecent(const QString &path)
+} // namespace
+
+QString FolderErasure::FailedText() { return QCoreApplication::translate("QObject", "Erasing Failed"); }
+
+void FolderErasure::log(const QString &label, const QString &path, const QString &status) const
 {
+    m_hooks->log(label, path, status);
+}
+
+bool FolderErasure::IsHistoryOrRecent(const QString &path)
+{
+    // Compared as Windows compares paths (without case, closing separator ignored), so that no
+    // spelling of the two folders gets through.
     const QString history = platform::shell::folderPath(platform::Csidl::History);
     if (!history.isEmpty() && wp::equals(path, history))
         return true;
@@ -63,17 +61,7 @@ bool isHistoryOrRecent(const QString &path)
            wp::equals(path, profile + QStringLiteral("\\AppData\\Roaming\\Microsoft\\Windows\\Recent"));
 }
 
-} // namespace
-
-bool MainWipeThread::IsFolderKept(const QString &path) const
-{
-    KestrovaFileEraser *svc = KestrovaFileEraser::getInstance();
-    if (isHistoryOrRecent(path) || svc->IsUnderSystemFolder(path) || svc->IsExcludedPath(path))
-        return true;
-    return pathrules::passesThroughLink(path) || !svc->IsErasablePath(path, 1);
-}
-
-QString MainWipeThread::FolderNamePattern(int32_t length, int32_t &counter)
+QString FolderErasure::FolderNamePattern(int32_t length, int32_t &counter)
 {
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     static const char kDigits[] = "0123456789";
@@ -88,9 +76,7 @@ QString MainWipeThread::FolderNamePattern(int32_t length, int32_t &counter)
     return out;
 }
 
-QString MainWipeThread::FolderNamePattern(int32_t length) { return FolderNamePattern(length, m_folderNameCounter); }
-
-bool MainWipeThread::IsFolderEmpty(const QString &path)
+bool FolderErasure::IsFolderEmpty(const QString &path)
 {
     // A missing path reads as the invalid-attributes value, which has the folder bit too; its
     // listing then fails and the answer is false.
@@ -101,7 +87,7 @@ bool MainWipeThread::IsFolderEmpty(const QString &path)
     return ok && entries.isEmpty();
 }
 
-bool MainWipeThread::RemovePathEntry(const QString &path)
+bool FolderErasure::RemovePathEntry(const QString &path)
 {
     const uint32_t a = fs::attributes(path);
     if (a == fs::kInvalidAttributes)
@@ -109,9 +95,8 @@ bool MainWipeThread::RemovePathEntry(const QString &path)
     if ((a & fs::kAttrDirectory) && !(a & fs::kAttrReparsePoint)) {
         if (fs::removeDirectory(path))
             return true;
+        // The failure log has no entry for this code.
         m_lastEraseError = -1;
-        KestrovaFileEraser::getInstance()->LogErasureFailure(uint32_t(-1), path,
-                                                              QCoreApplication::translate("QObject", "Folder"));
         m_folderEraseFailed = 1;
         return false;
     }
@@ -121,7 +106,7 @@ bool MainWipeThread::RemovePathEntry(const QString &path)
     return false;
 }
 
-bool MainWipeThread::RemoveErasedFolder(const QString &folder)
+bool FolderErasure::RemoveErasedFolder(const QString &folder)
 {
     if (isNtfs(folder))
         return fs::removeDirectory(folder);
@@ -131,7 +116,7 @@ bool MainWipeThread::RemoveErasedFolder(const QString &folder)
     return RemovePathEntry(folder);
 }
 
-bool MainWipeThread::RenameAndRemove(QString &path, bool isFolder)
+bool FolderErasure::RenameAndRemove(QString &path, bool isFolder)
 {
     const QString native = wp::toNative(path);
     const qsizetype sep = native.lastIndexOf(u'\\');
@@ -141,7 +126,7 @@ bool MainWipeThread::RenameAndRemove(QString &path, bool isFolder)
     else if (native.size() >= 2 && native.at(1) == u':')
         prefix = native.left(2);
     const QString name = native.mid(prefix.size());
-    const QString renamed = prefix + FolderNamePattern(int32_t(name.size()));
+    const QString renamed = prefix + FolderNamePattern(int32_t(name.size()), m_nameCounter);
     // Only a rename that worked moves the path: a failed one (the name taken by another entry)
     // must not aim the removal at that other entry.
     if (!name.isEmpty() && fs::moveFile(native, renamed, false))
@@ -151,112 +136,102 @@ bool MainWipeThread::RenameAndRemove(QString &path, bool isFolder)
     return fs::deleteFile(path);
 }
 
-namespace {
-
 // Removal of an emptied folder: attribute, pattern rename on NTFS, removal. True when gone.
-bool removeEmptiedFolder(MainWipeThread *t, const QString &folder, uint32_t attribute)
+bool FolderErasure::RemoveEmptied(const QString &folder, uint32_t attribute)
 {
     if (!fs::setAttributes(folder, attribute))
         qCDebug(lcEngine) << "Failed to set attributes:" << platform::lastError();
     bool removed = false;
     if (isNtfs(folder)) {
         QString renamed = folder;
-        removed = t->RenameAndRemove(renamed, true);
+        removed = RenameAndRemove(renamed, true);
     }
-    if (MainWipeThread::IsFolderEmpty(folder))   // still there (not renamed) and empty
-        removed = t->RemoveErasedFolder(folder);
+    if (IsFolderEmpty(folder))   // still there (not renamed) and empty
+        removed = RemoveErasedFolder(folder);
     return removed;
 }
 
-} // namespace
-
-int MainWipeThread::EraseFolder(const QString &path, int64_t &byteCounter, uint64_t &itemCounter,
-                                uint64_t processTotal, int32_t methodIndex, int32_t verificationMode,
-                                int32_t verifyInterval, int32_t processStartClock)
+FolderErasure::Result FolderErasure::Run(const Job &job, const Hooks &hooks)
 {
-    KestrovaFileEraser *svc = KestrovaFileEraser::getInstance();
+    m_hooks = &hooks;
     m_folderEraseFailed = 0;
-    if (StopRequested())
-        return 0;
-    // The item's row counts the bytes of its own files, never those of an earlier item's file.
-    svc->m_currentFileBytes = 0;
-    const int32_t startClock = ProcessClock();
-
-    if (svc->IsExcludedPath(path)) {
-        if (m_currentItem)
-            m_currentItem->m_status = IgnoredText(svc->m_languageIndex);
-        svc->m_currentItemIgnored = true;
-        return 0;
+    const QString &path = job.path;
+    Result r;
+    if (hooks.stopRequested()) {
+        r.outcome = Outcome::Stopped;
+        return r;
     }
-    if (isHistoryOrRecent(path))
-        return 0;
+    if (hooks.isExcluded(path)) {
+        hooks.ignored();
+        r.outcome = Outcome::Excluded;
+        return r;
+    }
+    if (IsHistoryOrRecent(path)) {
+        r.outcome = Outcome::ShellFolder;
+        return r;
+    }
     // The item itself faces the rules its sub-folders face: a protected folder (a selection from
     // the shell's list is not checked when it is chosen) keeps every file directly inside it.
     // A folder reached through a link is not walked, whatever list it came from; for lists other
     // than the shell's and the Files page the rules keep only the program's own folders.
-    if (pathrules::passesThroughLink(path) || !svc->IsErasablePath(path, 1)) {
-        logEntry(kFolderLabel, path, failedText());
-        return 0;
+    if (pathrules::passesThroughLink(path) || !hooks.isErasable(path, 1)) {
+        log(kFolderLabel, path, FailedText());
+        r.outcome = Outcome::Protected;
+        return r;
     }
-
-    const auto report = [&](const QString &shown) {
-        const int32_t now = ProcessClock();
-        ReportStatus(itemCounter, uint64_t(byteCounter), processTotal, shown, FormatThroughput(startClock, now, 0),
-                     processStartClock, now, false, false);
-    };
 
     // A selected link is removed itself; what it points to is not part of the selection.
     if (fs::isLink(path)) {
-        itemCounter += 1;
+        hooks.counted();
         const bool removed = removeLink(path, fs::attributes(path) & fs::kAttrDirectory);
-        logEntry(kFolderLabel, path, removed ? kErasedText : failedText());
-        report(path);
-        return removed ? 1 : 0;
+        log(kFolderLabel, path, removed ? kErasedText : FailedText());
+        hooks.done(path);
+        r.outcome = removed ? Outcome::Erased : Outcome::Stayed;
+        return r;
     }
 
     if (fs::exists(path) && !(fs::attributes(path) & fs::kAttrDirectory)) {
         // Not a folder (any more): a folder item never deletes a file unerased.
-        logEntry(kFolderLabel, path, failedText());
-        return 0;
+        log(kFolderLabel, path, FailedText());
+        r.outcome = Outcome::NotAFolder;
+        return r;
     }
 
     bool contentsErased = true;
     uint32_t attribute = fs::kAttrNormal;
     if (!IsFolderEmpty(path)) {
-        contentsErased = EraseFolderContents(path, byteCounter, itemCounter, processTotal, methodIndex,
-                                             verificationMode, verifyInterval, processStartClock);
+        contentsErased = EraseContents(path);
         if (!IsFolderEmpty(path)) {
             // Something below stayed (failed, protected, excluded or stopped): the folder stays too.
-            if (m_folderEraseFailed != 1 && !StopRequested())
-                logEntry(kFolderLabel, path, failedText());
+            if (m_folderEraseFailed != 1 && !hooks.stopRequested())
+                log(kFolderLabel, path, FailedText());
             m_folderEraseFailed = 1;
-            return 0;
+            return r;
         }
         attribute = fs::kAttrSystem;
     }
 
-    itemCounter += 1;
+    hooks.counted();
     bool removed = false;
-    if (svc->IsUnderSystemFolder(path)) {
-        logEntry(kFolderLabel, path, failedText());
+    if (hooks.isUnderSystemFolder(path)) {
+        log(kFolderLabel, path, FailedText());
     } else {
         const bool logIt = m_folderEraseFailed != 1;
-        removed = removeEmptiedFolder(this, path, attribute);
+        removed = RemoveEmptied(path, attribute);
         if (logIt)
-            logEntry(kFolderLabel, path, removed ? kErasedText : failedText());
+            log(kFolderLabel, path, removed ? kErasedText : FailedText());
         if (!removed)
             m_folderEraseFailed = 1;
     }
-    report(path);
-    return contentsErased && removed ? 1 : 0;
+    hooks.done(path);
+    if (contentsErased && removed)
+        r.outcome = Outcome::Erased;
+    return r;
 }
 
-bool MainWipeThread::EraseFolderContents(const QString &folderIn, int64_t &byteCounter, uint64_t &itemCounter,
-                                         uint64_t processTotal, int32_t methodIndex, int32_t verificationMode,
-                                         int32_t verifyInterval, int32_t processStartClock)
+bool FolderErasure::EraseContents(const QString &folderIn)
 {
-    KestrovaFileEraser *svc = KestrovaFileEraser::getInstance();
-    const int32_t startClock = ProcessClock();
+    const Hooks &hooks = *m_hooks;
     const QString folder = KestrovaFileEraser::ShortPathIfTooLong(folderIn);
     if (folder.isEmpty())
         return false;
@@ -265,76 +240,59 @@ bool MainWipeThread::EraseFolderContents(const QString &folderIn, int64_t &byteC
     const QList<fs::DirEntry> entries = fs::listDirectory(folder, &listed);
     if (!listed) {
         m_lastEraseError = int32_t(platform::lastError());
-        svc->LogErasureFailure(uint32_t(m_lastEraseError), folder, kFolderLabel);
+        hooks.logErasureFailure(uint32_t(m_lastEraseError), folder, kFolderLabel);
         return false;
     }
 
-    const auto report = [&](const QString &shown) {
-        const int32_t now = ProcessClock();
-        ReportStatus(itemCounter, uint64_t(byteCounter), processTotal, shown, FormatThroughput(startClock, now, 0),
-                     processStartClock, now, false, false);
-    };
-
-    // An excluded entry stays, and the item shows it (as an excluded file does).
-    const auto ignore = [&] {
-        if (m_currentItem)
-            m_currentItem->m_status = IgnoredText(svc->m_languageIndex);
-        svc->m_currentItemIgnored = true;
-    };
-
-    // The rules' facts (shell folders, the program's own folders) hold for the whole listing.
-    const PathRuleFacts facts = pathrules::serviceFacts(*svc);
-    const engine::WalkRules walkRules(facts);
     bool allErased = true;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const fs::DirEntry &entry = entries.at(i);
         const QString sub = walkPath(folder, entry.name);
-        if ((entry.isLink() || entry.isDir()) && svc->IsExcludedPath(sub)) {
-            ignore();
+        const bool toFolder = entry.attributes & fs::kAttrDirectory;
+        if ((entry.isLink() || entry.isDir()) && hooks.isExcluded(sub)) {
+            // An excluded entry stays, and the item shows it (as an excluded file does).
+            hooks.ignored();
             allErased = false;
-        } else if (entry.isLink() && !svc->IsErasablePath(sub, (entry.attributes & fs::kAttrDirectory) ? 1 : 0)) {
-            logEntry((entry.attributes & fs::kAttrDirectory) ? kFolderLabel : kFileLabel, sub, failedText());
+        } else if (entry.isLink() && !hooks.isErasable(sub, toFolder ? 1 : 0)) {
+            log(toFolder ? kFolderLabel : kFileLabel, sub, FailedText());
             allErased = false;
         } else if (entry.isLink()) {
-            itemCounter += 1;
-            const bool toFolder = entry.attributes & fs::kAttrDirectory;
+            hooks.counted();
             const bool removed = removeLink(sub, toFolder);
             if (toFolder || !removed)
-                logEntry(toFolder ? kFolderLabel : kFileLabel, sub, removed ? kErasedText : failedText());
-            report(sub);
+                log(toFolder ? kFolderLabel : kFileLabel, sub, removed ? kErasedText : FailedText());
+            hooks.done(sub);
             allErased = allErased && removed;
         } else if (entry.isDir()) {
             // A folder above may have been swapped for a link since it was listed.
-            if (!svc->IsErasablePath(sub, 1) || pathrules::passesThroughLink(sub)) {
-                logEntry(kFolderLabel, sub, failedText());
+            if (!hooks.isErasable(sub, 1) || pathrules::passesThroughLink(sub)) {
+                log(kFolderLabel, sub, FailedText());
                 allErased = false;
             } else {
-                const bool below = EraseFolderContents(sub, byteCounter, itemCounter, processTotal, methodIndex,
-                                                       verificationMode, verifyInterval, processStartClock);
+                const bool below = EraseContents(sub);
                 bool removed = false;
-                if (!svc->IsUnderSystemFolder(sub)) {
-                    itemCounter += 1;
+                if (!hooks.isUnderSystemFolder(sub)) {
+                    hooks.counted();
                     const bool logIt = m_folderEraseFailed != 1;
                     if (IsFolderEmpty(sub))
-                        removed = removeEmptiedFolder(this, sub, fs::kAttrNormal);
+                        removed = RemoveEmptied(sub, fs::kAttrNormal);
                     if (logIt)
-                        logEntry(kFolderLabel, sub, removed ? kErasedText : failedText());
+                        log(kFolderLabel, sub, removed ? kErasedText : FailedText());
                     if (!removed)
                         m_folderEraseFailed = 1;
-                    report(sub);
+                    hooks.done(sub);
                 }
                 allErased = allErased && below && removed;
             }
-        } else if (!pathrules::isErasablePath(facts, sub, 0)) {
-            logEntry(kFileLabel, sub, failedText());
+        } else if (!hooks.isErasable(sub, 0)) {
+            log(kFileLabel, sub, FailedText());
             allErased = false;
         } else if (KestrovaFileEraser::AcceptsFile(sub)) {
-            itemCounter += 1;
-            if (!EraseFile(sub, byteCounter, itemCounter, processTotal, methodIndex, verificationMode, verifyInterval,
-                           processStartClock))
+            hooks.counted();
+            if (!hooks.eraseFile(sub))
                 allErased = false;
         }
-        if (StopRequested() && i + 1 < entries.size())
+        if (hooks.stopRequested() && i + 1 < entries.size())
             return false;   // the rest of this level stays
     }
     return allErased;

@@ -4,45 +4,29 @@
 
 #include "app/KestrovaFileEraser.h"
 #include "cloud/KestrovaCloudService.h"
+#include "engine/CloudDriveLabel.h"
+#include "engine/EngineDiagnostics.h"
+#include "engine/ItemTime.h"
+#include "engine/PathRuleScope.h"
 #include "engine/ProcessRecords.h"
 #include "engine/WipeVerification.h"
 #include "platform/FileSystem.h"
 #include "platform/WinPath.h"
 #include "records/DatabaseManager.h"
 
-#include <QDateTime>
-#include <QDebug>
 #include <QDir>
-#include <QLocale>
-
-QString g_selectedDriveLabel;
-QString g_selectedDriveFullLabel;
-bool g_volumeProcess = false;
-bool g_volumeAborted = false;
-bool g_volumeCompleted = false;
-bool g_cloudEraseSucceeded = false;
+#include <QMetaMethod>
 
 namespace {
 
 KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
-
-QString processTimeText()
-{
-    return QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("MMMM dd, yyyy  HH:mm:ss"));
-}
-
-QString itemTimeText()
-{
-    return service()->GetTimestampText().replace(u'\n', u' ');
-}
-
-bool isVolumeCategory(int category) { return category == 1 || category == 3; }
 
 } // namespace
 
 MainWipeThread::MainWipeThread(QObject *parent) : QThread(parent)
 {
     qRegisterMetaType<WIPING_STATUS_STRUCT>("WIPING_STATUS_STRUCT");
+    qRegisterMetaType<LastProcess>("LastProcess");
     m_clock.start();
     KestrovaFileEraser *s = service();
     // A new process starts without a stop request. This runs on the creating (GUI) thread before
@@ -50,29 +34,29 @@ MainWipeThread::MainWipeThread(QObject *parent) : QThread(parent)
     s->m_stopRequested = false;
     m_io.setEraseCategory(s->m_eraseCategory);
     m_wrapper.setStopCheck([this] { return StopRequested(); });
-    // The chosen volume's label is cut here, on the thread that sets it, before the worker runs:
-    // the worker only reads its own copy.
-    if (isVolumeCategory(s->m_eraseCategory)) {
-        g_selectedDriveFullLabel = g_selectedDriveLabel;
-        g_selectedDriveLabel = CutDriveLabel(g_selectedDriveLabel);
-    }
-    m_driveLabel = CutDriveLabel(g_selectedDriveLabel);
+    // The chosen volume's label is taken (and cut) here, on the thread that sets it, before the
+    // worker runs.
+    if (isVolumeCategory(s->m_eraseCategory))
+        m_state.driveFullLabel = s->m_selectedVolumeLabel;
+    m_state.driveLabel = CutDriveLabel(s->m_selectedVolumeLabel);
 }
 
 MainWipeThread::~MainWipeThread()
 {
-    qDebug() << "Wipe thread cleaned safely";
+    qCDebug(lcEngine) << "Wipe thread cleaned safely";
 }
 
-QString MainWipeThread::CutDriveLabel(const QString &label)
-{
-    const qsizetype bracket = label.indexOf(u'(');
-    return (bracket < 0 ? label : label.left(bracket)).trimmed();
-}
+QString MainWipeThread::CutDriveLabel(const QString &label) { return engine::cutDriveLabel(label); }
 
 int32_t MainWipeThread::ProcessClock() const { return int32_t(m_clock.elapsed()); }
 
 bool MainWipeThread::StopRequested() const { return service()->m_stopRequested.load(); }
+
+void MainWipeThread::RequestStop()
+{
+    m_stopRequest = true;
+    service()->m_stopRequested = true;
+}
 
 bool MainWipeThread::VerifyChunk(uint8_t driveCode, uint64_t startSector, const uint8_t *buffer, uint64_t length,
                                  platform::File *handle)
@@ -96,6 +80,16 @@ void MainWipeThread::ReportStatus(uint64_t processed, uint64_t runningCount, uin
     emit wipingStatusUpdated(status);
 }
 
+void MainWipeThread::ReportStep(uint64_t processed, uint64_t runningCount, uint64_t total, const QString &path,
+                                int32_t startClock, bool flag1, bool flag2)
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&MainWipeThread::wipingStatusUpdated);
+    if (!isSignalConnected(signal))
+        return;
+    const int32_t now = ProcessClock();
+    ReportStatus(processed, runningCount, total, path, FormatThroughput(now, now, 0), startClock, now, flag1, flag2);
+}
+
 QString MainWipeThread::FormatThroughput(int startClock, int currentClock, int64_t bytes)
 {
     double seconds = double(currentClock - startClock) / 1000.0;
@@ -110,6 +104,30 @@ QString MainWipeThread::FormatThroughput(int startClock, int currentClock, int64
     return {};
 }
 
+int engine::progressPercent(int64_t done, int64_t total)
+{
+    if (total <= 0 || done <= 0)
+        return 0;
+    const double percent = double(done) / double(total) * 100.0;
+    return percent >= 100.0 ? 100 : int(percent);
+}
+
+LastProcess MainWipeThread::FinishedProcess() const
+{
+    LastProcess p;
+    p.category = service()->m_eraseCategory;
+    p.started = m_state.started;
+    p.stopped = StopRequested();
+    p.buffersUnavailable = m_state.buffersUnavailable;
+    p.cloudConnected = m_state.cloudConnected;
+    p.processId = m_state.processId;
+    p.processNumber = m_state.processNumber;
+    p.startTime = m_state.startTime;
+    p.endTime = m_state.endTime;
+    p.items = erasurelist::finishedItems(m_firstItem);
+    return p;
+}
+
 // ---- the process ----
 
 void MainWipeThread::run()
@@ -121,13 +139,16 @@ void MainWipeThread::run()
         ~CryptoThreadState() { OPENSSL_thread_stop(); }
     } cryptoThreadState;
     if (!StartProcess())
-        return;   // StartProcess emitted WipingComplete
+        return;   // StartProcess ended the process
     KestrovaFileEraser *s = service();
+    // The rules' facts hold for the whole process: they are gathered once, not for every path.
+    const PathRuleFacts facts = pathrules::serviceFacts(*s);
+    const engine::PathRuleScope rules(facts);
     while (m_currentItem) {
         if (s->m_stopRequested)
             break;
         ++m_itemCounter;
-        s->m_currentItemIgnored = false;
+        m_state.currentItemIgnored = false;
         if (isVolumeCategory(s->m_eraseCategory)) {
             RunVolumeItem();
         } else {
@@ -143,26 +164,27 @@ void MainWipeThread::run()
     CompleteProcess();   // ends with WipingComplete; nothing shared is touched after it
 }
 
+void MainWipeThread::EndProcess()
+{
+    emit ProcessFinished(FinishedProcess());
+    emit WipingComplete();
+}
+
 bool MainWipeThread::StartProcess()
 {
     KestrovaFileEraser *s = service();
-    s->m_failedCount = s->m_succeededCount = s->m_totalCount = 0;
-    s->m_lastProcessCompleted = false;
-    s->m_erasedBytes = 0;
-    s->m_currentFileBytes = 0;
-    g_volumeProcess = g_volumeAborted = g_volumeCompleted = false;
+    m_state.cloudConnected = s->m_cloudConnected == 1;
+    m_state.processNumber = s->m_nextProcessNumber;
     m_itemCounter = 0;
     m_byteCounter = 0;
-    m_cloudRecords = Json::Value(Json::objectValue);
 
     s->WriteLog(QStringLiteral("Start Erasing Process"));
 
     // An empty job leaves no records behind: nothing is written for it.
     ErasureItem *head = s->m_eraseListHead;
-    s->m_eraseListTail = head;
+    m_firstItem = head;
     if (!head || head->m_category.isEmpty()) {
-        s->m_lastProcessCompleted = !s->m_stopRequested;
-        emit WipingComplete();
+        EndProcess();
         return false;
     }
 
@@ -171,36 +193,37 @@ bool MainWipeThread::StartProcess()
         const QString text = tr("Not enough memory to start the erasure; nothing was erased.");
         s->WriteLog(QStringLiteral("Erasing process not started: the work buffer could not be allocated"));
         s->ShowMessage(s->m_productTitle, text, QString(), 0);
-        m_buffersUnavailable = true;
-        emit WipingComplete();
+        m_state.buffersUnavailable = true;
+        EndProcess();
         return false;
     }
 
     s->LogUnreadableExclusionList();
-    s->m_processStartTime = processTimeText();
+    m_state.startTime = engine::processTimeText();
 
-    if (s->m_cloudConnected == 1)
-        s->m_processId = PostProcessRecord();
+    QString reply;
+    if (m_state.cloudConnected)
+        reply = PostProcessRecord();
     // The cloud's process ID: the characters after the last "|" less the first of them. The
     // records carry it as a number, so a reply without one gives the process no cloud ID (and
     // no two such processes share one).
     QString cloudId;
-    if (!s->m_processId.isEmpty() && s->m_cloudConnected != 0 && s->m_processId.left(7) == u"Success") {
-        const qsizetype bar = s->m_processId.lastIndexOf(u'|');
-        const qsizetype n = s->m_processId.size() - (bar + 2);
+    if (!reply.isEmpty() && m_state.cloudConnected && reply.left(7) == u"Success") {
+        const qsizetype bar = reply.lastIndexOf(u'|');
+        const qsizetype n = reply.size() - (bar + 2);
         if (bar >= 0 && n > 0)
-            cloudId = s->m_processId.right(n);
+            cloudId = reply.right(n);
     }
     if (processrecords::ProcessIdNumber(cloudId) > 0) {
-        s->m_processId = cloudId;
-        s->m_cloudConnected = 1;
+        m_state.processId = cloudId;
+        m_state.cloudConnected = true;
     } else {
         // The database hands out a number no other process (of any instance) holds.
         QString number;
         if (s->m_database && !s->m_database->UpdateNextProcessId(&number).isEmpty())
-            s->m_nextProcessNumber = number;
-        s->m_processId = QStringLiteral("Local") + s->m_nextProcessNumber;
-        s->m_cloudConnected = 0;
+            m_state.processNumber = number;
+        m_state.processId = QStringLiteral("Local") + m_state.processNumber;
+        m_state.cloudConnected = false;
     }
     SaveInitialRecords();
 
@@ -216,7 +239,8 @@ bool MainWipeThread::StartProcess()
     m_verifyInterval = ::VerifyInterval(int64_t(m_processTotal), s->m_verificationMode);
     ReportStatus(1, 0, 999999999, QStringLiteral("Kestrova File Eraser"), QString(), m_processStartClock,
                  m_processStartClock, false, false);
-    m_cloudRecords = Json::Value(Json::objectValue);
+    m_state.cloudRecords = Json::Value(Json::objectValue);
+    m_state.started = true;
     return true;
 }
 
@@ -227,12 +251,18 @@ QString MainWipeThread::PostProcessRecord()
                                           KestrovaCloudService::MakeSendLiveData(BuildProcessJson(), options), options);
 }
 
+void MainWipeThread::MarkIgnored()
+{
+    if (m_currentItem)
+        m_currentItem->m_status = IgnoredText(service()->m_languageIndex);
+    m_state.currentItemIgnored = true;
+}
+
 void MainWipeThread::RunFileItem()
 {
-    KestrovaFileEraser *s = service();
     ErasureItem *item = m_currentItem;
     m_byteCounter = item->m_size;
-    s->m_itemStartTime = itemTimeText();
+    m_state.itemStartTime = engine::itemTimeText(service()->m_languageIndex);
     emit WipingStart(item->m_path);
     // A listed path that was not taken is never erased: it is told and recorded as not erased.
     if (!item->m_refusal.isEmpty()) {
@@ -247,9 +277,8 @@ void MainWipeThread::RunFileItem()
 
 void MainWipeThread::RunRegistryItem()
 {
-    KestrovaFileEraser *s = service();
     ErasureItem *item = m_currentItem;
-    s->m_itemStartTime = itemTimeText();
+    m_state.itemStartTime = engine::itemTimeText(service()->m_languageIndex);
     emit WipingStart(item->m_path);
     const int r = EraseRegistryItem(item->m_hKey, item->m_path, m_byteCounter, m_itemCounter, m_processTotal,
                                     m_processStartClock);
@@ -258,16 +287,15 @@ void MainWipeThread::RunRegistryItem()
 
 void MainWipeThread::RunFolderItem()
 {
-    KestrovaFileEraser *s = service();
     ErasureItem *item = m_currentItem;
     --m_itemCounter;   // folder erasure counts the folder and its files itself
-    s->m_itemStartTime = itemTimeText();
+    m_state.itemStartTime = engine::itemTimeText(service()->m_languageIndex);
     emit WipingStart(item->m_path);
     const QString path = item->m_path;   // the outcome step may rewrite the item's path
     const int r = EraseFolder(path, m_byteCounter, m_itemCounter, m_processTotal, item->m_algorithm,
                               item->m_verification, m_verifyInterval, m_processStartClock);
     // A folder that was left alone on purpose stays even when it is empty.
-    if (RecordItemOutcome(OutcomeFolder, r) != Ignored && !IsFolderKept(path))
+    if (RecordItemOutcome(OutcomeFolder, r) != ItemOutcome::Ignored && !IsFolderKept(path))
         RemoveEmptiedFolder(path);
 }
 
@@ -285,12 +313,12 @@ void MainWipeThread::RemoveEmptiedFolder(const QString &path)
         if (!(e.attributes & (fs::kAttrHidden | fs::kAttrSystem)))
             listed = true;
     if (listed) {
-        qDebug().noquote() << "Directory not deleted because it contains files:" << path;
+        qCDebug(lcEngine).noquote() << "Directory not deleted because it contains files:" << path;
     } else if (entries.isEmpty() && fs::removeDirectory(path)) {
-        qDebug().noquote() << "Empty directory deleted successfully:" << path;
+        qCDebug(lcEngine).noquote() << "Empty directory deleted successfully:" << path;
     } else {
         // Hidden or system entries remain: the folder is not empty and stays.
-        qDebug().noquote() << "Failed to delete empty directory:" << path;
+        qCDebug(lcEngine).noquote() << "Failed to delete empty directory:" << path;
     }
 }
 
@@ -300,7 +328,6 @@ void MainWipeThread::RunVolumeItem()
     ErasureItem *item = m_currentItem;
     const QString path = item->m_path;
     const int category = s->m_eraseCategory;
-    g_volumeProcess = true;
     // Only a drive letter names a volume: any other first character would give a code of a
     // physical disk or nothing at all, so no handle is opened and the item fails.
     const QChar first = path.isEmpty() ? QChar() : path.at(0).toUpper();
@@ -309,42 +336,37 @@ void MainWipeThread::RunVolumeItem()
     m_volumeHandle.close();
     if (isLetter)
         m_volumeHandle = OpenVolume(driveIndex);
-    s->m_itemStartTime = itemTimeText();
+    m_state.itemStartTime = engine::itemTimeText(s->m_languageIndex);
     DiskTrace::reset("Log file created.1");
     emit WipingStart(path);
-    if (category == 3)
-        s->m_volumeFileSystem = GetFileSystemName(path);
+    if (category == CategoryVolume)
+        m_state.volumeFileSystem = GetFileSystemName(path);
 
-    const QString label = m_driveLabel;
-    const QString googleMail = GoogleMailSuffix();
     int r = 0;
     const int64_t counterBefore = m_byteCounter;
-    if (label.contains(QStringLiteral("OneDrive"), Qt::CaseInsensitive)) {
-        EraseOneDrive();
-        r = g_cloudEraseSucceeded ? 1 : 0;
-    } else if (label.contains(QStringLiteral("Dropbox"), Qt::CaseInsensitive)) {
-        EraseDropbox();
-        r = g_cloudEraseSucceeded ? 1 : 0;
-    } else if ((!googleMail.isEmpty() && label.contains(googleMail, Qt::CaseInsensitive)) ||
-               label.startsWith(QStringLiteral("Google Drive"), Qt::CaseInsensitive)) {
-        EraseGoogleDrive();
-        r = g_cloudEraseSucceeded ? 1 : 0;
-    } else if (category == 1) {
-        r = EraseFreeSpace(m_volumeHandle, driveIndex, path, m_byteCounter, m_itemCounter, item->m_size,
-                           m_processTotal, item->m_algorithm, item->m_verification, m_verifyInterval,
-                           m_processStartClock);
-    } else if (path.toLower() == u"c:\\") {
-        DeleteUserDataOnBootVolume(path, 1);
-        m_processTotal += uint64_t(s->GetDriveSpace(path));
-        r = EraseFreeSpace(m_volumeHandle, driveIndex, path, m_byteCounter, m_itemCounter,
-                           s->GetDriveSpace(path), m_processTotal, item->m_algorithm, item->m_verification,
-                           m_verifyInterval, m_processStartClock);
-        s->m_totalSectorsText = QString::number(s->GetDriveSpace(path) / 512);
-        s->m_erasedSectorsText = QString::number((m_byteCounter - counterBefore) / 512);
-    } else {
-        r = EraseDriveSectors(m_volumeHandle, 0, path, m_byteCounter, m_itemCounter, item->m_size, m_processTotal,
-                              item->m_algorithm, item->m_verification, m_verifyInterval, m_processStartClock,
-                              m_firstCategory);
+    switch (engine::cloudDriveOfLabel(m_state.driveLabel)) {
+    case engine::CloudDrive::OneDrive: EraseOneDrive(); r = m_state.cloudEraseSucceeded ? 1 : 0; break;
+    case engine::CloudDrive::Dropbox: EraseDropbox(); r = m_state.cloudEraseSucceeded ? 1 : 0; break;
+    case engine::CloudDrive::GoogleDrive: EraseGoogleDrive(); r = m_state.cloudEraseSucceeded ? 1 : 0; break;
+    case engine::CloudDrive::None:
+        if (category == CategoryFreeSpace) {
+            r = EraseFreeSpace(m_volumeHandle, driveIndex, path, m_byteCounter, m_itemCounter, item->m_size,
+                               m_processTotal, item->m_algorithm, item->m_verification, m_verifyInterval,
+                               m_processStartClock);
+        } else if (path.toLower() == u"c:\\") {
+            DeleteUserDataOnBootVolume(path, 1);
+            m_processTotal += uint64_t(s->GetDriveSpace(path));
+            r = EraseFreeSpace(m_volumeHandle, driveIndex, path, m_byteCounter, m_itemCounter,
+                               s->GetDriveSpace(path), m_processTotal, item->m_algorithm, item->m_verification,
+                               m_verifyInterval, m_processStartClock);
+            m_state.totalSectorsText = QString::number(s->GetDriveSpace(path) / 512);
+            m_state.erasedSectorsText = QString::number((m_byteCounter - counterBefore) / 512);
+        } else {
+            r = EraseDriveSectors(m_volumeHandle, 0, path, m_byteCounter, m_itemCounter, item->m_size,
+                                  m_processTotal, item->m_algorithm, item->m_verification, m_verifyInterval,
+                                  m_processStartClock, m_firstCategory);
+        }
+        break;
     }
-    RecordItemOutcome(category == 3 ? OutcomeVolume : OutcomeUnusedSpace, r);
+    RecordItemOutcome(category == CategoryVolume ? OutcomeVolume : OutcomeUnusedSpace, r);
 }

@@ -1,6 +1,9 @@
 #pragma once
+#include "app/ErasureItemList.h"
 #include "engine/DiskIO.h"
-#include "engine/ErasureItem.h"
+#include "app/ErasureItem.h"
+#include "engine/ProcessState.h"
+#include "engine/RegistryErasure.h"
 #include "engine/WipeBuffers.h"
 #include "engine/WipingStatus.h"
 #include "engine/WipingWrapper.h"
@@ -8,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QThread>
+#include <atomic>
 #include <cstdint>
 #include <json/value.h>
 #include <json/writer.h>
@@ -15,17 +19,10 @@
 struct ErasureItem;
 class CGoogleDriveAPI;
 
-// Process-wide values of the erasure engine, shared with the progress window and the
-// cloud-drive erasers.
-extern QString g_selectedDriveLabel;      // label of the volume chosen on a volume page
-extern QString g_selectedDriveFullLabel;  // the label as it was before it was cut
-extern bool g_volumeProcess;              // a volume item of the process started
-extern bool g_volumeAborted;              // a volume or unused-space item ended "Aborted"
-extern bool g_volumeCompleted;            // a volume or unused-space item ended "Completed"
-extern bool g_cloudEraseSucceeded;        // outcome of the last cloud-drive erasure
-
-// The worker thread of one erasure process: walks the service's erasure-item list and
-// erases each item with its method and verification mode.
+// The worker thread of one erasure process: walks the service's erasure-item list and erases
+// each item with its method and verification mode. What the process knows of itself is its own
+// (m_state); the window hears of it through the signals, and gets the finished process from
+// ProcessFinished. The stop request is the one value it shares while it runs.
 class MainWipeThread : public QThread {
     Q_OBJECT
 public:
@@ -50,14 +47,21 @@ public:
     bool VerifyChunk(uint8_t driveCode, uint64_t startSector, const uint8_t *buffer, uint64_t length,
                      platform::File *handle);
     bool StopRequested() const;
+    // The user's stop (any thread): the service's flag, which the process polls, and this
+    // thread's own. The one value a running process shares.
+    void RequestStop();
+    // The finished process as it stands: the items of the list it ran, with their outcomes.
+    LastProcess FinishedProcess() const;
+
+    // The process's own state; written only by this thread (tests read it once it has ended).
+    engine::ProcessState m_state;
 
     ErasureItem *m_currentItem = nullptr;
     WipeBuffers m_buffers;            // the work buffer and verification area of the process
-    bool m_stopRequest = false;       // set by the progress window with the service's flag
+    std::atomic<bool> m_stopRequest{false};   // set by RequestStop, with the service's flag
     int32_t m_emptyRecycleBin = 0;
     uint64_t m_processTotal = 0;      // byte total of the process, set before the start
     CGoogleDriveAPI *m_googleDrive = nullptr;   // owned by the progress window
-    QString m_driveLabel;             // the chosen volume's label, cut, taken when the thread is made
     DiskIO m_io;                      // sector transfers of the process (category of the process)
     WipingWrapper m_wrapper{m_io, m_buffers};   // stops with the service's stop flag
 
@@ -68,18 +72,17 @@ public:
     int32_t m_processStartClock = 0;
     QString m_firstCategory;          // the first item's category text
 
-    // Cloud-drive volume items: each sets g_cloudEraseSucceeded to its outcome.
+    // Cloud-drive volume items: each sets the state's cloudEraseSucceeded to its outcome.
     void EraseOneDrive();
     void EraseDropbox();
     void EraseGoogleDrive();
-    // The part of a volume label that marks a Google account ("@gmail.com" unless the user
-    // settings value "Google Mail Suffix" says otherwise).
-    static QString GoogleMailSuffix();
 
 signals:
     void wipingStatusUpdated(WIPING_STATUS_STRUCT status);
     void WipingStart(QString path);
     void WipingStatus(qint64 bytes, QString path);
+    // The finished process, right before WipingComplete.
+    void ProcessFinished(LastProcess process);
     void WipingComplete();
 
 public:
@@ -89,33 +92,23 @@ public:
     // protected, stopped or any step failed (a rename at the next restart is then registered).
     int EraseFile(const QString &path, int64_t &byteCounter, uint64_t &itemCounter, uint64_t processTotal,
                   int32_t methodIndex, int32_t verificationMode, int32_t verifyInterval, int32_t processStartClock);
-    bool OverwriteFile(const QString &path, uint64_t &itemCounter, int64_t &byteCounter, uint64_t processTotal,
-                       int32_t methodIndex, int32_t verificationMode, int32_t verifyInterval,
-                       int32_t processStartClock);
-    // Renames to a free random name in the same folder (at most 64 tries); path gets the new name.
     static bool RenameToRandomName(QString &path);
-    // "KV" and random letters and digits, 12 to 80 characters.
     static QString RandomFileName(int32_t length);
-    // The name a file whose erasure failed gets at the next restart (base name reversed).
     static QString RebootRenameTarget(const QString &path);
-    // The "Ignored" text of a language index (English outside 0..6).
     static QString IgnoredText(int languageIndex);
 
     // ---- item outcome records ----
     enum OutcomeClass { OutcomeFile, OutcomeRegistryValue, OutcomeFolder, OutcomeUnusedSpace, OutcomeVolume };
-    enum Outcome { Completed, Aborted, Ignored, Failed };
     // The outcome of an eraser's result r for the current item.
-    Outcome ChooseOutcome(OutcomeClass cls, int r) const;
+    ItemOutcome ChooseOutcome(OutcomeClass cls, int r) const;
     // Status, counters, end time, database row, cloud record (and log line for volumes) of the
     // current item.
-    Outcome RecordItemOutcome(OutcomeClass cls, int r);
-    static const char *OutcomeText(Outcome outcome);   // English
+    ItemOutcome RecordItemOutcome(OutcomeClass cls, int r);
+    static const char *OutcomeText(ItemOutcome outcome);   // English
     // The form in which items and their rows name a path: "\" separators, "." and ".."
     // resolved, no long-path prefix.
     static QString RecordedPath(const QString &path);
-    static const char *CloudStatusCode(Outcome outcome);
-    // The process's cloud records: arrays "EraseFileData", "EraseDeletedData", "EraseVolumeData".
-    Json::Value m_cloudRecords{Json::objectValue};
+    static const char *CloudStatusCode(ItemOutcome outcome);
     int64_t m_fillerBytes = 0;        // bytes of the last filler file (free-space erasure)
 
     // ---- process records and completion ----
@@ -125,8 +118,8 @@ public:
                                      const QString &softwareVersion, int eraseType, int total, int succeeded,
                                      int failed, const QString &computerName, const QString &startTime,
                                      const QString &endTime, int methodIndex, int verificationMode);
-    // Digest and Base64 form of the finished process's report fields, stored in the service,
-    // the database layer's current user data and the process's user-data row.
+    // Digest and Base64 form of the finished process's report fields, in the process state, the
+    // database layer's current user data and the process's user-data row.
     void BuildReportDigest(const QString &status);
     static QString HashText(const QString &text);      // MD5, 32 lower-case hex digits
     QString BuildProcessJson();                        // to "KestrovaFileInitialData"
@@ -135,15 +128,8 @@ public:
     // Writes value with writer, wraps it and posts it to "KestrovaFileLiveData"; the reply.
     QString PostLiveData(Json::StreamWriterBuilder &writer, const Json::Value &value);
     // The end of the run: totals, cloud batches, final rows, digest, final records, log line,
-    // buffers released, WipingComplete. Returns right after emitting it.
+    // buffers released, ProcessFinished and WipingComplete. Returns right after emitting them.
     void CompleteProcess();
-    // True when every cloud post of the process so far was accepted (only then the process
-    // row says "sent").
-    bool m_cloudRecordsAccepted = true;
-    // Set before WipingComplete when the process could not have its work buffers and erased
-    // nothing (the user has been told).
-    bool m_buffersUnavailable = false;
-
 
     // ---- folder erasure ----
     // Erases a folder item: every file below it (links are removed themselves, never followed),
@@ -155,40 +141,19 @@ public:
     // True when the folder itself must stay whatever its walk did: History or Recent, a folder
     // the system keeps, excluded, reached through a link, or refused by the protected-path rules.
     bool IsFolderKept(const QString &path) const;
-    // The recursive walk: true when every entry below folder was erased and removed.
-    bool EraseFolderContents(const QString &folder, int64_t &byteCounter, uint64_t &itemCounter,
-                             uint64_t processTotal, int32_t methodIndex, int32_t verificationMode,
-                             int32_t verifyInterval, int32_t processStartClock);
-    // True for an existing folder without entries and for an existing entry that is not a
-    // folder; false for a missing path.
     static bool IsFolderEmpty(const QString &path);
-    // True when the folder is gone (or is the system's temporary folder on a non-NTFS volume).
-    bool RemoveErasedFolder(const QString &folder);
     // Renames the entry to a pattern name of the same length (path follows when that worked),
     // then removes it.
     bool RenameAndRemove(QString &path, bool isFolder);
-    bool RemovePathEntry(const QString &path);
     // n characters alternating a letter and a digit chosen by the counter, which advances
     // (0..259, then 0 again): counter 13 and n 6 give "B3B3B3".
     QString FolderNamePattern(int32_t length);
     static QString FolderNamePattern(int32_t length, int32_t &counter);
 
     int32_t m_folderNameCounter = 0;
-    int32_t m_lastEraseError = 0;     // Windows code of the last folder that could not be listed, -1 after a failed removal
-    int32_t m_folderEraseFailed = 0;  // 1 once a folder of the current folder item stayed (later ones are not logged)
 
     // ---- registry erasure ----
-    // What a registry item's path asks for.
-    struct RegistryItemTarget {
-        enum Action { Invalid, OverwriteValue, DeleteValue, RemoveKey };
-        Action action = Invalid;
-        QString keyPath;              // below the root ("S-1-..." paths below HKEY_USERS)
-        QString valueName;
-    };
-    // valueName: the value's own name when the item carries it (it may hold "\", "#" or "*");
-    // the item then always deletes exactly that value. Without it the path's form decides:
-    // "key\name\#" overwrites that value with a blank, "key\*" removes the key tree,
-    // "key\name" deletes the value. A value literally named "*" or "#" is carried by name.
+    using RegistryItemTarget = RegistryErasure::Target;
     static RegistryItemTarget ParseRegistryItemPath(const QString &path, const QString &valueName);
     // Overwrites or deletes one value or removes a key tree. False when a value could not be
     // written or deleted, a key could not be removed, the key could not be opened (other than
@@ -196,11 +161,6 @@ public:
     // is path.
     bool EraseRegistryItem(ErasureRootKey hKey, const QString &path, int64_t &runningCount, uint64_t &doneCounter,
                            uint64_t total, int32_t startClock, const QString &valueName = QString());
-    enum RegistryValueMode { OverwriteNamedValue = 0, DeleteEveryValue = 1, DeleteNamedValue = 2 };
-    bool EraseRegistryValues(ErasureRootKey hKey, const QString &keyPath, const QString &name, int64_t &runningCount,
-                             uint64_t &doneCounter, uint64_t total, int32_t startClock, int mode);
-    bool EraseRegistrySubkeys(ErasureRootKey hKey, const QString &keyPath, int64_t &runningCount,
-                              uint64_t &doneCounter, uint64_t total, int32_t startClock);
 
     // ---- raw volume overwrite ----
     // "\\.\X:" for a letter index, "\\.\PHYSICALDRIVEn" for 0x80 + n, opened for reading and
@@ -208,16 +168,15 @@ public:
     static platform::File OpenVolume(uint8_t driveCode);
     // True (and m_networkDrive = 1) when the drive list holds a remote drive with this root.
     bool IsNetworkDrive(const QString &volumePath);
-    // Overwrites the whole volume under its lock (not for a whole disk, category 6) and closes
-    // the handle. True only when every sector got every pass: false for a stop, an invalid
-    // handle, a volume below one sector, a failed lock (in use) or sectors that failed.
+    // Overwrites the whole volume under its lock (not for a whole disk) and closes the handle.
+    // True only when every sector got every pass: false for a stop, an invalid handle, a volume
+    // below one sector, a failed lock (in use) or sectors that failed.
     bool EraseDriveSectors(platform::File &handle, uint8_t driveCode, const QString &volumePath, int64_t &byteCounter,
                            uint64_t &itemCounter, int64_t bytesToErase, uint64_t processTotal, int32_t methodIndex,
                            int32_t verificationMode, int32_t verifyInterval, int32_t processStartClock,
                            const QString &categoryText);
 
     platform::File m_volumeHandle;    // the raw volume of the current volume item
-    bool m_diskEraseActive = false;   // an "Erase Disk" item ran
 
     // ---- free-space erasure ----
     // Fills the volume's free space with filler files written with the method, then removes
@@ -228,12 +187,7 @@ public:
                        int64_t &byteCounter, uint64_t &itemCounter, int64_t freeBytes, uint64_t processTotal,
                        int32_t methodIndex, int32_t verificationMode, int32_t verifyInterval,
                        int32_t processStartClock);
-    // removeFlag 0: creates a new filler folder in the volume's root (m_fillerFolder);
-    // 1: deletes the folder named there with everything in it.
-    void PrepareFillerFolder(const QString &volumePath, int removeFlag);
-    static int64_t FillerDepthLimit(const QString &volumePath, int64_t freeBytes);
     static QString GetFileSystemName(const QString &path);
-    static void RemoveFillerFolder(const QString &folder);
 
     QString m_fillerFolder;           // the current filler folder
     int32_t m_networkDrive = 0;       // 1 while the volume being filled is a network drive
@@ -248,6 +202,7 @@ protected:
 
 private:
     bool StartProcess();
+    void EndProcess();                // ProcessFinished, then WipingComplete
     QString PostProcessRecord();      // the cloud's reply to the process record
     void RunFileItem();
     void RunRegistryItem();
@@ -255,8 +210,14 @@ private:
     void RunVolumeItem();
     void RemoveEmptiedFolder(const QString &path);
     void LogFileFailure(const QString &path, const QString &reason);
+    void MarkIgnored();               // the current item: "Ignored" in the interface language
+    // A progress record (wipingStatusUpdated) with a throughput text of no bytes, built only
+    // when something receives it.
+    void ReportStep(uint64_t processed, uint64_t runningCount, uint64_t total, const QString &path,
+                    int32_t startClock, bool flag1 = false, bool flag2 = false);
 
     QElapsedTimer m_clock;
+    ErasureItem *m_firstItem = nullptr;   // the head of the list the process runs
     uint64_t m_workSize = WipeBuffers::kWorkBufferSize;
     uint64_t m_verifySize = WipeBuffers::kVerifyAreaSize;
 };

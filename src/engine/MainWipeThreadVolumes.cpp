@@ -3,6 +3,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/ProtectedPaths.h"
 #include "engine/FreeSpaceErasure.h"
+#include "engine/PathRuleScope.h"
 #include "engine/SystemVolumeCleanup.h"
 #include "engine/VolumeOverwrite.h"
 #include "platform/HostSystem.h"
@@ -38,12 +39,11 @@ bool MainWipeThread::EraseDriveSectors(platform::File &handle, uint8_t driveCode
                                        uint64_t processTotal, int32_t methodIndex, int32_t verificationMode,
                                        int32_t verifyInterval, int32_t processStartClock, const QString &categoryText)
 {
+    Q_UNUSED(categoryText);   // "Erase Disk" would name a whole-disk item; no list holds one
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
-    if (categoryText == u"Erase Disk")
-        m_diskEraseActive = true;
     // The whole volume is overwritten, whatever size the item carries.
     const int64_t regionBytes = VolumeOverwrite::RegionBytes(handle, bytesToErase);
-    service->m_totalSectorsText = QString::number(regionBytes > 0 ? regionBytes / 512 : 0);
+    m_state.totalSectorsText = QString::number(regionBytes > 0 ? regionBytes / 512 : 0);
 
     VolumeOverwrite::Job job;
     job.driveCode = driveCode;
@@ -52,7 +52,7 @@ bool MainWipeThread::EraseDriveSectors(platform::File &handle, uint8_t driveCode
     job.methodIndex = methodIndex;
     job.verificationMode = verificationMode;
     job.verifyInterval = verifyInterval;
-    job.lockVolume = service->m_eraseCategory != DiskIO::kWholeDiskCategory;
+    job.lockVolume = service->m_eraseCategory != CategoryWholeDisk;
 
     const int64_t before = byteCounter;
     VolumeOverwrite::Hooks hooks;
@@ -62,11 +62,11 @@ bool MainWipeThread::EraseDriveSectors(platform::File &handle, uint8_t driveCode
         emit WipingStatus(byteCounter, volumePath);
         ReportStatus(itemCounter, uint64_t(byteCounter), processTotal, volumePath + u'\\', speed, processStartClock,
                      ProcessClock(), true, startSector % 8192 == 0);
-        service->m_erasedSectorsText = QString::number((byteCounter - before) / 512);
+        m_state.erasedSectorsText = QString::number((byteCounter - before) / 512);
     };
     m_io.setEraseCategory(service->m_eraseCategory);
     const VolumeOverwrite::Result r = VolumeOverwrite::Run(handle, m_io, m_buffers, job, hooks, byteCounter);
-    service->m_erasedSectorsText = QString::number(r.writtenBytes / 512);
+    m_state.erasedSectorsText = QString::number(r.writtenBytes / 512);
     if (!r.ok() && r.outcome != VolumeOverwrite::Outcome::Stopped)
         service->WriteLog(volumePath + QStringLiteral(" : ") + QString::fromLatin1(VolumeOverwrite::OutcomeText(r.outcome))
                           + failedPassText(r.failedPass, r.passCount));
@@ -114,32 +114,16 @@ int MainWipeThread::EraseFreeSpace(platform::File &volumeHandle, uint8_t driveIn
     return r.ok() ? 1 : 0;
 }
 
-void MainWipeThread::PrepareFillerFolder(const QString &volumePath, int removeFlag)
-{
-    if (removeFlag == 0) {
-        QString folder;
-        if (FreeSpaceErasure::CreateFillerFolder(volumePath, &folder))
-            m_fillerFolder = folder;
-        return;
-    }
-    FreeSpaceErasure::DeleteFillerFolder(m_fillerFolder);
-}
-
-int64_t MainWipeThread::FillerDepthLimit(const QString &volumePath, int64_t freeBytes)
-{
-    return FreeSpaceErasure::FillerDepthLimit(FreeSpaceErasure::VolumeFileSystem(volumePath), freeBytes);
-}
-
 QString MainWipeThread::GetFileSystemName(const QString &path) { return FreeSpaceErasure::GetFileSystemName(path); }
 
-void MainWipeThread::RemoveFillerFolder(const QString &folder) { FreeSpaceErasure::RemoveFillerFolder(folder); }
 
 // ---- erasure thread: system-volume user data ----
 
 void MainWipeThread::DeleteUserDataOnBootVolume(const QString &folder, int)
 {
-    // The rules' facts are gathered once for the whole walk.
-    const PathRuleFacts facts = pathrules::serviceFacts(*KestrovaFileEraser::getInstance());
+    // The rules' facts are the process's (or, outside one, gathered once for the whole walk).
+    std::optional<PathRuleFacts> gathered;
+    const PathRuleFacts &facts = engine::ruleFacts(gathered);
     SystemVolumeCleanup::Rules rules;
     rules.isProtectedFolder = [&facts](const QString &p) { return pathrules::isProtectedFolder(facts, p); };
     rules.isSpecialFolder = [&facts](const QString &p) { return pathrules::isSpecialFolder(facts, p); };

@@ -3,12 +3,9 @@
 #include "app/KestrovaFileEraser.h"
 #include "cloud/CloudRecordJson.h"
 #include "cloud/KestrovaCloudService.h"
+#include "engine/ItemTime.h"
 #include "engine/ProcessRecords.h"
 #include "records/DatabaseManager.h"
-
-#include <QDateTime>
-#include <QDebug>
-#include <QLocale>
 
 using namespace processrecords;
 
@@ -28,20 +25,21 @@ QString postRecords(const QString &endpoint, const std::string &json)
 void MainWipeThread::CompleteProcess()
 {
     KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
-    s->m_totalCount = s->m_failedCount + s->m_succeededCount;
+    engine::ProcessState &p = m_state;
+    p.total = p.failed + p.succeeded;
     // Emptying the Recycle Bin and delayed deletions have no producer in this system.
 
-    const bool signedIn = s->m_cloudConnected == 1;
+    const bool signedIn = p.cloudConnected;
     if (signedIn) {
-        Json::Value collection = m_cloudRecords.isObject() ? m_cloudRecords : Json::Value(Json::objectValue);
+        Json::Value collection = p.cloudRecords.isObject() ? p.cloudRecords : Json::Value(Json::objectValue);
         Json::Value userInfo(Json::arrayValue);
         userInfo.append(MakeUserInfoDataJson(s->m_cloudUserId, s->EncodeXorHex(s->m_cloudPassword)));
         collection["UserInfoData"] = userInfo;
 
         QStringList replies;
         switch (s->m_eraseCategory) {
-        case 0:
-        case 2: {
+        case CategoryTraces:
+        case CategoryFilesFolders: {
             Json::StreamWriterBuilder writer;
             writer["indentation"] = "";
             for (const Json::Value &batch : SplitIntoBatches(collection, kBatchSize)) {
@@ -51,25 +49,28 @@ void MainWipeThread::CompleteProcess()
             }
             break;
         }
-        case 3: replies << postRecords(QStringLiteral("KestrovaVolumeData"), CompactWithLineFeed(collection)); break;
-        case 1: replies << postRecords(QStringLiteral("KestrovaDeletedData"), CompactWithLineFeed(collection)); break;
+        case CategoryVolume:
+            replies << postRecords(QStringLiteral("KestrovaVolumeData"), CompactWithLineFeed(collection));
+            break;
+        case CategoryFreeSpace:
+            replies << postRecords(QStringLiteral("KestrovaDeletedData"), CompactWithLineFeed(collection));
+            break;
         default: break;
         }
         for (const QString &reply : replies) {
             if (!IsAcceptedReply(reply))
-                m_cloudRecordsAccepted = false;
+                p.cloudRecordsAccepted = false;
             if (IsFailedReply(reply))
                 s->ShowMessage(s->m_productTitle, tr("Failed to insert data on cloud"), QString(), 0);
         }
     }
 
-    s->m_processEndTime =
-        QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("MMMM dd, yyyy  HH:mm:ss"));
+    p.endTime = engine::processTimeText();
     const QString status = ProcessStatusText(s->m_stopRequested.load());
-    int sendFlag = signedIn && m_cloudRecordsAccepted ? 1 : 0;
-    if (s->m_database)
-        s->m_database->UpdateProcessInfo(s->m_processId, s->m_totalCount, s->m_succeededCount,
-                                         s->m_failedCount, s->m_processEndTime, status, sendFlag);
+    int sendFlag = signedIn && p.cloudRecordsAccepted ? 1 : 0;
+    DatabaseManager *db = p.databaseRecord ? s->m_database : nullptr;
+    if (db)
+        db->UpdateProcessInfo(p.processId, p.total, p.succeeded, p.failed, p.endTime, status, sendFlag);
     BuildReportDigest(status);
 
     if (signedIn) {
@@ -77,19 +78,17 @@ void MainWipeThread::CompleteProcess()
                                                   BuildUserDataJson().toStdString());
         const QString finalReply = postRecords(QStringLiteral("KestrovaFinalData"), BuildFinalJson().toStdString());
         if (sendFlag == 1 && (!IsAcceptedReply(userDataReply) || !IsAcceptedReply(finalReply))) {
-            m_cloudRecordsAccepted = false;
+            p.cloudRecordsAccepted = false;
             sendFlag = 0;
-            if (s->m_database)
-                s->m_database->UpdateProcessInfo(s->m_processId, s->m_totalCount, s->m_succeededCount,
-                                                 s->m_failedCount, s->m_processEndTime, status, 0);
+            if (db)
+                db->UpdateProcessInfo(p.processId, p.total, p.succeeded, p.failed, p.endTime, status, 0);
         }
-        if (!m_cloudRecordsAccepted)
-            s->WriteLog(QStringLiteral("Cloud records of process ") + s->m_processId
+        if (!p.cloudRecordsAccepted)
+            s->WriteLog(QStringLiteral("Cloud records of process ") + p.processId
                         + QStringLiteral(" were not accepted; they are kept for a later upload"));
     }
 
     s->WriteLog(QStringLiteral("End Erasing Process"));
-    s->m_lastProcessCompleted = !s->m_stopRequested.load();
     m_buffers.release();
-    emit WipingComplete();
+    EndProcess();
 }

@@ -3,6 +3,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "cloud/KestrovaCloudService.h"
 #include "engine/MainWipeThread.h"
+#include "engine/ProcessState.h"
 #include "records/DatabaseManager.h"
 
 #include <QCryptographicHash>
@@ -37,11 +38,11 @@ QString ProcessModeText(int processMode)
 QString EraseTypeText(int eraseType)
 {
     switch (eraseType) {
-    case 0: return QStringLiteral("Erase Traces");
-    case 1: return QStringLiteral("Erase Deleted Data");
-    case 2: return QStringLiteral("Erase File Folder");
-    case 3: return QStringLiteral("Erase Volume");
-    case 6: return QStringLiteral("Erase Disk");
+    case CategoryTraces: return QStringLiteral("Erase Traces");
+    case CategoryFreeSpace: return QStringLiteral("Erase Deleted Data");
+    case CategoryFilesFolders: return QStringLiteral("Erase File Folder");
+    case CategoryVolume: return QStringLiteral("Erase Volume");
+    case CategoryWholeDisk: return QStringLiteral("Erase Disk");
     default: return {};
     }
 }
@@ -80,17 +81,17 @@ int ProcessIdNumber(const QString &processId)
     return ok ? n : 0;
 }
 
-ProcessValues ProcessValues::fromService(const KestrovaFileEraser &s)
+ProcessValues ProcessValues::of(const KestrovaFileEraser &s, const engine::ProcessState &p)
 {
     ProcessValues v;
-    v.processId = s.m_processId;
-    v.startTime = s.m_processStartTime;
-    v.endTime = s.m_processEndTime;
+    v.processId = p.processId;
+    v.startTime = p.startTime;
+    v.endTime = p.endTime;
     v.eraseType = s.m_eraseCategory;
     v.processMode = s.m_processMode ? 1 : 0;
-    v.total = s.m_totalCount;
-    v.succeeded = s.m_succeededCount;
-    v.failed = s.m_failedCount;
+    v.total = p.total;
+    v.succeeded = p.succeeded;
+    v.failed = p.failed;
     v.stopped = s.m_stopRequested.load();
     v.methodIndex = s.m_algorithmIndex;
     v.verificationMode = s.m_verificationMode;
@@ -102,8 +103,8 @@ ProcessValues ProcessValues::fromService(const KestrovaFileEraser &s)
     v.computerType = s.m_computerType;
     v.cloudUserId = s.m_cloudUserId;
     v.scrambledPassword = s.EncodeXorHex(s.m_cloudPassword);
-    v.digitalSignature = s.m_digitalSignature;
-    v.digitalSignatureBase64 = s.m_digitalSignatureBase64;
+    v.digitalSignature = p.digitalSignature;
+    v.digitalSignatureBase64 = p.digitalSignatureBase64;
     return v;
 }
 
@@ -213,10 +214,11 @@ void MainWipeThread::SaveInitialRecords()
     DatabaseManager *db = s->m_database;
     if (!db)
         return;
-    // The row says "sent" only once the cloud has accepted the process's records.
-    db->InsertProcessInfo(s->m_processId, 0, 0, 0, s->m_processStartTime, s->m_processEndTime,
-                          s->m_eraseCategory, s->m_processMode ? 1 : 0, QString(), 0);
-    db->InsertUserData(s->m_processId, s->m_algorithmIndex, s->m_verificationMode, 0, QString(),
+    // The row says "sent" only once the cloud has accepted the process's records. Without it
+    // the database takes no row of the process.
+    m_state.databaseRecord = db->InsertProcessInfo(m_state.processId, 0, 0, 0, m_state.startTime, m_state.endTime,
+                                                   s->m_eraseCategory, s->m_processMode ? 1 : 0, QString(), 0);
+    db->InsertUserData(m_state.processId, s->m_algorithmIndex, s->m_verificationMode, 0, QString(),
                        s->m_cloudUserId, SoftwareVersionLong(), s->m_macAddress, QString(),
                        s->m_osName, s->m_osVersion, s->m_hostName, QString(),
                        s->m_erasurePersonName, s->m_validatorPersonName, QString(),
@@ -243,35 +245,35 @@ void MainWipeThread::BuildReportDigest(const QString &status)
 {
     KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
     const QString fields = BuildReportFields(
-        status, s->m_processMode ? 1 : 0, s->m_processId, QString::fromLatin1(kSoftwareVersion),
-        s->m_eraseCategory, s->m_totalCount, s->m_succeededCount, s->m_failedCount, s->m_hostName,
-        s->m_processStartTime, s->m_processEndTime, s->m_algorithmIndex, s->m_verificationMode);
+        status, s->m_processMode ? 1 : 0, m_state.processId, QString::fromLatin1(kSoftwareVersion),
+        s->m_eraseCategory, m_state.total, m_state.succeeded, m_state.failed, s->m_hostName,
+        m_state.startTime, m_state.endTime, s->m_algorithmIndex, s->m_verificationMode);
     const QString digest = HashText(fields);
     const QString base64 = Base64Utf8(fields);
-    s->m_digitalSignature = digest;
-    s->m_digitalSignatureBase64 = base64;
+    m_state.digitalSignature = digest;
+    m_state.digitalSignatureBase64 = base64;
     if (s->m_database)
         s->m_database->currentUserData().m_digitalSignature = digest;
-    s->m_processId = s->m_processId.trimmed();
-    if (s->m_database)
-        s->m_database->UpdateDigitalSignature(digest, s->m_processId, base64);
+    m_state.processId = m_state.processId.trimmed();
+    if (s->m_database && m_state.databaseRecord)
+        s->m_database->UpdateDigitalSignature(digest, m_state.processId, base64);
 }
 
 QString MainWipeThread::BuildProcessJson()
 {
-    const ProcessValues v = ProcessValues::fromService(*KestrovaFileEraser::getInstance());
+    const ProcessValues v = ProcessValues::of(*KestrovaFileEraser::getInstance(), m_state);
     return QString::fromStdString(CompactWithLineFeed(ProcessRecord(v, CloudReportPersons::fromSettings())));
 }
 
 QString MainWipeThread::BuildFinalJson()
 {
-    const ProcessValues v = ProcessValues::fromService(*KestrovaFileEraser::getInstance());
+    const ProcessValues v = ProcessValues::of(*KestrovaFileEraser::getInstance(), m_state);
     return QString::fromStdString(CompactWithLineFeed(FinalRecord(v)));
 }
 
 QString MainWipeThread::BuildUserDataJson()
 {
-    const ProcessValues v = ProcessValues::fromService(*KestrovaFileEraser::getInstance());
+    const ProcessValues v = ProcessValues::of(*KestrovaFileEraser::getInstance(), m_state);
     return QString::fromStdString(CompactWithLineFeed(UserDataUpdate(v, CloudReportPersons::fromSettings())));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 class KestrovaFileEraser;
+namespace engine { struct ProcessState; }
 
 // The records of one erasure process: the report field text with its digest, and the JSON
 // records for the cloud reporting service. Everything here is free of state.
@@ -45,7 +46,8 @@ struct ProcessValues {
     QString cloudUserId, scrambledPassword;
     QString digitalSignature, digitalSignatureBase64;
 
-    static ProcessValues fromService(const KestrovaFileEraser &service);
+    // The service's settings and machine facts with the process's own state.
+    static ProcessValues of(const KestrovaFileEraser &service, const engine::ProcessState &process);
 };
 
 Json::Value UserInfoDataMember(const ProcessValues &v);               // [ {UserId, Password} ]

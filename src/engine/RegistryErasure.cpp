@@ -1,4 +1,4 @@
-#include "engine/MainWipeThread.h"
+#include "engine/RegistryErasure.h"
 
 #include "platform/Registry.h"
 
@@ -29,14 +29,14 @@ bool namesHiveRoot(const QString &keyPath)
 
 } // namespace
 
-MainWipeThread::RegistryItemTarget MainWipeThread::ParseRegistryItemPath(const QString &path, const QString &valueName)
+RegistryErasure::Target RegistryErasure::ParseItemPath(const QString &path, const QString &valueName)
 {
-    RegistryItemTarget t;
+    Target t;
     if (!valueName.isEmpty()) {
         // The value's own name is known: exactly that value, whatever characters it holds.
         const QString tail = QStringLiteral("\\") + valueName;
         if (path.endsWith(tail) && path.size() > tail.size()) {
-            t.action = RegistryItemTarget::DeleteValue;
+            t.action = Target::DeleteValue;
             t.keyPath = path.chopped(tail.size());
             t.valueName = valueName;
         }
@@ -46,7 +46,7 @@ MainWipeThread::RegistryItemTarget MainWipeThread::ParseRegistryItemPath(const Q
         const QString p = path.chopped(2);
         const qsizetype k = p.lastIndexOf(u'\\');
         if (k > 0) {
-            t.action = RegistryItemTarget::OverwriteValue;
+            t.action = Target::OverwriteValue;
             t.keyPath = p.left(k);
             t.valueName = p.mid(k + 1);
         }
@@ -55,48 +55,38 @@ MainWipeThread::RegistryItemTarget MainWipeThread::ParseRegistryItemPath(const Q
     if (path.endsWith(QStringLiteral("\\*"))) {
         const QString p = path.chopped(2);
         if (!namesHiveRoot(p)) {
-            t.action = RegistryItemTarget::RemoveKey;
+            t.action = Target::RemoveKey;
             t.keyPath = p;
         }
         return t;
     }
     const qsizetype k = path.lastIndexOf(u'\\');
     if (k > 0) {
-        t.action = RegistryItemTarget::DeleteValue;
+        t.action = Target::DeleteValue;
         t.keyPath = path.left(k);
         t.valueName = path.mid(k + 1);
     }
     return t;
 }
 
-bool MainWipeThread::EraseRegistryItem(ErasureRootKey hKey, const QString &path, int64_t &runningCount,
-                                       uint64_t &doneCounter, uint64_t total, int32_t startClock,
-                                       const QString &valueName)
+RegistryErasure::Result RegistryErasure::Run(const Job &job, const Hooks &hooks)
 {
-    QString name = valueName;
-    if (name.isEmpty() && m_currentItem && m_currentItem->m_path == path)
-        name = m_currentItem->m_valueName;
-    const RegistryItemTarget t = ParseRegistryItemPath(path, name);
+    const Target t = ParseItemPath(job.path, job.valueName);
+    bool ok = false;
     switch (t.action) {
-    case RegistryItemTarget::OverwriteValue:
-        return EraseRegistryValues(hKey, t.keyPath, t.valueName, runningCount, doneCounter, total, startClock,
-                                   OverwriteNamedValue);
-    case RegistryItemTarget::DeleteValue:
-        return EraseRegistryValues(hKey, t.keyPath, t.valueName, runningCount, doneCounter, total, startClock,
-                                   DeleteNamedValue);
-    case RegistryItemTarget::RemoveKey:
-        return EraseRegistrySubkeys(hKey, t.keyPath, runningCount, doneCounter, total, startClock);
-    case RegistryItemTarget::Invalid:
-        break;
+    case Target::OverwriteValue: ok = EraseValues(job.hKey, t.keyPath, t.valueName, OverwriteNamedValue, hooks); break;
+    case Target::DeleteValue: ok = EraseValues(job.hKey, t.keyPath, t.valueName, DeleteNamedValue, hooks); break;
+    case Target::RemoveKey: ok = EraseSubkeys(job.hKey, t.keyPath, hooks); break;
+    case Target::Invalid: return {Outcome::Invalid};
     }
-    return false;
+    if (ok)
+        return {Outcome::Erased};
+    return {hooks.stopRequested() ? Outcome::Stopped : Outcome::Failed};
 }
 
-bool MainWipeThread::EraseRegistryValues(ErasureRootKey hKey, const QString &keyPath, const QString &name,
-                                         int64_t &runningCount, uint64_t &doneCounter, uint64_t total,
-                                         int32_t startClock, int mode)
+bool RegistryErasure::EraseValues(ErasureRootKey hKey, const QString &keyPath, const QString &name, int mode,
+                                  const Hooks &hooks)
 {
-    const int32_t t0 = ProcessClock();
     RegKey key;
     const WinError opened = openItemKey(hKey, keyPath, platform::kKeyRead | platform::kKeySetValue |
                                                            platform::kKeyCreateSubKey, &key);
@@ -105,15 +95,8 @@ bool MainWipeThread::EraseRegistryValues(ErasureRootKey hKey, const QString &key
     platform::RegKeyInfo info;
     if (key.queryInfo(&info) != platform::kErrorSuccess)
         return false;
-    if (StopRequested())
+    if (hooks.stopRequested())
         return false;
-
-    const auto report = [&](const QString &shown) {
-        doneCounter += 1;
-        const int32_t now = ProcessClock();
-        ReportStatus(doneCounter, uint64_t(runningCount), total, shown, FormatThroughput(t0, now, 0), startClock, now,
-                     false, false);
-    };
 
     bool ok = true;
     uint32_t index = 0;
@@ -133,27 +116,25 @@ bool MainWipeThread::EraseRegistryValues(ErasureRootKey hKey, const QString &key
                                        ? key.setValue(value.name, platform::kRegSz, RegKey::dataFromString(QStringLiteral(" ")))
                                        : key.deleteValue(value.name);
                 if (w == platform::kErrorSuccess)
-                    report(fullPath);
+                    hooks.done(fullPath);
                 else
                     ok = false;
                 break;
             }
         } else if (key.deleteValue(value.name) == platform::kErrorSuccess) {
-            report(fullPath);   // the next value moves into this index
+            hooks.done(fullPath);   // the next value moves into this index
         } else {
             ok = false;
             ++index;
         }
-        if (StopRequested())
+        if (hooks.stopRequested())
             return false;
     }
     return ok;
 }
 
-bool MainWipeThread::EraseRegistrySubkeys(ErasureRootKey hKey, const QString &keyPath, int64_t &runningCount,
-                                          uint64_t &doneCounter, uint64_t total, int32_t startClock)
+bool RegistryErasure::EraseSubkeys(ErasureRootKey hKey, const QString &keyPath, const Hooks &hooks)
 {
-    const int32_t t0 = ProcessClock();
     if (namesHiveRoot(keyPath))
         return false;
     RegKey key;
@@ -161,42 +142,35 @@ bool MainWipeThread::EraseRegistrySubkeys(ErasureRootKey hKey, const QString &ke
     if (opened != platform::kErrorSuccess)
         return isMissing(opened);
 
-    const auto report = [&](const QString &shown) {
-        doneCounter += 1;
-        const int32_t now = ProcessClock();
-        ReportStatus(doneCounter, uint64_t(runningCount), total, shown, FormatThroughput(t0, now, 0), startClock, now,
-                     false, false);
-    };
-
     platform::RegKeyInfo info;
     if (key.queryInfo(&info) != platform::kErrorSuccess)
         return false;
     // Deepest first: a child that still has sub-keys is emptied by the same steps and then goes.
     for (uint32_t i = info.subKeys; i-- > 0;) {
-        if (StopRequested())
+        if (hooks.stopRequested())
             return false;
         QString name;
         if (key.enumKey(i, &name, 256) != platform::kErrorSuccess)
             continue;   // left in place; the key's own removal below then fails
         const QString child = keyPath + u'\\' + name;
         if (key.deleteSubKey(name) == platform::kErrorSuccess) {
-            report(child);
+            hooks.done(child);
         } else {
             // The recursive call removes (and reports) the child itself when it can.
-            EraseRegistrySubkeys(hKey, child, runningCount, doneCounter, total, startClock);
+            EraseSubkeys(hKey, child, hooks);
             if (key.deleteSubKey(name) == platform::kErrorSuccess)
-                report(child);
+                hooks.done(child);
         }
     }
-    if (StopRequested())
+    if (hooks.stopRequested())
         return false;
 
     // Values first; a value that would not go still goes with its key below.
-    EraseRegistryValues(hKey, keyPath, QString(), runningCount, doneCounter, total, startClock, DeleteEveryValue);
-    if (StopRequested())
+    EraseValues(hKey, keyPath, QString(), DeleteEveryValue, hooks);
+    if (hooks.stopRequested())
         return false;
     if (key.deleteSubKey(QString()) != platform::kErrorSuccess)
         return false;
-    report(keyPath);
+    hooks.done(keyPath);
     return true;
 }

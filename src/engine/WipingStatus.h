@@ -16,3 +16,9 @@ struct WIPING_STATUS_STRUCT {
     int32_t m_flag2 = 0;          // milestone flag of the overwrite routines
 };
 Q_DECLARE_METATYPE(WIPING_STATUS_STRUCT)
+
+namespace engine {
+// Whole percent of done against total, 0 when the total is not positive, at most 100 (files
+// erased without being in the total, such as hidden ones in folders, go beyond it).
+int progressPercent(int64_t done, int64_t total);
+} // namespace engine

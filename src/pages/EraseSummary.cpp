@@ -1,12 +1,52 @@
 #include "pages/EraseSummary.h"
+#include "pages/EraseFileFolderSummary.h"
+#include "pages/FreeSpaceSummary.h"
 #include "pages/NotAvailablePage.h"
+#include "ui_EraseSummary.h"
 
-EraseSummary::EraseSummary(QWidget *parent) : QWidget(parent)
+#include <QDebug>
+
+EraseSummary::EraseSummary(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::EraseSummary>())
 {
-    setObjectName(QStringLiteral("EraseSummary"));
-    pages::showNotAvailable(this, tr("This page is not available yet."));
+    qDebug() << "EraseSummary setupUi";
+    ui->setupUi(this);
+    qDebug() << "EraseSummary setupUi1";
+    m_fileFolder = new EraseFileFolderSummary(this);
+    m_freeSpace = new FreeSpaceSummary(this);
+    m_traces = new QWidget(this);
+    m_traces->setObjectName(QStringLiteral("TracesSummary"));
+    m_traces->resize(size());
+    pages::showNotAvailable(m_traces, tr("This page is not available yet."));
+    for (QWidget *page : {static_cast<QWidget *>(m_fileFolder), static_cast<QWidget *>(m_freeSpace), m_traces}) {
+        page->move(0, 0);
+        page->hide();
+    }
 }
 
-void EraseSummary::ShowFileFolderSummary() { pages::styleNotAvailable(this); }
-void EraseSummary::ShowFreeSpaceSummary() { pages::styleNotAvailable(this); }
-void EraseSummary::ShowTracesSummary() { pages::styleNotAvailable(this); }
+EraseSummary::~EraseSummary() = default;
+
+void EraseSummary::showOnly(QWidget *page)
+{
+    for (QWidget *p : {static_cast<QWidget *>(m_fileFolder), static_cast<QWidget *>(m_freeSpace), m_traces})
+        if (p != page)
+            p->hide();
+    page->show();
+}
+
+void EraseSummary::ShowFileFolderSummary()
+{
+    m_fileFolder->ShowResults();
+    showOnly(m_fileFolder);
+}
+
+void EraseSummary::ShowFreeSpaceSummary()
+{
+    m_freeSpace->ShowResults();
+    showOnly(m_freeSpace);
+}
+
+void EraseSummary::ShowTracesSummary()
+{
+    pages::styleNotAvailable(m_traces);
+    showOnly(m_traces);
+}

@@ -1,14 +1,33 @@
 #pragma once
 #include <QWidget>
 
-// The result page shown after an erasure, not available yet: whichever result it is asked
-// for, it shows only that it is not available.
+#include <memory>
+
+class EraseFileFolderSummary;
+class FreeSpaceSummary;
+namespace Ui { class EraseSummary; }
+
+// The result page shown after an erasure: one of three result pages on the same spot, filled
+// from the process that just ended (files and folders; free space or a whole volume; traces).
 class EraseSummary : public QWidget {
     Q_OBJECT
 public:
     explicit EraseSummary(QWidget *parent = nullptr);
+    ~EraseSummary() override;
 
     void ShowFileFolderSummary();
     void ShowFreeSpaceSummary();
     void ShowTracesSummary();
+
+    EraseFileFolderSummary *fileFolderSummary() const { return m_fileFolder; }
+    FreeSpaceSummary *freeSpaceSummary() const { return m_freeSpace; }
+    QWidget *tracesSummary() const { return m_traces; }
+
+private:
+    void showOnly(QWidget *page);
+
+    std::unique_ptr<Ui::EraseSummary> ui;
+    EraseFileFolderSummary *m_fileFolder = nullptr;
+    FreeSpaceSummary *m_freeSpace = nullptr;
+    QWidget *m_traces = nullptr;   // the traces result is not available yet
 };

@@ -31,9 +31,6 @@ namespace {
 
 KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
 
-// Where OK and Next stand when they are shown under a page.
-const QRect kStepButtonPlace(812, 502, 79, 24);
-
 // The six home tiles: frame, picture button and the page slot both open.
 struct Tile {
     QFrame *Ui::KestrovaMain::*frame;
@@ -343,60 +340,6 @@ void KestrovaMain::on_pushButton_setting_2_clicked()
 void KestrovaMain::on_pushButton_max_2_clicked() {}
 
 void KestrovaMain::on_pushButton_min_2_clicked() { showMinimized(); }
-
-// ---- Erase Now and the end of a process ----
-
-void KestrovaMain::on_pushButton_EraseNow_clicked()
-{
-    KestrovaFileEraser *s = service();
-    s->ClearSelectionLists();
-    if (s->m_eraseListHead)
-        s->ClearErasureList();
-    switch (s->m_currentPage) {
-    case 0:
-        s->m_eraseOrigin = 6;
-        m_FileFolder->AddSelectedToEraseList();
-        break;
-    case 1:
-        s->m_eraseOrigin = 7;
-        m_EraseTraces->AddCheckedTracesToEraseList();
-        break;
-    default:
-        // The volume pages hand over their ticked cards once they show cards.
-        break;
-    }
-    if (s->m_selectedPaths.isEmpty() && s->m_selectedVolumes.isEmpty() && s->m_selectedTraces.isEmpty())
-        return;
-    // A selection goes on to the confirmation and the progress window, which come with the
-    // erase pages; until then nothing is started.
-    qDebug() << "Erase Now: nothing is started until the confirmation exists";
-}
-
-void KestrovaMain::OnProcessCompleted()
-{
-    KestrovaFileEraser *s = service();
-    ui->pushButton_EraseNow->hide();
-    ui->pushButton_OK->setGeometry(kStepButtonPlace);
-    ui->pushButton_OK->show();
-    ui->pushButton_Next->hide();
-    qDebug() << "last node" << static_cast<const void *>(s->m_eraseListTail) << "current page" << s->m_currentPage;
-    switch (s->m_eraseCategory) {
-    case 2:
-        m_EraseSummary->ShowFileFolderSummary();
-        break;
-    case 1:
-    case 3:
-        m_EraseSummary->ShowFreeSpaceSummary();
-        break;
-    case 0:
-        m_EraseSummary->ShowTracesSummary();
-        break;
-    default:
-        return;
-    }
-    s->m_currentPage = 6;
-    ShowCurrentPage();
-}
 
 // ---- the Scheduler's steps ----
 

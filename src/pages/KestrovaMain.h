@@ -3,6 +3,8 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
+#include <QString>
 
 class About;
 class ConnectCloud;
@@ -93,6 +95,15 @@ private slots:
     void SchedulerTracesShown();
 
 private:
+    // Where OK and Next stand when they are shown under a page.
+    static constexpr QRect kStepButtonPlace{812, 502, 79, 24};
+
+    // Erase Now on a volume page: the ticked card's drive becomes the erasure item; false (and
+    // the user told why) when there is none to erase.
+    bool collectVolumeSelection(bool wholeVolume);
+    // The second question before a whole volume is erased, naming the drive; true to go on.
+    bool confirmVolumeErasure() const;
+
     // The page slot of an erase category (0 to 5); nullptr for any other value.
     static PageSlot pageSlotOf(int category);
     void selectPage(int category, int page);
@@ -106,4 +117,9 @@ private:
     Ui::KestrovaMain *ui = nullptr;
     ui::WindowDrag m_drag;
     bool m_painted = false;
+    // The volume chosen at the last Erase Now on a volume page.
+    struct ChosenVolume {
+        QString root, label;
+        int64_t totalBytes = 0;
+    } m_chosenVolume;
 };

@@ -1,17 +1,13 @@
 #include "scheduler/MainWipeSThreadQt.h"
 
+#include "app/KestrovaFileEraser.h"
+
+#include <algorithm>
+
 MainWipeSThreadQt::MainWipeSThreadQt(QObject *parent) : MainWipeThread(parent)
 {
-    // The process sends its first progress record only once its start has succeeded; the
-    // direct connection notes it on the worker thread, before any later signal is queued.
-    connect(this, &MainWipeThread::wipingStatusUpdated, this, [this] { m_started.store(true); },
-            Qt::DirectConnection);
+    // The progress total of an unattended run: the sizes of the listed files.
+    m_processTotal = uint64_t(std::max<int64_t>(KestrovaFileEraser::getInstance()->m_totalItemBytes, 0));
 }
 
 MainWipeSThreadQt::~MainWipeSThreadQt() = default;
-
-void MainWipeSThreadQt::run()
-{
-    m_started.store(false);
-    MainWipeThread::run();
-}

@@ -11,14 +11,10 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-#include <algorithm>
 
 namespace {
 
 KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
-
-constexpr int kOriginShellList = 0;
-constexpr int kOriginScheduledTask = 2;
 
 } // namespace
 
@@ -42,10 +38,8 @@ UnattendedRun::~UnattendedRun()
 {
     if (m_thread) {
         disconnect(m_thread, nullptr, this, nullptr);
-        if (m_thread->isRunning()) {
-            m_thread->m_stopRequest = true;
-            service()->m_stopRequested = true;
-        }
+        if (m_thread->isRunning())
+            m_thread->RequestStop();
         m_thread->wait();
         delete m_thread;
         m_thread = nullptr;
@@ -84,14 +78,14 @@ void UnattendedRun::prepareDatabase()
 QString UnattendedRun::runDescription() const
 {
     const KestrovaFileEraser *s = service();
-    if (s->m_eraseOrigin == kOriginScheduledTask) {
+    if (s->m_eraseOrigin == ErasureItem::OriginScheduledTask) {
         QString name;
         erasureinputs::findTaskArgument(QCoreApplication::arguments(), &name);
         if (!erasureinputs::isAcceptedTaskName(name))
             return QStringLiteral("scheduled task (name refused)");
         return QStringLiteral("scheduled task ") + name;
     }
-    if (s->m_eraseOrigin == kOriginShellList)
+    if (s->m_eraseOrigin == ErasureItem::OriginShellList)
         return QStringLiteral("shell hand-over list");
     return QStringLiteral("unattended list");
 }
@@ -128,9 +122,9 @@ void UnattendedRun::beginRun()
 
     s->WriteLog(QStringLiteral("Unattended erasure of the ") + what + QStringLiteral(" started"));
     m_thread = new MainWipeSThreadQt();
-    m_thread->m_processTotal = uint64_t(std::max<int64_t>(s->m_totalItemBytes, 0));
     connect(m_thread, &MainWipeThread::WipingStart, this, &UnattendedRun::itemStarted);
     connect(m_thread, &MainWipeThread::WipingStatus, this, &UnattendedRun::progressed);
+    connect(m_thread, &MainWipeThread::ProcessFinished, this, &UnattendedRun::processFinished);
     connect(m_thread, &MainWipeThread::WipingComplete, this, &UnattendedRun::completeRun);
     m_thread->start(QThread::HighestPriority);
     // A thread that could not be created never completes: end here instead of waiting forever.
@@ -149,6 +143,11 @@ void UnattendedRun::notStarted()
     finish(ExitNotStarted);
 }
 
+void UnattendedRun::processFinished(LastProcess process)
+{
+    m_process = std::move(process);
+}
+
 void UnattendedRun::completeRun()
 {
     if (!m_thread)
@@ -157,19 +156,19 @@ void UnattendedRun::completeRun()
     // The run returns right after WipingComplete; wait for it, then the thread can go.
     disconnect(m_thread, nullptr, this, nullptr);
     m_thread->wait();
-    const bool started = m_thread->processStarted();
     delete m_thread;
     m_thread = nullptr;
 
-    if (!started) {
+    const LastProcess &p = m_process;
+    if (!p.started) {
         notStarted();
         return;
     }
-    const bool stopped = s->m_stopRequested.load();
-    s->WriteLog(SummaryText(stopped, s->m_succeededCount, s->m_failedCount));
+    s->SetLastProcess(p);
+    s->WriteLog(SummaryText(p.stopped, p.erasedCount(), p.failedCount()));
     qCDebug(lcScheduler).noquote() << "Unattended run: erasure process finished";
-    // Items after a stop were not erased either, whatever the counts say.
-    finish(stopped || s->m_failedCount > 0 ? ExitNotErased : ExitDone);
+    // Every item that did not complete counts as not erased, those a stop left untouched too.
+    finish(p.outcome() == LastProcess::Outcome::Completed ? ExitDone : ExitNotErased);
 }
 
 void UnattendedRun::finish(int exitCode)

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/ErasureItemList.h"
+
 #include <QObject>
 #include <QString>
 
@@ -38,6 +40,8 @@ signals:
 private:
     void prepareDatabase();
     void beginRun();
+    // The finished process, which the thread hands over right before its completion.
+    void processFinished(LastProcess process);
     void completeRun();
     void notStarted();
     void finish(int exitCode);
@@ -46,4 +50,5 @@ private:
     MainWipeSThreadQt *m_thread = nullptr;
     bool m_finished = false;
     int m_exitCode = ExitDone;
+    LastProcess m_process;            // the finished process, as the thread handed it over
 };

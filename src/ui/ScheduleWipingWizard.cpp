@@ -1,7 +1,7 @@
 #include "ui/ScheduleWipingWizard.h"
 
 #include "app/KestrovaFileEraser.h"
-#include "engine/WipingWizard.h"
+#include "ui/WipingWizard.h"
 #include "scheduler/UnattendedRun.h"
 
 #include <QCloseEvent>

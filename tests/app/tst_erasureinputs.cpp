@@ -288,8 +288,8 @@ private slots:
         ErasureItem *head = nullptr, *tail = nullptr;
         QStringList selected;
         ListedPaths listed;
-        int64_t total = 0, erased = 0;
-        erasurelist::ListState list{head, tail, selected, listed, total, erased, ErasureItem::OriginScheduledTask, 3, 1};
+        int64_t total = 0;
+        erasurelist::ListState list{head, tail, selected, listed, total, ErasureItem::OriginScheduledTask, 3, 1};
         int32_t origin = -1, cat = -1;
         const auto add = [&list](const QString &p) { erasurelist::addFileFolder(list, p); };
         QVERIFY(erasureinputs::handleTaskArgument({"$KVFST-Nightly"}, m_appDir, add, &origin, &cat));

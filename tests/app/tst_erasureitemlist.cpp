@@ -17,12 +17,11 @@ struct LocalList {
     QStringList selected;
     ListedPaths listed;
     int64_t total = 0;
-    int64_t erased = 0;
     int origin = ErasureItem::OriginFilesPage;
     int algorithm = 5;
     int verification = 2;
 
-    erasurelist::ListState state() { return {head, tail, selected, listed, total, erased, origin, algorithm, verification}; }
+    erasurelist::ListState state() { return {head, tail, selected, listed, total, origin, algorithm, verification}; }
     ~LocalList()
     {
         erasurelist::ListState s = state();
@@ -285,18 +284,59 @@ private slots:
         QVERIFY(list.add("D:\\Single\\plain.txt"));
         QVERIFY(list.add("D:\\Tree\\Sub"));
         QCOMPARE(list.total, int64_t(49));
-        list.erased = 49;
         erasurelist::ListState s = list.state();
         erasurelist::clear(s);
         QVERIFY(!list.head);
         QVERIFY(!list.tail);
         QCOMPARE(list.total, int64_t(0));
-        QCOMPARE(list.erased, int64_t(0));
 
         QVERIFY(list.add("D:\\Tree\\a.txt"));
         QCOMPARE(list.rendered(), QStringList{"0 3 3 6 D:\\Tree\\a.txt"});
         QCOMPARE(list.total, int64_t(3));
         QCOMPARE(list.head, list.tail);
+    }
+
+    // The finished process's figures come from what became of each item, never from its status
+    // text: an item that did not complete (failed, ignored, aborted, or left untouched by a stop)
+    // is not erased, whatever its text says.
+    void finishedProcessFigures_data()
+    {
+        using O = ItemOutcome;
+        QTest::addColumn<QList<O>>("outcomes");
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<int>("erased");
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<int>("notErased");
+        QTest::addColumn<int>("outcome");
+        const int completed = int(LastProcess::Outcome::Completed), stopped = int(LastProcess::Outcome::Stopped),
+                  notAll = int(LastProcess::Outcome::NotAllErased);
+        QTest::newRow("all completed") << QList<O>{O::Completed, O::Completed} << false << 2 << 0 << 0 << completed;
+        QTest::newRow("nothing listed") << QList<O>{} << false << 0 << 0 << 0 << completed;
+        QTest::newRow("one failed") << QList<O>{O::Completed, O::Failed} << false << 1 << 1 << 1 << notAll;
+        QTest::newRow("one ignored") << QList<O>{O::Ignored, O::Completed} << false << 1 << 1 << 1 << notAll;
+        QTest::newRow("stop mid-list") << QList<O>{O::Completed, O::Aborted, O::NotReached} << true << 1 << 1 << 2 << stopped;
+        QTest::newRow("stop after the last") << QList<O>{O::Completed} << true << 1 << 0 << 0 << stopped;
+        QTest::newRow("never reached") << QList<O>{O::NotReached} << false << 0 << 0 << 1 << notAll;
+    }
+    void finishedProcessFigures()
+    {
+        QFETCH(QList<ItemOutcome>, outcomes);
+        QFETCH(bool, stopped);
+        QFETCH(int, erased);
+        QFETCH(int, failed);
+        QFETCH(int, notErased);
+        QFETCH(int, outcome);
+        LastProcess p;
+        p.category = CategoryFilesFolders;
+        p.started = true;
+        p.stopped = stopped;
+        for (ItemOutcome o : outcomes)
+            p.items << FinishedItem{QStringLiteral("D:\\x"), 1, 1, ErasureItem::KindFile, QStringLiteral("Completed"), o};
+        QCOMPARE(p.erasedCount(), erased);
+        QCOMPARE(p.failedCount(), failed);
+        QCOMPARE(p.notErasedCount(), notErased);
+        QCOMPARE(int(p.outcome()), outcome);
+        QCOMPARE(int(LastProcess().outcome()), int(LastProcess::Outcome::None));   // no process yet
     }
 };
 

@@ -24,12 +24,13 @@ const QColor kTile(251, 251, 251), kSelected("#5385B9");
 
 QColor at(const QImage &shot, const QPoint &p) { return shot.pixelColor(p); }
 
-// The page's one line, in the middle of the page area, is drawn (some dark pixels).
-bool pageLineDrawn(const QImage &shot)
+// The page's title, at the top of the page area, is drawn (some dark pixels).
+bool pageTitleDrawn(const QImage &shot)
 {
-    for (int x = 420; x < 700; ++x)
-        if (shot.pixelColor(x, 365).lightness() < 128)
-            return true;
+    for (int y = 108; y < 136; ++y)
+        for (int x = 236; x < 420; ++x)
+            if (shot.pixelColor(x, y).lightness() < 128)
+                return true;
     return false;
 }
 } // namespace
@@ -73,7 +74,7 @@ private slots:
         QTRY_COMPARE(at(kvf.capture(*main), kFreeSpaceMenuEdge), kSelected);
         shot = kvf.capture(*main);
         QCOMPARE(at(shot, kPageArea), QColor(Qt::white));
-        QVERIFY(pageLineDrawn(shot));
+        QVERIFY(pageTitleDrawn(shot));
 
         seen = kvf.output().size();
         QVERIFY(kvf.click(*main, kReportsMenu));

@@ -103,10 +103,10 @@ private slots:
     void init()
     {
         m_service->m_stopRequested = false;
-        m_service->m_currentItemIgnored = false;
+        m_thread->m_state.currentItemIgnored = false;
         m_service->m_exclusionList.clear();
         m_service->m_languageIndex = 0;
-        m_service->m_erasedBytes = 0;
+        m_thread->m_state.erasedBytes = 0;
         m_rec.ops.clear();
         m_rec.allow = nullptr;
         m_rec.after = nullptr;
@@ -157,8 +157,8 @@ private slots:
         }
         QVERIFY2(lastKind == 'f', "the file was emptied with passes not flushed");
         QCOMPARE(m_bytes, int64_t(kChunk + 1));
-        QCOMPARE(m_service->m_currentFileBytes, int64_t(kChunk + 1));
-        QCOMPARE(m_service->m_erasedBytes, int64_t(kChunk + 1));
+        QCOMPARE(m_thread->m_state.currentFileBytes, int64_t(kChunk + 1));
+        QCOMPARE(m_thread->m_state.erasedBytes, int64_t(kChunk + 1));
         struct stat kept {};
         QCOMPARE(::fstat(keep.handle(), &kept), 0);
         QCOMPARE(qint64(kept.st_size), qint64(0));           // emptied on the medium
@@ -245,9 +245,9 @@ private slots:
         else
             QVERIFY(!m_machine.hostExists(path));
         if (result == 0)
-            QCOMPARE(m_service->m_erasedBytes, int64_t(0));   // nothing counted as erased
+            QCOMPARE(m_thread->m_state.erasedBytes, int64_t(0));   // nothing counted as erased
         QCOMPARE(pendingRenameOf(path, MainWipeThread::RebootRenameTarget(path)), rebootRename);
-        QCOMPARE(m_service->m_currentItemIgnored, setup == "exclude" && result == 0);
+        QCOMPARE(m_thread->m_state.currentItemIgnored, setup == "exclude" && result == 0);
         const QStringList lines = logLines();
         if (logPart.isEmpty())
             QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(erase(path, method), 0);
         QVERIFY(m_rec.writes().size() > failingWrite + 1);   // the scheme went on after the failure
         QVERIFY(m_machine.hostExists(path));
-        QCOMPARE(m_service->m_erasedBytes, int64_t(0));
+        QCOMPARE(m_thread->m_state.erasedBytes, int64_t(0));
         const QString log = logLines().join('\n');
         QVERIFY2(log.contains(path + " | Erasing Failed") && log.contains(logPart), qPrintable(log));
     }
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(writes.last().offset, k4GiB);
         QCOMPARE(writes.last().length, uint64_t(2));
         QVERIFY(writes.last().ok);
-        QCOMPARE(m_service->m_erasedBytes, int64_t(2));
+        QCOMPARE(m_thread->m_state.erasedBytes, int64_t(2));
         QCOMPARE(m_bytes, int64_t(2));
         QFile f(m_machine.host(path));
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(erase(path), 1);
         QVERIFY(!m_machine.hostExists(wp::join(plainFolder, name)));
         QVERIFY(fs::listDirectory(plainFolder).isEmpty());
-        QCOMPARE(m_service->m_erasedBytes, int64_t(6));
+        QCOMPARE(m_thread->m_state.erasedBytes, int64_t(6));
     }
 
     // A file with more than one name (hard links) is one file: overwriting it through one name
@@ -453,7 +453,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), content);
         QVERIFY(m_rec.writes().isEmpty());
-        QCOMPARE(m_service->m_erasedBytes, int64_t(0));
+        QCOMPARE(m_thread->m_state.erasedBytes, int64_t(0));
         QVERIFY2(logLines().join('\n').contains("the file has other names"), qPrintable(logLines().join('\n')));
         QVERIFY(fs::deleteFile(path));
     }

@@ -219,8 +219,8 @@ private slots:
         QVERIFY(lastByteAt >= 0);
         QCOMPARE(byteAt(image, lastByteAt), int(kLastByte));
 
-        const int succeeded = m_service->m_succeededCount, failed = m_service->m_failedCount;
-        m_service->m_erasedBytes = 0;
+        const int succeeded = m_thread->m_state.succeeded, failed = m_thread->m_state.failed;
+        m_thread->m_state.erasedBytes = 0;
         for (const QString &path : {QStringLiteral("E:\\big.bin"), QStringLiteral("E:\\small.txt")}) {
             ErasureItem item;
             item.m_path = path;
@@ -234,12 +234,12 @@ private slots:
             const auto outcome = m_thread->RecordItemOutcome(MainWipeThread::OutcomeFile, r);
             m_thread->m_currentItem = nullptr;
             QVERIFY2(r == 1, qPrintable(path + "\n" + logText()));
-            QCOMPARE(outcome, MainWipeThread::Completed);
+            QCOMPARE(outcome, ItemOutcome::Completed);
             QCOMPARE(item.m_status, QStringLiteral("Completed"));
         }
-        QCOMPARE(m_service->m_succeededCount, succeeded + 2);
-        QCOMPARE(m_service->m_failedCount, failed);
-        QCOMPARE(m_service->m_erasedBytes, kBigSize + kSmallSize);
+        QCOMPARE(m_thread->m_state.succeeded, succeeded + 2);
+        QCOMPARE(m_thread->m_state.failed, failed);
+        QCOMPARE(m_thread->m_state.erasedBytes, kBigSize + kSmallSize);
         QVERIFY(!fs::exists("E:\\big.bin"));
         QVERIFY(!fs::exists("E:\\small.txt"));
         QStringList left;   // not kept under another name either
@@ -304,7 +304,7 @@ private slots:
         item.m_path = QStringLiteral("E:\\sparse.bin");
         item.m_algorithm = kZeroes;
         m_thread->m_currentItem = &item;
-        m_service->m_erasedBytes = 0;
+        m_thread->m_state.erasedBytes = 0;
         int64_t bytes = 0;
         uint64_t items = 0;
         const int r = m_thread->EraseFile(item.m_path, bytes, items, uint64_t(size), kZeroes, 0, 1, 0);
@@ -314,8 +314,8 @@ private slots:
         QVERIFY2(freeBytes(mountDir) >= freeBefore, "the volume is fuller than before the erasure");
         if (failTail) {
             QCOMPARE(r, 0);
-            QCOMPARE(outcome, MainWipeThread::Failed);
-            QCOMPARE(m_service->m_erasedBytes, kMiB + 64 * 1024);   // the ranges before the tail
+            QCOMPARE(outcome, ItemOutcome::Failed);
+            QCOMPARE(m_thread->m_state.erasedBytes, kMiB + 64 * 1024);   // the ranges before the tail
             QCOMPARE(QFileInfo(mountDir + "/sparse.bin").size(), size);
             QFile f(mountDir + "/sparse.bin");
             QVERIFY(f.open(QIODevice::ReadOnly) && f.seek(tailAt));
@@ -325,8 +325,8 @@ private slots:
             return;
         }
         QVERIFY2(r == 1, qPrintable(logText()));
-        QCOMPARE(outcome, MainWipeThread::Completed);
-        QCOMPARE(m_service->m_erasedBytes, 2 * kMiB + 64 * 1024);   // the data ranges, not the holes
+        QCOMPARE(outcome, ItemOutcome::Completed);
+        QCOMPARE(m_thread->m_state.erasedBytes, 2 * kMiB + 64 * 1024);   // the data ranges, not the holes
         QVERIFY(!fs::exists("E:\\sparse.bin"));
         QVERIFY2(mount.unmount(&error), qPrintable(error));
         QCOMPARE(loopmount::foundIn(image, {headTag, midTag, tailTag}), QList<QByteArray>{});

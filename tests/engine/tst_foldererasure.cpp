@@ -52,7 +52,7 @@ private slots:
     void init()
     {
         m_service->m_stopRequested = false;
-        m_service->m_currentItemIgnored = false;
+        m_thread->m_state.currentItemIgnored = false;
         m_service->m_exclusionList.clear();
         m_bytes = 0;
         m_items = 0;
@@ -242,7 +242,7 @@ private slots:
         QVERIFY(fs::isDir("D:\\Ex\\Empty"));
         QVERIFY(fs::isLink("D:\\Ex\\ln"));
         QVERIFY(!m_machine.hostExists("D:\\Ex\\go.txt"));
-        QVERIFY(m_service->m_currentItemIgnored);
+        QVERIFY(m_thread->m_state.currentItemIgnored);
         QCOMPARE(item.m_status, QStringLiteral("Ignored"));
     }
 
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(m_machine.readFile(kept), QByteArray("stays"));
         QVERIFY(!m_machine.hostExists(gone));
         QVERIFY(m_machine.hostExists(root));
-        QCOMPARE(m_service->m_currentItemIgnored, ignored);
+        QCOMPARE(m_thread->m_state.currentItemIgnored, ignored);
         const QStringList lines = newLogLines();
         QVERIFY2(lines.contains(logged), qPrintable(lines.join('\n')));
         QVERIFY2(lines.contains("Folder Name: " + root + " | Erasing Failed"), qPrintable(lines.join('\n')));
@@ -358,10 +358,10 @@ private slots:
     void earlierItemBytesNotCarried()
     {
         m_machine.makeDir("D:\\Quiet");
-        m_service->m_currentFileBytes = 4096;   // left by a file that failed after its passes
+        m_thread->m_state.currentFileBytes = 4096;   // left by a file that failed after its passes
         QCOMPARE(erase("D:\\Quiet"), 1);
         QVERIFY(!m_machine.hostExists("D:\\Quiet"));
-        QCOMPARE(m_service->m_currentFileBytes, int64_t(0));
+        QCOMPARE(m_thread->m_state.currentFileBytes, int64_t(0));
     }
 
     // A tree deeper than 260 characters with names outside Latin-1 and outside the 16-bit

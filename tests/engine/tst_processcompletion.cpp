@@ -74,18 +74,18 @@ class TestProcessCompletion : public QObject {
     void beginProcess(MainWipeThread &t, const QString &id, int category, int records, bool signedIn)
     {
         m_peer.clear();
-        m_s->m_processId = id;
         m_s->m_eraseCategory = category;
-        m_s->m_cloudConnected = signedIn ? 1 : 0;
         m_s->m_stopRequested = false;
-        m_s->m_processStartTime = QStringLiteral("March 05, 2026  10:15:00");
-        m_s->m_succeededCount = records - 1;
-        m_s->m_failedCount = records > 0 ? 1 : 0;
-        m_s->m_totalCount = 0;
+        t.m_state.processId = id;
+        t.m_state.cloudConnected = signedIn;
+        t.m_state.startTime = QStringLiteral("March 05, 2026  10:15:00");
+        t.m_state.succeeded = records - 1;
+        t.m_state.failed = records > 0 ? 1 : 0;
+        t.m_state.total = 0;
         t.SaveInitialRecords();
         const char *member = category == 3 ? "EraseVolumeData" : "EraseFileData";
         for (int i = 0; i < records; ++i)
-            t.m_cloudRecords[member].append(MakeEraseFileDataJson(QStringLiteral("f%1").arg(i), "C:/d", "0", {}, {},
+            t.m_state.cloudRecords[member].append(MakeEraseFileDataJson(QStringLiteral("f%1").arg(i), "C:/d", "0", {}, {},
                                                                    2048, {}, 0));
     }
 
@@ -152,12 +152,12 @@ private slots:
         MainWipeThread t;
         beginProcess(t, QStringLiteral("4716 "), 2, 3, false);
         t.CompleteProcess();
-        QCOMPARE(m_s->m_processId, QStringLiteral("4716"));
-        const QByteArray text = QByteArray::fromBase64(m_s->m_digitalSignatureBase64.toLatin1());
+        QCOMPARE(t.m_state.processId, QStringLiteral("4716"));
+        const QByteArray text = QByteArray::fromBase64(t.m_state.digitalSignatureBase64.toLatin1());
         QVERIFY(text.contains("ReportID4716 SoftwareVersion6.0.0.0Erase File Folder3Successful2Failed1"));
-        QCOMPARE(m_s->m_digitalSignature, MainWipeThread::HashText(QString::fromUtf8(text)));
-        QCOMPARE(row("4716").value(5), m_s->m_digitalSignature);
-        QCOMPARE(m_s->m_database->currentUserData().m_digitalSignature, m_s->m_digitalSignature);
+        QCOMPARE(t.m_state.digitalSignature, MainWipeThread::HashText(QString::fromUtf8(text)));
+        QCOMPARE(row("4716").value(5), t.m_state.digitalSignature);
+        QCOMPARE(m_s->m_database->currentUserData().m_digitalSignature, t.m_state.digitalSignature);
     }
 
     // 250 file records: three posts of 100, 100 and 50, each with the account; then the
@@ -167,8 +167,10 @@ private slots:
         MainWipeThread t;
         beginProcess(t, QStringLiteral("4711"), 2, 250, true);
         QSignalSpy complete(&t, &MainWipeThread::WipingComplete);
+        QSignalSpy finished(&t, &MainWipeThread::ProcessFinished);
         t.CompleteProcess();
         QCOMPARE(complete.count(), 1);
+        QCOMPARE(finished.count(), 1);
 
         const QList<HttpsTestPeer::Request> posts = m_peer.requests();
         QStringList endpoints;
@@ -198,14 +200,14 @@ private slots:
         QCOMPARE(f["ProcessInfo"][0]["TotalFiles"].asInt(), 250);
         QCOMPARE(f["ProcessInfo"][0]["Status"].asString(), std::string("0"));
         const Json::Value u = parse(opened(posts[3]));
-        QCOMPARE(QString::fromStdString(u["KestrovaUserData"][0]["DigitalSignature"].asString()), m_s->m_digitalSignature);
+        QCOMPARE(QString::fromStdString(u["KestrovaUserData"][0]["DigitalSignature"].asString()), t.m_state.digitalSignature);
 
-        QCOMPARE(m_s->m_totalCount, 250);
-        QVERIFY(m_s->m_lastProcessCompleted);
-        QCOMPARE(m_s->m_digitalSignature.size(), 32);
-        QCOMPARE(row("4711"), (QStringList{"1", "Completed", "250", "249", "1", m_s->m_digitalSignature,
-                                           m_s->m_digitalSignatureBase64}));
-        QCOMPARE(QString::fromUtf8(QByteArray::fromBase64(m_s->m_digitalSignatureBase64.toLatin1())).left(35),
+        QCOMPARE(t.m_state.total, 250);
+        QVERIFY(!finished.first().first().value<LastProcess>().stopped);
+        QCOMPARE(t.m_state.digitalSignature.size(), 32);
+        QCOMPARE(row("4711"), (QStringList{"1", "Completed", "250", "249", "1", t.m_state.digitalSignature,
+                                           t.m_state.digitalSignatureBase64}));
+        QCOMPARE(QString::fromUtf8(QByteArray::fromBase64(t.m_state.digitalSignatureBase64.toLatin1())).left(35),
                  QStringLiteral("ProcessStatusCompletedProcessModeSt"));
         QCOMPARE(m_dbMessages.count(), 0);
     }
@@ -229,7 +231,7 @@ private slots:
         QVERIFY(answerer.texts[0].endsWith(QStringLiteral("Failed to insert data on cloud")));
         const QStringList r = row("4712");
         QCOMPARE(r.mid(0, 3), (QStringList{"0", "Completed", "250"}));
-        QCOMPARE(r.value(5), m_s->m_digitalSignature);
+        QCOMPARE(r.value(5), t.m_state.digitalSignature);
         // The log tells that the records wait for a later upload, and never shows a body.
         QVERIFY(!m_s->m_logFilePath.isEmpty());
         const QByteArray raw = m_machine.readFile(m_s->m_logFilePath);
@@ -299,10 +301,11 @@ private slots:
         MainWipeThread t;
         beginProcess(t, QStringLiteral("Local77"), 4, 5, false);
         m_s->m_stopRequested = true;
+        QSignalSpy finished(&t, &MainWipeThread::ProcessFinished);
         t.CompleteProcess();
         m_s->m_stopRequested = false;
         QCOMPARE(m_peer.requests().size(), 0);
-        QVERIFY(!m_s->m_lastProcessCompleted);
+        QVERIFY(finished.first().first().value<LastProcess>().stopped);
         const QStringList r = row("Local77");
         QCOMPARE(r.mid(0, 3), (QStringList{"0", "Aborted", "5"}));
         QVERIFY(QByteArray::fromBase64(r.value(6).toLatin1()).startsWith("ProcessStatusAborted"));

@@ -67,6 +67,8 @@ class TestProcessRun : public QObject {
     DatabaseManager m_db;
     DatabaseManager *m_serviceDb = nullptr;   // the service's own, put back at the end
     qsizetype m_logMark = 0;
+    engine::ProcessState m_state;   // of the last process run
+    LastProcess m_last;             // the finished process its thread handed over
 
     QStringList logLines() const { return serviceLogLines(m_machine, m_service).mid(m_logMark); }
 
@@ -89,10 +91,14 @@ class TestProcessRun : public QObject {
     {
         thread->m_processTotal = uint64_t(m_service->m_totalItemBytes);
         QSignalSpy done(thread, &MainWipeThread::WipingComplete);
+        QSignalSpy finished(thread, &MainWipeThread::ProcessFinished);
         thread->start(QThread::HighestPriority);
         QVERIFY(done.wait(120000) || done.count() == 1);
         QVERIFY(thread->wait(30000));   // run returns right after WipingComplete
         QCOMPARE(done.count(), 1);
+        QCOMPARE(finished.count(), 1);
+        m_state = thread->m_state;
+        m_last = finished.first().first().value<LastProcess>();
         if (starts)
             QVERIFY(starts->count() > 0);
     }
@@ -179,17 +185,25 @@ private slots:
         };
         const QList<ErasureItem *> list = items();
         QCOMPARE(list.size(), expected.size());
-        QCOMPARE(m_service->m_eraseListTail, m_service->m_eraseListHead);
+        // The list stays as the process left it, its tail the append point; the finished process
+        // holds the same items, in order, for the result pages.
+        QCOMPARE(m_service->m_eraseListTail, list.last());
+        QCOMPARE(m_last.items.size(), list.size());
         for (int i = 0; i < list.size(); ++i) {
             QCOMPARE(list[i]->m_path, QString::fromLatin1(expected[i].path));
             QCOMPARE(list[i]->m_status, QString::fromLatin1(expected[i].status));
+            QCOMPARE(m_last.items[i].path, list[i]->m_path);
+            QCOMPARE(m_last.items[i].status, list[i]->m_status);
             if (QByteArray(expected[i].path) != "D:\\Tree")
                 QCOMPARE(list[i]->m_size, expected[i].size);
         }
         QCOMPARE(starts.count(), 7);   // never for the item after the stop
         QVERIFY(progress.count() >= 3);
-        QCOMPARE(m_service->m_succeededCount, 4);
-        QCOMPARE(m_service->m_failedCount, 3);
+        QCOMPARE(m_state.succeeded, 4);
+        QCOMPARE(m_state.failed, 3);
+        QCOMPARE(m_last.erasedCount(), 4);
+        QCOMPARE(m_last.failedCount(), 3);
+        QCOMPARE(m_last.outcome(), LastProcess::Outcome::Stopped);
         QVERIFY(m_service->m_stopRequested);   // the result page clears it
 
         // Files: erased ones gone, the rest where they were.
@@ -204,7 +218,7 @@ private slots:
         QVERIFY(renameRecorded);
 
         // One row per handled item; rows carry the item's final path.
-        const QString id = m_service->m_processId;
+        const QString id = m_state.processId;
         QVERIFY2(id.startsWith(QStringLiteral("Local")) && id.size() > 5, qPrintable(id));
         QVERIFY(m_db.LoadFileData(id));
         struct Row { const char *name, *path, *status, *size; };
@@ -272,7 +286,7 @@ private slots:
         for (const ErasureItem *i : list3)
             QCOMPARE(i->m_status, QStringLiteral("Ignored"));
         const QString reason = QStringLiteral("the exclusion list cannot be read");
-        QVERIFY(m_db.LoadFileData(m_service->m_processId));
+        QVERIFY(m_db.LoadFileData(m_state.processId));
         QCOMPARE(m_db.fileDataRecords().size(), 3);
         for (const FileDataRecord &r : m_db.fileDataRecords()) {
             QCOMPARE(r.m_fileStatus, QStringLiteral("Ignored"));
@@ -342,14 +356,15 @@ private slots:
         runProcess(thread);
         delete thread;
         settings.remove(QStringLiteral("Cloud CA File"));
-        const bool wasConnected = m_service->m_cloudConnected == 1;
+        const bool wasConnected = m_state.cloudConnected;
         m_service->m_cloudConnected = 0;
 
         QCOMPARE(int(wasConnected), connected);
+        QCOMPARE(m_last.cloudConnected, wasConnected);
         if (processId.isEmpty())
-            QVERIFY2(m_service->m_processId.startsWith(QStringLiteral("Local")), qPrintable(m_service->m_processId));
+            QVERIFY2(m_state.processId.startsWith(QStringLiteral("Local")), qPrintable(m_state.processId));
         else
-            QCOMPARE(m_service->m_processId, processId);
+            QCOMPARE(m_state.processId, processId);
         const QList<HttpsTestPeer::Request> requests = peer.requests();
         QVERIFY(!requests.isEmpty());
         QVERIFY(requests.first().path.endsWith(QStringLiteral("KestrovaFileInitialData")));
@@ -402,8 +417,8 @@ private slots:
             auto *thread = new MainWipeThread;
             runProcess(thread);
             delete thread;
-            connected << m_service->m_cloudConnected;
-            ids << m_service->m_processId;
+            connected << int(m_state.cloudConnected);
+            ids << m_state.processId;
         }
         settings.remove(QStringLiteral("Cloud CA File"));
         m_service->m_cloudConnected = 0;
@@ -425,18 +440,18 @@ private slots:
     void cloudDriveVolumeRecordsNothingErased()
     {
         m_service->m_eraseCategory = 3;
-        g_selectedDriveLabel = QStringLiteral("Ann - OneDrive (O:)");
+        m_service->m_selectedVolumeLabel = QStringLiteral("Ann - OneDrive (O:)");
         QVERIFY(m_service->AddErasureItem(QStringLiteral("Erase Volume"), std::nullopt, QStringLiteral("O:\\"), 4096,
                                           ErasureItem::KindVolume, 0));
-        m_service->m_totalSectorsText = QStringLiteral("1953");   // left by an erased E:
-        m_service->m_erasedSectorsText = QStringLiteral("1953");
         auto *thread = new MainWipeThread;
+        thread->m_state.totalSectorsText = QStringLiteral("1953");   // left by an erased E:
+        thread->m_state.erasedSectorsText = QStringLiteral("1953");
         runProcess(thread);
         delete thread;
-        g_selectedDriveLabel.clear();
+        m_service->m_selectedVolumeLabel.clear();
         QCOMPARE(items().first()->m_status, QStringLiteral("Failed"));
-        QVERIFY(!g_volumeCompleted);
-        QVERIFY(m_db.LoadEraseVolume(m_service->m_processId));
+        QVERIFY(!m_last.volumeEraseCompleted());
+        QVERIFY(m_db.LoadEraseVolume(m_state.processId));
         QCOMPARE(m_db.eraseVolumeRecords().size(), 1);
         QCOMPARE(m_db.eraseVolumeRecords().first().m_status, QStringLiteral("Failed"));
         QCOMPARE(m_db.eraseVolumeRecords().first().m_totalErasedSector, QStringLiteral("0"));
@@ -488,7 +503,8 @@ private slots:
         delete thread;
         QCOMPARE(m_machine.readFile("D:\\N\\kept.txt"), QByteArray("still here"));
         QCOMPARE(items().first()->m_status, QString());
-        QCOMPARE(m_service->m_succeededCount, 0);
+        QCOMPARE(m_state.succeeded, 0);
+        QVERIFY(m_last.buffersUnavailable && !m_last.started);
         QCOMPARE(processCount(), before);
         QVERIFY(logLines().join('\n').contains(QStringLiteral("work buffer could not be allocated")));
     }
@@ -524,9 +540,10 @@ private slots:
         MainWipeThread thread;
         QString number;
         QVERIFY(!m_db.UpdateNextProcessId(&number).isEmpty());
-        m_service->m_processId = QStringLiteral("Local") + number;
-        QVERIFY(m_db.InsertProcessInfo(m_service->m_processId, 0, 0, 0, QStringLiteral("x"), QString(), category, 1,
+        thread.m_state.processId = QStringLiteral("Local") + number;
+        QVERIFY(m_db.InsertProcessInfo(thread.m_state.processId, 0, 0, 0, QStringLiteral("x"), QString(), category, 1,
                                        QString(), 1));
+        thread.m_state.databaseRecord = true;
         ErasureItem item;
         item.m_path = QStringLiteral("E:\\");
         item.m_size = 1000000;
@@ -534,40 +551,40 @@ private slots:
         thread.m_currentItem = &item;
         thread.m_fillerBytes = 4096;
         thread.m_byteCounter = 777;
-        m_service->m_itemStartTime = QStringLiteral("01-02-2024 | 10:00:00  ");
-        m_service->m_volumeFileSystem = QStringLiteral("NTFS");
-        m_service->m_totalSectorsText = QStringLiteral("1953");
-        m_service->m_erasedSectorsText = QStringLiteral("1953");
+        thread.m_state.itemStartTime = QStringLiteral("01-02-2024 | 10:00:00  ");
+        thread.m_state.volumeFileSystem = QStringLiteral("NTFS");
+        thread.m_state.totalSectorsText = QStringLiteral("1953");
+        thread.m_state.erasedSectorsText = QStringLiteral("1953");
         m_service->m_stopRequested = stop;
-        g_volumeAborted = g_volumeCompleted = false;
-        m_service->m_succeededCount = m_service->m_failedCount = 0;
-        m_service->m_cloudConnected = 1;   // the cloud record is collected beside the row
+        thread.m_state.cloudConnected = true;   // the cloud record is collected beside the row
 
         thread.RecordItemOutcome(category == 1 ? MainWipeThread::OutcomeUnusedSpace : MainWipeThread::OutcomeVolume,
                                  result);
         m_service->m_stopRequested = false;
-        m_service->m_cloudConnected = 0;
 
         QCOMPARE(item.m_status, status);
-        QCOMPARE(g_volumeCompleted, completedFlag);
-        QCOMPARE(g_volumeAborted, abortedFlag);
-        QCOMPARE(m_service->m_succeededCount + m_service->m_failedCount, 1);
-        QCOMPARE(m_service->m_succeededCount, result);
+        LastProcess finished;
+        finished.category = category;
+        finished.items = erasurelist::finishedItems(&item);
+        QCOMPARE(finished.volumeEraseCompleted(), completedFlag);
+        QCOMPARE(finished.freeSpaceAborted(), abortedFlag);
+        QCOMPARE(thread.m_state.succeeded + thread.m_state.failed, 1);
+        QCOMPARE(thread.m_state.succeeded, result);
         const QString logged = logLines().join('\n');
         if (category == 1) {
-            QVERIFY(m_db.LoadDeletedData(m_service->m_processId));
+            QVERIFY(m_db.LoadDeletedData(thread.m_state.processId));
             QCOMPARE(m_db.deletedDataRecords().size(), 1);
             const DeletedDataRecord &row = m_db.deletedDataRecords().first();
             QCOMPARE(row.m_driveLetter, QStringLiteral("E:\\"));
             QCOMPARE(row.m_status, status);
             QCOMPARE(row.m_totalUnusedSpace, QStringLiteral("1000000"));
             QCOMPARE(row.m_erasedUnusedSpace, erased);
-            const Json::Value &record = thread.m_cloudRecords["EraseDeletedData"][0];
+            const Json::Value &record = thread.m_state.cloudRecords["EraseDeletedData"][0];
             QCOMPARE(QString::number(record["ErasedUnusedSpace"].asUInt64()), erased);
             QVERIFY(logged.contains(QStringLiteral(
                 "Drive Letter: E:\\ | Total Unused Space = 1000000 | Erased Unused Space = 4096")));
         } else {
-            QVERIFY(m_db.LoadEraseVolume(m_service->m_processId));
+            QVERIFY(m_db.LoadEraseVolume(thread.m_state.processId));
             QCOMPARE(m_db.eraseVolumeRecords().size(), 1);
             const EraseVolumeRecord &row = m_db.eraseVolumeRecords().first();
             QCOMPARE(row.m_driveLetter, QStringLiteral("E"));

@@ -560,7 +560,8 @@ private slots:
         platform::Settings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Korvane\\Kestrova File\\EN")).remove("Helpc");
     }
 
-    // Erase Now on pages that collect nothing yet: the lists start empty and nothing opens.
+    // Erase Now on pages that collect nothing yet: the lists start empty and nothing opens (the
+    // volume pages' collection is tested with the pages).
     void eraseNowOpensNothing()
     {
         KestrovaMain *w = window();
@@ -568,9 +569,7 @@ private slots:
         m_service->m_selectedPaths = {"C:\\stale.txt"};
         BoxAnswerer boxes;
         for (KestrovaMain::PageSlot slot : {&KestrovaMain::on_pushButton_EraseFilesFolders_2_clicked,
-                                            &KestrovaMain::on_pushButton_EraseTraces_2_clicked,
-                                            &KestrovaMain::on_pushButton_EraseVolume_2_clicked,
-                                            &KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked}) {
+                                            &KestrovaMain::on_pushButton_EraseTraces_2_clicked}) {
             (w->*slot)();
             QTest::mouseClick(form()->pushButton_EraseNow, Qt::LeftButton);
             QVERIFY(m_service->m_selectedPaths.isEmpty() && m_service->m_selectedVolumes.isEmpty()

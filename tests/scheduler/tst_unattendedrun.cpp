@@ -737,8 +737,13 @@ private slots:
 
         QProcess p;
         QString out;
-        QVERIFY2(startKvfUntil(&p, m, {"$KVFST-Nightly"}, "csPathWtUCN D:\\Big\\b0.bin", 60000, &out), qPrintable(out));
-        QTest::qWait(200);
+        QVERIFY2(startKvfUntil(&p, m, {"$KVFST-Nightly"}, QString(), 60000, &out), qPrintable(out));
+        // The run is inside the first file once its first pass has reached the file's start.
+        const auto firstBytes = [&] {
+            QFile f(m.host(big[0]));
+            return f.open(QIODevice::ReadOnly) ? f.read(4096) : QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(firstBytes().size() == 4096 && firstBytes() != QByteArray(4096, 'S'), 60000);
         QCOMPARE(p.state(), QProcess::Running);
         p.terminate();
         QVERIFY(p.waitForFinished(30000));

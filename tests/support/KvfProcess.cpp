@@ -54,11 +54,11 @@ bool startKvf(QProcess *process, const FakeMachine &machine, const QStringList &
 }
 
 namespace {
-// Starts kvf and waits until done() holds (or the process ends, or timeoutMs passes). A process
-// that ended counts only when doneAtEnd and done() then holds.
+// Starts kvf and waits until done() holds (or the process ends, or timeoutMs passes), asking at
+// least every pollMs. A process that ended counts only when doneAtEnd and done() then holds.
 bool startKvfUntilDone(QProcess *process, const FakeMachine &machine, const QStringList &arguments,
                        const std::function<bool(const QString &output)> &done, bool doneAtEnd, int timeoutMs,
-                       QString *seenOut)
+                       QString *seenOut, int pollMs)
 {
     prepare(process, machine);
     process->start(kvfBinary(), arguments);
@@ -67,7 +67,7 @@ bool startKvfUntilDone(QProcess *process, const FakeMachine &machine, const QStr
     QString seen;
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        process->waitForReadyRead(200);
+        process->waitForReadyRead(pollMs);
         seen += QString::fromUtf8(process->readAll());
         if (seenOut)
             *seenOut = seen;
@@ -89,15 +89,17 @@ bool startKvfUntil(QProcess *process, const FakeMachine &machine, const QStringL
 {
     return startKvfUntilDone(
         process, machine, arguments, [&](const QString &output) { return output.contains(marker); }, false, timeoutMs,
-        seenOut);
+        seenOut, 200);
 }
 
 bool startKvfUntilLogged(QProcess *process, const FakeMachine &machine, const QStringList &arguments,
                          const QString &logFile, const QString &text, int timeoutMs, QString *seenOut)
 {
+    // The log grows without a word on the output: it is read often, so that the caller learns
+    // of the line soon after it was written.
     return startKvfUntilDone(
         process, machine, arguments, [&](const QString &) { return readProcessLog(machine, logFile).contains(text); },
-        true, timeoutMs, seenOut);
+        true, timeoutMs, seenOut, 10);
 }
 
 QString readProcessLog(const FakeMachine &machine, const QString &logFile)

@@ -4,9 +4,17 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "engine/MainWipeThread.h"
-#include "engine/WipingWizard.h"
+#include "pages/DiskCardWidget.h"
+#include "pages/EraseFileFolderSummary.h"
+#include "pages/EraseSummary.h"
+#include "pages/EraseUnusedSpace.h"
+#include "pages/EraseVolume.h"
+#include "pages/FreeSpaceSummary.h"
 #include "pages/KestrovaMain.h"
+#include "pages/ProcessResult.h"
+#include "ui/ErasureSummary.h"
 #include "ui/DatabaseConnection.h"
+#include "ui/WipingWizard.h"
 #include "records/DatabaseMessage.h"
 #include "ui/About.h"
 #include "ui/AnimationWindow.h"
@@ -185,6 +193,76 @@ QWidget *restartNotice()
     return settingsMessage("Setting", "Settings", tr("Setting", notice).toHtmlEscaped(), 0);
 }
 
+// The main window on a volume page with the card of drive D: ticked.
+KestrovaMain *volumePageTicked(bool wholeVolume)
+{
+    KestrovaMain *w = mainWindowWithPage(wholeVolume ? &KestrovaMain::on_pushButton_EraseVolume_2_clicked
+                                                     : &KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked);
+    const QList<DiskCardWidget *> &cards = wholeVolume ? w->m_EraseVolume->m_cards : w->m_freespace->m_cards;
+    for (qsizetype i = 0; i < cards.size() && i < service()->m_drives.size(); ++i)
+        if (service()->m_drives.at(i).m_root == QLatin1String("D:\\"))
+            cards.at(i)->setChecked(true);
+    return w;
+}
+
+QWidget *confirmation(int page)
+{
+    service()->m_currentPage = page;
+    return new ErasureSummary;
+}
+
+ProcessResult::Item resultItem(const QString &path, qint64 size, const char *status, qint64 total = 0,
+                               qint64 erased = -1)
+{
+    ProcessResult::Item i;
+    i.path = path;
+    i.size = size;
+    i.totalBytes = total;
+    i.erasedBytes = erased;
+    i.status = tr("MainWipeThread", status);
+    i.completed = QLatin1String(status) == QLatin1String("Completed");
+    return i;
+}
+
+// The result page of a files and folders process: every item completed, or stopped, or some failed.
+KestrovaMain *filesResult(bool stopped, bool failures)
+{
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseFilesFolders_2_clicked);
+    service()->m_eraseCategory = 2;
+    w->OnProcessCompleted();
+    ProcessResult r;
+    r.category = 2;
+    r.stopped = stopped;
+    const QString home = QStringLiteral("C:\\Users\\alice\\Documents\\");
+    r.items = {resultItem(home + "Contracts\\2024\\Lease agreement.pdf", 183'422, "Completed"),
+               resultItem(home + "Contracts\\Service contract.docx", 48'610, "Completed"),
+               resultItem(home + "Tax Returns\\Return 2023 (final).pdf", 2'611'904,
+                          stopped ? "Aborted" : failures ? "Failed" : "Completed"),
+               resultItem(home + "Tax Returns\\Receipts.zip", 9'310'221,
+                          stopped ? "Aborted" : failures ? "Ignored" : "Completed"),
+               resultItem(home + "Tax Returns", 0, stopped ? "Aborted" : failures ? "Failed" : "Completed")};
+    w->m_EraseSummary->fileFolderSummary()->ShowResults(r);
+    return w;
+}
+
+// The result page of a volume process (category 1 free space, 3 whole volume).
+KestrovaMain *volumeResult(int category, const char *status, bool stopped)
+{
+    KestrovaMain *w = mainWindowWithPage(category == 1 ? &KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked
+                                                       : &KestrovaMain::on_pushButton_EraseVolume_2_clicked);
+    service()->m_eraseCategory = category;
+    w->OnProcessCompleted();
+    ProcessResult r;
+    r.category = category;
+    r.stopped = stopped;
+    const qint64 total = 500LL << 30;
+    r.items = {category == 1 ? resultItem(QStringLiteral("D:\\"), 312'744'177'664, status, total)
+                             : resultItem(QStringLiteral("D:\\"), total, status, total,
+                                          QLatin1String(status) == QLatin1String("Completed") ? total : 96'636'764'160)};
+    w->m_EraseSummary->freeSpaceSummary()->ShowResults(r);
+    return w;
+}
+
 QWidget *topLevelNamed(const QString &objectName)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -220,13 +298,33 @@ const QList<TourWindow> &tourWindows()
         {"ReportSaveDlg", [] { return tour::reportSaveDialog(); }},
         {"ReportPreviewDlg", [] { return tour::reportPreview(); }},
         {"ReportPdf-page1", [] { return tour::reportPdfFirstPage(); }},
-        {"KestrovaMain-Result",
+        {"KestrovaMain-FreeSpace-ticked", [] { return volumePageTicked(false); }},
+        {"KestrovaMain-Volume-ticked", [] { return volumePageTicked(true); }},
+        {"ErasureSummary", [] { return confirmation(0); }},
+        {"ErasureSummary-FreeSpace", [] { return confirmation(3); }},
+        {"MassageBoxDlg-EraseVolume",
          [] {
-             // The end of a files and folders erasure: the result page with OK under it.
-             KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseFilesFolders_2_clicked);
-             w->OnProcessCompleted();
-             return w;
+             const QString body = tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>All Data on %2 Will Be "
+                                                     "Lost</span><br>Everything on the volume %3 (%4) will be erased "
+                                                     "beyond recovery, also its file system. Do you want to erase it?")
+                                      .arg(headlineColour(), QStringLiteral("D:"), QStringLiteral("Data (D:)"),
+                                           QStringLiteral("500.00 GB"));
+             return new MassageBoxDlg(tr("KestrovaMain", "Erase Volume"), body, 1, 8);
          }},
+        {"MassageBoxDlg-NoVolumeSelected",
+         [] {
+             const QString body = tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>No Volume Selected</span>"
+                                                     "<br>Select a volume to proceed with free space erasure.")
+                                      .arg(headlineColour());
+             return new MassageBoxDlg(tr("KestrovaMain", "Select to Erase"), body, 0, 0);
+         }},
+        {"KestrovaMain-Result-Files-Completed", [] { return filesResult(false, false); }},
+        {"KestrovaMain-Result-Files-Aborted", [] { return filesResult(true, false); }},
+        {"KestrovaMain-Result-Files-Failed", [] { return filesResult(false, true); }},
+        {"KestrovaMain-Result-FreeSpace-Completed", [] { return volumeResult(1, "Completed", false); }},
+        {"KestrovaMain-Result-FreeSpace-Failed", [] { return volumeResult(1, "Failed", false); }},
+        {"KestrovaMain-Result-Volume-Completed", [] { return volumeResult(3, "Completed", false); }},
+        {"KestrovaMain-Result-Volume-Aborted", [] { return volumeResult(3, "Aborted", true); }},
         {"MassageBoxDlg-NoUpdates",
          [] {
              const QString body = tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>Update Wizard</span><br>"

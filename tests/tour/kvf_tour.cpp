@@ -91,8 +91,22 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
                                         "\"KVF_Theme\"=dword:%2\n\"KVF_State\"=dword:%2\n")
                              .arg(language->index, 8, 10, QLatin1Char('0'))
                              .arg(themeIndex, 8, 10, QLatin1Char('0')));
+    // Drives for the volume pages: C: (the system's), D: with raw access, E: without.
+    FakeMachine::Drive data{'D', "NTFS", "Data"};
+    data.quota = 500LL << 30;
+    machine.addDrive(data);
+    FakeMachine::Drive backup{'E', "exFAT", "Backup"};
+    backup.quota = 64LL << 30;
+    machine.addDrive(backup);
+    machine.setElevated(true);
     machine.install();
     machine.makeDir(machine.programDir() + "\\KVLOGFILE");   // the log asks no question
+    {
+        QFile image(machine.dir() + "/d.img");
+        if (image.open(QIODevice::WriteOnly) && image.resize(64LL << 20))
+            machine.setDriveRaw('D', image.fileName());
+    }
+    machine.writeFile("D:\\Projects\\archive.bin", QByteArray(24 << 20, 'a'));
     if (!installCatalogues(machine, QStringLiteral(KVF_CATALOGUE_DIR))) {
         say(QStringLiteral("no catalogues in %1 (build the kvf_translations target)").arg(KVF_CATALOGUE_DIR));
         return 1;

@@ -65,6 +65,7 @@ class TestSettingsErasure : public QObject {
     MessageLog m_dbMessages;
     DatabaseManager m_db;
     DatabaseManager *m_serviceDb = nullptr;
+    QString m_processId;              // of the last process run
 
     QList<ErasureItem *> items() const
     {
@@ -85,6 +86,7 @@ class TestSettingsErasure : public QObject {
         thread->start();
         QVERIFY(done.wait(120000) || done.count() == 1);
         QVERIFY(thread->wait(30000));
+        m_processId = thread->m_state.processId;
         delete thread;
     }
 
@@ -149,7 +151,7 @@ private slots:
         const QString log = serviceLogLines(m_machine, m_service).mid(logMark).join(u'\n');
         QVERIFY2(log.contains("Algorithm : " + m_service->GetAlgorithmName(kArmy)), qPrintable(log));
         QVERIFY2(log.contains("Verification : " + m_service->GetVerificationName(1)), qPrintable(log));
-        QVERIFY(m_db.LoadUserData(m_service->m_processId));
+        QVERIFY(m_db.LoadUserData(m_processId));
         QCOMPARE(labelledValue(m_db.userDataRecords(), "Wiping Algorithm"), QString::number(kArmy));
         QCOMPARE(labelledValue(m_db.userDataRecords(), "Verification"), QStringLiteral("1"));
     }
@@ -187,7 +189,7 @@ private slots:
             else
                 QVERIFY2(i->m_status != QStringLiteral("Completed"), qPrintable(i->m_path));   // it holds the kept file
         }
-        QVERIFY(m_db.LoadFileData(m_service->m_processId));
+        QVERIFY(m_db.LoadFileData(m_processId));
         bool recorded = false;
         for (const FileDataRecord &r : m_db.fileDataRecords())
             if (r.m_fileName == QLatin1String("keep.txt"))

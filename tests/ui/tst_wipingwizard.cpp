@@ -2,9 +2,10 @@
 
 #include "app/KestrovaFileEraser.h"
 #include "engine/MainWipeThread.h"
-#include "engine/WipingWizard.h"
+#include "ui/WipingWizard.h"
 #include "records/DatabaseManager.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/ProgramFlags.h"
 #include "ui_WipingWizard.h"
 
 #include <QApplication>
@@ -177,7 +178,7 @@ private slots:
     void googleDriveVolume()
     {
         emptyProcess(1);
-        g_selectedDriveLabel = QStringLiteral("Google Drive - someone@gmail.com (G:)");
+        m_s->m_selectedVolumeLabel = QStringLiteral("Google Drive - someone@gmail.com (G:)");
         m_s->m_volumeEraseBytes = 1000;
         m_s->m_volumeTotalBytes = 4000;
         m_s->m_totalItemBytes = 10;
@@ -205,7 +206,7 @@ private slots:
         QCOMPARE(files->form()->progressBar->value(), 99);
         QCOMPARE(none.count(), 0);
         QTRY_VERIFY(files.isNull());
-        g_selectedDriveLabel.clear();
+        m_s->m_selectedVolumeLabel.clear();
     }
 
     void cloudLabels_data()
@@ -229,8 +230,9 @@ private slots:
         QCOMPARE(WipingWizard::IsGoogleDriveLabel(label), google);
     }
 
-    // The completion: thread ended and deleted, main window told, message by category and
-    // outcome, window closed and deleted.
+    // The completion: thread ended and deleted, a Scheduler step left behind ended (the next
+    // Erase Now is no task definition), main window told, message by category and outcome,
+    // window closed and deleted.
     void completionMessages_data()
     {
         QTest::addColumn<int>("category");
@@ -267,20 +269,41 @@ private slots:
         emptyProcess(category);
         m_s->m_theme = theme;
         m_s->m_currentPage = 0;
+        g_schedulerTaskEditing = g_schedulerTracesTask = true;
+        bool stepEndedWhenTold = false;
         BoxAnswerer answerer;
         QPointer<WipingWizard> w = new WipingWizard;
         w->setAttribute(Qt::WA_DeleteOnClose);
         QSignalSpy told(w.data(), &WipingWizard::signalProcessCompleted);
+        connect(w.data(), &WipingWizard::signalProcessCompleted, this,
+                [&] { stepEndedWhenTold = !g_schedulerTaskEditing && !g_schedulerTracesTask; });
         QPointer<MainWipeThread> thread = w->thread();
         QVERIFY(thread);
-        // The outcome the run recorded for the volume item (it ran before the slot is served).
         QVERIFY(thread->wait(10000));
-        g_volumeAborted = aborted;
-        g_volumeCompleted = completed;
+        // The finished process as the thread hands it over, with the outcome a run recorded for
+        // the volume item; handed over before the thread's own (queued) one is served.
+        LastProcess finished;
+        finished.category = category;
+        finished.started = true;
+        if (isVolumeCategory(category)) {
+            const auto volumeItem = [](const char *status, ItemOutcome outcome) {
+                return FinishedItem{QStringLiteral("E:\\"), 4096, 0, ErasureItem::KindVolume, QLatin1String(status), outcome};
+            };
+            if (completed)
+                finished.items << volumeItem("Completed", ItemOutcome::Completed);
+            if (aborted)
+                finished.items << volumeItem("Aborted", ItemOutcome::Aborted);
+            if (!completed && !aborted)
+                finished.items << volumeItem("Failed", ItemOutcome::Failed);
+        }
+        w->OnProcessFinished(finished);
+        w->CompleteWipingProcess();
         QTRY_VERIFY(w.isNull());
         m_s->m_theme = 0;
         QVERIFY(thread.isNull());
         QCOMPARE(told.count(), 1);
+        QVERIFY(stepEndedWhenTold);
+        QVERIFY(!g_schedulerTaskEditing && !g_schedulerTracesTask);
         QCOMPARE(m_s->m_currentPage, 6);
         QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
     }
@@ -315,7 +338,7 @@ private slots:
         QPointer<WipingWizard> w = new WipingWizard;
         w->setAttribute(Qt::WA_DeleteOnClose);
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 30000);
-        QCOMPARE(m_s->m_succeededCount, 2);
+        QCOMPARE(m_s->m_lastProcess.erasedCount(), 2);
         QCOMPARE(answerer.texts, QStringList{message});
     }
 
@@ -358,7 +381,7 @@ private slots:
         QVERIFY(thread->m_stopRequest);
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 60000);
         QVERIFY(thread.isNull());
-        QVERIFY(!m_s->m_lastProcessCompleted);
+        QVERIFY(m_s->m_lastProcess.stopped);
         // A stopped process never says its files were erased.
         QCOMPARE(yes.texts.size(), 2);
         QCOMPARE(yes.texts[1], "Erasure Aborted | " + headline("#175C9F", "Files & Folders Erasure Aborted",
@@ -388,7 +411,8 @@ private slots:
         QCOMPARE(m_machine.readFile(path), QByteArray("still here"));
         QCOMPARE(answerer.texts.size(), 1);
         QVERIFY2(answerer.texts[0].contains(QStringLiteral("nothing was erased")), qPrintable(answerer.texts[0]));
-        QVERIFY(!m_s->m_lastProcessCompleted);
+        QVERIFY(m_s->m_lastProcess.buffersUnavailable);
+        QVERIFY(m_s->m_lastProcess.outcome() != LastProcess::Outcome::Completed);
     }
 
     // The process ends while the Stop question is open: the completion waits for the
@@ -427,7 +451,7 @@ private slots:
         QCOMPARE(told.count(), 1);
         QCOMPARE(texts, QStringList{QStringLiteral("Erasure Complete")});
         QVERIFY(!m_s->m_stopRequested);
-        QVERIFY(m_s->m_lastProcessCompleted);
+        QVERIFY(!m_s->m_lastProcess.stopped);
     }
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ErasureItemList.h"
 #include "engine/WipingStatus.h"
 
 #include <QString>
@@ -12,7 +13,8 @@ class MassageBoxDlg;
 
 // The small frameless window of an interactive erasure: it creates and starts the erasure
 // thread, shows the item and the progress, offers Stop, and at the end waits for the thread,
-// deletes it, tells the main window and shows the completion message.
+// deletes it, hands the finished process to the service, tells the main window and shows the
+// completion message. It hears of the process only through the thread's signals.
 class WipingWizard : public QWidget {
     Q_OBJECT
 public:
@@ -24,7 +26,8 @@ public:
 
     // Whole percent of done against total, 0 when the total is not positive, at most 100.
     static int ProgressPercent(qint64 done, qint64 total);
-    // True for a volume label of a Google Drive account (mail suffix or "Google Drive" first).
+    // True for a volume label of a Google Drive account (mail suffix or "Google Drive" first,
+    // and no other cloud drive named before it).
     static bool IsGoogleDriveLabel(const QString &label);
     // True for a volume label of any cloud drive.
     static bool IsCloudDriveLabel(const QString &label);
@@ -38,6 +41,8 @@ public slots:
     void CompleteWipingProcess();
     void UpdateWipingStatus(qint64 currentsize, QString FilePath);
     void OnWipingStatusReceived(WIPING_STATUS_STRUCT status);
+    // The finished process, which the thread hands over right before its completion.
+    void OnProcessFinished(LastProcess process);
 
 private slots:
     void on_StopButton_clicked();
@@ -53,4 +58,6 @@ private:
     bool m_tempFilesCleanupRequested = false;
     MassageBoxDlg *m_stopQuestion = nullptr;   // the open Stop question
     bool m_completionPending = false;          // the run ended while it was open
+    bool m_completed = false;                  // the completion has run
+    LastProcess m_finished;                    // as the thread handed it over
 };

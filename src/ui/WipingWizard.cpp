@@ -1,13 +1,13 @@
-#include "engine/WipingWizard.h"
+#include "ui/WipingWizard.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "engine/CloudDriveLabel.h"
 #include "engine/MainWipeThread.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/ProgramFlags.h"
+#include "ui/UiDiagnostics.h"
 #include "ui_WipingWizard.h"
 
-#include <QDebug>
-
-#include <algorithm>
 
 #include <iterator>
 
@@ -15,9 +15,12 @@ namespace {
 
 KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
 
+// What the completion message tells of the process.
+enum class Shown { Aborted, Completed, Neither };
+
 struct CompletionMessage {
     int category;
-    int outcome;          // 1 aborted, 2 completed, 3 neither
+    Shown outcome;
     const char *title;
     const char *headline;
     const char *sentence; // with counts: %1 erased, %2 listed, %3 not erased
@@ -27,37 +30,42 @@ struct CompletionMessage {
 // Files and traces say "erased" only when every item was; a stopped process and one with items
 // not erased say so, with their counts.
 const CompletionMessage kCompletionMessages[] = {
-    {2, 2, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
+    {CategoryFilesFolders, Shown::Completed, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Files & Folders Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Selected files and folders have been erased."), false},
-    {2, 1, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
+    {CategoryFilesFolders, Shown::Aborted, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
      QT_TRANSLATE_NOOP("WipingWizard", "Files & Folders Erasure Aborted"),
      QT_TRANSLATE_NOOP("WipingWizard", "The erasure was stopped: %1 of %2 items erased, %3 not erased."), true},
-    {2, 3, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Incomplete"),
+    {CategoryFilesFolders, Shown::Neither, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Incomplete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Files & Folders Erasure Incomplete"),
      QT_TRANSLATE_NOOP("WipingWizard", "%1 of %2 items erased, %3 not erased. The result page shows which."), true},
-    {0, 2, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
+    {CategoryTraces, Shown::Completed, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Traces Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Traces have been erased. Restart your computer to allow changes to take effect."),
      false},
-    {0, 1, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
+    {CategoryTraces, Shown::Aborted, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
      QT_TRANSLATE_NOOP("WipingWizard", "Traces Erasure Aborted"),
      QT_TRANSLATE_NOOP("WipingWizard", "The erasure was stopped: %1 of %2 traces erased, %3 not erased."), true},
-    {0, 3, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Incomplete"),
+    {CategoryTraces, Shown::Neither, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Incomplete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Traces Erasure Incomplete"),
      QT_TRANSLATE_NOOP("WipingWizard", "%1 of %2 traces erased, %3 not erased. The result page shows which."), true},
-    {1, 1, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
+    {CategoryFreeSpace, Shown::Aborted,
+     QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
      QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume aborted."), false},
-    {1, 2, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
+    {CategoryFreeSpace, Shown::Completed,
+     QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume erased."), false},
-    {1, 3, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"),
+    {CategoryFreeSpace, Shown::Neither,
+     QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"),
      QT_TRANSLATE_NOOP("WipingWizard", "Free Space of the selected volume failed."), false},
-    {3, 1, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
+    {CategoryVolume, Shown::Aborted,
+     QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"), QT_TRANSLATE_NOOP("WipingWizard", "Erasure Aborted"),
      QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been aborted."), false},
-    {3, 2, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
+    {CategoryVolume, Shown::Completed, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Volume Erasure Complete"),
      QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been erased."), false},
-    {3, 3, QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"), QT_TRANSLATE_NOOP("WipingWizard", "Volume Erasure Failed"),
+    {CategoryVolume, Shown::Neither,
+     QT_TRANSLATE_NOOP("WipingWizard", "Erasure Failed"), QT_TRANSLATE_NOOP("WipingWizard", "Volume Erasure Failed"),
      QT_TRANSLATE_NOOP("WipingWizard", "Selected volume has been failed."), false},
 };
 
@@ -103,11 +111,13 @@ WipingWizard::WipingWizard(QWidget *parent)
 
     connect(m_thread, &MainWipeThread::WipingStart, this, &WipingWizard::StartWipingProcess);
     connect(m_thread, &MainWipeThread::WipingStatus, this, &WipingWizard::UpdateWipingStatus);
+    connect(m_thread, &MainWipeThread::ProcessFinished, this, &WipingWizard::OnProcessFinished);
     connect(m_thread, &MainWipeThread::WipingComplete, this, &WipingWizard::CompleteWipingProcess);
 
-    // The thread has cut the chosen volume's label by now.
-    m_googleDriveVolume = isVolumeProcess() && IsGoogleDriveLabel(g_selectedDriveLabel);
-    if (isVolumeProcess() && IsCloudDriveLabel(g_selectedDriveLabel))
+    // The chosen volume's label, as the run routes it.
+    const QString label = MainWipeThread::CutDriveLabel(s->m_selectedVolumeLabel);
+    m_googleDriveVolume = isVolumeProcess() && IsGoogleDriveLabel(label);
+    if (isVolumeProcess() && IsCloudDriveLabel(label))
         ui->StopButton->hide();
 
     m_thread->start(QThread::HighestPriority);
@@ -118,36 +128,19 @@ WipingWizard::~WipingWizard()
     endThread(true);
 }
 
-bool WipingWizard::isVolumeProcess() const
-{
-    const int category = service()->m_eraseCategory;
-    return category == 1 || category == 3;
-}
+bool WipingWizard::isVolumeProcess() const { return isVolumeCategory(service()->m_eraseCategory); }
 
 bool WipingWizard::IsGoogleDriveLabel(const QString &label)
 {
-    const QString mail = MainWipeThread::GoogleMailSuffix();
-    return ((!mail.isEmpty() && label.contains(mail, Qt::CaseInsensitive))
-            || label.startsWith(QStringLiteral("Google Drive"), Qt::CaseInsensitive))
-        && !label.contains(QStringLiteral("OneDrive"), Qt::CaseInsensitive);
+    return engine::cloudDriveOfLabel(label) == engine::CloudDrive::GoogleDrive;
 }
 
 bool WipingWizard::IsCloudDriveLabel(const QString &label)
 {
-    const QString mail = MainWipeThread::GoogleMailSuffix();
-    return (!mail.isEmpty() && label.contains(mail, Qt::CaseInsensitive))
-        || label.startsWith(QStringLiteral("Google Drive"), Qt::CaseInsensitive)
-        || label.contains(QStringLiteral("OneDrive"), Qt::CaseInsensitive)
-        || label.contains(QStringLiteral("Dropbox"), Qt::CaseInsensitive);
+    return engine::cloudDriveOfLabel(label) != engine::CloudDrive::None;
 }
 
-int WipingWizard::ProgressPercent(qint64 done, qint64 total)
-{
-    if (total <= 0 || done <= 0)
-        return 0;
-    const double percent = double(done) / double(total) * 100.0;
-    return percent >= 100.0 ? 100 : int(percent);
-}
+int WipingWizard::ProgressPercent(qint64 done, qint64 total) { return engine::progressPercent(done, total); }
 
 QString WipingWizard::headlineColour() const
 {
@@ -206,8 +199,7 @@ void WipingWizard::on_StopButton_clicked()
     }
     if (answer != MassageBoxDlg::ResultYes || !m_thread)
         return;
-    m_thread->m_stopRequest = true;
-    service()->m_stopRequested = true;
+    m_thread->RequestStop();
 }
 
 void WipingWizard::endThread(bool askToStop)
@@ -217,17 +209,23 @@ void WipingWizard::endThread(bool askToStop)
     disconnect(m_thread, nullptr, this, nullptr);
     // Never terminated: a run that is still going (the window went before the completion) is
     // asked to stop, and waited for.
-    if (askToStop && m_thread->isRunning()) {
-        m_thread->m_stopRequest = true;
-        service()->m_stopRequested = true;
-    }
+    if (askToStop && m_thread->isRunning())
+        m_thread->RequestStop();
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
 }
 
+void WipingWizard::OnProcessFinished(LastProcess process)
+{
+    if (!m_completed)
+        m_finished = std::move(process);
+}
+
 void WipingWizard::CompleteWipingProcess()
 {
+    if (m_completed)
+        return;
     // Inside the Stop question's event loop the window must not close (that would delete the
     // question under its own exec): close the question and complete once it has returned.
     if (m_stopQuestion) {
@@ -236,34 +234,37 @@ void WipingWizard::CompleteWipingProcess()
         return;
     }
     m_completionPending = false;
+    m_completed = true;
     KestrovaFileEraser *s = service();
-    qDebug() << "CompleteWipingProcess" << (s->m_lastProcessCompleted ? "true" : "false");
+    const LastProcess &p = m_finished;
+    qCDebug(lcUi) << "CompleteWipingProcess" << (!p.stopped ? "true" : "false");
 
-    // A process without its work buffers erased nothing and has said so: no completion message.
-    const bool nothingErased = m_thread && m_thread->m_buffersUnavailable;
     // The run returns right after WipingComplete; wait for it, then the thread can go.
     endThread(false);
 
-    // Read before the result page takes over (it clears the stop request).
-    const int category = s->m_eraseCategory;
-    const bool stopped = !s->m_lastProcessCompleted;
-    const int erased = s->m_succeededCount;
-    int listed = 0;
-    for (const ErasureItem *i = s->m_eraseListHead; i; i = i->m_next)
-        ++listed;
-    listed = std::max(listed, s->m_succeededCount + s->m_failedCount);
-    int outcome = 0;
-    if (isVolumeProcess())
-        outcome = g_volumeAborted ? 1 : (g_volumeCompleted && s->m_failedCount == 0) ? 2 : 3;
+    // The result pages read the finished process from the service.
+    s->SetLastProcess(p);
+    const int category = p.category >= 0 ? p.category : s->m_eraseCategory;
+    const int erased = p.erasedCount();
+    const int listed = int(p.items.size());
+    Shown outcome = Shown::Neither;
+    if (isVolumeCategory(category))
+        outcome = p.freeSpaceAborted() ? Shown::Aborted
+                  : (p.volumeEraseCompleted() && p.notErasedCount() == 0) ? Shown::Completed : Shown::Neither;
     else
-        outcome = stopped ? 1 : (erased < listed ? 3 : 2);
+        outcome = p.stopped ? Shown::Aborted : erased < listed ? Shown::Neither : Shown::Completed;
 
+    // A process run from the pages ends any Scheduler step in progress: the next Erase Now is an
+    // erasure, not the definition of a task.
+    g_schedulerTracesTask = false;
+    g_schedulerTaskEditing = false;
     hide();
     s->m_currentPage = 6;
     emit signalProcessCompleted();
 
     for (const CompletionMessage &m : kCompletionMessages) {
-        if (nothingErased)
+        // A process without its work buffers erased nothing and has said so: no completion message.
+        if (p.buffersUnavailable)
             break;
         if (m.category != category || m.outcome != outcome)
             continue;

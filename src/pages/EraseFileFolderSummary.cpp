@@ -1,0 +1,131 @@
+#include "pages/EraseFileFolderSummary.h"
+#include "app/KestrovaFileEraser.h"
+#include "ui/Theme.h"
+#include "ui_EraseFileFolderSummary.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <cmath>
+
+namespace {
+
+QStringList headerLabels()
+{
+    return {EraseFileFolderSummary::tr("No "), EraseFileFolderSummary::tr("Name"),
+            EraseFileFolderSummary::tr("Total Size"), EraseFileFolderSummary::tr("File"),
+            EraseFileFolderSummary::tr("Status")};
+}
+
+QStandardItem *cell(const QString &text, Qt::Alignment alignment)
+{
+    auto *item = new QStandardItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    item->setEditable(false);
+    return item;
+}
+
+} // namespace
+
+EraseFileFolderSummary::EraseFileFolderSummary(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::EraseFileFolderSummary>())
+{
+    ui->setupUi(this);
+    m_model = new QStandardItemModel(0, 5, this);
+    m_model->setHorizontalHeaderLabels(headerLabels());
+    QTableView *table = ui->EraseFileFolder_tableView;
+    table->setModel(m_model);
+    table->setEnabled(true);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    table->setShowGrid(false);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAlternatingRowColors(false);
+    table->setFrameShape(QFrame::NoFrame);
+    table->setTextElideMode(Qt::ElideMiddle);
+    table->setWordWrap(false);
+    applyLook(true);
+}
+
+EraseFileFolderSummary::~EraseFileFolderSummary() = default;
+
+void EraseFileFolderSummary::applyLook(bool completed)
+{
+    setProperty("outcome", completed ? QStringLiteral("completed") : QStringLiteral("notCompleted"));
+    theme::apply(this, theme::index() == 1);
+}
+
+QString EraseFileFolderSummary::FormatBytes(int64_t bytes)
+{
+    static const char *const units[] = {"Bytes", "KB", "MB", "GB", "TB", "PB"};
+    double d = double(bytes);
+    int unit = 0;
+    while (d >= 1024.0 && unit < 5) {
+        d /= 1024.0;
+        ++unit;
+    }
+    const double n = std::trunc(d);
+    const QString number = qFuzzyCompare(d, n) || d == n ? QString::number(qint64(n)) : QString::number(d, 'f', 1);
+    return number + u' ' + QLatin1String(units[unit]);
+}
+
+QString EraseFileFolderSummary::Headline(const ProcessResult &result)
+{
+    switch (result.outcome()) {
+    case ProcessResult::Outcome::Completed: return tr("Process Completed");
+    case ProcessResult::Outcome::Stopped: return tr("Process Aborted");
+    case ProcessResult::Outcome::NotAllErased: break;
+    }
+    return result.completedCount() == 0 ? tr("Process Failed") : tr("Not All Items Erased");
+}
+
+void EraseFileFolderSummary::ShowResults() { ShowResults(processresult::lastProcess()); }
+
+void EraseFileFolderSummary::ShowResults(const ProcessResult &result)
+{
+    KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
+    s->m_stopRequested = false;
+    applyLook(result.outcome() == ProcessResult::Outcome::Completed);
+
+    m_model->removeRows(0, m_model->rowCount());
+    int64_t erased = 0;
+    int row = 0;
+    for (const ProcessResult::Item &item : result.items) {
+        if (item.completed)
+            erased += item.size;
+        m_model->insertRow(row, {cell(QString::number(row + 1) + u'.', Qt::AlignLeft), cell(item.path, Qt::AlignLeft),
+                                 cell(FormatBytes(item.size), Qt::AlignRight), cell(QStringLiteral("1"), Qt::AlignRight),
+                                 cell(item.status, Qt::AlignRight)});
+        ++row;
+    }
+    ui->label_ProcessCompleted->setText(Headline(result));
+    const int notErased = int(result.items.size()) - result.completedCount();
+    ui->label_2Process->setText(notErased == 0 ? FormatBytes(erased) + tr(" removed")
+                                               : tr("%1 removed; %2 of %3 items not erased")
+                                                     .arg(FormatBytes(erased))
+                                                     .arg(notErased)
+                                                     .arg(result.items.size()));
+    s->m_eraseCategory = 2;
+    // Every column as wide as its texts, the names taking the rest (long paths shortened in the
+    // middle), so the status stays in view.
+    QHeaderView *header = ui->EraseFileFolder_tableView->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    qDebug() << "EraseComplete" << ui->label_ProcessCompleted->text() << ui->label_2Process->text();
+}
+
+void EraseFileFolderSummary::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        m_model->setHorizontalHeaderLabels(headerLabels());
+        setFont(QFont(QStringLiteral("Helvetica Neue"), 13));
+        emit languageChanged();
+    }
+    QWidget::changeEvent(event);
+}

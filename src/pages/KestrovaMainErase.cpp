@@ -1,0 +1,164 @@
+// Erase Now and the end of an interactive erasure.
+#include "pages/KestrovaMain.h"
+#include "app/KestrovaFileEraser.h"
+#include "app/VolumeFacts.h"
+#include "ui/WipingWizard.h"
+#include "pages/DiskCardWidget.h"
+#include "pages/EraseFileFolderDlg.h"
+#include "pages/EraseSummary.h"
+#include "pages/EraseTraces.h"
+#include "pages/EraseUnusedSpace.h"
+#include "pages/EraseVolume.h"
+#include "pages/VolumeCards.h"
+#include "ui/ErasureSummary.h"
+#include "ui/MassageBoxDlg.h"
+#include "ui/Theme.h"
+#include "ui_KestrovaMain.h"
+
+#include <QDebug>
+
+namespace {
+
+KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
+
+// The label the progress window and the erasure thread tell cloud volumes by.
+void setChosenVolumeLabel(const QString &label) { service()->m_selectedVolumeLabel = label; }
+
+void tellVolumeProblem(const QString &headline, const QString &sentence)
+{
+    const QString text = QStringLiteral("<span style='color:%1; font-weight:bold;'>%2</span><br>%3")
+                             .arg(theme::headlineColour(), headline.toHtmlEscaped(), sentence.toHtmlEscaped());
+    MassageBoxDlg box(KestrovaMain::tr("Select to Erase"), text, 0, 0);
+    box.exec();
+}
+
+} // namespace
+
+void KestrovaMain::on_pushButton_EraseNow_clicked()
+{
+    KestrovaFileEraser *s = service();
+    s->ClearSelectionLists();
+    if (s->m_eraseListHead)
+        s->ClearErasureList();
+    const int page = s->m_currentPage;
+    switch (page) {
+    case 0:
+        s->m_eraseOrigin = 6;
+        m_FileFolder->AddSelectedToEraseList();
+        break;
+    case 1:
+        s->m_eraseOrigin = 7;
+        m_EraseTraces->AddCheckedTracesToEraseList();
+        break;
+    case 2:
+    case 3:
+        if (!collectVolumeSelection(page == 2))
+            return;
+        break;
+    default:
+        break;
+    }
+    if (s->m_selectedPaths.isEmpty() && s->m_selectedVolumes.isEmpty() && s->m_selectedTraces.isEmpty())
+        return;
+
+    int answer = 0;
+    {
+        ErasureSummary confirmation(this);
+        answer = confirmation.exec();
+    }
+    if (answer != 1)
+        return;
+    // Everything on a volume is lost: the user confirms once more, for this drive by name.
+    if (page == 2 && !confirmVolumeErasure())
+        return;
+
+    auto *progress = new WipingWizard(this);
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(progress, &WipingWizard::signalProcessCompleted, this, &KestrovaMain::OnProcessCompleted);
+    progress->show();
+}
+
+bool KestrovaMain::collectVolumeSelection(bool wholeVolume)
+{
+    KestrovaFileEraser *s = service();
+    const QList<DiskCardWidget *> &cards = wholeVolume ? m_EraseVolume->m_cards : m_freespace->m_cards;
+    const volumecards::Purpose purpose =
+        wholeVolume ? volumecards::Purpose::WholeVolume : volumecards::Purpose::FreeSpace;
+    bool counted = false;
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        DiskCardWidget *card = cards.at(i);
+        if (!card || !card->isChecked() || !card->isAvailable() || i >= s->m_drives.size())
+            continue;
+        const DriveRecord &d = s->m_drives.at(i);
+        // Sizes and readiness as they are now, exact to the byte; a drive that cannot be erased
+        // any more is told, and nothing is started.
+        const VolumeFacts facts = volumecards::factsFor(d);
+        const QString reason = volumecards::unavailableReason(d, facts, purpose);
+        if (!reason.isEmpty()) {
+            tellVolumeProblem(d.m_label, reason);
+            s->ClearSelectionLists();
+            s->ClearErasureList();
+            return false;
+        }
+        // A whole volume is all of its raw volume; free space is that of its file system.
+        const int64_t totalBytes = wholeVolume ? facts.rawBytes : facts.totalBytes;
+        const int64_t eraseBytes = wholeVolume ? facts.rawBytes : facts.freeBytes;
+        setChosenVolumeLabel(d.m_label);
+        s->m_selectedVolumes.append(d.m_root);
+        qDebug().noquote() << "Erase Now: volume" << d.m_root;
+        s->AddErasureItem(wholeVolume ? QStringLiteral("Erase Volume") : QStringLiteral("Unused Space"), std::nullopt,
+                          d.m_root, eraseBytes, wholeVolume ? ErasureItem::KindVolume : ErasureItem::KindFreeSpace, 0);
+        s->m_volumeTotalBytes = totalBytes;
+        s->m_volumeEraseBytes = eraseBytes;
+        m_chosenVolume = {d.m_root, d.m_label, totalBytes};
+        counted = true;
+    }
+    if (counted)
+        return true;
+    const QString text = wholeVolume ? tr("<span style='color:%1; font-weight:bold;'>No Volume Selected</span><br>"
+                                          "Select a volume that is to be erased.")
+                                     : tr("<span style='color:%1; font-weight:bold;'>No Volume Selected</span><br>"
+                                          "Select a volume to proceed with free space erasure.");
+    MassageBoxDlg box(tr("Select to Erase"), text.arg(theme::headlineColour()), 0, 0);
+    box.exec();
+    return false;
+}
+
+bool KestrovaMain::confirmVolumeErasure() const
+{
+    const QString text =
+        tr("<span style='color:%1; font-weight:bold;'>All Data on %2 Will Be Lost</span><br>"
+           "Everything on the volume %3 (%4) will be erased beyond recovery, also its file system. "
+           "Do you want to erase it?")
+            .arg(theme::headlineColour(), m_chosenVolume.root.left(2), m_chosenVolume.label.toHtmlEscaped(),
+                 KestrovaFileEraser::FormatSize(m_chosenVolume.totalBytes));
+    MassageBoxDlg box(tr("Erase Volume"), text, 1, 8, const_cast<KestrovaMain *>(this));
+    return box.exec() == MassageBoxDlg::ResultProceed;
+}
+
+void KestrovaMain::OnProcessCompleted()
+{
+    KestrovaFileEraser *s = service();
+    ui->pushButton_EraseNow->hide();
+    ui->pushButton_OK->setGeometry(kStepButtonPlace);
+    ui->pushButton_OK->show();
+    ui->pushButton_Next->hide();
+    qDebug() << "last node" << static_cast<const void *>(s->m_eraseListTail) << "current page" << s->m_currentPage;
+    switch (s->m_eraseCategory) {
+    case 2:
+        m_EraseSummary->ShowFileFolderSummary();
+        break;
+    case 1:
+    case 3:
+        m_EraseSummary->ShowFreeSpaceSummary();
+        break;
+    case 0:
+        m_EraseSummary->ShowTracesSummary();
+        break;
+    default:
+        return;
+    }
+    s->m_currentPage = 6;
+    ShowCurrentPage();
+}

@@ -1,0 +1,139 @@
+#include "pages/VolumeCards.h"
+#include "app/DriveRecord.h"
+#include "app/KestrovaFileEraser.h"
+#include "app/VolumeFacts.h"
+#include "pages/DiskCardWidget.h"
+#include "ui/Theme.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace volumecards {
+
+namespace {
+
+// The reasons belong to the card that shows them.
+QString cardText(const char *text) { return QCoreApplication::translate("DiskCardWidget", text); }
+
+bool isCloudDrive(const DriveRecord &drive)
+{
+    for (const char *name : {"OneDrive", "Dropbox", "Google Drive"})
+        if (drive.m_label.contains(QLatin1String(name), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace
+
+int interfaceLanguage() { return KestrovaFileEraser::getInstance()->m_languageIndex; }
+
+int64_t parseSizeString(const QString &text)
+{
+    const QString t = text.trimmed();
+    static const struct { const char *suffix; int power; } units[] = {{"TB", 4}, {"GB", 3}, {"MB", 2}, {"KB", 1}};
+    for (const auto &u : units) {
+        if (!t.endsWith(QLatin1String(u.suffix), Qt::CaseInsensitive))
+            continue;
+        bool ok = false;
+        double value = t.left(t.size() - 2).trimmed().toDouble(&ok);
+        if (!ok)
+            return 0;
+        for (int i = 0; i < u.power; ++i)
+            value *= 1024.0;
+        return int64_t(value);
+    }
+    bool ok = false;
+    const qint64 whole = t.toLongLong(&ok, 10);
+    return ok ? whole : 0;
+}
+
+int percentUsed(int64_t total, int64_t free)
+{
+    return total > 0 ? int((total - free) * 100 / total) : 0;
+}
+
+VolumeFacts factsFor(const DriveRecord &drive)
+{
+    if (isCloudDrive(drive))
+        return {};
+    return volumefacts::query(drive.m_root);
+}
+
+QString unavailableReason(const DriveRecord &drive, const VolumeFacts &facts, Purpose purpose)
+{
+    if (isCloudDrive(drive))
+        return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "Cloud drives cannot be erased here."));
+    if (drive.m_bitLockerLocked)
+        return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "This drive is locked."));
+    if (!facts.ready)
+        return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "This drive is not ready."));
+    if (purpose == Purpose::WholeVolume && facts.systemVolume)
+        return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "The system volume cannot be erased as a whole."));
+    // Both erasures work through the raw volume.
+    if (!facts.rawAccess)
+        return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "No raw access to this volume."));
+    return {};
+}
+
+void load(QGroupBox *box, QWidget *page, QList<DiskCardWidget *> &cards, Purpose purpose,
+          const std::function<QString(const DriveRecord &)> &sizeText)
+{
+    if (QLayout *old = box->layout()) {
+        while (QLayoutItem *item = old->takeAt(0)) {
+            if (QWidget *w = item->widget()) {
+                w->hide();
+                w->deleteLater();
+            }
+            delete item;
+        }
+        delete old;
+    }
+
+    auto *scroll = new QScrollArea(box);
+    scroll->setObjectName(QStringLiteral("scrollArea_cards"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("widget_cards"));
+    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto *grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 10, 20, 10);
+    grid->setHorizontalSpacing(20);
+    grid->setVerticalSpacing(18);
+    grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    for (int c = 0; c < 3; ++c)
+        grid->setColumnStretch(c, 0);
+
+    cards.clear();
+    const bool dark = theme::index() == 1;
+    const QIcon icon(dark ? QStringLiteral(":/images/Images/FreeSpace/FreeSpace-Volume DT.png")
+                          : QStringLiteral(":/images/Images/FreeSpace/FreeSpace-Volume.png"));
+    const QList<DriveRecord> &drives = KestrovaFileEraser::getInstance()->m_drives;
+    for (qsizetype i = 0; i < drives.size(); ++i) {
+        const DriveRecord &d = drives.at(i);
+        const int percent = percentUsed(parseSizeString(d.m_totalSizeText), parseSizeString(d.m_freeSizeText));
+        auto *card = new DiskCardWidget(d.m_label.toHtmlEscaped(), sizeText(d), percent, icon, content);
+        const QString reason = unavailableReason(d, factsFor(d), purpose);
+        if (!reason.isEmpty())
+            card->setUnavailable(reason);
+        cards.append(card);
+        QObject::connect(card, &DiskCardWidget::cardChecked, page, [&cards](DiskCardWidget *ticked) {
+            for (DiskCardWidget *c : cards)
+                c->setChecked(c == ticked);
+        });
+        grid->addWidget(card, int(i / 3), int(i % 3), Qt::AlignTop);
+    }
+    scroll->setWidget(content);
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    box->setLayout(layout);
+}
+
+} // namespace volumecards

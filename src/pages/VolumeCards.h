@@ -1,0 +1,57 @@
+#pragma once
+#include <QDebug>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class DiskCardWidget;
+class QGroupBox;
+class QWidget;
+struct DriveRecord;
+struct VolumeFacts;
+
+// What the Erase Unused Space and Erase Volume pages share: the size texts read back for the
+// cards' bars, the reasons a drive is not offered, and the grid of cards.
+namespace volumecards {
+
+// "465.76 GB" -> bytes: a number with "TB", "GB", "MB" or "KB" (any case, 1024-based), else a
+// whole number of bytes; 0 for anything else. For display only: items carry exact bytes.
+int64_t parseSizeString(const QString &text);
+// Used share in whole percent, truncated; 0 when the total is not above 0.
+int percentUsed(int64_t total, int64_t free);
+
+enum class Purpose { FreeSpace, WholeVolume };
+// Why the drive cannot be erased for the purpose (translated); "" when it can.
+QString unavailableReason(const DriveRecord &drive, const VolumeFacts &facts, Purpose purpose);
+// The facts a page needs of a drive for the purpose.
+VolumeFacts factsFor(const DriveRecord &drive);
+
+// Throws the box's cards away and builds one card per drive of the service's list, in list
+// order, three per row, each disabled with its reason when it cannot be erased; at most one
+// card is ticked at a time. sizeText gives a drive's size line.
+void load(QGroupBox *box, QWidget *page, QList<DiskCardWidget *> &cards, Purpose purpose,
+          const std::function<QString(const DriveRecord &)> &sizeText);
+
+// Builds a page from its form (either page's: they name their widgets alike): the two debug
+// lines around the form, frameless until the main window embeds it, the labels' places by
+// language.
+int interfaceLanguage();
+template <class Form>
+void setUpPage(QWidget *page, Form *form, const char *before, const char *after)
+{
+    qDebug() << before;
+    form->setupUi(page);
+    qDebug() << after;
+    page->setWindowFlags(page->windowFlags() | Qt::FramelessWindowHint);
+    if (interfaceLanguage() == 0) {
+        form->label_UnusedSpace1->setGeometry(16, 11, 660, 58);
+        form->label_UnusedSpace2->setGeometry(16, 39, 660, 50);
+    } else {
+        form->label_UnusedSpace2->setGeometry(16, 48, 671, 80);
+    }
+}
+
+} // namespace volumecards

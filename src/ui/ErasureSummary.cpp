@@ -1,0 +1,140 @@
+#include "ui/ErasureSummary.h"
+#include "app/KestrovaFileEraser.h"
+#include "ui/Theme.h"
+#include "ui_ErasureSummary.h"
+
+#include <QDebug>
+#include <QEvent>
+
+namespace {
+
+KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
+
+constexpr int kUnusedSpacePage = 3;
+constexpr int kFilesPage = 0;
+
+// The free-space sentence in each language of the interface, by language index.
+const char *const kFreeSpaceSentences[] = {
+    "This action will erase the free space of the selected volume.\n"
+    "Deleted data cannot be recovered after this operation.",
+    "この操作により、選択したボリュームの空き領域が消去されます。\n"
+    "この操作の後、削除されたデータは元に戻せません。",
+    "Cette action efface l'espace libre du volume sélectionné.\n"
+    "Les données effacées ne peuvent pas être récupérées après ce processus.",
+    "Bei dieser Aktion wird der freie Speicherplatz auf dem ausgewählten Volume gelöscht.\n"
+    "Gelöschte Daten können nach diesem Vorgang nicht mehr wiederhergestellt werden.",
+    "Esta acción borrará el espacio libre del volumen seleccionado.\n"
+    "Los datos borrados no se pueden recuperar después de este proceso.",
+    "Questa azione cancellerà lo spazio libero del volume selezionato.\n"
+    "I dati cancellati non possono essere recuperati dopo questo processo.",
+    "Deze actie wist de vrije ruimte van het geselecteerde volume.\n"
+    "Gewiste gegevens kunnen niet worden hersteld na dit proces.",
+};
+
+bool isEnglishLayout(int languageIndex) { return languageIndex <= 0 || languageIndex > 6; }
+
+} // namespace
+
+ErasureSummary::ErasureSummary(QWidget *parent) : ui::FramelessDialog(parent), ui(std::make_unique<Ui::ErasureSummary>())
+{
+    qDebug() << "ErasureSummary setupUi";
+    ui->setupUi(this);
+    ui->pushButton_close->hide();
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowModality(Qt::ApplicationModal);
+    ui->label_4->hide();
+    ui->widget->setAttribute(Qt::WA_StyledBackground, true);
+
+    const KestrovaFileEraser *s = service();
+    const int page = s->m_currentPage;
+    if (page == kUnusedSpacePage) {
+        const QString sentence = FreeSpaceSentence(s->m_languageIndex);
+        ui->label_2->setText(sentence);
+        ui->label_3->setText(QStringLiteral("\n") + sentence.section(u'\n', 1));
+    }
+    theme::apply(this, s->m_theme == 1);
+    ::ui::setRoundedShape(this, s->m_theme == 1 ? 12 : 5);
+
+    setGeometry(0, 0, width(), height());
+    ::ui::placeOnPrimaryScreen(this);
+    layOutLabels(s->m_languageIndex, page);
+
+    connect(ui->pushButton_Cancel_2, &QPushButton::clicked, this, &ErasureSummary::OnBtnCancel_clicked);
+    ui->next_btn->raise();
+}
+
+ErasureSummary::~ErasureSummary()
+{
+    service()->ClearSelectionLists();
+}
+
+QString ErasureSummary::FreeSpaceSentence(int languageIndex)
+{
+    const int i = languageIndex >= 1 && languageIndex <= 6 ? languageIndex : 0;
+    return QString::fromUtf8(kFreeSpaceSentences[i]);
+}
+
+void ErasureSummary::layOutLabels(int languageIndex, int page)
+{
+    if (isEnglishLayout(languageIndex)) {
+        if (page == kUnusedSpacePage) {
+            ui->label->setGeometry(45, 40, 200, 30);
+            ui->label_2->setGeometry(45, 69, 340, 56);   // inside the dialog's 400
+            ui->label_2->setWordWrap(true);
+            ui->label_3->setGeometry(45, 84, 339, 30);
+            ui->label_3->hide();
+        } else {
+            ui->label->setGeometry(45, 40, 350, 30);
+            ui->label_2->setGeometry(45, 69, 340, 40);
+            ui->label_3->setGeometry(45, 84, 300, 30);
+            ui->label_3->setWordWrap(true);
+        }
+        return;
+    }
+    if (page == kUnusedSpacePage) {
+        ui->label->setGeometry(45, 27, 350, 30);
+        ui->label_2->setGeometry(45, 52, 350, 70);
+        ui->label_3->hide();
+        return;
+    }
+    if (languageIndex == 2 && page == kFilesPage)
+        return;   // French on the files page keeps the form's places
+    ui->label->setGeometry(45, 40, 350, 20);
+    ui->label_2->setGeometry(45, 62, 340, 60);
+    ui->label_3->setGeometry(45, 94, 300, 20);
+    ui->label_3->setWordWrap(true);
+}
+
+void ErasureSummary::on_next_btn_clicked()
+{
+    close();
+    setResult(1);
+}
+
+void ErasureSummary::OnBtnCancel_clicked()
+{
+    close();
+    setResult(0);
+}
+
+void ErasureSummary::on_pushButton_close_clicked()
+{
+    close();
+    setResult(0);
+}
+
+void ErasureSummary::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        QFont f(QStringLiteral("Helvetica Neue"), 13);
+        const KestrovaFileEraser *s = service();
+        if (s->m_translationsLoaded) {
+            ui->retranslateUi(this);
+            if (s->m_languageIndex < 0 || s->m_languageIndex > 6)
+                f.setPointSize(15);
+        }
+        setFont(f);
+        emit languageChanged();
+    }
+    ui::FramelessDialog::changeEvent(event);
+}

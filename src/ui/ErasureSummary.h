@@ -1,0 +1,41 @@
+#pragma once
+#include "ui/FramelessWindow.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace Ui { class ErasureSummary; }
+
+// The confirmation every interactive erasure passes through: "Confirm Erasure" with the sentence
+// of the page (on Erase Unused Space the free space of the chosen volume), Cancel and Proceed.
+// exec() gives 1 after Proceed and 0 after Cancel or any other close; Escape and Enter do
+// nothing. It opens centred on the primary screen and can be dragged. Its end empties the
+// service's selection lists.
+class ErasureSummary : public ui::FramelessDialog {
+    Q_OBJECT
+public:
+    explicit ErasureSummary(QWidget *parent = nullptr);
+    ~ErasureSummary() override;
+
+    // The two-line free-space sentence of a language index (English outside 1 to 6).
+    static QString FreeSpaceSentence(int languageIndex);
+
+    Ui::ErasureSummary *form() const { return ui.get(); }
+
+signals:
+    void languageChanged();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_pushButton_close_clicked();
+    void on_next_btn_clicked();
+    void OnBtnCancel_clicked();
+
+private:
+    void layOutLabels(int languageIndex, int page);
+
+    std::unique_ptr<Ui::ErasureSummary> ui;
+};

@@ -1,0 +1,262 @@
+// Interactive erasures in the real program, used with the pointer as a user would: a tile opens
+// the erase page, a click ticks the drive's card, Erase Now, Proceed (for a whole volume a
+// second Proceed in the question that names the drive), the progress window runs and says it is
+// done, and the result page tells what happened. Then the medium is read: the content is gone;
+// the result page's figures and the records in the test run's database agree.
+#include "FakeMachine.h"
+#include "LoopMount.h"
+#include "ScreenDriver.h"
+#include "TestDatabase.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+constexpr qint64 kMiB = 1024 * 1024;
+
+// Points of the main window's form (window coordinates).
+const QPoint kFreeSpaceTile(505, 292);
+const QPoint kVolumeTile(50, 470);
+const QPoint kEraseNow(840, 605);
+// The tick box of card i on a volume page: three cards a row, 200 apart, rows 164 apart.
+QPoint cardTick(int i) { return {392 + 200 * (i % 3), 331 + 164 * (i / 3)}; }
+// In the confirmation (400 x 170): Proceed. In a message box (410 x 200): OK of the single-button
+// set, Proceed of Cancel/Proceed.
+const QPoint kConfirmProceed(345, 141);
+const QPoint kBoxOk(353, 169);
+const QPoint kBoxProceed(353, 170);
+
+QString regString(const QString &text)
+{
+    QString out = text;
+    out.replace(u'\\', QStringLiteral("\\\\"));
+    out.replace(u'"', QStringLiteral("\\\""));
+    return u'"' + out + u'"';
+}
+
+// The program stores its records in a database of its own on the fixture's server.
+void seedDatabase(FakeMachine &m, const TestServer &server, const QString &database)
+{
+    m.seedRegistry(QStringLiteral("[HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure]\n")
+                   + QStringLiteral("\"DataBase Host Id\"=") + regString(server.host) + u'\n'
+                   + QStringLiteral("\"DataBase UserName\"=") + regString(server.user) + u'\n'
+                   + QStringLiteral("\"DataBase Password\"=") + regString(server.password) + u'\n'
+                   + QStringLiteral("\"DataBase Name\"=") + regString(database) + u'\n'
+                   + QStringLiteral("\"DataBase Port No\"=dword:%1\n").arg(server.port, 8, 16, QChar(u'0'))
+                   + QStringLiteral("\n[HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File]\n"
+                                    "\"Path\"=\"C:\\\\Program Files\\\\Kestrova File Eraser\"\n"));
+}
+
+// A file of `bytes` of lines that carry the marker.
+QByteArray markedContent(const QByteArray &marker, qint64 bytes)
+{
+    QByteArray content;
+    while (content.size() < bytes)
+        content += marker + QByteArray::number(content.size()) + '\n';
+    content.truncate(bytes);
+    return content;
+}
+
+struct DatabaseDrop {
+    TestServer server;
+    QString name;
+    ~DatabaseDrop()
+    {
+        RawConnection c(server);
+        if (c.ok())
+            c.exec("DROP DATABASE IF EXISTS " + name);
+    }
+};
+
+} // namespace
+
+class TestErasureEndToEnd : public QObject {
+    Q_OBJECT
+
+    // Starts the program on the machine and waits for its main window.
+    std::optional<ScreenDriver::Window> start(ScreenDriver &kvf)
+    {
+        if (!kvf.start())
+            return std::nullopt;
+        auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 120000);
+        if (main && !kvf.waitForOutput("KestrovaMain: first paint", 30000))
+            return std::nullopt;
+        return main;
+    }
+
+    // Ticks card `card` of the page the tile opens and confirms as the user; true once the
+    // progress window has ended with its completion message, answered OK.
+    bool eraseThroughTheWindow(ScreenDriver &kvf, const ScreenDriver::Window &main, const QPoint &tile,
+                               const char *pageMarker, int card, bool wholeVolume)
+    {
+        qsizetype seen = kvf.output().size();
+        if (!kvf.click(main, tile) || !kvf.waitForOutput(pageMarker, 10000, seen))
+            return false;
+        QTest::qWait(300);   // the cards are drawn
+        if (!kvf.click(main, cardTick(card)) || !kvf.click(main, kEraseNow))
+            return false;
+        const auto confirmation = kvf.waitForWindow(ScreenDriver::sized({400, 170}), 10000);
+        if (!confirmation || !kvf.waitForOutput("ErasureSummary setupUi", 5000, seen))
+            return false;
+        QTest::qWait(200);
+        seen = kvf.output().size();
+        if (!kvf.click(*confirmation, kConfirmProceed))
+            return false;
+        if (wholeVolume) {
+            const auto question = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 10000);
+            if (!question || !kvf.waitForOutput("Will Be Lost", 5000, seen))
+                return false;
+            QTest::qWait(200);
+            seen = kvf.output().size();
+            if (!kvf.click(*question, kBoxProceed))
+                return false;
+        }
+        // The progress window, then its completion message.
+        if (!kvf.waitForOutput("CompleteWipingProcess", 300000, seen))
+            return false;
+        const auto done = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 30000);
+        if (!done)
+            return false;
+        QTest::qWait(200);
+        return kvf.click(*done, kBoxOk) && kvf.waitForNoWindow(ScreenDriver::sized({410, 200}), 10000);
+    }
+
+    // What the result page said: its headline and sentence, and its rows.
+    static QStringList resultLines(const QString &output, const QString &prefix)
+    {
+        QStringList lines;
+        for (const QString &l : output.split(u'\n'))
+            if (l.contains(prefix))
+                lines << l.mid(l.indexOf(prefix) + prefix.size()).trimmed();
+        return lines;
+    }
+
+private slots:
+    // Erase Volume on drive E:, a volume of its own (an image the machine gives raw access to).
+    void eraseVolume()
+    {
+        const auto server = fixtureServer();
+        QVERIFY(server);
+        DatabaseDrop drop{*server, uniqueDatabaseName("e2evolume")};
+        FakeMachine m;
+        m.setElevated(true);
+        FakeMachine::Drive e;
+        e.letter = 'E';
+        e.label = "Backup";
+        m.addDrive(e);
+        const QString image = m.dir() + "/e.img";
+        const QByteArray marker = "KVF-E2E-VOLUME-CONTENT-4c1d-";
+        {
+            QFile f(image);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(markedContent(marker, 16 * kMiB));
+        }
+        seedDatabase(m, *server, drop.name);
+        m.install();
+        m.setDriveHost('E', QString());   // the image is the whole volume
+        m.setDriveRaw('E', image);
+        m.makeDir(m.programDir() + "\\KVLOGFILE");
+
+        ScreenDriver kvf(m);
+        const auto main = start(kvf);
+        QVERIFY2(main, qPrintable(kvf.output().right(3000)));
+        QVERIFY2(!kvf.output().contains("Records Not Stored"), "the records database was not reached");
+        // The drive list is C:, E:: E: is the second card.
+        QVERIFY2(eraseThroughTheWindow(kvf, *main, kVolumeTile, "m_EraseVolume", 1, true),
+                 qPrintable(kvf.output().right(4000)));
+        QVERIFY(kvf.waitForOutput("FreeSpaceSummary:", 10000));
+
+        const QString out = kvf.output();
+        QCOMPARE(resultLines(out, "FreeSpaceSummary:").value(0),
+                 QStringLiteral("Process Completed | Process to erase data from  the selected volume Completed."));
+        QCOMPARE(resultLines(out, "FreeSpaceSummary row:"), QStringList{"E:\\ | 16.00 MB | 16.00 MB | Completed"});
+        QVERIFY2(loopmount::foundIn(image, {marker}).isEmpty(), "volume content survived its erasure");
+
+        RawConnection c(*server, drop.name);
+        QVERIFY2(c.ok(), qPrintable(c.error()));
+        const auto rows = c.rows("SELECT DriveLetter, Status, TotalSector, TotalErasedSector FROM KestrovaEraseVolume");
+        QCOMPARE(rows.size(), 1);
+        const QString sectors = QString::number(16 * kMiB / 512);
+        QCOMPARE(rows.first(), (QStringList{"E", "Completed", sectors, sectors}));
+        const auto process = c.rows("SELECT SuccesfullErased, FailedToErase FROM ProcessInfo");
+        QCOMPARE(process, (QList<QStringList>{{"1", "0"}}));
+    }
+
+    // Erase Unused Space on drive F:, a loop-mounted ext4 image holding the blocks of a deleted
+    // file (root only).
+    void eraseUnusedSpace()
+    {
+        if (!loopmount::isRoot())
+            QSKIP("needs root to loop-mount an image");
+        const auto server = fixtureServer();
+        QVERIFY(server);
+        DatabaseDrop drop{*server, uniqueDatabaseName("e2efree")};
+        FakeMachine m;
+        const QString image = m.dir() + "/ext4.img";
+        QString error;
+        QVERIFY2(loopmount::makeExt4Image(image, 64 * kMiB, &error), qPrintable(error));
+        FakeMachine::Drive f;
+        f.letter = 'F';
+        f.fileSystem = "ext4";
+        f.label = "Scratch";
+        m.addDrive(f);
+        const QString mountDir = m.driveHost('F');
+        loopmount::Mount mount;   // unmounted in every path, before the machine's folder goes
+        if (!mount.mount(image, mountDir, &error))
+            QSKIP(qPrintable("loop mount not available: " + error));
+        m.setElevated(true);   // free space is erased through the raw volume
+        seedDatabase(m, *server, drop.name);
+        m.install();
+        m.setDriveRaw('F', image);
+        m.makeDir(m.programDir() + "\\KVLOGFILE");
+
+        const QByteArray marker = "KVF-E2E-DELETED-CONTENT-9b2e-";
+        {
+            QFile secret(mountDir + "/secret.txt");
+            QVERIFY(secret.open(QIODevice::WriteOnly));
+            secret.write(markedContent(marker, 8 * kMiB));
+        }
+        QCOMPARE(loopmount::run({"sync"}), 0);
+        QVERIFY(QFile::remove(mountDir + "/secret.txt"));
+        QCOMPARE(loopmount::run({"sync"}), 0);
+        QVERIFY2(!loopmount::foundIn(image, {marker}).isEmpty(), "the deleted content never reached the image");
+
+        ScreenDriver kvf(m);
+        const auto main = start(kvf);
+        QVERIFY2(main, qPrintable(kvf.output().right(3000)));
+        QVERIFY2(eraseThroughTheWindow(kvf, *main, kFreeSpaceTile, "m_freespace", 1, false),
+                 qPrintable(kvf.output().right(4000)));
+        QVERIFY(kvf.waitForOutput("FreeSpaceSummary:", 10000));
+        const QString out = kvf.output();
+        QCOMPARE(resultLines(out, "FreeSpaceSummary:").value(0),
+                 QStringLiteral("Process Completed | Process to erase free space in the selected volume Completed."));
+        const QStringList rows = resultLines(out, "FreeSpaceSummary row:");
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows.first().startsWith("F:\\ | ") && rows.first().endsWith(" | Completed"), qPrintable(rows.first()));
+
+        RawConnection c(*server, drop.name);
+        QVERIFY2(c.ok(), qPrintable(c.error()));
+        const auto recorded = c.rows("SELECT DriveLetter, Status, TotalUnusedSpace, ErasedUnusedSpace FROM KestrovaDeletedData");
+        QCOMPARE(recorded.size(), 1);
+        QCOMPARE(recorded.first().value(0), QStringLiteral("F:\\"));
+        QCOMPARE(recorded.first().value(1), QStringLiteral("Completed"));
+        const qint64 listedFree = recorded.first().value(2).toLongLong();
+        const qint64 erased = recorded.first().value(3).toLongLong();
+        QVERIFY2(erased > listedFree - 2 * kMiB && erased <= listedFree, qPrintable(recorded.first().join(' ')));
+        // The page's free space is the one recorded.
+        QVERIFY2(rows.first().contains(QLocale().formattedDataSize(listedFree, 2, QLocale::DataSizeTraditionalFormat)
+                                           .replace("MiB", "MB")),
+                 qPrintable(rows.first()));
+
+        QVERIFY2(mount.unmount(&error), qPrintable(error));
+        QVERIFY2(loopmount::foundIn(image, {marker}).isEmpty(), "content of a deleted file survived the erasure");
+    }
+
+    // Erase Files & Folders: the page cannot take files yet, so this road cannot be driven.
+    void eraseFilesAndFolders() { QSKIP("the Erase Files & Folders page does not take files yet"); }
+};
+
+QTEST_MAIN(TestErasureEndToEnd)
+#include "tst_erasure_e2e.moc"
