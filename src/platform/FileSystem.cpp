@@ -375,7 +375,10 @@ QList<PendingRename> pendingRenames()
     return readPending();
 }
 
-QList<DirEntry> listDirectory(const QString &path, bool *okOut)
+namespace {
+
+// One listing: every entry with its lstat; full reads the attribute table and the times too.
+QList<DirEntry> listEntries(const QString &path, bool *okOut, bool full)
 {
     if (okOut)
         *okOut = false;
@@ -405,9 +408,17 @@ QList<DirEntry> listDirectory(const QString &path, bool *okOut)
             continue;
         DirEntry d;
         d.name = QFile::decodeName(e->d_name);
-        d.attributes = attributesOf(base + u'/' + d.name, st, out.isEmpty());   // the table checked once
+        if (full) {
+            d.attributes = attributesOf(base + u'/' + d.name, st, out.isEmpty());   // the table checked once
+            d.lastWrite = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+        } else if (S_ISDIR(st.st_mode)) {
+            d.attributes = kAttrDirectory;
+        } else if (S_ISLNK(st.st_mode)) {
+            d.attributes = kAttrReparsePoint | (linkToDir(base + u'/' + d.name) ? uint32_t(kAttrDirectory) : 0u);
+        } else {
+            d.attributes = kAttrNormal;
+        }
         d.size = S_ISREG(st.st_mode) ? uint64_t(st.st_size) : 0;
-        d.lastWrite = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
         out.append(d);
     }
     ::closedir(dir);
@@ -420,6 +431,12 @@ QList<DirEntry> listDirectory(const QString &path, bool *okOut)
     setLastError(kErrorSuccess);
     return out;
 }
+
+} // namespace
+
+QList<DirEntry> listDirectory(const QString &path, bool *okOut) { return listEntries(path, okOut, true); }
+
+QList<DirEntry> listDirectoryKinds(const QString &path, bool *okOut) { return listEntries(path, okOut, false); }
 
 QString shortPathName(const QString &path)
 {
