@@ -36,15 +36,6 @@ enum Column { ColNumber, ColName, ColFolders, ColFiles, ColSize };
 const int kLeftOutRole = Qt::UserRole + 1;
 const int kFilesPageOrigin = 6;
 
-// The 26 host system folders a drop never adds (exact case, textual prefix).
-const char *const kProtectedPrefixes[] = {
-    "/bin", "/cores", "/etc", "/sbin", "/System", "/usr", "/private/etc", "/private/var/agentx",
-    "/private/var/at", "/private/var/rpc", "/private/var/run", "/private/var/networkd", "/private/var/spool",
-    "/private/var/rwho", "/private/var/yp", "/private/var/vm", "/private/var/install", "/private/var/folders",
-    "/private/var/lib", "/private/var/jabberd", "/private/var/netboot", "/private/var/ma", "/private/var/empty",
-    "/private/var/db", "/private/var/backups", "/private/var/audit",
-};
-
 QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
 {
     auto *item = new QTableWidgetItem(text);
@@ -70,10 +61,7 @@ QString EraseFileFolderDlg::SizeText(int64_t bytes, const QLocale &locale)
 
 bool EraseFileFolderDlg::IsProtectedSystemPath(const QString &hostPath)
 {
-    for (const char *prefix : kProtectedPrefixes)
-        if (hostPath.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
+    return fs::isHostSystemFolderPath(hostPath);
 }
 
 void EraseFileFolderDlg::setBusy(bool busy)

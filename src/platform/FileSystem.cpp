@@ -438,6 +438,21 @@ QList<DirEntry> listDirectory(const QString &path, bool *okOut) { return listEnt
 
 QList<DirEntry> listDirectoryKinds(const QString &path, bool *okOut) { return listEntries(path, okOut, false); }
 
+bool isHostSystemFolderPath(const QString &hostPath)
+{
+    static const char *const kPrefixes[] = {
+        "/bin", "/cores", "/etc", "/sbin", "/System", "/usr", "/private/etc", "/private/var/agentx",
+        "/private/var/at", "/private/var/rpc", "/private/var/run", "/private/var/networkd", "/private/var/spool",
+        "/private/var/rwho", "/private/var/yp", "/private/var/vm", "/private/var/install", "/private/var/folders",
+        "/private/var/lib", "/private/var/jabberd", "/private/var/netboot", "/private/var/ma", "/private/var/empty",
+        "/private/var/db", "/private/var/backups", "/private/var/audit",
+    };
+    for (const char *prefix : kPrefixes)
+        if (hostPath.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
+
 QString shortPathName(const QString &path)
 {
     Target t;

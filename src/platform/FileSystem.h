@@ -66,6 +66,11 @@ QList<DirEntry> listDirectory(const QString &path, bool *ok = nullptr);
 // kAttrReparsePoint (kAttrNormal for a file), no hidden or system bits, no times; much cheaper.
 QList<DirEntry> listDirectoryKinds(const QString &path, bool *ok = nullptr);
 
+// True when a host path (as a drop names it) begins with one of the 26 Unix and macOS system
+// folders ("/bin", "/etc", "/usr", "/private/var/db", ...): exact case, a textual prefix, so
+// "/usrdata" counts too.
+bool isHostSystemFolderPath(const QString &hostPath);
+
 // 8.3 short form of an existing path ("" when the machine has short names off).
 QString shortPathName(const QString &path);
 

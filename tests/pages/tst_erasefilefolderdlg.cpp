@@ -377,6 +377,15 @@ private slots:
         QTRY_COMPARE(boxes.headlines(), headlines);
     }
 
+    // The host's system folders by exact case and textual prefix.
+    void hostSystemFolders()
+    {
+        for (const char *p : {"/usr/share/x", "/usrdata/x", "/etc/hosts", "/private/var/db/x"})
+            QVERIFY2(EraseFileFolderDlg::IsProtectedSystemPath(QString::fromLatin1(p)), p);
+        for (const char *p : {"/Users/x", "/system/x", "/home/alice/usr"})
+            QVERIFY2(!EraseFileFolderDlg::IsProtectedSystemPath(QString::fromLatin1(p)), p);
+    }
+
     // The dialog's checks, in their order, before anything is searched.
     void searchChecks_data()
     {

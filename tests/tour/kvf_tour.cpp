@@ -88,10 +88,14 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
     machine.seedRegistry(QStringLiteral("[HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File]\n"
                                         "\"Language\"=dword:%1\n\"KVF_Language\"=dword:%1\n"
                                         "[HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure]\n"
-                                        "\"KVF_Theme\"=dword:%2\n\"KVF_State\"=dword:%2\n")
+                                        "\"KVF_Theme\"=dword:%2\n\"KVF_State\"=dword:%2\n"
+                                        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList\\%3]\n"
+                                        "\"ProfileImagePath\"=\"C:\\\\Users\\\\%4\"\n")
                              .arg(language->index, 8, 10, QLatin1Char('0'))
-                             .arg(themeIndex, 8, 10, QLatin1Char('0')));
+                             .arg(themeIndex, 8, 10, QLatin1Char('0'))
+                             .arg(machine.userSid(), machine.userName()));
     machine.install();
+    machine.makeDir("C:\\Users\\" + machine.userName());
     machine.makeDir(machine.programDir() + "\\KVLOGFILE");   // the log asks no question
     if (!installCatalogues(machine, QStringLiteral(KVF_CATALOGUE_DIR))) {
         say(QStringLiteral("no catalogues in %1 (build the kvf_translations target)").arg(KVF_CATALOGUE_DIR));
