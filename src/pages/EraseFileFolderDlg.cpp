@@ -136,7 +136,7 @@ void EraseFileFolderDlg::updateLeftOutNote()
     for (int r = 0; r < t->rowCount() && !any; ++r)
         any = t->item(r, ColName) && t->item(r, ColName)->data(kLeftOutRole).toLongLong() > 0;
     ui->label_FileFolder3->setText(tr("Marked rows hold protected system locations: they are left out of the counts and are not erased."));
-    ui->label_FileFolder3->setVisible(any && t->isVisible());
+    ui->label_FileFolder3->setVisible(any && !t->isHidden());
 }
 
 void EraseFileFolderDlg::setTick(int row, bool ticked)
@@ -222,8 +222,9 @@ void EraseFileFolderDlg::ApplyTheme()
         t->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-// The translated texts decide the buttons' widths: Search & Erase at the left, Add Items at the
-// right edge of the table, the left-out note between them.
+// The translated texts decide the buttons' widths: Search & Erase at the left, Add Items ending
+// where the form has it (the main window's Erase Now stands right of it), the left-out note
+// between them.
 void EraseFileFolderDlg::placeForLanguage()
 {
     KestrovaFileEraser *s = service();
@@ -235,8 +236,16 @@ void EraseFileFolderDlg::placeForLanguage()
     const int search = widthFor(ui->pushButton_SearchErase, 116);
     const int add = widthFor(ui->pushButton_AddItems_2, 79);
     ui->pushButton_SearchErase->setGeometry(16, 500, search, 24);
-    ui->pushButton_AddItems_2->setGeometry(674 - add, 500, add, 24);
-    ui->label_FileFolder3->setGeometry(16 + search + 12, 486, 674 - add - 12 - (16 + search + 12), 52);
+    // Erase Now's left edge in the main window by language, less the page area's 219 pixels.
+    const int eraseNow = s->m_languageFrench    ? 768
+                         : s->m_languageGerman  ? 793
+                         : s->m_languageSpanish ? 791
+                         : s->m_languageItalian ? 762
+                         : s->m_languageDutch   ? 791
+                                                : 807;
+    const int addRight = std::min(579, eraseNow - 219 - 10);
+    ui->pushButton_AddItems_2->setGeometry(addRight - add, 500, add, 24);
+    ui->label_FileFolder3->setGeometry(16 + search + 12, 486, addRight - add - 12 - (16 + search + 12), 52);
     ui->label_FileFolder3->setWordWrap(true);
     ui->label_DragDrop->setGeometry(57, 210, 544, 22);
     const int table = s->m_languageIndex == 2 ? 120 : 100;

@@ -74,9 +74,9 @@ void Search_erase::placeForLanguage()
     ui->textEdit->setGeometry(field, 48, 479 - field, 25);
     ui->Info_FN_Label->setGeometry(field, 74, 479 - field, 44);
     ui->LogFile_Lbl->setGeometry(english ? 20 : 8, 124, labelWidth + (english ? 0 : 12), 25);
-    ui->lineEdit->setGeometry(field, 124, 385 - 8 - field, 25);
-    ui->Log_Browse_Btn->setGeometry(385, 124, 95, 25);
-    ui->ok_searchbtn->setGeometry(385, h - 44, 95, 24);
+    ui->lineEdit->setGeometry(field, 124, 378 - 8 - field, 25);
+    ui->Log_Browse_Btn->setGeometry(378, 124, 102, 25);
+    ui->ok_searchbtn->setGeometry(378, h - 44, 102, 24);
 }
 
 void Search_erase::on_pushButton_close_clicked() { hide(); }
