@@ -158,6 +158,7 @@ void EraseFileFolderDlg::AddItem(const QString &path)
     t->setItem(row, ColFolders, cell(QString::number(tally.folders), Qt::AlignRight));
     t->setItem(row, ColFiles, cell(QString::number(tally.files), Qt::AlignRight));
     t->setItem(row, ColSize, cell(SizeText(tally.bytes, locale()), Qt::AlignRight));
+    qCDebug(lcPages) << "Row added:" << s->m_nextRowNumber << path;
     ++s->m_nextRowNumber;
     if (!path.isEmpty())
         showRowsLook(true);

@@ -157,6 +157,16 @@ bool ScreenDriver::key(const Window &window, const QString &keys) const
     return ok;
 }
 
+bool ScreenDriver::type(const Window &window, const QString &text) const
+{
+    bool ok = false;
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window.id}, &ok);
+    if (!ok)
+        return false;
+    xdotool({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"), QStringLiteral("15"), text}, &ok);
+    return ok;
+}
+
 QImage ScreenDriver::capture(const Window &window) const
 {
     QScreen *screen = QGuiApplication::primaryScreen();

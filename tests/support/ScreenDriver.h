@@ -58,6 +58,8 @@ public:
     bool moveTo(const Window &window, const QPoint &inWindow) const;
     // Keys (xdotool names, e.g. "Escape", "alt+F4") typed into the window.
     bool key(const Window &window, const QString &keys) const;
+    // Text typed into the window's focused field, key by key.
+    bool type(const Window &window, const QString &text) const;
     // What the screen shows of the window.
     QImage capture(const Window &window) const;
 
