@@ -5,11 +5,8 @@
 #include "FakeMachine.h"
 #include "ScreenDriver.h"
 #include "platform/FileSystem.h"
-#include "platform/LocalDatabaseServer.h"
 
-#include <QDir>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -19,8 +16,6 @@ const QPoint kDropZone(300, 500);
 const QPoint kAddItems(759, 607);
 const QPoint kEraseNow(849, 607);
 const QPoint kTickOfRow3(247, 270);
-const QPoint kClose(900, 20);
-const QPoint kYes(258, 170);
 // In the chooser (700 x 450): the "Select Folder" box.
 const QPoint kSelectFolder(19, 430);
 const QPoint kFileNameField(360, 377);
@@ -45,9 +40,7 @@ class TestFilesPageEndToEnd : public QObject {
 private slots:
     void addUntickHandOver()
     {
-        const QString scratch = qEnvironmentVariable("KVF_TEST_TMP") + "/records";
-        QVERIFY(QDir().mkpath(scratch));
-        QTemporaryDir data(scratch + "/e2e-XXXXXX");
+        ProgramDataHome data;
         QVERIFY(data.isValid());
         FakeMachine m;
         m.addDrive('D', "NTFS", "Data");
@@ -61,10 +54,6 @@ private slots:
         m.writeFile("D:\\E2E\\Files\\one.txt", "1");
         m.writeFile("D:\\E2E\\Files\\two.txt", "2");
 
-        struct ServerStop {
-            QString dir;
-            ~ServerStop() { platform::LocalDatabaseServer::stop(dir); }
-        } serverStop{data.path() + "/KestrovaFileEraser/mariadb"};
         ScreenDriver kvf(m);
         kvf.setEnvironment("XDG_DATA_HOME", data.path());
         QVERIFY(kvf.start());
@@ -120,13 +109,7 @@ private slots:
         // Nothing was erased: the selection only reached the list.
         QVERIFY(m.hostExists("D:\\E2E\\Files\\one.txt") && m.hostExists("D:\\E2E\\Folder\\f1.txt"));
 
-        QVERIFY(kvf.click(*main, kClose));
-        const auto box = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 10000);
-        QVERIFY(box);
-        QTest::qWait(200);
-        QVERIFY(kvf.click(*box, kYes));
-        QVERIFY2(kvf.waitForExit(60000), qPrintable(kvf.output().right(2000)));
-        QCOMPARE(kvf.exitCode(), 0);
+        QVERIFY2(kvf.quitThroughExitQuestion(*main), qPrintable(kvf.output().right(2000)));
     }
 };
 
