@@ -460,6 +460,38 @@ private slots:
         QTRY_COMPARE(boxes.headlines(), QStringList{"Invalid Selection"});
     }
 
+    // Browse: a chosen file gives its folder, a cancelled chooser no location, a protected folder
+    // the refusal and no location.
+    void searchBrowse_data()
+    {
+        QTest::addColumn<QString>("hostFolder");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("folders");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QStringList>("headlines");
+        QTest::newRow("file") << "D:\\Search" << QStringList{"a.doc"} << false << "D:\\Search" << QStringList();
+        QTest::newRow("folder") << "D:\\" << QStringList{"Search"} << true << "D:\\Search" << QStringList();
+        QTest::newRow("cancelled") << "D:\\Search" << QStringList() << false << "" << QStringList();
+        QTest::newRow("protected") << "C:\\" << QStringList{"Program Files"} << true << "" << QStringList{"Invalid Selection"};
+    }
+    void searchBrowse()
+    {
+        QFETCH(QString, hostFolder);
+        QFETCH(QStringList, names);
+        QFETCH(bool, folders);
+        QFETCH(QString, location);
+        QFETCH(QStringList, headlines);
+        Search_erase dialog;
+        dialog.show();
+        Boxes boxes;
+        ChooserDriver pick(m_machine.host(hostFolder), names, folders);
+        QTest::mouseClick(dialog.form()->Log_Browse_Btn, Qt::LeftButton);
+        QVERIFY2(pick.done(), qPrintable(pick.problem()));
+        QCOMPARE(dialog.form()->lineEdit->text(), location);
+        QCOMPARE(boxes.headlines(), headlines);
+        QVERIFY(dialog.form()->Log_Browse_Btn->isEnabled());
+    }
+
     // Enter in the terms field neither searches nor closes; the page's button opens the dialog
     // with empty fields.
     void searchDialogKeys()
