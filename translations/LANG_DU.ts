@@ -175,8 +175,103 @@
 <context>
     <name>EraseFileFolderDlg</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Deze pagina is nog niet beschikbaar.</translation>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Bestanden en mappen wissen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add the files and folders that are to be erased. You can use the option &apos;Search &amp;amp; Erase&apos; to find and erase files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Voeg de bestanden en mappen toe die gewist moeten worden. Met de optie &apos;Cerca e cancella&apos; kunt u bestanden zoeken en wissen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Files/Folders to Erase</source>
+        <translation>Te wissen bestanden/mappen toevoegen</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Bestand kiezen</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Protected system locations inside this folder are left out: %n folder(s) or file(s) are not erased.</source>
+        <translation>
+            <numerusform>Beschermde systeemlocaties in deze map worden overgeslagen: %n map of bestand wordt niet gewist.</numerusform>
+            <numerusform>Beschermde systeemlocaties in deze map worden overgeslagen: %n mappen of bestanden worden niet gewist.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select Item to Erase</source>
+        <translation>Te wissen items kiezen</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;File or Folder Not Found&lt;/span&gt;&lt;br&gt;%2 does not exist, so it was not added.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Bestand of map niet gevonden&lt;/span&gt;&lt;br&gt;%2 bestaat niet en is daarom niet toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Records Found&lt;/span&gt;&lt;br&gt;No records matching with provided criteria found.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Geen resultaten&lt;/span&gt;&lt;br&gt;Er zijn geen items gevonden die aan de opgegeven criteria voldoen.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mappen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Marked rows hold protected system locations: they are left out of the counts and are not erased.</source>
+        <translation>Gemarkeerde rijen bevatten beschermde systeemlocaties: die worden niet meegeteld en niet gewist.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Add the files and folders that are to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Geen bestand of map&lt;/span&gt;&lt;br&gt;Voeg de bestanden en mappen toe die gewist moeten worden.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Select the files and folders that are to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Geen bestand of map&lt;/span&gt;&lt;br&gt;Selecteer de bestanden en mappen die gewist moeten worden.</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>Bestand en map toevoegen</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1747,100 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     </message>
 </context>
 <context>
+    <name>SearchResult</name>
+    <message>
+        <source>Find Results</source>
+        <translation>Zoekresultaten</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source> Folder</source>
+        <translation> Map</translation>
+    </message>
+    <message>
+        <source> File</source>
+        <translation> Bestand</translation>
+    </message>
+    <message>
+        <source> Size</source>
+        <translation> Grootte</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Proces stoppen</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Stop Erasure&lt;/span&gt;&lt;br&gt;Do you want to stop the current process?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Wissen stoppen&lt;/span&gt;&lt;br&gt;Wilt u het lopende proces stoppen?</translation>
+    </message>
+    <message>
+        <source>Select an item to erase.</source>
+        <translation>Selecteer een item om te wissen.</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bestandsnaam:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Scheid meerdere bestandsnamen met &apos; ; &apos; (puntkomma)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Locatie:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Bestanden zoeken</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Ongeldige zoekcriteria.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File Name&lt;/span&gt;&lt;br&gt;Enter a file name you want to search for erasure.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Geen bestandsnaam&lt;/span&gt;&lt;br&gt;Voer een bestandsnaam in waarnaar gezocht moet worden om te wissen.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Kies de locatie waarin gezocht moet worden.</translation>
+    </message>
+</context>
+<context>
     <name>Setting</name>
     <message>
         <source>Settings</source>
@@ -1974,7 +2163,7 @@ erased.</source>
     </message>
     <message>
         <source>Stop Process</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Proces stoppen</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Aborted</source>

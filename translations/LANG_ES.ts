@@ -175,8 +175,103 @@
 <context>
     <name>EraseFileFolderDlg</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Esta página aún no está disponible.</translation>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Borrar archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add the files and folders that are to be erased. You can use the option &apos;Search &amp;amp; Erase&apos; to find and erase files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Añada los archivos y carpetas que se van a borrar. Con la opción «Buscar y borrar» puede encontrar y borrar archivos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Files/Folders to Erase</source>
+        <translation>Añadir archivos/carpetas para borrar</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Elegir archivo</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>Buscar y borrar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>Añadir</translation>
+    </message>
+    <message numerus="yes">
+        <source>Protected system locations inside this folder are left out: %n folder(s) or file(s) are not erased.</source>
+        <translation>
+            <numerusform>Las ubicaciones protegidas del sistema en esta carpeta se omiten: %n carpeta o archivo no se borra.</numerusform>
+            <numerusform>Las ubicaciones protegidas del sistema en esta carpeta se omiten: %n carpetas o archivos no se borran.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select Item to Erase</source>
+        <translation>Elegir elementos para borrar</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;File or Folder Not Found&lt;/span&gt;&lt;br&gt;%2 does not exist, so it was not added.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Archivo o carpeta no encontrado&lt;/span&gt;&lt;br&gt;%2 no existe, por lo que no se ha añadido.</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Buscar y borrar</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Records Found&lt;/span&gt;&lt;br&gt;No records matching with provided criteria found.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No se encontraron resultados&lt;/span&gt;&lt;br&gt;No se encontró ningún elemento que coincida con los criterios indicados.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Marked rows hold protected system locations: they are left out of the counts and are not erased.</source>
+        <translation>Las filas marcadas contienen ubicaciones protegidas del sistema: no se cuentan ni se borran.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Add the files and folders that are to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Ningún archivo ni carpeta&lt;/span&gt;&lt;br&gt;Añada los archivos y carpetas que se van a borrar.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Select the files and folders that are to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Ningún archivo ni carpeta&lt;/span&gt;&lt;br&gt;Seleccione los archivos y carpetas que se van a borrar.</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>Añadir archivo o carpeta</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1747,100 @@ Esta selección no es válida y no se puede borrar.</translation>
     </message>
 </context>
 <context>
+    <name>SearchResult</name>
+    <message>
+        <source>Find Results</source>
+        <translation>Resultados de la búsqueda</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source> Folder</source>
+        <translation> Carpeta</translation>
+    </message>
+    <message>
+        <source> File</source>
+        <translation> Archivo</translation>
+    </message>
+    <message>
+        <source> Size</source>
+        <translation> Tamaño</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Detener el proceso</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Stop Erasure&lt;/span&gt;&lt;br&gt;Do you want to stop the current process?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Detener el borrado&lt;/span&gt;&lt;br&gt;¿Desea detener el proceso en curso?</translation>
+    </message>
+    <message>
+        <source>Select an item to erase.</source>
+        <translation>Seleccione un elemento para borrar.</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Buscar y borrar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nombre de archivo:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Separe varios nombres de archivo con « ; » (punto y coma)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ubicación:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Buscar archivos</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Criterios de búsqueda no válidos.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File Name&lt;/span&gt;&lt;br&gt;Enter a file name you want to search for erasure.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Sin nombre de archivo&lt;/span&gt;&lt;br&gt;Escriba el nombre de archivo que desea buscar para borrar.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Elija la ubicación en la que buscar.</translation>
+    </message>
+</context>
+<context>
     <name>Setting</name>
     <message>
         <source>Settings</source>
@@ -1974,7 +2163,7 @@ erased.</source>
     </message>
     <message>
         <source>Stop Process</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Detener el proceso</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Aborted</source>

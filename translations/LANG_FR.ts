@@ -175,8 +175,103 @@
 <context>
     <name>EraseFileFolderDlg</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Cette page n&apos;est pas encore disponible.</translation>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Effacer fichiers et dossiers</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add the files and folders that are to be erased. You can use the option &apos;Search &amp;amp; Erase&apos; to find and erase files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajoutez les fichiers et dossiers à effacer. L&apos;option « Rechercher et effacer » permet de trouver et d&apos;effacer des fichiers.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Files/Folders to Erase</source>
+        <translation>Ajouter des fichiers/dossiers à effacer</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>Rechercher et effacer</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message numerus="yes">
+        <source>Protected system locations inside this folder are left out: %n folder(s) or file(s) are not erased.</source>
+        <translation>
+            <numerusform>Les emplacements système protégés de ce dossier sont exclus : %n dossier ou fichier n&apos;est pas effacé.</numerusform>
+            <numerusform>Les emplacements système protégés de ce dossier sont exclus : %n dossiers ou fichiers ne sont pas effacés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select Item to Erase</source>
+        <translation>Choisir les éléments à effacer</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;File or Folder Not Found&lt;/span&gt;&lt;br&gt;%2 does not exist, so it was not added.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Fichier ou dossier introuvable&lt;/span&gt;&lt;br&gt;%2 n&apos;existe pas, il n&apos;a donc pas été ajouté.</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Rechercher et effacer</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Records Found&lt;/span&gt;&lt;br&gt;No records matching with provided criteria found.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Aucun résultat&lt;/span&gt;&lt;br&gt;Aucun élément ne correspond aux critères indiqués.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Marked rows hold protected system locations: they are left out of the counts and are not erased.</source>
+        <translation>Les lignes marquées contiennent des emplacements système protégés : ils ne sont ni comptés ni effacés.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Add the files and folders that are to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Aucun fichier ni dossier&lt;/span&gt;&lt;br&gt;Ajoutez les fichiers et dossiers à effacer.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Select the files and folders that are to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Aucun fichier ni dossier&lt;/span&gt;&lt;br&gt;Sélectionnez les fichiers et dossiers à effacer.</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>Ajouter un fichier ou un dossier</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1747,100 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     </message>
 </context>
 <context>
+    <name>SearchResult</name>
+    <message>
+        <source>Find Results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source> Folder</source>
+        <translation> Dossier</translation>
+    </message>
+    <message>
+        <source> File</source>
+        <translation> Fichier</translation>
+    </message>
+    <message>
+        <source> Size</source>
+        <translation> Taille</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Arrêter le processus</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Stop Erasure&lt;/span&gt;&lt;br&gt;Do you want to stop the current process?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Arrêter l&apos;effacement&lt;/span&gt;&lt;br&gt;Voulez-vous arrêter le processus en cours ?</translation>
+    </message>
+    <message>
+        <source>Select an item to erase.</source>
+        <translation>Sélectionnez un élément à effacer.</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Rechercher et effacer</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nom de fichier :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Séparez plusieurs noms de fichier par « ; » (point-virgule)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Emplacement :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Rechercher des fichiers</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Critères de recherche non valides.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File Name&lt;/span&gt;&lt;br&gt;Enter a file name you want to search for erasure.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Aucun nom de fichier&lt;/span&gt;&lt;br&gt;Saisissez le nom de fichier à rechercher pour l&apos;effacement.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Choisissez l&apos;emplacement où effectuer la recherche.</translation>
+    </message>
+</context>
+<context>
     <name>Setting</name>
     <message>
         <source>Settings</source>
@@ -1974,7 +2163,7 @@ erased.</source>
     </message>
     <message>
         <source>Stop Process</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Arrêter le processus</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Aborted</source>

@@ -175,8 +175,103 @@
 <context>
     <name>EraseFileFolderDlg</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Questa pagina non è ancora disponibile.</translation>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Cancella file e cartelle</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add the files and folders that are to be erased. You can use the option &apos;Search &amp;amp; Erase&apos; to find and erase files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aggiungi i file e le cartelle da cancellare. Con l&apos;opzione «Cerca e cancella» puoi trovare e cancellare file.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Files/Folders to Erase</source>
+        <translation>Aggiungi file/cartelle da cancellare</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Scegli file</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Protected system locations inside this folder are left out: %n folder(s) or file(s) are not erased.</source>
+        <translation>
+            <numerusform>Le posizioni di sistema protette in questa cartella sono escluse: %n cartella o file non viene cancellato.</numerusform>
+            <numerusform>Le posizioni di sistema protette in questa cartella sono escluse: %n cartelle o file non vengono cancellati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select Item to Erase</source>
+        <translation>Scegli gli elementi da cancellare</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;File or Folder Not Found&lt;/span&gt;&lt;br&gt;%2 does not exist, so it was not added.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;File o cartella non trovati&lt;/span&gt;&lt;br&gt;%2 non esiste, quindi non è stato aggiunto.</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Records Found&lt;/span&gt;&lt;br&gt;No records matching with provided criteria found.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Nessun risultato&lt;/span&gt;&lt;br&gt;Nessun elemento corrisponde ai criteri indicati.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Marked rows hold protected system locations: they are left out of the counts and are not erased.</source>
+        <translation>Le righe contrassegnate contengono posizioni di sistema protette: non vengono contate né cancellate.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Add the files and folders that are to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Nessun file o cartella&lt;/span&gt;&lt;br&gt;Aggiungi i file e le cartelle da cancellare.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Select the files and folders that are to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Nessun file o cartella&lt;/span&gt;&lt;br&gt;Seleziona i file e le cartelle da cancellare.</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>Aggiungi file e cartella</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1747,100 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     </message>
 </context>
 <context>
+    <name>SearchResult</name>
+    <message>
+        <source>Find Results</source>
+        <translation>Risultati della ricerca</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source> Folder</source>
+        <translation> Cartella</translation>
+    </message>
+    <message>
+        <source> File</source>
+        <translation> File</translation>
+    </message>
+    <message>
+        <source> Size</source>
+        <translation> Dimensione</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Interrompi il processo</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Stop Erasure&lt;/span&gt;&lt;br&gt;Do you want to stop the current process?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Interrompi la cancellazione&lt;/span&gt;&lt;br&gt;Vuoi interrompere il processo in corso?</translation>
+    </message>
+    <message>
+        <source>Select an item to erase.</source>
+        <translation>Seleziona un elemento da cancellare.</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nome file:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Separa più nomi di file con « ; » (punto e virgola)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Percorso:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Cerca file</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Criteri di ricerca non validi.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File Name&lt;/span&gt;&lt;br&gt;Enter a file name you want to search for erasure.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Nessun nome file&lt;/span&gt;&lt;br&gt;Inserisci il nome del file da cercare per la cancellazione.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Scegli il percorso in cui cercare.</translation>
+    </message>
+</context>
+<context>
     <name>Setting</name>
     <message>
         <source>Settings</source>
@@ -1974,7 +2163,7 @@ erased.</source>
     </message>
     <message>
         <source>Stop Process</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Interrompi il processo</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Aborted</source>

@@ -175,8 +175,102 @@
 <context>
     <name>EraseFileFolderDlg</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>このページはまだ利用できません。</translation>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>ファイルとフォルダーの消去</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add the files and folders that are to be erased. You can use the option &apos;Search &amp;amp; Erase&apos; to find and erase files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;消去するファイルとフォルダーを追加してください。「検索して消去」を使うと、ファイルを検索して消去できます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Files/Folders to Erase</source>
+        <translation>消去するファイル/フォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>または</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>検索して消去</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>項目を追加</translation>
+    </message>
+    <message numerus="yes">
+        <source>Protected system locations inside this folder are left out: %n folder(s) or file(s) are not erased.</source>
+        <translation>
+            <numerusform>このフォルダー内の保護されたシステムの場所は除外されます: %n 個のフォルダーまたはファイルは消去されません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select Item to Erase</source>
+        <translation>消去する項目の選択</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;File or Folder Not Found&lt;/span&gt;&lt;br&gt;%2 does not exist, so it was not added.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;ファイルまたはフォルダーが見つかりません&lt;/span&gt;&lt;br&gt;%2 は存在しないため、追加されませんでした。</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>検索して消去</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No Records Found&lt;/span&gt;&lt;br&gt;No records matching with provided criteria found.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;一致する項目がありません&lt;/span&gt;&lt;br&gt;指定した条件に一致する項目は見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Marked rows hold protected system locations: they are left out of the counts and are not erased.</source>
+        <translation>マークされた行には保護されたシステムの場所が含まれます。それらは数に含まれず、消去されません。</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Add the files and folders that are to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;ファイルまたはフォルダーがありません&lt;/span&gt;&lt;br&gt;消去するファイルとフォルダーを追加してください。</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Select the files and folders that are to be erased.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;ファイルまたはフォルダーがありません&lt;/span&gt;&lt;br&gt;消去するファイルとフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>ファイルとフォルダーを追加</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1746,100 @@ This is an invalid selection and can&apos;t be erased.</source>
     </message>
 </context>
 <context>
+    <name>SearchResult</name>
+    <message>
+        <source>Find Results</source>
+        <translation>検索結果</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source> Folder</source>
+        <translation> フォルダー</translation>
+    </message>
+    <message>
+        <source> File</source>
+        <translation> ファイル</translation>
+    </message>
+    <message>
+        <source> Size</source>
+        <translation> サイズ</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>処理の停止</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Stop Erasure&lt;/span&gt;&lt;br&gt;Do you want to stop the current process?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;消去の停止&lt;/span&gt;&lt;br&gt;現在の処理を停止しますか?</translation>
+    </message>
+    <message>
+        <source>Select an item to erase.</source>
+        <translation>消去する項目を選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>検索して消去</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ファイル名:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   複数のファイル名は「 ; 」(セミコロン)で区切って入力します&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;場所:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>ファイルの検索</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>検索条件が無効です。</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File Name&lt;/span&gt;&lt;br&gt;Enter a file name you want to search for erasure.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;ファイル名がありません&lt;/span&gt;&lt;br&gt;消去のために検索するファイル名を入力してください。</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>検索する場所を選択してください。</translation>
+    </message>
+</context>
+<context>
     <name>Setting</name>
     <message>
         <source>Settings</source>
@@ -1974,7 +2162,7 @@ erased.</source>
     </message>
     <message>
         <source>Stop Process</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">処理の停止</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Aborted</source>

@@ -1,12 +1,12 @@
 #include "app/ErasureItemList.h"
 #include "app/AppDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/SelectionWalk.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "platform/WinPath.h"
 
 #include <QCoreApplication>
-#include <vector>
 
 namespace erasurelist {
 namespace {
@@ -148,39 +148,11 @@ void addFolderFiles(ListState &list, const QString &category, const QString &fol
         return;
     }
 
-    // Depth first, entries by name; a sub-folder is entered where it is met. Links are never
-    // entered: a link is an entry of its own.
-    struct Frame {
-        QString path;
-        QList<fs::DirEntry> entries;
-        qsizetype next = 0;
-    };
-    std::vector<Frame> stack;
-    bool ok = false;
-    stack.push_back({root, fs::listDirectory(root, &ok)});
-    if (!ok)
-        qCDebug(lcApp) << "Cannot list folder:" << root << "Error:" << platform::lastError();
-    while (!stack.empty()) {
-        Frame &top = stack.back();
-        if (top.next >= top.entries.size()) {
-            stack.pop_back();
-            continue;
-        }
-        const fs::DirEntry entry = top.entries.at(top.next++);
-        const QString path = platform::winpath::join(top.path, entry.name);
-        if (entry.attributes & fs::kAttrHidden)
-            continue;   // hidden files are not listed, hidden folders not entered
-        if (entry.isDir()) {
-            QList<fs::DirEntry> entries = fs::listDirectory(path, &ok);
-            if (!ok)
-                qCDebug(lcApp) << "Cannot list folder:" << path << "Error:" << platform::lastError();
-            stack.push_back({path, std::move(entries)});   // invalidates top
-            continue;
-        }
-        if (entry.attributes & fs::kAttrSystem)
-            continue;
-        appendListedFile(list, category, path, entry.isLink() ? 0 : int64_t(entry.size));
-    }
+    // The walk the Files & Folders page counts with: hidden and system files too, links as
+    // entries of their own, protected parts left out (the folder's own erasure meets and keeps them).
+    selectionwalk::walk(selectionwalk::factsFor(list.origin), root, [&](const QString &path, int64_t size) {
+        appendListedFile(list, category, path, size);
+    });
 }
 
 void addRegistryKey(ListState &list, const QString &keyPath, const QString &category)

@@ -79,9 +79,8 @@ QString stripWildcardSuffix(const QString &path);
 // a folder into its files and then itself. False only for an empty path.
 bool addFileFolder(ListState &list, const QString &path);
 
-// One file item for every listed file below folder, depth first. Hidden and system entries are
-// not listed (nor hidden folders entered); a link is listed as an item of its own, size 0, and
-// never followed.
+// One file item for every file below folder, depth first (selectionwalk::walk): hidden and
+// system files too; a link is an item of its own, size 0, never followed; protected parts left out.
 void addFolderFiles(ListState &list, const QString &category, const QString &folder);
 
 // One registry item per value of HKEY_USERS\keyPath and of all its sub-keys, in pre-order.

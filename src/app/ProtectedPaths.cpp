@@ -255,9 +255,13 @@ bool isSelectablePath(const PathRuleFacts &f, const QString &path)
     return true;
 }
 
-bool isErasablePath(const PathRuleFacts &f, const QString &path, int checkKind)
+namespace {
+
+// The erasure-side verdict on the long form p. bootVolume and exists are asked only where the
+// rules need them (a walk knows both already).
+template <typename BootVolume, typename Exists>
+bool erasableAs(const PathRuleFacts &f, const QString &p, int checkKind, BootVolume bootVolume, Exists exists)
 {
-    const QString p = longForm(path);
     if (isInKeptFolder(f, p))
         return false;
     if (f.eraseOrigin != 0 && f.eraseOrigin != 6)
@@ -272,19 +276,107 @@ bool isErasablePath(const PathRuleFacts &f, const QString &path, int checkKind)
             return isOutsideSystemFolders(f, l);
         if (checkKind == 0 && !passesBootFileNames(f, l))
             return false;
-        return fs::exists(p);
+        return exists();
     }
 
     if (checkKind == 1) {
         if (l.contains(u"$recycle.bin") || l.contains(u"system volume information"))
             return false;
-        return isBootVolume(p) ? isOutsideSystemFolders(f, l) : true;
+        return bootVolume() ? isOutsideSystemFolders(f, l) : true;
     }
-    if (!isBootVolume(p))
+    if (!bootVolume())
         return true;
     if (checkKind == 0 && !passesBootFileNames(f, l))
         return false;
-    return fs::exists(p);
+    return exists();
+}
+
+} // namespace
+
+bool isErasablePath(const PathRuleFacts &f, const QString &path, int checkKind)
+{
+    const QString p = longForm(path);
+    return erasableAs(f, p, checkKind, [&] { return isBootVolume(p); }, [&] { return fs::exists(p); });
+}
+
+bool isErasableWalkEntry(const PathRuleFacts &f, const QString &path, bool folder, bool bootVolume)
+{
+    const QString p = longForm(path);
+    const auto boot = [bootVolume] { return bootVolume; };
+    const auto listed = [] { return true; };
+    if (folder)
+        return erasableAs(f, p, 1, boot, listed);
+    return erasableAs(f, p, 0, boot, listed) && erasableAs(f, p, 1, boot, listed);
+}
+
+WalkJudge::WalkJudge(const PathRuleFacts &facts, const QString &walkRoot)
+    : m_facts(facts), m_bootVolume(isBootVolume(walkRoot))
+{
+    const QString root = pathutil::pathPart(longForm(walkRoot), pathutil::kPartRoot).toCaseFolded();
+    m_systemRoot = root == pathutil::pathPart(facts.systemFolder, pathutil::kPartRoot).toCaseFolded();
+    // Every text a rule searches a path for (contains) or compares whole (the kept folders).
+    QStringList texts{QStringLiteral("$recycle.bin"), QStringLiteral("system volume information"), QStringLiteral("all users"),
+                      lower(kProfileGateCurrent), lower(kProfileGateLegacy)};
+    const QString r = windowsRoot(facts);
+    for (const Names *names : {&kSystemRootsCurrent, &kSystemRootsLegacy})
+        for (const char *n : *names)
+            texts << r + lower(n);
+    const QString q = facts.profileFolder.toCaseFolded();
+    if (!q.isEmpty())
+        texts << q + QStringLiteral("\\templates");
+    for (const QString &profile : facts.profiles)
+        if (!profile.isEmpty())
+            for (const Names *names : {&kProfileFragmentsCurrent, &kProfileFragmentsLegacy})
+                for (const char *n : *names)
+                    texts << profile.toCaseFolded() + lower(n);
+    for (const QString &k : facts.keptFolders)
+        if (!k.isEmpty())
+            texts << wp::clean(wp::stripLongPrefix(wp::toNative(k))).toCaseFolded();
+    for (const QString &t : std::as_const(texts))
+        (t.contains(u'\\') ? m_withSeparator : m_plain) << t;
+}
+
+bool WalkJudge::folderErasable(const QString &path) const
+{
+    return isErasableWalkEntry(m_facts, path, true, m_bootVolume);
+}
+
+WalkJudge::Folder WalkJudge::enter(const QString &folderPath) const
+{
+    Folder f;
+    f.path = folderPath;
+    const QString l = folderPath.toCaseFolded();
+    // A rule text matches across the separator before a name only when the folder ends with its
+    // part before its last "\" (the part after it holds no "\" and must begin the name).
+    for (const QString &t : m_withSeparator) {
+        const qsizetype cut = t.lastIndexOf(u'\\');
+        if (l.endsWith(QStringView(t).left(cut)) || (l.endsWith(u'\\') && l.endsWith(QStringView(t).left(cut + 1))))
+            f.namePrefixes << t.mid(cut + 1);
+    }
+    // Boot-file names are searched in the whole path of a file whose folder is no longer than
+    // the home folder, on the system volume and on boot volumes.
+    const bool bootNames = (m_facts.eraseOrigin == 0 || m_facts.eraseOrigin == 6) && (m_systemRoot || m_bootVolume);
+    f.judgeEveryFile = (bootNames && l.size() <= m_facts.homeFolder.size() + 1) || l.contains(u'~');
+    return f;
+}
+
+bool WalkJudge::fileErasable(const Folder &folder, const QString &path, const QString &name) const
+{
+    const bool exact = folder.judgeEveryFile || name.contains(u'~') || name.endsWith(u'.') || name.endsWith(u' ');
+    if (!exact) {
+        const QString n = name.toCaseFolded();
+        bool reaches = false;
+        for (const QString &t : m_plain)
+            if (n.contains(t)) {
+                reaches = true;
+                break;
+            }
+        for (qsizetype i = 0; !reaches && i < folder.namePrefixes.size(); ++i)
+            reaches = n.startsWith(folder.namePrefixes.at(i));
+        if (!reaches)
+            return true;   // nothing of the name takes part in a rule: the folder's verdict holds
+    }
+    return isErasableWalkEntry(m_facts, path, false, m_bootVolume);
 }
 
 bool isOutsideSystemFolders(const PathRuleFacts &f, const QString &lowerPath)

@@ -35,6 +35,34 @@ bool isSelectablePath(const PathRuleFacts &facts, const QString &path);
 // True when the path may be erased; checkKind 0 a file met in a folder walk, 1 a selected item
 // or a sub-folder.
 bool isErasablePath(const PathRuleFacts &facts, const QString &path, int checkKind);
+// An entry a folder walk has just listed (so it exists), judged as the erasure judges it: a
+// folder as a sub-folder of a walk (kind 1), a file both as a file met in a walk (kind 0) and
+// as the file erasure judges every file (kind 1). bootVolume: isBootVolume of the walk's volume.
+bool isErasableWalkEntry(const PathRuleFacts &facts, const QString &path, bool folder, bool bootVolume);
+// isErasableWalkEntry for a whole walk, fast: a folder is judged by the rules themselves; a file
+// only when its name can change the verdict its folder got (a rule's text that reaches into the
+// name, a boot-file name within the home folder's depth, a short-name or trimmed spelling),
+// otherwise it shares its folder's. Read-only once made: one judge serves several threads.
+class WalkJudge {
+public:
+    WalkJudge(const PathRuleFacts &facts, const QString &walkRoot);
+    // What a folder's files need: made once per folder the walk enters.
+    struct Folder {
+        QString path;
+        QStringList namePrefixes;   // rule texts that go on into a file name with these starts
+        bool judgeEveryFile = false;
+    };
+    bool folderErasable(const QString &path) const;
+    Folder enter(const QString &folderPath) const;
+    bool fileErasable(const Folder &folder, const QString &path, const QString &name) const;
+
+private:
+    PathRuleFacts m_facts;
+    bool m_bootVolume = false;
+    bool m_systemRoot = false;          // the walk's volume is the system volume
+    QStringList m_withSeparator;        // case-folded rule texts holding ""
+    QStringList m_plain;                // case-folded rule texts without ""
+};
 // True when the lower-cased path lies outside the system and profile folders.
 bool isOutsideSystemFolders(const PathRuleFacts &facts, const QString &lowerPath);
 // True when the volume of the path holds the boot configuration.

@@ -163,6 +163,8 @@ KestrovaMain::KestrovaMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::Ke
     connect(m_Scheduler, &Scheduler::EraseFilesFoldersClicked, this, &KestrovaMain::SchedulerFilesFoldersShown);
     connect(m_Scheduler, &Scheduler::EraseTracesClicked, this, &KestrovaMain::SchedulerTracesShown);
     connect(m_ConnectCloud, &ConnectCloud::cloudLoginStatusChanged, this, &KestrovaMain::UpdateCloudButton);
+    // While the files page counts a folder its table is not complete: Erase Now waits.
+    connect(m_FileFolder, &EraseFileFolderDlg::busyChanged, ui->pushButton_EraseNow, &QWidget::setDisabled);
     UpdateCloudButton();
 
     ShowCurrentPage();

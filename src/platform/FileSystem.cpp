@@ -375,7 +375,10 @@ QList<PendingRename> pendingRenames()
     return readPending();
 }
 
-QList<DirEntry> listDirectory(const QString &path, bool *okOut)
+namespace {
+
+// One listing: every entry with its lstat; full reads the attribute table and the times too.
+QList<DirEntry> listEntries(const QString &path, bool *okOut, bool full)
 {
     if (okOut)
         *okOut = false;
@@ -405,9 +408,17 @@ QList<DirEntry> listDirectory(const QString &path, bool *okOut)
             continue;
         DirEntry d;
         d.name = QFile::decodeName(e->d_name);
-        d.attributes = attributesOf(base + u'/' + d.name, st, out.isEmpty());   // the table checked once
+        if (full) {
+            d.attributes = attributesOf(base + u'/' + d.name, st, out.isEmpty());   // the table checked once
+            d.lastWrite = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+        } else if (S_ISDIR(st.st_mode)) {
+            d.attributes = kAttrDirectory;
+        } else if (S_ISLNK(st.st_mode)) {
+            d.attributes = kAttrReparsePoint | (linkToDir(base + u'/' + d.name) ? uint32_t(kAttrDirectory) : 0u);
+        } else {
+            d.attributes = kAttrNormal;
+        }
         d.size = S_ISREG(st.st_mode) ? uint64_t(st.st_size) : 0;
-        d.lastWrite = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
         out.append(d);
     }
     ::closedir(dir);
@@ -419,6 +430,27 @@ QList<DirEntry> listDirectory(const QString &path, bool *okOut)
         *okOut = true;
     setLastError(kErrorSuccess);
     return out;
+}
+
+} // namespace
+
+QList<DirEntry> listDirectory(const QString &path, bool *okOut) { return listEntries(path, okOut, true); }
+
+QList<DirEntry> listDirectoryKinds(const QString &path, bool *okOut) { return listEntries(path, okOut, false); }
+
+bool isHostSystemFolderPath(const QString &hostPath)
+{
+    static const char *const kPrefixes[] = {
+        "/bin", "/cores", "/etc", "/sbin", "/System", "/usr", "/private/etc", "/private/var/agentx",
+        "/private/var/at", "/private/var/rpc", "/private/var/run", "/private/var/networkd", "/private/var/spool",
+        "/private/var/rwho", "/private/var/yp", "/private/var/vm", "/private/var/install", "/private/var/folders",
+        "/private/var/lib", "/private/var/jabberd", "/private/var/netboot", "/private/var/ma", "/private/var/empty",
+        "/private/var/db", "/private/var/backups", "/private/var/audit",
+    };
+    for (const char *prefix : kPrefixes)
+        if (hostPath.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
 }
 
 QString shortPathName(const QString &path)

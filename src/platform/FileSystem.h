@@ -62,6 +62,14 @@ QList<PendingRename> pendingRenames();
 
 // Entries of a folder, sorted by name without case; empty with lastError() set on failure.
 QList<DirEntry> listDirectory(const QString &path, bool *ok = nullptr);
+// The same for a walk that needs only kinds and sizes: attributes hold only kAttrDirectory and
+// kAttrReparsePoint (kAttrNormal for a file), no hidden or system bits, no times; much cheaper.
+QList<DirEntry> listDirectoryKinds(const QString &path, bool *ok = nullptr);
+
+// True when a host path (as a drop names it) begins with one of the 26 Unix and macOS system
+// folders ("/bin", "/etc", "/usr", "/private/var/db", ...): exact case, a textual prefix, so
+// "/usrdata" counts too.
+bool isHostSystemFolderPath(const QString &hostPath);
 
 // 8.3 short form of an existing path ("" when the machine has short names off).
 QString shortPathName(const QString &path);

@@ -52,16 +52,20 @@ struct LocalList {
 QStringList g_messages;
 void collect(QtMsgType, const QMessageLogContext &, const QString &msg) { g_messages << msg; }
 
-// The items of the fixture folder D:\Tree, as rendered: its files depth first, then itself.
+// The items of the fixture folder D:\Tree, as rendered: its files depth first (hidden and
+// system ones, and those of hidden folders, too: the folder's erasure takes them), then itself.
 QStringList treeItems()
 {
     return {
-        "0 3 3 6 D:\\Tree\\a.txt",
-        "0 10 13 6 D:\\Tree\\b.bin",
-        "0 0 13 6 D:\\Tree\\dirlink",
-        "0 0 13 6 D:\\Tree\\link",
-        "0 7 20 6 D:\\Tree\\Sub\\c.txt",
-        "1 0 20 6 D:\\Tree",
+        "0 6 6 6 D:\\Tree\\.hid",
+        "0 3 9 6 D:\\Tree\\a.txt",
+        "0 10 19 6 D:\\Tree\\b.bin",
+        "0 0 19 6 D:\\Tree\\dirlink",
+        "0 18 37 6 D:\\Tree\\Hidden\\d.txt",
+        "0 0 37 6 D:\\Tree\\link",
+        "0 7 44 6 D:\\Tree\\Sub\\c.txt",
+        "0 6 50 6 D:\\Tree\\sys.dat",
+        "1 0 50 6 D:\\Tree",
     };
 }
 } // namespace
@@ -104,8 +108,8 @@ private slots:
     }
     void cleanupTestCase() { delete m_machine; }
 
-    // Files first (hidden, system and hidden folders left out, links as items of their own that
-    // are never entered), then the folder itself without the wildcard suffix.
+    // Files first (hidden and system ones included, hidden folders entered, links as items of
+    // their own that are never entered), then the folder itself without the wildcard suffix.
     void folderExpansion_data()
     {
         QTest::addColumn<QString>("path");
@@ -119,7 +123,7 @@ private slots:
         LocalList list;
         QVERIFY(list.add(path));
         QCOMPARE(list.rendered(), treeItems());
-        QCOMPARE(list.total, int64_t(20));
+        QCOMPARE(list.total, int64_t(50));
         QCOMPARE(list.selected, list.paths());
         QCOMPARE(list.tail->m_path, QString("D:\\Tree"));
         for (const ErasureItem *i = list.head; i; i = i->m_next) {
@@ -145,7 +149,8 @@ private slots:
         QTest::newRow("hidden file chosen directly") << "D:\\Single\\secret.txt" << true
                                                      << QStringList{"0 9 9 6 D:\\Single\\secret.txt"};
         QTest::newRow("link chosen directly") << "D:\\Single\\link" << true << QStringList{"0 0 0 6 D:\\Single\\link"};
-        QTest::newRow("folder of hidden files only") << "D:\\OnlyHidden" << true << QStringList{"1 0 0 6 D:\\OnlyHidden"};
+        QTest::newRow("folder of hidden files only") << "D:\\OnlyHidden" << true
+                                                   << QStringList{"0 2 2 6 D:\\OnlyHidden\\h1.txt", "1 0 2 6 D:\\OnlyHidden"};
     }
     void singlePaths()
     {
@@ -167,8 +172,8 @@ private slots:
                                  "D:\\Tree\\.hid", "D:\\Single\\plain.txt", "D:\\Single\\.\\plain.txt",
                                  "D:\\Tree\\*"})
             QVERIFY(list.add(p));
-        QCOMPARE(list.rendered(), treeItems() + QStringList{"0 42 62 6 D:\\Single\\plain.txt"});
-        QCOMPARE(list.total, int64_t(62));
+        QCOMPARE(list.rendered(), treeItems() + QStringList{"0 42 92 6 D:\\Single\\plain.txt"});
+        QCOMPARE(list.total, int64_t(92));
         QCOMPARE(list.selected, list.paths());
 
         // A folder chosen after a file inside it still lists its other files and itself.

@@ -41,20 +41,13 @@ class TestMainWindowEndToEnd : public QObject {
 private slots:
     void mainRoad()
     {
-        const QString scratch = qEnvironmentVariable("KVF_TEST_TMP") + "/records";
-        QVERIFY(QDir().mkpath(scratch));
-        QTemporaryDir data(scratch + "/e2e-XXXXXX");
+        ProgramDataHome data;
         QVERIFY(data.isValid());
         FakeMachine m;
         m.setOption("privateDatabase", true);
         m.install();
         m.makeDir(m.programDir() + "\\KVLOGFILE");   // the log asks no question
 
-        // Should the test fail while the program runs, its private server is stopped after it.
-        struct ServerStop {
-            QString dir;
-            ~ServerStop() { platform::LocalDatabaseServer::stop(dir); }
-        } serverStop{data.path() + "/KestrovaFileEraser/mariadb"};
         ScreenDriver kvf(m);
         kvf.setEnvironment("XDG_DATA_HOME", data.path());
         QVERIFY(kvf.start());
@@ -93,7 +86,7 @@ private slots:
         QVERIFY(kvf.click(*box, kYes));
         QVERIFY2(kvf.waitForExit(60000), qPrintable(kvf.output().right(2000)));
         QCOMPARE(kvf.exitCode(), 0);
-        QVERIFY(!platform::LocalDatabaseServer::running(serverStop.dir));   // the last program process stopped it
+        QVERIFY(!platform::LocalDatabaseServer::running(data.serverDir()));   // the last program process stopped it
     }
 };
 

@@ -560,8 +560,8 @@ private slots:
         platform::Settings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Korvane\\Kestrova File\\EN")).remove("Helpc");
     }
 
-    // Erase Now on pages that collect nothing yet: the lists start empty and nothing opens (the
-    // volume pages' collection is tested with the pages).
+    // Erase Now on pages that collect nothing yet, and on the empty files page (which only says
+    // so): the lists start empty and nothing opens.
     void eraseNowOpensNothing()
     {
         KestrovaMain *w = window();
@@ -577,7 +577,8 @@ private slots:
             QVERIFY(!m_service->m_eraseListHead);
         }
         QTest::qWait(20);
-        QVERIFY(boxes.texts.isEmpty());
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.first().contains("Add the files and folders that are to be erased."));
         const QWidgetList shown = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(shown.begin(), shown.end(), [](QWidget *t) { return t->isVisible(); }), 1);
     }

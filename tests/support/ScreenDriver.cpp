@@ -1,5 +1,9 @@
 #include "ScreenDriver.h"
 #include "FakeMachine.h"
+#include "platform/LocalDatabaseServer.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -154,6 +158,43 @@ bool ScreenDriver::key(const Window &window, const QString &keys) const
     if (!ok)
         return false;
     xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}, &ok);
+    return ok;
+}
+
+struct ProgramDataHome::State {
+    bool made = QDir().mkpath(qEnvironmentVariable("KVF_TEST_TMP") + QStringLiteral("/records"));
+    QTemporaryDir dir{qEnvironmentVariable("KVF_TEST_TMP") + QStringLiteral("/records/e2e-XXXXXX")};
+};
+
+ProgramDataHome::ProgramDataHome() : m_state(new State) {}
+
+ProgramDataHome::~ProgramDataHome()
+{
+    platform::LocalDatabaseServer::stop(serverDir());
+    delete m_state;
+}
+
+bool ProgramDataHome::isValid() const { return m_state->made && m_state->dir.isValid(); }
+QString ProgramDataHome::path() const { return m_state->dir.path(); }
+
+bool ScreenDriver::quitThroughExitQuestion(const Window &main)
+{
+    if (!click(main, QPoint(900, 20)))
+        return false;
+    const auto box = waitForWindow(sized({410, 200}), 10000);
+    if (!box || !waitForOutput(QStringLiteral("Exit Application"), 5000))
+        return false;
+    QThread::msleep(200);   // the box is drawn
+    return click(*box, QPoint(258, 170)) && waitForExit(60000) && exitCode() == 0;
+}
+
+bool ScreenDriver::type(const Window &window, const QString &text) const
+{
+    bool ok = false;
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window.id}, &ok);
+    if (!ok)
+        return false;
+    xdotool({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"), QStringLiteral("15"), text}, &ok);
     return ok;
 }
 

@@ -27,6 +27,22 @@ class FakeMachine;
 //   const auto box = kvf.waitForWindow(ScreenDriver::sized({410, 200}));
 //   const QImage shot = kvf.capture(*main);
 //   QVERIFY(kvf.waitForExit(30000));  QCOMPARE(kvf.exitCode(), 0);
+// A folder for the program's private database server (its XDG_DATA_HOME) in the records scratch
+// area ($KVF_TEST_TMP/records): the server the program starts there is stopped when this goes,
+// also when the test fails while the program runs.
+class ProgramDataHome {
+public:
+    ProgramDataHome();
+    ~ProgramDataHome();
+    bool isValid() const;
+    QString path() const;
+    QString serverDir() const { return path() + QStringLiteral("/KestrovaFileEraser/mariadb"); }
+
+private:
+    struct State;
+    State *m_state;
+};
+
 class ScreenDriver {
 public:
     struct Window {
@@ -58,8 +74,14 @@ public:
     bool moveTo(const Window &window, const QPoint &inWindow) const;
     // Keys (xdotool names, e.g. "Escape", "alt+F4") typed into the window.
     bool key(const Window &window, const QString &keys) const;
+    // Text typed into the window's focused field, key by key.
+    bool type(const Window &window, const QString &text) const;
     // What the screen shows of the window.
     QImage capture(const Window &window) const;
+
+    // The main window closed as a user does: its close button, Yes in "Exit Application"; true
+    // once the program ended with exit code 0.
+    bool quitThroughExitQuestion(const Window &main);
 
     // The program's output (standard output and error) so far.
     QString output();

@@ -5,6 +5,7 @@
 #include "app/LaunchDispatch.h"
 #include "engine/MainWipeThread.h"
 #include "pages/DiskCardWidget.h"
+#include "pages/EraseFileFolderDlg.h"
 #include "pages/EraseFileFolderSummary.h"
 #include "pages/EraseSummary.h"
 #include "pages/EraseUnusedSpace.h"
@@ -12,6 +13,7 @@
 #include "pages/FreeSpaceSummary.h"
 #include "pages/KestrovaMain.h"
 #include "pages/ProcessResult.h"
+#include "pages/Search_erase.h"
 #include "ui/ErasureSummary.h"
 #include "ui/DatabaseConnection.h"
 #include "ui/WipingWizard.h"
@@ -165,17 +167,44 @@ QWidget *exclusionList()
 
 // The chooser as the exclusion list opens it, in the user's folder, in the look of the
 // Windows theme (here the same as the program's).
-QWidget *chooser(bool folders)
+QWidget *chooser(bool folders, const char *context = "Setting")
 {
     writeUserFiles();
     platform::Settings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"))
         .setValue(QStringLiteral("AppsUseLightTheme"), service()->m_theme != 0 ? 0 : 1);
-    QFileDialog *d = FileFolderChooser::Build("Setting", FileFolderChooser::Size::Fixed);
+    QFileDialog *d = FileFolderChooser::Build(context, FileFolderChooser::Size::Fixed);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setDirectory(platform::fs::hostPath(QStringLiteral("C:\\Users\\alice")));
     if (folders)
         FileFolderChooser::FolderCheckBox(d)->setChecked(true);
     return d;
+}
+
+// The files page with rows: folders, files, an unticked row and a folder that holds a
+// protected location (the profile's AppData), which its row marks.
+QWidget *filesPageWithRows()
+{
+    writeUserFiles();
+    platform::fs::createDirectories(QStringLiteral("C:\\Users\\alice\\AppData\\Local\\Cache"));
+    platform::fs::writeAll(QStringLiteral("C:\\Users\\alice\\AppData\\Local\\Cache\\data.bin"), QByteArray(40'960, 'c'));
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseFilesFolders_2_clicked);
+    for (const char *p : {"C:\\Users\\alice\\Documents", "C:\\Users\\alice\\Pictures\\Family Holidays\\beach.jpg",
+                          "C:\\Users\\alice\\Budget 2024.xlsx", "C:\\Users\\alice\\Projects", "C:\\Users\\alice"})
+        w->m_FileFolder->AddItem(QString::fromLatin1(p));
+    w->m_FileFolder->onTableCellClicked(3, 0);
+    return w;
+}
+
+QWidget *searchErase()
+{
+    auto *s = new Search_erase;
+    if (service()->m_theme != 0)
+        s->ApplyDarkTheme();
+    else
+        s->ApplyLightTheme();
+    s->findChild<QLineEdit *>(QStringLiteral("textEdit"))->setText(QStringLiteral("report;invoice"));
+    s->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("C:\\Users\\alice\\Documents"));
+    return s;
 }
 
 QWidget *settingsMessage(const char *context, const char *title, const QString &body, int iconKind)
@@ -429,6 +458,30 @@ const QList<TourWindow> &tourWindows()
                  1);
          }},
         {"FileFolderChooser", [] { return chooser(false); }},
+        {"FileFolderChooser-FilesFolders", [] { return chooser(true, "EraseFileFolderDlg"); }},
+        {"KestrovaMain-FilesFolders-rows", [] { return filesPageWithRows(); }},
+        {"Search_erase", [] { return searchErase(); }},
+        {"EraseFileFolderDlg-NoFileOrFolder",
+         [] {
+             return settingsMessage("EraseFileFolderDlg", "Select Item to Erase",
+                                    tr("EraseFileFolderDlg", "<span style='color:%1; font-weight:bold;'>No File or Folder</span><br>Select the files and folders that are to be erased.")
+                                        .arg(theme::headlineColour()),
+                                    0);
+         }},
+        {"EraseFileFolderDlg-NotFound",
+         [] {
+             return settingsMessage("EraseFileFolderDlg", "Select Item to Erase",
+                                    tr("EraseFileFolderDlg", "<span style='color:%1; font-weight:bold;'>File or Folder Not Found</span><br>%2 does not exist, so it was not added.")
+                                        .arg(theme::headlineColour(), QStringLiteral("C:\\Users\\alice\\Documents\\old notes.txt")),
+                                    0);
+         }},
+        {"EraseFileFolderDlg-NoRecordsFound",
+         [] {
+             return settingsMessage("EraseFileFolderDlg", "Search & Erase",
+                                    tr("EraseFileFolderDlg", "<span style='color:%1; font-weight:bold;'>No Records Found</span><br>No records matching with provided criteria found.")
+                                        .arg(theme::headlineColour()),
+                                    1);
+         }},
         {"FileFolderChooser-folders", [] { return chooser(true); }},
         {"FileFolderChooser-InvalidSelection",
          [] {

@@ -88,9 +88,13 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
     machine.seedRegistry(QStringLiteral("[HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File]\n"
                                         "\"Language\"=dword:%1\n\"KVF_Language\"=dword:%1\n"
                                         "[HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure]\n"
-                                        "\"KVF_Theme\"=dword:%2\n\"KVF_State\"=dword:%2\n")
+                                        "\"KVF_Theme\"=dword:%2\n\"KVF_State\"=dword:%2\n"
+                                        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList\\%3]\n"
+                                        "\"ProfileImagePath\"=\"C:\\\\Users\\\\%4\"\n")
                              .arg(language->index, 8, 10, QLatin1Char('0'))
-                             .arg(themeIndex, 8, 10, QLatin1Char('0')));
+                             .arg(themeIndex, 8, 10, QLatin1Char('0'))
+                             .arg(machine.userSid(), machine.userName()));
+
     // Drives for the volume pages: C: (the system's), D: with raw access, E: without.
     FakeMachine::Drive data{'D', "NTFS", "Data"};
     data.quota = 500LL << 30;
@@ -100,6 +104,7 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
     machine.addDrive(backup);
     machine.setElevated(true);
     machine.install();
+    machine.makeDir("C:\\Users\\" + machine.userName());
     machine.makeDir(machine.programDir() + "\\KVLOGFILE");   // the log asks no question
     {
         QFile image(machine.dir() + "/d.img");
