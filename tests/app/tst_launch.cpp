@@ -134,6 +134,7 @@ private slots:
     {
         FakeMachine m;
         prepareMachine(m, 2);
+        m.makeDir(m.programDir() + "\\KVLOGFILE");   // the log asks no question, whatever the load
         QProcess first;
         QString out;
         QVERIFY2(startKvfUntil(&first, m, {}, kStarted, 60000, &out), qPrintable(out));
