@@ -12,6 +12,9 @@
 ScheduleWipingWizard::ScheduleWipingWizard(QWidget *parent) : QDialog(parent)
 {
     buildForm();
+    m_refreshTimer.setSingleShot(true);
+    m_refreshTimer.setInterval(kRefreshMs);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &ScheduleWipingWizard::refresh);
     m_run = std::make_unique<UnattendedRun>();
     connect(m_run.get(), &UnattendedRun::itemStarted, this, &ScheduleWipingWizard::StartWipingProcess);
     connect(m_run.get(), &UnattendedRun::progressed, this, &ScheduleWipingWizard::UpdateWipingStatus);
@@ -54,15 +57,37 @@ bool ScheduleWipingWizard::finished() const { return !m_run || m_run->finished()
 
 void ScheduleWipingWizard::StartWipingProcess(QString FilePath)
 {
-    m_wipingLabel->setText(FilePath);
+    report(FilePath, nullptr, m_percent);
 }
 
 void ScheduleWipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
 {
     const int percent = WipingWizard::ProgressPercent(currentsize, KestrovaFileEraser::getInstance()->m_totalItemBytes);
-    m_erasingLabel->setText(tr("Erasing In Progress  [ %1% ]").arg(percent));
-    m_progressBar->setValue(percent);
-    m_wipingLabel->setText(tr("Path: ") + FilePath);
+    const QString erasing = tr("Erasing In Progress  [ %1% ]").arg(percent);
+    report(tr("Path: ") + FilePath, &erasing, percent);
+}
+
+void ScheduleWipingWizard::report(const QString &wipingText, const QString *erasingText, int percent)
+{
+    m_wipingText = wipingText;
+    if (erasingText)
+        m_erasingText = *erasingText;
+    m_percent = percent;
+    m_refreshDue = true;
+    if (!m_refreshTimer.isActive())
+        refresh();
+}
+
+void ScheduleWipingWizard::refresh()
+{
+    if (!m_refreshDue)
+        return;
+    m_refreshDue = false;
+    m_wipingLabel->setText(m_wipingText);
+    if (!m_erasingText.isEmpty())
+        m_erasingLabel->setText(m_erasingText);
+    m_progressBar->setValue(m_percent);
+    m_refreshTimer.start();   // the next reports wait for it
 }
 
 void ScheduleWipingWizard::reject()

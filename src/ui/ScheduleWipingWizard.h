@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -30,10 +31,20 @@ protected:
 private:
     void buildForm();
     bool finished() const;
+    // The labels and the bar show a report at once when they showed none in the last
+    // kRefreshMs, else the latest report when that time is up: a run of small files reports far
+    // more often than a screen can show, and laying out every path cost more than erasing it.
+    void report(const QString &wipingText, const QString *erasingText, int percent);
+    void refresh();
+    static constexpr int kRefreshMs = 40;
 
     QLabel *m_titleLabel = nullptr;
     QLabel *m_erasingLabel = nullptr;
     QProgressBar *m_progressBar = nullptr;
     QLabel *m_wipingLabel = nullptr;
     std::unique_ptr<UnattendedRun> m_run;
+    QTimer m_refreshTimer;
+    bool m_refreshDue = false;        // a report came in since the last refresh
+    QString m_wipingText, m_erasingText;
+    int m_percent = 0;
 };
