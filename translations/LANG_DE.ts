@@ -2051,11 +2051,11 @@ erased.</source>
     </message>
     <message>
         <source>Erasing In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen läuft</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Erasure Complete</source>
@@ -2119,39 +2119,39 @@ erased.</source>
     </message>
     <message>
         <source>Erasing Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuren werden gelöscht</translation>
     </message>
     <message>
         <source>Erasing Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicher wird gelöscht</translation>
     </message>
     <message>
         <source>Erasing Files &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien und Ordner werden gelöscht</translation>
     </message>
     <message>
         <source>Erasing Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume wird gelöscht</translation>
     </message>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished">Löschung planen</translation>
+        <translation>Löschung planen</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen läuft  [ %1% ]</translation>
     </message>
     <message>
         <source>Path: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad: </translation>
     </message>
     <message>
         <source>Erasing: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelöscht: </translation>
     </message>
     <message>
         <source>In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft  [ %1% ]</translation>
     </message>
     <message>
         <source>Stop Erasure</source>

@@ -2050,11 +2050,11 @@ erased.</source>
     </message>
     <message>
         <source>Erasing In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>消去中</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Erasure Complete</source>
@@ -2118,39 +2118,39 @@ erased.</source>
     </message>
     <message>
         <source>Erasing Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>痕跡を消去中</translation>
     </message>
     <message>
         <source>Erasing Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>空き領域を消去中</translation>
     </message>
     <message>
         <source>Erasing Files &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルとフォルダーを消去中</translation>
     </message>
     <message>
         <source>Erasing Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ボリュームを消去中</translation>
     </message>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished">消去のスケジュール</translation>
+        <translation>消去のスケジュール</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>消去中  [ %1% ]</translation>
     </message>
     <message>
         <source>Path: </source>
-        <translation type="unfinished"></translation>
+        <translation>パス: </translation>
     </message>
     <message>
         <source>Erasing: </source>
-        <translation type="unfinished"></translation>
+        <translation>消去中: </translation>
     </message>
     <message>
         <source>In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中  [ %1% ]</translation>
     </message>
     <message>
         <source>Stop Erasure</source>

@@ -100,6 +100,8 @@ void EraseFileFolderSummary::ShowResults(const ProcessResult &result)
         m_model->insertRow(row, {cell(QString::number(row + 1) + u'.', Qt::AlignLeft), cell(item.path, Qt::AlignLeft),
                                  cell(FormatBytes(item.size), Qt::AlignRight), cell(QStringLiteral("1"), Qt::AlignRight),
                                  cell(item.status, Qt::AlignRight)});
+        qDebug().noquote() << "EraseFileFolderSummary row:" << item.path << "|" << FormatBytes(item.size) << "|"
+                           << item.status;
         ++row;
     }
     ui->label_ProcessCompleted->setText(Headline(result));
@@ -116,7 +118,8 @@ void EraseFileFolderSummary::ShowResults(const ProcessResult &result)
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(1, QHeaderView::Stretch);
-    qDebug() << "EraseComplete" << ui->label_ProcessCompleted->text() << ui->label_2Process->text();
+    qDebug().noquote() << "EraseFileFolderSummary:" << ui->label_ProcessCompleted->text() << "|"
+                       << ui->label_2Process->text();
 }
 
 void EraseFileFolderSummary::changeEvent(QEvent *event)

@@ -5,9 +5,11 @@
 #include "engine/MainWipeThread.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/ProgramFlags.h"
+#include "ui/Theme.h"
 #include "ui/UiDiagnostics.h"
 #include "ui_WipingWizard.h"
 
+#include <QFontMetrics>
 
 #include <iterator>
 
@@ -74,6 +76,50 @@ const char *const kTitles[] = {
     QT_TRANSLATE_NOOP("WipingWizard", "Erasing Files & Folders"), QT_TRANSLATE_NOOP("WipingWizard", "Erasing Volume"),
     QT_TRANSLATE_NOOP("WipingWizard", "Schedule Erasure")};
 
+// The logo just left of the title, which stays centred in the header however long its
+// translation (a title wider than the room left beside the logo is shortened at its end).
+void placeTitle(QLabel *logo, QLabel *title)
+{
+    constexpr int kGap = 6, kMargin = 8;
+    const QWidget *header = title->parentWidget();
+    const int centre = header->width() / 2;
+    const int room = header->width() - 2 * (kMargin + logo->width() + kGap);
+    title->ensurePolished();
+    const QFontMetrics metrics = title->fontMetrics();
+    title->setText(metrics.elidedText(title->text(), Qt::ElideRight, room));
+    const int textWidth = metrics.horizontalAdvance(title->text());
+    title->setGeometry(centre - room / 2, title->y(), room, title->height());
+    logo->move(centre - (textWidth + 1) / 2 - kGap - logo->width(), logo->y());
+}
+
+// The text in as many lines of the label as it has room for (one or two), its middle left out
+// when it is longer: the start on the first line, an ellipsis and the end on the second. The
+// full path is the tooltip.
+void showPath(QLabel *label, const QString &text, const QString &path)
+{
+    label->ensurePolished();
+    const QFontMetrics metrics = label->fontMetrics();
+    const int width = label->contentsRect().width() - 2;
+    const bool twoLines = label->contentsRect().height() >= 2 * metrics.lineSpacing();
+    QString shown = text;
+    if (metrics.horizontalAdvance(text) > width && !twoLines) {
+        shown = metrics.elidedText(text, Qt::ElideMiddle, width);
+    } else if (metrics.horizontalAdvance(text) > width) {
+        // The longest start that fits, broken after a folder's separator in its second half.
+        qsizetype fits = 0, over = text.size();
+        while (over - fits > 1) {
+            const qsizetype mid = (fits + over) / 2;
+            (metrics.horizontalAdvance(text.left(mid)) <= width ? fits : over) = mid;
+        }
+        const qsizetype separator = text.lastIndexOf(u'\\', fits - 1);
+        if (separator >= fits / 2)
+            fits = separator + 1;
+        shown = text.left(fits) + u'\n' + metrics.elidedText(text.mid(fits), Qt::ElideLeft, width);
+    }
+    label->setText(shown);
+    label->setToolTip(path);
+}
+
 } // namespace
 
 WipingWizard::WipingWizard(QWidget *parent)
@@ -86,18 +132,12 @@ WipingWizard::WipingWizard(QWidget *parent)
     KestrovaFileEraser *s = service();
     m_thread = new MainWipeThread();
 
-    if (s->m_theme == 1) {
-        setStyleSheet(QStringLiteral("background-color: #252525;"));
-        ui->central_widget->setStyleSheet(QStringLiteral("background-color: #252525;"));
-        for (QLabel *label : {ui->ErasingLabel, ui->WipingLabel, ui->Application_name_lbl})
-            label->setStyleSheet(QStringLiteral("color: white;"));
-        ui->header_widget->setStyleSheet(QStringLiteral(
-            "background-color: #555555;border-top-left-radius: 12px;border-top-right-radius: 12px;"));
-    }
+    theme::apply(this, s->m_theme == 1);
 
     const int category = s->m_eraseCategory;
     if (category >= 0 && category < int(std::size(kTitles)))
         ui->Application_name_lbl->setText(tr(kTitles[category]));
+    placeTitle(ui->Application_logo, ui->Application_name_lbl);
 
     if (isVolumeProcess()) {
         m_thread->m_processTotal = uint64_t(s->m_volumeTotalBytes);
@@ -144,12 +184,12 @@ int WipingWizard::ProgressPercent(qint64 done, qint64 total) { return engine::pr
 
 QString WipingWizard::headlineColour() const
 {
-    return service()->m_theme != 0 ? QStringLiteral("#ffffff") : QStringLiteral("#175C9F");
+    return theme::headlineColour(service()->m_theme != 0);
 }
 
 void WipingWizard::StartWipingProcess(QString FilePath)
 {
-    ui->WipingLabel->setText(FilePath);
+    showPath(ui->WipingLabel, FilePath, FilePath);
 }
 
 void WipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
@@ -167,7 +207,7 @@ void WipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
     const int percent = ProgressPercent(currentsize, total);
     ui->ErasingLabel->setText(tr("Erasing In Progress  [ %1% ]").arg(percent));
     ui->progressBar->setValue(percent);
-    ui->WipingLabel->setText(tr("Path: ") + FilePath);
+    showPath(ui->WipingLabel, tr("Path: ") + FilePath, FilePath);
     ui->progressBar->repaint();
 }
 

@@ -1,19 +1,26 @@
-// Interactive erasures in the real program, used with the pointer as a user would: a tile opens
-// the erase page, a click ticks the drive's card, Erase Now, Proceed (for a whole volume a
-// second Proceed in the question that names the drive), the progress window runs and says it is
-// done, and the result page tells what happened. Then the medium is read: the content is gone;
+// Interactive erasures in the real program, used with the pointer and keys as a user would: a
+// tile opens the erase page, a click ticks the drive's card (or the chooser adds files and
+// folders by their typed paths), Erase Now, Proceed (for a whole volume a second Proceed in the
+// question that names the drive), the progress window runs and says it is done, and the result
+// page tells what happened. Then the medium is read: the content is gone;
 // the result page's figures and the records in the test run's database agree.
 #include "FakeMachine.h"
+#include "FilesPagePoints.h"
 #include "LoopMount.h"
 #include "ScreenDriver.h"
 #include "TestDatabase.h"
+#include "platform/FileSystem.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
+using namespace filespage;
 constexpr qint64 kMiB = 1024 * 1024;
 
 // Points of the main window's form (window coordinates).
@@ -59,6 +66,15 @@ QByteArray markedContent(const QByteArray &marker, qint64 bytes)
     return content;
 }
 
+// The machine with a drive D: (a folder of its own), storing its records in `database`.
+void installWithDataDrive(FakeMachine &m, const TestServer &server, const QString &database)
+{
+    m.addDrive('D', "NTFS", "Data");
+    seedDatabase(m, server, database);
+    m.install();
+    m.makeDir(m.programDir() + "\\KVLOGFILE");
+}
+
 struct DatabaseDrop {
     TestServer server;
     QString name;
@@ -91,11 +107,21 @@ class TestErasureEndToEnd : public QObject {
     bool eraseThroughTheWindow(ScreenDriver &kvf, const ScreenDriver::Window &main, const QPoint &tile,
                                const char *pageMarker, int card, bool wholeVolume)
     {
-        qsizetype seen = kvf.output().size();
+        const qsizetype seen = kvf.output().size();
         if (!kvf.click(main, tile) || !kvf.waitForOutput(pageMarker, 10000, seen))
             return false;
         QTest::qWait(300);   // the cards are drawn
-        if (!kvf.click(main, cardTick(card)) || !kvf.click(main, kEraseNow))
+        if (!kvf.click(main, cardTick(card)))
+            return false;
+        return eraseListed(kvf, main, wholeVolume);
+    }
+
+    // Erase Now, Proceed in the confirmation (and in the whole-volume question), the progress
+    // window until its completion message, answered OK.
+    bool eraseListed(ScreenDriver &kvf, const ScreenDriver::Window &main, bool wholeVolume = false)
+    {
+        qsizetype seen = kvf.output().size();
+        if (!kvf.click(main, kEraseNow))
             return false;
         const auto confirmation = kvf.waitForWindow(ScreenDriver::sized({400, 170}), 10000);
         if (!confirmation || !kvf.waitForOutput("ErasureSummary setupUi", 5000, seen))
@@ -121,6 +147,65 @@ class TestErasureEndToEnd : public QObject {
             return false;
         QTest::qWait(200);
         return kvf.click(*done, kBoxOk) && kvf.waitForNoWindow(ScreenDriver::sized({410, 200}), 10000);
+    }
+
+    bool openFilesPage(ScreenDriver &kvf, const ScreenDriver::Window &main)
+    {
+        const qsizetype seen = kvf.output().size();
+        if (!kvf.click(main, kFilesTileCorner) || !kvf.waitForOutput("m_FileFolder", 10000, seen))
+            return false;
+        QTest::qWait(300);
+        return true;
+    }
+
+    // The chooser opened by `opener` (the drop zone of the empty page, then Add Items), its
+    // file-name field typed into: `folder` (with "Select Folder" ticked when no names follow),
+    // then the names of files in it; true once the page's rows reach `rows`.
+    bool choose(ScreenDriver &kvf, const ScreenDriver::Window &main, const QPoint &opener, const QString &folder,
+                const QString &names, int rows)
+    {
+        if (!kvf.click(main, opener))
+            return false;
+        const auto chooser = kvf.waitForWindow(ScreenDriver::sized({700, 450}), 10000);
+        if (!chooser)
+            return false;
+        QTest::qWait(500);
+        if (names.isEmpty() && (!kvf.click(*chooser, kSelectFolder) || !kvf.click(*chooser, kFileNameField)))
+            return false;
+        QTest::qWait(200);
+        const qsizetype seen = kvf.output().size();
+        if (!kvf.type(*chooser, folder) || !kvf.key(*chooser, "Return"))
+            return false;
+        if (!names.isEmpty()) {
+            QTest::qWait(500);
+            if (!kvf.type(*chooser, names) || !kvf.key(*chooser, "Return"))
+                return false;
+        }
+        return kvf.waitForOutput(QStringLiteral("Row added: %1").arg(rows), 10000, seen)
+               && kvf.waitForNoWindow(ScreenDriver::sized({700, 450}), 10000);
+    }
+
+    // Files under a host folder (relative paths, sorted), hidden ones and renamed leftovers too.
+    static QStringList filesUnder(const QString &root)
+    {
+        QStringList out;
+        QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << QDir(root).relativeFilePath(it.next());
+        out.sort();
+        return out;
+    }
+
+    // The files under a host folder whose content holds the marker.
+    static QStringList filesHolding(const QString &root, const QByteArray &marker)
+    {
+        QStringList out;
+        for (const QString &f : filesUnder(root)) {
+            QFile file(root + u'/' + f);
+            if (!file.open(QIODevice::ReadOnly) || file.readAll().contains(marker))
+                out << f;
+        }
+        return out;
     }
 
     // What the result page said: its headline and sentence, and its rows.
@@ -254,8 +339,116 @@ private slots:
         QVERIFY2(loopmount::foundIn(image, {marker}).isEmpty(), "content of a deleted file survived the erasure");
     }
 
-    // Erase Files & Folders: the page cannot take files yet, so this road cannot be driven.
-    void eraseFilesAndFolders() { QSKIP("the Erase Files & Folders page does not take files yet"); }
+    // Erase Files & Folders on drive D:, a folder of the machine: a folder (a sub-folder, a hidden
+    // file) and two files added through the chooser, the second file unticked.
+    void eraseFilesAndFolders()
+    {
+        const auto server = fixtureServer();
+        QVERIFY(server);
+        DatabaseDrop drop{*server, uniqueDatabaseName("e2efiles")};
+        FakeMachine m;
+        installWithDataDrive(m, *server, drop.name);
+        const QByteArray marker = "KVF-E2E-FILE-CONTENT-7a3f-";
+        const QByteArray keptMarker = "KVF-E2E-KEPT-CONTENT-7a3f-";
+        m.writeFile("D:\\E2E\\Folder\\f1.txt", markedContent(marker + "f1-", 3 * 1024));
+        m.writeFile("D:\\E2E\\Folder\\Sub\\f2.txt", markedContent(marker + "f2-", 5 * 1024));
+        m.writeFile("D:\\E2E\\Folder\\.cache", markedContent(marker + "hidden-", 1024));
+        QVERIFY(platform::fs::setAttributes("D:\\E2E\\Folder\\.cache", platform::fs::kAttrHidden));
+        m.writeFile("D:\\E2E\\Files\\one.txt", markedContent(marker + "one-", 2 * 1024));
+        const QByteArray kept = markedContent(keptMarker, 4 * 1024);
+        m.writeFile("D:\\E2E\\Files\\two.txt", kept);
+
+        ScreenDriver kvf(m);
+        const auto main = start(kvf);
+        QVERIFY2(main, qPrintable(kvf.output().right(3000)));
+        QVERIFY2(!kvf.output().contains("Records Not Stored"), "the records database was not reached");
+        QVERIFY2(openFilesPage(kvf, *main), qPrintable(kvf.output().right(3000)));
+        QVERIFY2(choose(kvf, *main, kDropZone, m.host("D:\\E2E\\Folder"), {}, 1), qPrintable(kvf.output().right(3000)));
+        QVERIFY2(choose(kvf, *main, kAddItems, m.host("D:\\E2E\\Files"), "\"one.txt\" \"two.txt\"", 3),
+                 qPrintable(kvf.output().right(3000)));
+        QTest::qWait(300);
+        QVERIFY(kvf.click(*main, kTickOfRow3));
+        QTest::qWait(300);
+        const qsizetype seen = kvf.output().size();
+        QVERIFY2(eraseListed(kvf, *main), qPrintable(kvf.output().right(4000)));
+        QVERIFY(kvf.waitForOutput("EraseFileFolderSummary:", 10000, seen));
+
+        const QString out = kvf.output().mid(seen);
+        QVERIFY2(out.contains("MassageBoxDlg: Erasure Complete: Files & Folders Erasure Complete"), qPrintable(out));
+        QCOMPARE(resultLines(out, "EraseFileFolderSummary:"), QStringList{"Process Completed | 11 KB removed"});
+        QCOMPARE(resultLines(out, "EraseFileFolderSummary row:"),
+                 (QStringList{"D:\\E2E\\Folder\\.cache | 1 KB | Completed", "D:\\E2E\\Folder\\f1.txt | 3 KB | Completed",
+                              "D:\\E2E\\Folder\\Sub\\f2.txt | 5 KB | Completed", "D:\\E2E\\Folder | 0 Bytes | Completed",
+                              "D:\\E2E\\Files\\one.txt | 2 KB | Completed"}));
+
+        // The medium: the ticked items are gone, under any name; the unticked file is as it was.
+        QVERIFY(!m.hostExists("D:\\E2E\\Folder"));
+        QCOMPARE(filesUnder(m.driveHost('D') + "/E2E"), QStringList{"Files/two.txt"});
+        QCOMPARE(m.readFile("D:\\E2E\\Files\\two.txt"), kept);
+        QCOMPARE(filesHolding(m.driveHost('D'), marker), QStringList{});
+
+        RawConnection c(*server, drop.name);
+        QVERIFY2(c.ok(), qPrintable(c.error()));
+        QCOMPARE(c.rows("SELECT TotalFiles, SuccesfullErased, FailedToErase FROM ProcessInfo"),
+                 (QList<QStringList>{{"5", "5", "0"}}));
+        QCOMPARE(c.rows("SELECT FilePath, FileStatus, FileSize FROM KestrovaFileData ORDER BY Id"),
+                 (QList<QStringList>{{"D:\\E2E\\Folder\\.cache", "Completed", "1024"},
+                                     {"D:\\E2E\\Folder\\f1.txt", "Completed", "3072"},
+                                     {"D:\\E2E\\Folder\\Sub\\f2.txt", "Completed", "5120"},
+                                     {"D:\\E2E\\Folder", "Completed", "0"},
+                                     {"D:\\E2E\\Files\\one.txt", "Completed", "2048"}}));
+    }
+
+    // A listed file that cannot be erased (it has a second name outside the drive, which its
+    // erasure would empty too): it stays whole, and the message, the page and the records say
+    // that not everything was erased.
+    void eraseFilesNotAllErased()
+    {
+        const auto server = fixtureServer();
+        QVERIFY(server);
+        DatabaseDrop drop{*server, uniqueDatabaseName("e2efilesfail")};
+        FakeMachine m;
+        installWithDataDrive(m, *server, drop.name);
+        const QByteArray marker = "KVF-E2E-ERASED-CONTENT-2d8e-";
+        m.writeFile("D:\\E2E\\Files\\one.txt", markedContent(marker, 2 * 1024));
+        const QByteArray linked = markedContent("KVF-E2E-LINKED-CONTENT-2d8e-", 4 * 1024);
+        m.writeFile("D:\\E2E\\Files\\linked.txt", linked);
+        const QString otherName = m.dir() + "/other-name.txt";
+        QCOMPARE(::link(QFile::encodeName(m.host("D:\\E2E\\Files\\linked.txt")).constData(),
+                        QFile::encodeName(otherName).constData()),
+                 0);
+
+        ScreenDriver kvf(m);
+        const auto main = start(kvf);
+        QVERIFY2(main, qPrintable(kvf.output().right(3000)));
+        QVERIFY2(openFilesPage(kvf, *main), qPrintable(kvf.output().right(3000)));
+        QVERIFY2(choose(kvf, *main, kDropZone, m.host("D:\\E2E\\Files"), "\"linked.txt\" \"one.txt\"", 2),
+                 qPrintable(kvf.output().right(3000)));
+        QTest::qWait(300);
+        const qsizetype seen = kvf.output().size();
+        QVERIFY2(eraseListed(kvf, *main), qPrintable(kvf.output().right(4000)));
+        QVERIFY(kvf.waitForOutput("EraseFileFolderSummary:", 10000, seen));
+
+        const QString out = kvf.output().mid(seen);
+        QVERIFY2(out.contains("MassageBoxDlg: Erasure Incomplete: Files & Folders Erasure Incomplete"), qPrintable(out));
+        QVERIFY2(!out.contains("have been erased"), qPrintable(out));
+        QCOMPARE(resultLines(out, "EraseFileFolderSummary:"),
+                 QStringList{"Not All Items Erased | 2 KB removed; 1 of 2 items not erased"});
+        QCOMPARE(resultLines(out, "EraseFileFolderSummary row:"),
+                 (QStringList{"D:\\E2E\\Files\\linked.txt | 4 KB | Failed", "D:\\E2E\\Files\\one.txt | 2 KB | Completed"}));
+
+        QCOMPARE(filesUnder(m.driveHost('D') + "/E2E"), QStringList{"Files/linked.txt"});
+        QCOMPARE(m.readFile("D:\\E2E\\Files\\linked.txt"), linked);
+        QCOMPARE(filesHolding(m.driveHost('D'), marker), QStringList{});
+
+        RawConnection c(*server, drop.name);
+        QVERIFY2(c.ok(), qPrintable(c.error()));
+        QCOMPARE(c.rows("SELECT TotalFiles, SuccesfullErased, FailedToErase FROM ProcessInfo"),
+                 (QList<QStringList>{{"2", "1", "1"}}));
+        QCOMPARE(c.rows("SELECT FilePath, FileStatus, FileSize FROM KestrovaFileData ORDER BY Id"),
+                 (QList<QStringList>{{"D:\\E2E\\Files\\linked.txt", "Failed", "4096"},
+                                     {"D:\\E2E\\Files\\one.txt", "Completed", "2048"}}));
+    }
 };
 
 QTEST_MAIN(TestErasureEndToEnd)

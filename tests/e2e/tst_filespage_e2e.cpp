@@ -4,6 +4,7 @@
 // lines); its confirmation cancelled erases nothing; then the program ends through its exit
 // question.
 #include "FakeMachine.h"
+#include "FilesPagePoints.h"
 #include "ScreenDriver.h"
 #include "platform/FileSystem.h"
 
@@ -11,15 +12,8 @@
 #include <QtTest>
 
 namespace {
-// Points of the main window (window coordinates): the page area starts at (219, 95).
-const QPoint kFilesTileCorner(30, 380);
-const QPoint kDropZone(300, 500);
-const QPoint kAddItems(759, 607);
+using namespace filespage;
 const QPoint kEraseNow(849, 607);
-const QPoint kTickOfRow3(247, 270);
-// In the chooser (700 x 450): the "Select Folder" box.
-const QPoint kSelectFolder(19, 430);
-const QPoint kFileNameField(360, 377);
 // In the erasure confirmation (400 x 170): Cancel.
 const QPoint kConfirmCancel(254, 141);
 

@@ -453,6 +453,58 @@ private slots:
         QVERIFY(!m_s->m_stopRequested);
         QVERIFY(!m_s->m_lastProcess.stopped);
     }
+
+    // The look: the logo just left of the centred title for every title; a long path in the
+    // label's two lines with its middle left out, the whole path in the tooltip; the theme's
+    // sheet colours the unfilled bar (white only in the light look).
+    void look_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("light") << 0;
+        QTest::newRow("dark") << 1;
+    }
+    void look()
+    {
+        QFETCH(int, theme);
+        m_s->m_theme = theme;
+        const QString path = "C:\\Users\\alice\\Documents\\Projects\\2024 Quarterly Reports\\Finance\\Drafts\\"
+                             "Balance Sheet - Q3 2024 - reviewed and approved by the board.xlsx";
+        for (int category = 0; category <= 4; ++category) {
+            emptyProcess(category);
+            BoxAnswerer answerer;
+            QPointer<WipingWizard> w = new WipingWizard;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            const Ui::WipingWizard *f = w->form();
+            const QLabel *title = f->Application_name_lbl;
+            const int textWidth = title->fontMetrics().horizontalAdvance(title->text());
+            const int centre = title->x() + title->width() / 2;
+            const int textLeft = centre - textWidth / 2;
+            QCOMPARE(centre, f->header_widget->width() / 2);
+            QVERIFY2(f->Application_logo->geometry().right() < textLeft
+                         && f->Application_logo->geometry().right() > textLeft - 12,
+                     qPrintable(title->text()));
+
+            w->UpdateWipingStatus(10, path);
+            const QLabel *label = f->WipingLabel;
+            const QStringList lines = label->text().split(u'\n');
+            QCOMPARE(lines.size(), 2);
+            for (const QString &line : lines)
+                QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width(), qPrintable(line));
+            QVERIFY(lines.first().startsWith("Path: C:\\Users\\"));
+            QVERIFY(lines.last().startsWith(QChar(0x2026)) && lines.last().endsWith("by the board.xlsx"));
+            QCOMPARE(label->toolTip(), path);
+
+            if (category == 2) {
+                w->show();
+                const QImage shot = w->grab().toImage();
+                const QRect bar = f->progressBar->geometry().translated(f->central_widget->pos());
+                const QColor unfilled = shot.pixelColor(bar.right() - 10, bar.center().y());
+                QCOMPARE(unfilled == QColor(Qt::white), theme == 0);
+            }
+            QTRY_VERIFY(w.isNull());
+        }
+        m_s->m_theme = 0;
+    }
 };
 
 QTEST_MAIN(TestWipingWizard)

@@ -1,0 +1,15 @@
+#pragma once
+#include <QPoint>
+
+// Points of the Erase Files & Folders road, in window coordinates.
+namespace filespage {
+// The main window (the page area starts at (219, 95)): the home tile, the drop zone of the
+// empty page and Add Items (both open the chooser), the tick box of the third row.
+inline const QPoint kFilesTileCorner(30, 380);
+inline const QPoint kDropZone(300, 500);
+inline const QPoint kAddItems(759, 607);
+inline const QPoint kTickOfRow3(247, 270);
+// The chooser (700 x 450): the "Select Folder" box and the file-name field.
+inline const QPoint kSelectFolder(19, 430);
+inline const QPoint kFileNameField(360, 377);
+} // namespace filespage
