@@ -1708,15 +1708,15 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen läuft</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen läuft  [ %1% ]</translation>
     </message>
     <message>
         <source>Path: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad: </translation>
     </message>
 </context>
 <context>

@@ -1707,15 +1707,15 @@ This is an invalid selection and can&apos;t be erased.</source>
     </message>
     <message>
         <source>Erasing In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>消去中</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>消去中  [ %1% ]</translation>
     </message>
     <message>
         <source>Path: </source>
-        <translation type="unfinished"></translation>
+        <translation>パス: </translation>
     </message>
 </context>
 <context>
