@@ -70,83 +70,83 @@
     <name>DatabaseConnection</name>
     <message>
         <source>Database Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankverbindung</translation>
     </message>
     <message>
         <source>Connect to the erasure records database</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Datenbank der Löschprotokolle verbinden</translation>
     </message>
     <message>
         <source>Every erasure is recorded in a MySQL/MariaDB database, from which erasure reports are made. Skip to erase without records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Löschung wird in einer MySQL/MariaDB-Datenbank protokolliert, aus der die Löschberichte erstellt werden. Überspringen Sie, um ohne Protokolle zu löschen.</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>127.0.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>127.0.0.1</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Database name</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankname</translation>
     </message>
     <message>
         <source>Use TLS and verify the server certificate (remote servers)</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS verwenden und das Serverzertifikat prüfen (entfernte Server)</translation>
     </message>
     <message>
         <source>CA certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-Zertifikat</translation>
     </message>
     <message>
         <source>system certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemzertifikate</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Enter the host, the user name and the password of the database server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Host, den Benutzernamen und das Passwort des Datenbankservers ein.</translation>
     </message>
     <message>
         <source>The database name may hold only letters, digits and &quot;_&quot; (at most 64).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenbankname darf nur Buchstaben, Ziffern und „_“ enthalten (höchstens 64).</translation>
     </message>
     <message>
         <source>The database layer is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankschicht ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
         <source>The database could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden.</translation>
     </message>
 </context>
 <context>
@@ -848,23 +848,23 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoriert</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Not enough memory to start the erasure; nothing was erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher, um die Löschung zu starten; es wurde nichts gelöscht.</translation>
     </message>
     <message>
         <source>Failed to insert data on cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht in der Cloud gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1704,7 +1704,7 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished">Löschung planen</translation>
+        <translation>Löschung planen</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
@@ -2043,11 +2043,11 @@ erased.</source>
     <name>WipingWizard</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Formular</translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Data Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenlöschung</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
@@ -2059,63 +2059,63 @@ erased.</source>
     </message>
     <message>
         <source>Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschung abgeschlossen</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschung der Dateien und Ordner abgeschlossen</translation>
     </message>
     <message>
         <source>Selected files and folders have been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Dateien und Ordner wurden gelöscht.</translation>
     </message>
     <message>
         <source>Traces Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschung der Spuren abgeschlossen</translation>
     </message>
     <message>
         <source>Traces have been erased. Restart your computer to allow changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spuren wurden gelöscht. Starten Sie den Computer neu, damit die Änderungen wirksam werden.</translation>
     </message>
     <message>
         <source>Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschung abgebrochen</translation>
     </message>
     <message>
         <source>Free Space of the selected volume aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen des freien Speichers auf dem ausgewählten Volume abgebrochen.</translation>
     </message>
     <message>
         <source>Free Space of the selected volume erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der freie Speicher auf dem ausgewählten Volume wurde gelöscht.</translation>
     </message>
     <message>
         <source>Erasure Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Free Space of the selected volume failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen des freien Speichers auf dem ausgewählten Volume fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Selected volume has been aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen des ausgewählten Volumes abgebrochen.</translation>
     </message>
     <message>
         <source>Volume Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschung des Volumes abgeschlossen</translation>
     </message>
     <message>
         <source>Selected volume has been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte Volume wurde gelöscht.</translation>
     </message>
     <message>
         <source>Volume Erasure Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschung des Volumes fehlgeschlagen</translation>
     </message>
     <message>
         <source>Selected volume has been failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen des ausgewählten Volumes fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Erasing Traces</source>
@@ -2155,51 +2155,51 @@ erased.</source>
     </message>
     <message>
         <source>Stop Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschung anhalten</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den laufenden Vorgang anhalten?</translation>
     </message>
     <message>
         <source>Stop Process</source>
-        <translation type="unfinished">Vorgang anhalten</translation>
+        <translation>Vorgang anhalten</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschung der Dateien und Ordner abgebrochen</translation>
     </message>
     <message>
         <source>The erasure was stopped: %1 of %2 items erased, %3 not erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Löschung wurde angehalten: %1 von %2 Elementen gelöscht, %3 nicht gelöscht.</translation>
     </message>
     <message>
         <source>Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschung unvollständig</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschung der Dateien und Ordner unvollständig</translation>
     </message>
     <message>
         <source>%1 of %2 items erased, %3 not erased. The result page shows which.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Elementen gelöscht, %3 nicht gelöscht. Welche, zeigt die Ergebnisseite.</translation>
     </message>
     <message>
         <source>Traces Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschung der Spuren abgebrochen</translation>
     </message>
     <message>
         <source>The erasure was stopped: %1 of %2 traces erased, %3 not erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Löschung wurde angehalten: %1 von %2 Spuren gelöscht, %3 nicht gelöscht.</translation>
     </message>
     <message>
         <source>Traces Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschung der Spuren unvollständig</translation>
     </message>
     <message>
         <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Spuren gelöscht, %3 nicht gelöscht. Welche, zeigt die Ergebnisseite.</translation>
     </message>
 </context>
 </TS>

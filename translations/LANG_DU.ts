@@ -70,83 +70,83 @@
     <name>DatabaseConnection</name>
     <message>
         <source>Database Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Databaseverbinding</translation>
     </message>
     <message>
         <source>Connect to the erasure records database</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding maken met de database met wisrecords</translation>
     </message>
     <message>
         <source>Every erasure is recorded in a MySQL/MariaDB database, from which erasure reports are made. Skip to erase without records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke wisbewerking wordt vastgelegd in een MySQL/MariaDB-database, waaruit de wisrapporten worden gemaakt. Kies Overslaan om te wissen zonder vastlegging.</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>127.0.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>127.0.0.1</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Database name</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasenaam</translation>
     </message>
     <message>
         <source>Use TLS and verify the server certificate (remote servers)</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS gebruiken en het servercertificaat controleren (externe servers)</translation>
     </message>
     <message>
         <source>CA certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-certificaat</translation>
     </message>
     <message>
         <source>system certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>systeemcertificaten</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Overslaan</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Enter the host, the user name and the password of the database server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de host, de gebruikersnaam en het wachtwoord van de databaseserver in.</translation>
     </message>
     <message>
         <source>The database name may hold only letters, digits and &quot;_&quot; (at most 64).</source>
-        <translation type="unfinished"></translation>
+        <translation>De databasenaam mag alleen letters, cijfers en &quot;_&quot; bevatten (hoogstens 64).</translation>
     </message>
     <message>
         <source>The database layer is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>De databaselaag is niet beschikbaar.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden...</translation>
     </message>
     <message>
         <source>The database could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De database kon niet worden geopend: %1</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden.</translation>
     </message>
 </context>
 <context>
@@ -848,23 +848,23 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgebroken</translation>
     </message>
     <message>
         <source>Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Genegeerd</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Not enough memory to start the erasure; nothing was erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende geheugen om het wissen te starten; er is niets gewist.</translation>
     </message>
     <message>
         <source>Failed to insert data on cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>De gegevens konden niet in de cloud worden opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -1704,19 +1704,19 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished">Wissen plannen</translation>
+        <translation>Wissen plannen</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen bezig</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen bezig  [ %1% ]</translation>
     </message>
     <message>
         <source>Path: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pad: </translation>
     </message>
 </context>
 <context>
@@ -2043,163 +2043,163 @@ erased.</source>
     <name>WipingWizard</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Formulier</translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Data Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens wissen</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen bezig</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stoppen</translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen voltooid</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen van bestanden en mappen voltooid</translation>
     </message>
     <message>
         <source>Selected files and folders have been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde bestanden en mappen zijn gewist.</translation>
     </message>
     <message>
         <source>Traces Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen van sporen voltooid</translation>
     </message>
     <message>
         <source>Traces have been erased. Restart your computer to allow changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sporen zijn gewist. Start de computer opnieuw op om de wijzigingen door te voeren.</translation>
     </message>
     <message>
         <source>Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen afgebroken</translation>
     </message>
     <message>
         <source>Free Space of the selected volume aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wissen van de vrije ruimte van het geselecteerde volume is afgebroken.</translation>
     </message>
     <message>
         <source>Free Space of the selected volume erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vrije ruimte van het geselecteerde volume is gewist.</translation>
     </message>
     <message>
         <source>Erasure Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen mislukt</translation>
     </message>
     <message>
         <source>Free Space of the selected volume failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wissen van de vrije ruimte van het geselecteerde volume is mislukt.</translation>
     </message>
     <message>
         <source>Selected volume has been aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wissen van het geselecteerde volume is afgebroken.</translation>
     </message>
     <message>
         <source>Volume Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen van volume voltooid</translation>
     </message>
     <message>
         <source>Selected volume has been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geselecteerde volume is gewist.</translation>
     </message>
     <message>
         <source>Volume Erasure Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen van volume mislukt</translation>
     </message>
     <message>
         <source>Selected volume has been failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wissen van het geselecteerde volume is mislukt.</translation>
     </message>
     <message>
         <source>Erasing Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporen wissen</translation>
     </message>
     <message>
         <source>Erasing Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije ruimte wissen</translation>
     </message>
     <message>
         <source>Erasing Files &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden en mappen wissen</translation>
     </message>
     <message>
         <source>Erasing Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume wissen</translation>
     </message>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished">Wissen plannen</translation>
+        <translation>Wissen plannen</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen bezig  [ %1% ]</translation>
     </message>
     <message>
         <source>Path: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pad: </translation>
     </message>
     <message>
         <source>Erasing: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen: </translation>
     </message>
     <message>
         <source>In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig  [ %1% ]</translation>
     </message>
     <message>
         <source>Stop Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen stoppen</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u het huidige proces stoppen?</translation>
     </message>
     <message>
         <source>Stop Process</source>
-        <translation type="unfinished">Proces stoppen</translation>
+        <translation>Proces stoppen</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen van bestanden en mappen afgebroken</translation>
     </message>
     <message>
         <source>The erasure was stopped: %1 of %2 items erased, %3 not erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wissen is gestopt: %1 van %2 items gewist, %3 niet gewist.</translation>
     </message>
     <message>
         <source>Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen onvolledig</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen van bestanden en mappen onvolledig</translation>
     </message>
     <message>
         <source>%1 of %2 items erased, %3 not erased. The result page shows which.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 items gewist, %3 niet gewist. De resultatenpagina toont welke.</translation>
     </message>
     <message>
         <source>Traces Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen van sporen afgebroken</translation>
     </message>
     <message>
         <source>The erasure was stopped: %1 of %2 traces erased, %3 not erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wissen is gestopt: %1 van %2 sporen gewist, %3 niet gewist.</translation>
     </message>
     <message>
         <source>Traces Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen van sporen onvolledig</translation>
     </message>
     <message>
         <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 sporen gewist, %3 niet gewist. De resultatenpagina toont welke.</translation>
     </message>
 </context>
 </TS>

@@ -70,83 +70,83 @@
     <name>DatabaseConnection</name>
     <message>
         <source>Database Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión a la base de datos</translation>
     </message>
     <message>
         <source>Connect to the erasure records database</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar con la base de datos de registros de borrado</translation>
     </message>
     <message>
         <source>Every erasure is recorded in a MySQL/MariaDB database, from which erasure reports are made. Skip to erase without records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada borrado se registra en una base de datos MySQL/MariaDB, a partir de la cual se crean los informes de borrado. Pulse Omitir para borrar sin registros.</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>127.0.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>127.0.0.1</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Database name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la base de datos</translation>
     </message>
     <message>
         <source>Use TLS and verify the server certificate (remote servers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar TLS y verificar el certificado del servidor (servidores remotos)</translation>
     </message>
     <message>
         <source>CA certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado de CA</translation>
     </message>
     <message>
         <source>system certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>certificados del sistema</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Enter the host, the user name and the password of the database server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el host, el nombre de usuario y la contraseña del servidor de base de datos.</translation>
     </message>
     <message>
         <source>The database name may hold only letters, digits and &quot;_&quot; (at most 64).</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la base de datos solo puede contener letras, dígitos y «_» (64 como máximo).</translation>
     </message>
     <message>
         <source>The database layer is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capa de base de datos no está disponible.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>The database could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la base de datos: %1</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado.</translation>
     </message>
 </context>
 <context>
@@ -848,23 +848,23 @@ Esta selección no es válida y no se puede borrar.</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido</translation>
     </message>
     <message>
         <source>Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallido</translation>
     </message>
     <message>
         <source>Not enough memory to start the erasure; nothing was erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para iniciar el borrado; no se ha borrado nada.</translation>
     </message>
     <message>
         <source>Failed to insert data on cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los datos en la nube.</translation>
     </message>
 </context>
 <context>
@@ -1704,19 +1704,19 @@ Esta selección no es válida y no se puede borrar.</translation>
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished">Programar borrado</translation>
+        <translation>Programar borrado</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado en curso</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado en curso  [ %1% ]</translation>
     </message>
     <message>
         <source>Path: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta: </translation>
     </message>
 </context>
 <context>
@@ -2043,163 +2043,163 @@ erased.</source>
     <name>WipingWizard</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Formulario</translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Data Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado de datos</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado en curso</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Detener</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado completado</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado de archivos y carpetas completado</translation>
     </message>
     <message>
         <source>Selected files and folders have been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han borrado los archivos y carpetas seleccionados.</translation>
     </message>
     <message>
         <source>Traces Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado de rastros completado</translation>
     </message>
     <message>
         <source>Traces have been erased. Restart your computer to allow changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han borrado los rastros. Reinicie el equipo para que los cambios surtan efecto.</translation>
     </message>
     <message>
         <source>Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado interrumpido</translation>
     </message>
     <message>
         <source>Free Space of the selected volume aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha interrumpido el borrado del espacio libre del volumen seleccionado.</translation>
     </message>
     <message>
         <source>Free Space of the selected volume erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha borrado el espacio libre del volumen seleccionado.</translation>
     </message>
     <message>
         <source>Erasure Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el borrado</translation>
     </message>
     <message>
         <source>Free Space of the selected volume failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al borrar el espacio libre del volumen seleccionado.</translation>
     </message>
     <message>
         <source>Selected volume has been aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha interrumpido el borrado del volumen seleccionado.</translation>
     </message>
     <message>
         <source>Volume Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado del volumen completado</translation>
     </message>
     <message>
         <source>Selected volume has been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha borrado el volumen seleccionado.</translation>
     </message>
     <message>
         <source>Volume Erasure Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el borrado del volumen</translation>
     </message>
     <message>
         <source>Selected volume has been failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al borrar el volumen seleccionado.</translation>
     </message>
     <message>
         <source>Erasing Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrando rastros</translation>
     </message>
     <message>
         <source>Erasing Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrando espacio libre</translation>
     </message>
     <message>
         <source>Erasing Files &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrando archivos y carpetas</translation>
     </message>
     <message>
         <source>Erasing Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrando volumen</translation>
     </message>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished">Programar borrado</translation>
+        <translation>Programar borrado</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado en curso  [ %1% ]</translation>
     </message>
     <message>
         <source>Path: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta: </translation>
     </message>
     <message>
         <source>Erasing: </source>
-        <translation type="unfinished"></translation>
+        <translation>Borrando: </translation>
     </message>
     <message>
         <source>In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso  [ %1% ]</translation>
     </message>
     <message>
         <source>Stop Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el borrado</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea detener el proceso actual?</translation>
     </message>
     <message>
         <source>Stop Process</source>
-        <translation type="unfinished">Detener el proceso</translation>
+        <translation>Detener el proceso</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado de archivos y carpetas interrumpido</translation>
     </message>
     <message>
         <source>The erasure was stopped: %1 of %2 items erased, %3 not erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo el borrado: %1 de %2 elementos borrados, %3 sin borrar.</translation>
     </message>
     <message>
         <source>Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado incompleto</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado de archivos y carpetas incompleto</translation>
     </message>
     <message>
         <source>%1 of %2 items erased, %3 not erased. The result page shows which.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 elementos borrados, %3 sin borrar. La página de resultados indica cuáles.</translation>
     </message>
     <message>
         <source>Traces Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado de rastros interrumpido</translation>
     </message>
     <message>
         <source>The erasure was stopped: %1 of %2 traces erased, %3 not erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo el borrado: %1 de %2 rastros borrados, %3 sin borrar.</translation>
     </message>
     <message>
         <source>Traces Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado de rastros incompleto</translation>
     </message>
     <message>
         <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 rastros borrados, %3 sin borrar. La página de resultados indica cuáles.</translation>
     </message>
 </context>
 </TS>

@@ -70,83 +70,83 @@
     <name>DatabaseConnection</name>
     <message>
         <source>Database Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à la base de données</translation>
     </message>
     <message>
         <source>Connect to the erasure records database</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à la base de données des enregistrements d&apos;effacement</translation>
     </message>
     <message>
         <source>Every erasure is recorded in a MySQL/MariaDB database, from which erasure reports are made. Skip to erase without records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque effacement est enregistré dans une base de données MySQL/MariaDB, à partir de laquelle les rapports d&apos;effacement sont créés. Choisissez Ignorer pour effacer sans enregistrement.</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte</translation>
     </message>
     <message>
         <source>127.0.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>127.0.0.1</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Database name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la base de données</translation>
     </message>
     <message>
         <source>Use TLS and verify the server certificate (remote servers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser TLS et vérifier le certificat du serveur (serveurs distants)</translation>
     </message>
     <message>
         <source>CA certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat CA</translation>
     </message>
     <message>
         <source>system certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>certificats système</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Enter the host, the user name and the password of the database server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l&apos;hôte, le nom d&apos;utilisateur et le mot de passe du serveur de base de données.</translation>
     </message>
     <message>
         <source>The database name may hold only letters, digits and &quot;_&quot; (at most 64).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la base de données ne peut contenir que des lettres, des chiffres et « _ » (64 au plus).</translation>
     </message>
     <message>
         <source>The database layer is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couche de base de données n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion...</translation>
     </message>
     <message>
         <source>The database could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la base de données : %1</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté.</translation>
     </message>
 </context>
 <context>
@@ -848,23 +848,23 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu</translation>
     </message>
     <message>
         <source>Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Not enough memory to start the erasure; nothing was erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour démarrer l&apos;effacement ; rien n&apos;a été effacé.</translation>
     </message>
     <message>
         <source>Failed to insert data on cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les données dans le cloud.</translation>
     </message>
 </context>
 <context>
@@ -1704,19 +1704,19 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished">Planifier l&apos;effacement</translation>
+        <translation>Planifier l&apos;effacement</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement en cours</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement en cours  [ %1% ]</translation>
     </message>
     <message>
         <source>Path: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin : </translation>
     </message>
 </context>
 <context>
@@ -2043,163 +2043,163 @@ erased.</source>
     <name>WipingWizard</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Formulaire</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Data Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des données</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement en cours</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Arrêter</translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement terminé</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des fichiers et dossiers terminé</translation>
     </message>
     <message>
         <source>Selected files and folders have been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers et dossiers sélectionnés ont été effacés.</translation>
     </message>
     <message>
         <source>Traces Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des traces terminé</translation>
     </message>
     <message>
         <source>Traces have been erased. Restart your computer to allow changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les traces ont été effacées. Redémarrez l&apos;ordinateur pour que les modifications prennent effet.</translation>
     </message>
     <message>
         <source>Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement interrompu</translation>
     </message>
     <message>
         <source>Free Space of the selected volume aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;effacement de l&apos;espace libre du volume sélectionné a été interrompu.</translation>
     </message>
     <message>
         <source>Free Space of the selected volume erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace libre du volume sélectionné a été effacé.</translation>
     </message>
     <message>
         <source>Erasure Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;effacement</translation>
     </message>
     <message>
         <source>Free Space of the selected volume failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;effacement de l&apos;espace libre du volume sélectionné a échoué.</translation>
     </message>
     <message>
         <source>Selected volume has been aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;effacement du volume sélectionné a été interrompu.</translation>
     </message>
     <message>
         <source>Volume Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement du volume terminé</translation>
     </message>
     <message>
         <source>Selected volume has been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le volume sélectionné a été effacé.</translation>
     </message>
     <message>
         <source>Volume Erasure Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;effacement du volume</translation>
     </message>
     <message>
         <source>Selected volume has been failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;effacement du volume sélectionné a échoué.</translation>
     </message>
     <message>
         <source>Erasing Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des traces</translation>
     </message>
     <message>
         <source>Erasing Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement de l&apos;espace libre</translation>
     </message>
     <message>
         <source>Erasing Files &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des fichiers et dossiers</translation>
     </message>
     <message>
         <source>Erasing Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement du volume</translation>
     </message>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished">Planifier l&apos;effacement</translation>
+        <translation>Planifier l&apos;effacement</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement en cours  [ %1% ]</translation>
     </message>
     <message>
         <source>Path: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin : </translation>
     </message>
     <message>
         <source>Erasing: </source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement : </translation>
     </message>
     <message>
         <source>In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours  [ %1% ]</translation>
     </message>
     <message>
         <source>Stop Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;effacement</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous arrêter le processus en cours ?</translation>
     </message>
     <message>
         <source>Stop Process</source>
-        <translation type="unfinished">Arrêter le processus</translation>
+        <translation>Arrêter le processus</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des fichiers et dossiers interrompu</translation>
     </message>
     <message>
         <source>The erasure was stopped: %1 of %2 items erased, %3 not erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;effacement a été arrêté : %1 éléments sur %2 effacés, %3 non effacés.</translation>
     </message>
     <message>
         <source>Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement incomplet</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des fichiers et dossiers incomplet</translation>
     </message>
     <message>
         <source>%1 of %2 items erased, %3 not erased. The result page shows which.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 éléments sur %2 effacés, %3 non effacés. La page de résultats indique lesquels.</translation>
     </message>
     <message>
         <source>Traces Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des traces interrompu</translation>
     </message>
     <message>
         <source>The erasure was stopped: %1 of %2 traces erased, %3 not erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;effacement a été arrêté : %1 traces sur %2 effacées, %3 non effacées.</translation>
     </message>
     <message>
         <source>Traces Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des traces incomplet</translation>
     </message>
     <message>
         <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 traces sur %2 effacées, %3 non effacées. La page de résultats indique lesquelles.</translation>
     </message>
 </context>
 </TS>

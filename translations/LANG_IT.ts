@@ -70,83 +70,83 @@
     <name>DatabaseConnection</name>
     <message>
         <source>Database Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al database</translation>
     </message>
     <message>
         <source>Connect to the erasure records database</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettiti al database dei registri di cancellazione</translation>
     </message>
     <message>
         <source>Every erasure is recorded in a MySQL/MariaDB database, from which erasure reports are made. Skip to erase without records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni cancellazione viene registrata in un database MySQL/MariaDB, dal quale vengono creati i rapporti di cancellazione. Scegli Salta per cancellare senza registrazione.</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>127.0.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>127.0.0.1</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Database name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del database</translation>
     </message>
     <message>
         <source>Use TLS and verify the server certificate (remote servers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa TLS e verifica il certificato del server (server remoti)</translation>
     </message>
     <message>
         <source>CA certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificato CA</translation>
     </message>
     <message>
         <source>system certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>certificati di sistema</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Enter the host, the user name and the password of the database server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci l&apos;host, il nome utente e la password del server del database.</translation>
     </message>
     <message>
         <source>The database name may hold only letters, digits and &quot;_&quot; (at most 64).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del database può contenere solo lettere, cifre e «_» (al massimo 64).</translation>
     </message>
     <message>
         <source>The database layer is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello del database non è disponibile.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione in corso...</translation>
     </message>
     <message>
         <source>The database could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il database: %1</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso.</translation>
     </message>
 </context>
 <context>
@@ -848,23 +848,23 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto</translation>
     </message>
     <message>
         <source>Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorato</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito</translation>
     </message>
     <message>
         <source>Not enough memory to start the erasure; nothing was erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per avviare la cancellazione; non è stato cancellato nulla.</translation>
     </message>
     <message>
         <source>Failed to insert data on cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i dati nel cloud.</translation>
     </message>
 </context>
 <context>
@@ -1704,19 +1704,19 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished">Pianifica cancellazione</translation>
+        <translation>Pianifica cancellazione</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione in corso</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione in corso  [ %1% ]</translation>
     </message>
     <message>
         <source>Path: </source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso: </translation>
     </message>
 </context>
 <context>
@@ -2043,163 +2043,163 @@ erased.</source>
     <name>WipingWizard</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Modulo</translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Data Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione dei dati</translation>
     </message>
     <message>
         <source>Erasing In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione in corso</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Interrompi</translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione completata</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione di file e cartelle completata</translation>
     </message>
     <message>
         <source>Selected files and folders have been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file e le cartelle selezionati sono stati cancellati.</translation>
     </message>
     <message>
         <source>Traces Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione delle tracce completata</translation>
     </message>
     <message>
         <source>Traces have been erased. Restart your computer to allow changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tracce sono state cancellate. Riavvia il computer per rendere effettive le modifiche.</translation>
     </message>
     <message>
         <source>Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione interrotta</translation>
     </message>
     <message>
         <source>Free Space of the selected volume aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cancellazione dello spazio libero del volume selezionato è stata interrotta.</translation>
     </message>
     <message>
         <source>Free Space of the selected volume erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spazio libero del volume selezionato è stato cancellato.</translation>
     </message>
     <message>
         <source>Erasure Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione non riuscita</translation>
     </message>
     <message>
         <source>Free Space of the selected volume failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cancellazione dello spazio libero del volume selezionato non è riuscita.</translation>
     </message>
     <message>
         <source>Selected volume has been aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cancellazione del volume selezionato è stata interrotta.</translation>
     </message>
     <message>
         <source>Volume Erasure Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione del volume completata</translation>
     </message>
     <message>
         <source>Selected volume has been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il volume selezionato è stato cancellato.</translation>
     </message>
     <message>
         <source>Volume Erasure Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione del volume non riuscita</translation>
     </message>
     <message>
         <source>Selected volume has been failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cancellazione del volume selezionato non è riuscita.</translation>
     </message>
     <message>
         <source>Erasing Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione delle tracce</translation>
     </message>
     <message>
         <source>Erasing Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione dello spazio libero</translation>
     </message>
     <message>
         <source>Erasing Files &amp; Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione di file e cartelle</translation>
     </message>
     <message>
         <source>Erasing Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione del volume</translation>
     </message>
     <message>
         <source>Schedule Erasure</source>
-        <translation type="unfinished">Pianifica cancellazione</translation>
+        <translation>Pianifica cancellazione</translation>
     </message>
     <message>
         <source>Erasing In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione in corso  [ %1% ]</translation>
     </message>
     <message>
         <source>Path: </source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso: </translation>
     </message>
     <message>
         <source>Erasing: </source>
-        <translation type="unfinished"></translation>
+        <translation>In cancellazione: </translation>
     </message>
     <message>
         <source>In Progress  [ %1% ]</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso  [ %1% ]</translation>
     </message>
     <message>
         <source>Stop Erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi la cancellazione</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi interrompere il processo in corso?</translation>
     </message>
     <message>
         <source>Stop Process</source>
-        <translation type="unfinished">Interrompi il processo</translation>
+        <translation>Interrompi il processo</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione di file e cartelle interrotta</translation>
     </message>
     <message>
         <source>The erasure was stopped: %1 of %2 items erased, %3 not erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cancellazione è stata interrotta: %1 di %2 elementi cancellati, %3 non cancellati.</translation>
     </message>
     <message>
         <source>Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione incompleta</translation>
     </message>
     <message>
         <source>Files &amp; Folders Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione di file e cartelle incompleta</translation>
     </message>
     <message>
         <source>%1 of %2 items erased, %3 not erased. The result page shows which.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 elementi cancellati, %3 non cancellati. La pagina dei risultati indica quali.</translation>
     </message>
     <message>
         <source>Traces Erasure Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione delle tracce interrotta</translation>
     </message>
     <message>
         <source>The erasure was stopped: %1 of %2 traces erased, %3 not erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cancellazione è stata interrotta: %1 di %2 tracce cancellate, %3 non cancellate.</translation>
     </message>
     <message>
         <source>Traces Erasure Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione delle tracce incompleta</translation>
     </message>
     <message>
         <source>%1 of %2 traces erased, %3 not erased. The result page shows which.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 tracce cancellate, %3 non cancellate. La pagina dei risultati indica quali.</translation>
     </message>
 </context>
 </TS>
