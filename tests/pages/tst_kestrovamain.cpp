@@ -1,6 +1,7 @@
 // The main window: its state after construction, the page slots and the page area, Back, the
-// Scheduler's Next/OK steps, the exit question, the cloud and update buttons, the help entry's
-// message and Erase Now on pages that collect nothing yet. Offscreen, with the real pages.
+// Scheduler's Next/OK steps, what a theme change keeps, the exit question, the cloud and update
+// buttons, the help entry's message and Erase Now on pages that collect nothing yet. Offscreen,
+// with the real pages.
 #include "FakeMachine.h"
 
 #include "app/KestrovaFileEraser.h"
