@@ -2,6 +2,7 @@
 #include "pages/EraseFileFolderSummary.h"
 #include "pages/FreeSpaceSummary.h"
 #include "pages/NotAvailablePage.h"
+#include "ui/Theme.h"
 #include "ui_EraseSummary.h"
 
 #include <QDebug>
@@ -49,4 +50,13 @@ void EraseSummary::ShowTracesSummary()
 {
     pages::styleNotAvailable(m_traces);
     showOnly(m_traces);
+}
+
+void EraseSummary::ApplyTheme()
+{
+    // The sheets choose the outcome's look by the property each page keeps.
+    const bool dark = theme::index() == 1;
+    theme::apply(m_fileFolder, dark);
+    theme::apply(m_freeSpace, dark);
+    pages::styleNotAvailable(m_traces);
 }

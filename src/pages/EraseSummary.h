@@ -18,6 +18,8 @@ public:
     void ShowFileFolderSummary();
     void ShowFreeSpaceSummary();
     void ShowTracesSummary();
+    // The look of the stored theme for the three result pages, keeping what they show.
+    void ApplyTheme();
 
     EraseFileFolderSummary *fileFolderSummary() const { return m_fileFolder; }
     FreeSpaceSummary *freeSpaceSummary() const { return m_freeSpace; }

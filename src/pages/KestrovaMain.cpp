@@ -278,7 +278,8 @@ void KestrovaMain::ShowCurrentPage()
     switch (current) {
     case 0:
         place(m_FileFolder, "m_FileFolder");
-        m_FileFolder->ResetAndShow();
+        if (!m_restyling)
+            m_FileFolder->ResetAndShow();
         m_FileFolder->show();
         break;
     case 1:

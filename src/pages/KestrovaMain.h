@@ -113,10 +113,14 @@ private:
     void applyLogos(bool dark);
     void restylePages(bool schedulerFirst);
     bool askToExit();
+    // Under a result page: OK (back to the page of its category) alone.
+    void showResultButtons();
 
     Ui::KestrovaMain *ui = nullptr;
     ui::WindowDrag m_drag;
     bool m_painted = false;
+    // Set while a theme change restyles: showing the files page again keeps its rows.
+    bool m_restyling = false;
     // The volume chosen at the last Erase Now on a volume page.
     struct ChosenVolume {
         QString root, label;

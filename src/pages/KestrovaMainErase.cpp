@@ -137,13 +137,18 @@ bool KestrovaMain::confirmVolumeErasure() const
     return box.exec() == MassageBoxDlg::ResultProceed;
 }
 
-void KestrovaMain::OnProcessCompleted()
+void KestrovaMain::showResultButtons()
 {
-    KestrovaFileEraser *s = service();
     ui->pushButton_EraseNow->hide();
     ui->pushButton_OK->setGeometry(kStepButtonPlace);
     ui->pushButton_OK->show();
     ui->pushButton_Next->hide();
+}
+
+void KestrovaMain::OnProcessCompleted()
+{
+    KestrovaFileEraser *s = service();
+    showResultButtons();
     qDebug() << "last node" << static_cast<const void *>(s->m_eraseListTail) << "current page" << s->m_currentPage;
     switch (s->m_eraseCategory) {
     case 2:

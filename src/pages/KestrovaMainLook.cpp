@@ -4,6 +4,7 @@
 #include "pages/KestrovaMain.h"
 #include "app/KestrovaFileEraser.h"
 #include "pages/EraseFileFolderDlg.h"
+#include "pages/EraseSummary.h"
 #include "pages/EraseTraces.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/EraseVolume.h"
@@ -15,6 +16,7 @@
 #include "ui_KestrovaMain.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -176,18 +178,27 @@ void KestrovaMain::ApplyLightStyle()
 
 void KestrovaMain::theme()
 {
+    // A restyle keeps the user's work: the files page keeps its rows and ticks, and a result
+    // page stays shown (with OK under it) instead of giving way to its category's page.
+    const QScopedValueRollback restyling(m_restyling, true);
+    const bool resultShown = service()->m_currentPage == 6;
     applyWindowLook();
     UpdateMenuButtons();
     ShowCurrentPage();
     restylePages(false);
-    const int category = service()->m_eraseCategory;
-    if (category >= 0 && category <= 5) {
-        ui->pushButton_EraseNow->setVisible(category <= 3);
-        ui->pushButton_OK->setVisible(category == 4);
-        ui->pushButton_Next->hide();
+    m_EraseSummary->ApplyTheme();
+    if (resultShown) {
+        showResultButtons();
+    } else {
+        const int category = service()->m_eraseCategory;
+        if (category >= 0 && category <= 5) {
+            ui->pushButton_EraseNow->setVisible(category <= 3);
+            ui->pushButton_OK->setVisible(category == 4);
+            ui->pushButton_Next->hide();
+        }
+        if (const PageSlot slot = pageSlotOf(category))
+            (this->*slot)();
     }
-    if (const PageSlot slot = pageSlotOf(category))
-        (this->*slot)();
     Tooltip();
 }
 

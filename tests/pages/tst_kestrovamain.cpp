@@ -1,15 +1,18 @@
 // The main window: its state after construction, the page slots and the page area, Back, the
-// Scheduler's Next/OK steps, the exit question, the cloud and update buttons, the help entry's
-// message and Erase Now on pages that collect nothing yet. Offscreen, with the real pages.
+// Scheduler's Next/OK steps, what a theme change keeps, the exit question, the cloud and update
+// buttons, the help entry's message and Erase Now on pages that collect nothing yet. Offscreen,
+// with the real pages.
 #include "FakeMachine.h"
 
 #include "app/KestrovaFileEraser.h"
 #include "app/SettingsLocations.h"
 #include "pages/EraseFileFolderDlg.h"
+#include "pages/EraseFileFolderSummary.h"
 #include "pages/EraseSummary.h"
 #include "pages/EraseTraces.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/EraseVolume.h"
+#include "pages/FreeSpaceSummary.h"
 #include "pages/KestrovaMain.h"
 #include "pages/Report.h"
 #include "pages/Scheduler.h"
@@ -19,12 +22,15 @@
 #include "ui/MassageBoxDlg.h"
 #include "ui/ProgramFlags.h"
 #include "ui/Setting.h"
+#include "ui/Theme.h"
+#include "ui_EraseFileFolderDlg.h"
 #include "ui_KestrovaMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
@@ -142,6 +148,30 @@ class TestKestrovaMain : public QObject {
         return {form()->pushButton_about_2->x(), form()->pushButton_help_2->x(), form()->pushButton_update_2->x(),
                 form()->pushButton_cloud_2->x()};
     }
+    // The files page's rows, a line each: the five cells and the tick.
+    QStringList filesRows()
+    {
+        const QTableWidget *t = window()->m_FileFolder->form()->tableWidget_FilesFolders;
+        QStringList out;
+        for (int r = 0; r < t->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 5; ++c)
+                cells << t->item(r, c)->text();
+            out << cells.join(u'|') + (t->item(r, 0)->data(Qt::UserRole).toBool() ? "|ticked" : "|not ticked");
+        }
+        return out;
+    }
+    // A theme chosen in the Settings window, as it reaches the main window.
+    void chooseTheme(int index)
+    {
+        QTest::mouseClick(form()->pushButton_setting_2, Qt::LeftButton);
+        QPointer<Setting> settings = window()->findChild<Setting *>();
+        QVERIFY(settings);
+        m_service->m_theme = m_service->m_themeState = index;
+        emit settings->themeChanged(index);
+        settings->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     void setStoredAccount(const QString &id, const QString &password)
     {
         platform::Settings s(settingskeys::userKey());
@@ -154,6 +184,9 @@ private slots:
     {
         m_machine.install();   // desktop calls are recorded, not made
         m_machine.makeDir(m_machine.programDir() + "\\KVLOGFILE");
+        m_machine.writeFile("C:\\Work\\notes.txt", "notes");
+        m_machine.writeFile("C:\\Work\\Photos\\a.jpg", "aaaa");
+        m_machine.writeFile("C:\\Work\\Photos\\Old\\b.jpg", "bb");
         m_service = KestrovaFileEraser::getInstance();
     }
     void init()
@@ -275,6 +308,78 @@ private slots:
         m_service->m_nextRowNumber = 3;   // as the Scheduler page's table count would
         QTest::mouseClick(form()->pushButton_EraseFilesFolders_2, Qt::LeftButton);
         QCOMPARE(m_service->m_nextRowNumber, 1);
+    }
+
+    // A theme change restyles the files page but keeps its rows, ticks and numbering, both
+    // ways; choosing the page from the menu still starts it empty.
+    void themeChangeKeepsFilesRows()
+    {
+        KestrovaMain *w = window();
+        w->show();
+        QTest::mouseClick(form()->pushButton_EraseFilesFolders_2, Qt::LeftButton);
+        EraseFileFolderDlg *page = w->m_FileFolder;
+        page->AddItem("C:\\Work\\notes.txt");
+        page->AddItem("C:\\Work\\Photos");
+        page->onTableCellClicked(0, 0);
+        const QStringList rows = filesRows();
+        QCOMPARE(rows, (QStringList{"1.|C:\\Work\\notes.txt|0|1|5 bytes|not ticked",
+                                    "2.|C:\\Work\\Photos|1|2|6 bytes|ticked"}));
+        const QImage lightTick = iconImage(page->form()->tableWidget_FilesFolders->item(1, 0)->icon());
+        for (int index : {1, 0}) {
+            chooseTheme(index);
+            const QByteArray look = QByteArray::number(index);
+            QCOMPARE(filesRows(), rows);
+            QCOMPARE(pageInArea(), static_cast<QWidget *>(page));
+            QVERIFY2(page->form()->tableWidget_FilesFolders->isVisible(), look);
+            QVERIFY2(!page->form()->groupBox_DragDrop->isVisible(), look);
+            QVERIFY2(page->form()->pushButton_AddItems_2->isVisible(), look);
+            QCOMPARE(page->styleSheet(), theme::styleSheet("EraseFileFolderDlg", index == 1));
+            QCOMPARE(iconImage(page->form()->tableWidget_FilesFolders->item(1, 0)->icon()) == lightTick, index == 0);
+            QVERIFY2(!form()->pushButton_EraseNow->isHidden(), look);
+        }
+        page->AddItem("C:\\Work\\Photos\\Old");
+        QCOMPARE(filesRows().last().section(u'|', 0, 0), QString("3."));
+        QTest::mouseClick(form()->pushButton_EraseFilesFolders_2, Qt::LeftButton);
+        QVERIFY(filesRows().isEmpty());
+        QCOMPARE(m_service->m_nextRowNumber, 1);
+    }
+
+    // A result page stays shown through a theme change, in the new look and with OK under it
+    // (also where the dark look places Erase Now for the language); OK still leads back.
+    void themeChangeKeepsResultPage_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("language");
+        QTest::newRow("files, English") << 2 << 0;
+        QTest::newRow("volume, German") << 3 << 3;
+    }
+    void themeChangeKeepsResultPage()
+    {
+        QFETCH(int, category);
+        QFETCH(int, language);
+        m_service->m_languageIndex = language;
+        KestrovaMain *w = window();
+        w->show();
+        w->on_pushButton_EraseFilesFolders_2_clicked();
+        m_service->m_eraseCategory = category;
+        w->OnProcessCompleted();
+        EraseSummary *result = w->m_EraseSummary;
+        QWidget *shown = category == 2 ? static_cast<QWidget *>(result->fileFolderSummary())
+                                       : static_cast<QWidget *>(result->freeSpaceSummary());
+        for (int index : {1, 0}) {
+            chooseTheme(index);
+            const QByteArray look = QByteArray::number(index);
+            QCOMPARE(m_service->m_currentPage, 6);
+            QCOMPARE(pageInArea(), static_cast<QWidget *>(result));
+            QVERIFY2(shown->isVisible(), look);
+            QCOMPARE(shown->styleSheet(), theme::styleSheet(shown->metaObject()->className(), index == 1));
+            QVERIFY2(!form()->pushButton_OK->isHidden(), look);
+            QCOMPARE(form()->pushButton_OK->geometry(), QRect(812, 502, 79, 24));
+            QVERIFY2(form()->pushButton_EraseNow->isHidden() && form()->pushButton_Next->isHidden(), look);
+        }
+        QTest::mouseClick(form()->pushButton_OK, Qt::LeftButton);
+        QCOMPARE(m_service->m_currentPage, category == 2 ? 0 : 2);
+        QVERIFY(!form()->pushButton_EraseNow->isHidden());
     }
 
     // Back shows the home view and keeps the page; a page number outside 0 to 6 shows none.
