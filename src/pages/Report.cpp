@@ -137,7 +137,9 @@ void Report::ApplyTheme()
 {
     theme::apply(this, theme::isDark());
     m_settings->ApplyTheme();
-    LoadReports();
+    // A hidden page loads its list when it is shown: no queries at start-up for a page nobody sees.
+    if (isVisible())
+        LoadReports();
 }
 
 void Report::filterChanged()
