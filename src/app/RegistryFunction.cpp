@@ -6,10 +6,6 @@
 
 using namespace platform;
 
-QStringList RegistryNameList;
-
-void ClearRegistryNameList() { RegistryNameList.clear(); }
-
 namespace {
 
 constexpr uint32_t kGetStringBytes = 510;
@@ -53,13 +49,12 @@ QString findSubKey(Hive root, const QString &subKey, const QString &pattern, boo
     // An empty pattern would match any key; never hand back an arbitrary one.
     if (pattern.isEmpty())
         return {};
-    for (uint32_t i = 0; i < info.subKeys; ++i) {
-        QString name;
-        if (key.enumKey(i, &name, kFindNameChars) != kErrorSuccess)
-            continue;
-        if (name.contains(pattern, Qt::CaseInsensitive))
+    QStringList names;
+    if (key.enumKeys(&names) != kErrorSuccess)
+        return {};
+    for (const QString &name : std::as_const(names))
+        if (uint32_t(name.size()) < kFindNameChars && name.contains(pattern, Qt::CaseInsensitive))
             return name;
-    }
     return {};
 }
 
@@ -115,7 +110,6 @@ QString RegistryFunction::FindSubKeyMatching(Hive root, const QString &subKey, c
 bool RegistryFunction::EnumSubKeys(Hive root, const QString &subKey, QStringList &names)
 {
     names.clear();
-    RegistryNameList.clear();
     RegKey key;
     const WinError opened = key.open(root, subKey, kKeyRead);
     if (opened != kErrorSuccess) {
@@ -127,20 +121,16 @@ bool RegistryFunction::EnumSubKeys(Hive root, const QString &subKey, QStringList
         qCWarning(lcApp) << "Failed to query registry info";
         return false;
     }
-    for (uint32_t i = 0; i < info.subKeys; ++i) {
-        QString name;
-        if (key.enumKey(i, &name, kEnumNameChars) != kErrorSuccess)
-            continue;
-        names.append(name);
-        RegistryNameList.append(name);
-        qCDebug(lcApp).noquote() << name;
-    }
+    QStringList all;
+    key.enumKeys(&all);
+    for (const QString &name : std::as_const(all))
+        if (uint32_t(name.size()) < kEnumNameChars)
+            names.append(name);
     return !names.isEmpty();
 }
 
 QStringList RegistryFunction::EnumValueNames(Hive root, const QString &subKey, bool &opened)
 {
-    RegistryNameList.clear();
     opened = false;
     QStringList names;
     RegKey key;
@@ -159,7 +149,6 @@ QStringList RegistryFunction::EnumValueNames(Hive root, const QString &subKey, b
             if (!keep)
                 continue;
             names.append(value.name);
-            RegistryNameList.append(value.name);
         }
     }
     opened = true;
@@ -172,9 +161,13 @@ QStringList RegistryFunction::EnumRegistrySubKeys(Hive root, const QString &subK
     RegKey key;
     if (key.open(root, subKey, kKeyRead, RegView::View64) != kErrorSuccess)
         return names;
-    QString name;
-    for (uint32_t i = 0; key.enumKey(i, &name, kEnumNameChars) == kErrorSuccess; ++i)
+    QStringList all;
+    key.enumKeys(&all);
+    for (const QString &name : std::as_const(all)) {
+        if (uint32_t(name.size()) >= kEnumNameChars)
+            break;   // the first name that cannot be read ends the list
         names.append(name);
+    }
     return names;
 }
 

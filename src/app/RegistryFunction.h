@@ -27,10 +27,10 @@ public:
     static QString FindSubKeyContaining(platform::Hive root, const QString &subKey, const QString &pattern);
     // As FindSubKeyContaining, with a warning when the key cannot be queried.
     static QString FindSubKeyMatching(platform::Hive root, const QString &subKey, const QString &pattern);
-    // Fills names and RegistryNameList with the sub-key names; true when there was one.
+    // Fills names with the sub-key names in index order (one pass); true when there was one.
     static bool EnumSubKeys(platform::Hive root, const QString &subKey, QStringList &names);
-    // Names of the REG_SZ values and of the 4-byte REG_DWORD values, in index order, also
-    // left in RegistryNameList; opened tells whether the key could be opened.
+    // Names of the REG_SZ values and of the 4-byte REG_DWORD values, in index order; opened
+    // tells whether the key could be opened.
     static QStringList EnumValueNames(platform::Hive root, const QString &subKey, bool &opened);
 
     // Helpers of the service object (called as KestrovaFileEraser members).
@@ -39,8 +39,3 @@ public:
     // True when the path exists and is a folder.
     static bool IsDirectory(const QString &path);
 };
-
-// Names found by the last EnumSubKeys or EnumValueNames; the trace collectors read it
-// (and may remove entries) right after one of those calls. GUI thread only.
-extern QStringList RegistryNameList;
-void ClearRegistryNameList();

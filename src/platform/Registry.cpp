@@ -296,6 +296,19 @@ WinError RegKey::enumKey(uint32_t index, QString *name, uint32_t maxNameChars) c
     });
 }
 
+WinError RegKey::enumKeys(QStringList *names) const
+{
+    return readNode(d.get(), kKeyEnumerateSubKeys, [&](const Node &n) -> WinError {
+        if (names) {
+            names->clear();
+            names->reserve(qsizetype(n.children.size()));
+            for (const auto &[key, c] : n.children)
+                names->append(c->name);
+        }
+        return kErrorSuccess;
+    });
+}
+
 WinError RegKey::enumValue(uint32_t index, RegValue *out, uint32_t maxNameChars, uint32_t maxBytes) const
 {
     return readNode(d.get(), kKeyQueryValue, [&](const Node &n) -> WinError {

@@ -99,6 +99,9 @@ public:
     // (a name fits when it is shorter than the buffer; kErrorMoreData when it does not).
     // An index past the end gives kErrorNoMoreItems.
     WinError enumKey(uint32_t index, QString *name, uint32_t maxNameChars = 256) const;
+    // Every sub-key name in enumeration order, in one pass (index by index would walk the
+    // children again for every index).
+    WinError enumKeys(QStringList *names) const;
     WinError enumValue(uint32_t index, RegValue *out, uint32_t maxNameChars = 16384, uint32_t maxBytes = UINT32_MAX) const;
     WinError queryInfo(RegKeyInfo *info) const;
 

@@ -37,7 +37,6 @@ private slots:
     {
         m_machine = new FakeMachine;
         m_machine->seedRegistry(kFixture).install();   // not elevated
-        RegistryNameList = QStringList{"stale"};
     }
     void cleanup()
     {
@@ -118,17 +117,13 @@ private slots:
         bool opened = false;
         QCOMPARE(RegistryFunction::EnumValueNames(Hive::CurrentUser, "Software\\Types", opened), QStringList({"sz", "dw", "dw2"}));
         QVERIFY(opened);
-        QCOMPARE(RegistryNameList, QStringList({"sz", "dw", "dw2"}));
 
         QVERIFY(RegistryFunction::EnumValueNames(Hive::CurrentUser, "Software\\Empty", opened).isEmpty());
         QVERIFY(opened);
-        QVERIFY(RegistryNameList.isEmpty());
 
-        RegistryNameList = QStringList{"stale"};
         QTest::ignoreMessage(QtWarningMsg, "RegOpenKeyEx failed with code: 2");
         QVERIFY(RegistryFunction::EnumValueNames(Hive::CurrentUser, "Software\\Nope", opened).isEmpty());
         QVERIFY(!opened);
-        QVERIFY(RegistryNameList.isEmpty());
 
         QCOMPARE(RegistryFunction::EnumValueNames(Hive::LocalMachine, "SOFTWARE\\Both", opened), QStringList({"v"}));
         QVERIFY(opened);
@@ -152,13 +147,9 @@ private slots:
         QStringList names{"old"};
         QVERIFY(!RegistryFunction::EnumSubKeys(Hive::CurrentUser, "Software\\Empty", names));
         QVERIFY(names.isEmpty());
-        QVERIFY(RegistryNameList.isEmpty());
 
         QVERIFY(RegistryFunction::EnumSubKeys(Hive::CurrentUser, "Software\\Parent", names));
         QCOMPARE(names, QStringList({"A", "b"}));
-        QCOMPARE(RegistryNameList, names);
-        ClearRegistryNameList();
-        QVERIFY(RegistryNameList.isEmpty());
 
         names = {"old"};
         QTest::ignoreMessage(QtWarningMsg, "Failed to open registry key: Software\\Nope Error code: 2");
