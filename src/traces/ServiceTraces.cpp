@@ -2,12 +2,32 @@
 
 #include "app/KestrovaFileEraser.h"
 #include "app/ServiceHooks.h"
-#include "traces/apps/OtherAppTraces.h"
-#include "traces/browsers/InternetTraces.h"
-#include "traces/chat/ChatAppTraces.h"
-#include "traces/microsoft/MicrosoftAppTraces.h"
-#include "traces/p2p/PeerToPeerAppTraces.h"
-#include "traces/system/SystemTraces.h"
+#include "traces/TraceHost.h"
+#include "traces/TracesCatalogue.h"
+
+#include <memory>
+
+namespace {
+
+// The host and catalogue of the service object; they live as long as it does.
+struct ServiceCatalogue {
+    explicit ServiceCatalogue(KestrovaFileEraser &service) : host(service), catalogue(host) {}
+    ServiceTraceHost host;
+    TracesCatalogue catalogue;
+};
+
+std::unique_ptr<ServiceCatalogue> g_catalogue;
+
+void freeCatalogue()
+{
+    if (KestrovaFileEraser *s = KestrovaFileEraser::existingInstance()) {
+        s->m_traceCategories = nullptr;
+        s->m_allTraceItems = s->m_applicationTraceItems = s->m_internetTraceItems = s->m_systemTraceItems = nullptr;
+    }
+    g_catalogue.reset();
+}
+
+} // namespace
 
 namespace traces {
 
@@ -15,14 +35,24 @@ void installServiceHooks()
 {
     servicehooks::Hooks &hooks = servicehooks::hooks();
     hooks.buildTracesCatalogue = [](KestrovaFileEraser &service) { service.BuildTracesCatalogue(); };
-    hooks.freeTraceNodes = [] {
-        InternetTraces::FreeTraceNodes();
-        ChatAppTraces::FreeTraceNodes();
-        PeerToPeerAppTraces::FreeTraceNodes();
-        OtherAppTraces::FreeTraceNodes();
-        MicrosoftAppTraces::FreeTraceNodes();
-        SystemTraces::FreeTraceNodes();
-    };
+    hooks.freeTraceNodes = freeCatalogue;
 }
 
+TracesCatalogue *serviceCatalogue() { return g_catalogue ? &g_catalogue->catalogue : nullptr; }
+
 } // namespace traces
+
+void KestrovaFileEraser::BuildTracesCatalogue()
+{
+    // The collectors reach the service through the host, also while the service is being built.
+    KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
+    freeCatalogue();
+    g_catalogue = std::make_unique<ServiceCatalogue>(*service);
+    TracesCatalogue &c = g_catalogue->catalogue;
+    c.build();
+    service->m_traceCategories = c.categories();
+    service->m_allTraceItems = c.allItems().head();
+    service->m_applicationTraceItems = c.applicationItems().head();
+    service->m_internetTraceItems = c.internetItems().head();
+    service->m_systemTraceItems = c.systemItems().head();
+}

@@ -1,7 +1,11 @@
 #pragma once
+#include "traces/TraceCollector.h"
 
-// Trace collector; it keeps no trace items yet, so there is nothing to free.
-class OtherAppTraces {
+// The other desktop applications' traces (category 40).
+class OtherAppTraces : public TraceCollector {
 public:
-    static void FreeTraceNodes() {}
+    OtherAppTraces(TraceHost &host, TraceIdPool &ids)
+        : TraceCollector(host, ids, TraceFamilyPolicy{501000, 526000}) {}
+    // Appends the family's nodes below parentId (parents first); it finds none yet.
+    bool CollectTraces(int) { return true; }
 };

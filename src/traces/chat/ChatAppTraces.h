@@ -1,7 +1,11 @@
 #pragma once
+#include "traces/TraceCollector.h"
 
-// Trace collector; it keeps no trace items yet, so there is nothing to free.
-class ChatAppTraces {
+// The chat clients' traces (category 30).
+class ChatAppTraces : public TraceCollector {
 public:
-    static void FreeTraceNodes() {}
+    ChatAppTraces(TraceHost &host, TraceIdPool &ids)
+        : TraceCollector(host, ids, TraceFamilyPolicy{401000, 405000}) {}
+    // Appends the family's nodes below parentId (parents first); it finds none yet.
+    bool CollectTraces(int) { return true; }
 };

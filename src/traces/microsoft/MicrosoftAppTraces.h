@@ -1,7 +1,11 @@
 #pragma once
+#include "traces/TraceCollector.h"
 
-// Trace collector; it keeps no trace items yet, so there is nothing to free.
-class MicrosoftAppTraces {
+// The Microsoft and Office applications' traces (category 20).
+class MicrosoftAppTraces : public TraceCollector {
 public:
-    static void FreeTraceNodes() {}
+    MicrosoftAppTraces(TraceHost &host, TraceIdPool &ids)
+        : TraceCollector(host, ids, TraceFamilyPolicy{301000, 317000}) {}
+    // Appends the family's nodes below parentId (parents first); it finds none yet.
+    bool CollectTraces(int) { return true; }
 };

@@ -1,7 +1,11 @@
 #pragma once
+#include "traces/TraceCollector.h"
 
-// Trace collector; it keeps no trace items yet, so there is nothing to free.
-class PeerToPeerAppTraces {
+// The peer-to-peer clients' traces (category 10).
+class PeerToPeerAppTraces : public TraceCollector {
 public:
-    static void FreeTraceNodes() {}
+    PeerToPeerAppTraces(TraceHost &host, TraceIdPool &ids)
+        : TraceCollector(host, ids, TraceFamilyPolicy{201000, 211000}) {}
+    // Appends the family's nodes below parentId (parents first); it finds none yet.
+    bool CollectTraces(int) { return true; }
 };

@@ -1,0 +1,49 @@
+#pragma once
+#include "FakeMachine.h"
+#include "traces/TraceHost.h"
+#include "traces/TracesCatalogue.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tracetest {
+
+constexpr const char *kProfileList = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList\\";
+
+// A ProfileList entry in the registry's text form; the path is written as given.
+inline QString profileEntry(const QString &sid, const QString &imagePath, bool expandable = false)
+{
+    QString escaped = imagePath;
+    escaped.replace("\\", "\\\\").replace("\"", "\\\"");
+    return "[" + QString::fromLatin1(kProfileList) + sid + "]\n\"ProfileImagePath\"=" + (expandable ? "expand:" : "")
+           + "\"" + escaped + "\"\n";
+}
+
+// The lines of a dump whose id lies in [first, last].
+inline QStringList linesBetween(const QString &dump, int first, int last)
+{
+    QStringList out;
+    for (const QString &line : dump.split('\n', Qt::SkipEmptyParts)) {
+        const int id = line.section('\t', 0, 0).toInt();
+        if (id >= first && id <= last)
+            out << line;
+    }
+    return out;
+}
+
+// One node line: id, parent, enabled, name and locations joined by tabs.
+inline QString line(int id, int parent, bool enabled, const QString &name, const QStringList &locations = {})
+{
+    QStringList fields{QString::number(id), QString::number(parent), enabled ? "1" : "0", name};
+    return (fields + locations).join('\t');
+}
+
+// Records what the catalogue tells the log.
+class RecordingHost : public MachineTraceHost {
+public:
+    using MachineTraceHost::MachineTraceHost;
+    void tell(const QString &l) override { told << l; }
+    QStringList told;
+};
+
+} // namespace tracetest
