@@ -126,7 +126,14 @@ bool addFileFolder(ListState &list, const QString &path)
     }
     if (isRealFolder(attrs)) {
         addFolderFiles(list, category, p);
-        appendItem(list, category, std::nullopt, p, 0, ErasureItem::KindFolder, list.origin);
+        // "<folder>\*" names what is inside the folder: its sub-folders go, the folder stays.
+        if (!path.endsWith(QStringLiteral("\\*"))) {
+            appendItem(list, category, std::nullopt, p, 0, ErasureItem::KindFolder, list.origin);
+        } else {
+            for (const fs::DirEntry &e : fs::listDirectoryKinds(p))
+                if (e.isDir())
+                    appendItem(list, category, std::nullopt, p + u'\\' + e.name, 0, ErasureItem::KindFolder, list.origin);
+        }
     } else if (acceptsFile(p)) {
         appendFile(list, category, p, listedSize(p, attrs));
     }

@@ -109,23 +109,30 @@ private slots:
     void cleanupTestCase() { delete m_machine; }
 
     // Files first (hidden and system ones included, hidden folders entered, links as items of
-    // their own that are never entered), then the folder itself without the wildcard suffix.
+    // their own that are never entered), then the folder itself without the wildcard suffix;
+    // "\*" names the folder's contents only: its sub-folders go, the folder stays.
     void folderExpansion_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("folder") << "D:\\Tree";
-        QTest::newRow("backslash star") << "D:\\Tree\\*";
-        QTest::newRow("star") << "D:\\Tree*";
+        QTest::addColumn<bool>("folderItem");
+        QTest::newRow("folder") << "D:\\Tree" << true;
+        QTest::newRow("backslash star") << "D:\\Tree\\*" << false;
+        QTest::newRow("star") << "D:\\Tree*" << true;
     }
     void folderExpansion()
     {
         QFETCH(QString, path);
+        QFETCH(bool, folderItem);
         LocalList list;
         QVERIFY(list.add(path));
-        QCOMPARE(list.rendered(), treeItems());
+        QStringList expected = treeItems();
+        if (!folderItem) {
+            expected.removeLast();
+            expected << "1 0 50 6 D:\\Tree\\Hidden" << "1 0 50 6 D:\\Tree\\Sub";
+        }
+        QCOMPARE(list.rendered(), expected);
         QCOMPARE(list.total, int64_t(50));
         QCOMPARE(list.selected, list.paths());
-        QCOMPARE(list.tail->m_path, QString("D:\\Tree"));
         for (const ErasureItem *i = list.head; i; i = i->m_next) {
             QCOMPARE(i->m_algorithm, 5);
             QCOMPARE(i->m_verification, 2);
