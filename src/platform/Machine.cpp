@@ -78,8 +78,39 @@ void writeJson(const QString &path, const QJsonObject &json)
 }
 
 // Sections that descriptions made by earlier versions of the default lack.
+// The default machine's registry lists the user's profile in ProfileList, as Windows does
+// (the traces catalogue reads its profiles from there). Added once, to a store without it.
+void seedDefaultProfileList(const QString &dir)
+{
+    bool ok = false;
+    const QJsonObject user = readJson(dir + "/machine.json", &ok).value("user").toObject();
+    const QString sid = user.value("sid").toString();
+    const QString profile = user.value("profile").toString();
+    if (!ok || sid.isEmpty() || profile.isEmpty())
+        return;
+    const QString key = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList\\" + sid;
+    const LockFile lock(dir + "/state/registry.lock", LockFile::Exclusive);
+    QFile file(dir + "/registry.reg");
+    if (file.open(QIODevice::ReadOnly)) {
+        if (QString::fromUtf8(file.readAll()).contains("[" + key + "]", Qt::CaseInsensitive))
+            return;
+        file.close();
+    }
+    // REG_EXPAND_SZ, as Windows stores it.
+    QString data = profile;
+    if (data.size() >= 2 && data.at(1) == u':')
+        data.replace(0, 2, "%SystemDrive%");
+    QStringList bytes;
+    for (const QChar c : data + QChar(0))
+        bytes << QString::asprintf("%02x,%02x", c.unicode() & 0xff, c.unicode() >> 8);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    file.write(("\n[" + key + "]\n\"ProfileImagePath\"=hex(2):" + bytes.join(',') + "\n").toUtf8());
+}
+
 void completeDefault(const QString &dir)
 {
+    seedDefaultProfileList(dir);
     bool ok = false;
     QJsonObject json = readJson(dir + "/machine.json", &ok);
     if (!ok || (json.contains("hostDrives") && json.contains("programData")))
@@ -153,7 +184,7 @@ Machine &Machine::current()
             if (!QFile::exists(dir + "/machine.json"))
                 createDefault(dir);
             else
-                completeDefault(dir);
+                completeDefault(dir);   // also lists the user's profile in a store without it
         }
         s_current.reset(new Machine);
         s_current->read(dir);
@@ -191,6 +222,7 @@ void Machine::createDefault(const QString &dir)
         {"profiles", QJsonArray{QJsonObject{{"name", user}, {"sid", sid}, {"path", profile}}}},
     };
     writeJson(dir + "/machine.json", json);
+    seedDefaultProfileList(dir);
 }
 
 void Machine::read(const QString &dir)

@@ -145,6 +145,19 @@ private slots:
         QFile json(dir + "/machine.json");
         QVERIFY(json.open(QIODevice::ReadOnly));
         QVERIFY(QJsonDocument::fromJson(json.readAll()).object().value("hostDrives").isObject());
+
+        // The registry lists the user's profile, once.
+        RegKey entry;
+        QCOMPARE(entry.open(Hive::LocalMachine, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList\\" + m.userSid()),
+                 kErrorSuccess);
+        RegValue value;
+        QCOMPARE(entry.queryValue("ProfileImagePath", &value), kErrorSuccess);
+        QCOMPARE(value.type, uint32_t(kRegExpandSz));
+        QCOMPARE(RegKey::stringFromData(value.data), "%SystemDrive%\\Users\\" + m.userName());
+        Machine::createDefault(dir);
+        QFile reg(dir + "/registry.reg");
+        QVERIFY(reg.open(QIODevice::ReadOnly));
+        QCOMPARE(reg.readAll().count("ProfileList"), 1);
     }
 
 
