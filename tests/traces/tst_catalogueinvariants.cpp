@@ -1,0 +1,119 @@
+#include "TraceTestSupport.h"
+#include "traces/TraceLocations.h"
+#include "platform/WinPath.h"
+
+#include <QtTest>
+
+using namespace tracetest;
+
+namespace {
+
+// Where a family may list locations besides the folders of its profiles: machine-wide bases.
+// A family added to the catalogue adds its row.
+struct FamilyBases {
+    int root;                    // the top node its nodes hang below
+    QStringList machineBases;
+};
+
+const FamilyBases kFamilies[] = {
+    {3, {"C:\\Windows", "C:\\ProgramData\\Microsoft\\Windows\\WER", "C:\\$Recycle.Bin", "D:\\$Recycle.Bin"}},
+};
+
+QString sid(int n) { return QString("S-1-5-21-5-5-5-%1").arg(1000 + n); }
+
+} // namespace
+
+class TestCatalogueInvariants : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every family's inputs for five profiles (one with a folder near the length limit) and
+    // hostile ones. Whatever they hold: every location is absolute, on a non-empty base, without
+    // "..", inside a profile folder or a base its family may use, no longer than 259 characters
+    // unless it is a found file; every registry location lies in a listed profile's hive; ids
+    // are unique and every parent comes first; a disabled node has no children or locations.
+    void wholeCatalogue()
+    {
+        FakeMachine m;
+        m.addDrive('D', "NTFS", "Data");
+        const QString nearLimit = "C:\\Users\\" + QString(225, 'n');        // its deeper folders do not fit
+        const QString tooLong = "C:\\Users\\" + QString(250, 't');          // its own folders do not fit
+        QString seed = profileEntry(m.userSid(), "C:\\Users\\alice") + profileEntry(sid(1), "C:\\Users\\we#rd")
+                       + profileEntry(sid(2), "C:\\Users\\dots..") + profileEntry(sid(3), nearLimit)
+                       + profileEntry(sid(4), tooLong) + profileEntry(sid(5), "C:\\Users\\..") + profileEntry(sid(6), "D:\\")
+                       + profileEntry(sid(7), "C:\\Users/slash/..\\..") + profileEntry(sid(8), "C:\\Users\\eve")
+                       + profileEntry("S-1-..\\..", "C:\\Users\\eve")
+                       + "[HKLM\\SYSTEM\\CurrentControlSet\\Control\\CrashControl]\n"
+                         "\"DumpFile\"=\"C:\\\\\"\n\"MinidumpDir\"=\"C:\\\\Windows\\\\..\\\\..\"\n"
+                         "[HKLM\\SYSTEM\\CurrentControlSet\\services\\eventlog\\Application]\n\"File\"=\"%NoSuchVariable%\\\\x.evtx\"\n";
+        m.setShellFolder("Recent", "D:\\");
+        m.seedRegistry(seed).install();
+        for (const QString &d : {QString("C:\\Users\\we#rd"), QString("C:\\Users\\dots.."), nearLimit, tooLong,
+                                 QString("C:\\Users\\slash"), QString("C:\\Users\\eve")})
+            m.makeDir(d);
+        m.writeFile("C:\\Windows\\debug\\" + QString(240, 'f') + "\\" + QString(30, 'g') + ".log", "x");
+
+        RecordingHost host;
+        TracesCatalogue catalogue(host);
+        catalogue.build();
+
+        QStringList profileFolders, sids;
+        for (const UserProfileRecord &p : host.userProfiles()) {
+            profileFolders << p.m_profilePath;
+            sids << p.m_sid;
+        }
+        QCOMPARE(sids, (QStringList{m.userSid(), sid(1), sid(2), sid(3), sid(8)}));
+
+        QSet<int> ids, disabled;
+        QMap<int, int> rootOf;
+        int locations = 0;
+        for (const TraceItem *n = catalogue.allItems().head(); n; n = n->m_next) {
+            const QString what = QString::number(n->m_id) + " " + n->m_name;
+            QVERIFY2(!ids.contains(n->m_id), qPrintable("id taken twice: " + what));
+            QVERIFY2(n->m_parentId == 0 || ids.contains(n->m_parentId), qPrintable("parent not before: " + what));
+            QVERIFY2(!disabled.contains(n->m_parentId), qPrintable("child of a disabled node: " + what));
+            ids.insert(n->m_id);
+            rootOf[n->m_id] = n->m_parentId == 0 ? n->m_id : rootOf.value(n->m_parentId);
+            if (!n->m_enabled) {
+                disabled.insert(n->m_id);
+                QCOMPARE(n->locationCount(), 0);
+            }
+            if (!n->m_paths)
+                continue;
+            const FamilyBases *family = nullptr;
+            for (const FamilyBases &f : kFamilies)
+                if (f.root == rootOf.value(n->m_id))
+                    family = &f;
+            QVERIFY2(family, qPrintable("a family without its row: " + what));
+            for (const TracePath &p : *n->m_paths) {
+                ++locations;
+                if (p.m_root == kTraceHku) {
+                    QVERIFY2(p.m_path.isEmpty(), qPrintable(what));
+                    const QString hive = p.m_keyPath.section('\\', 0, 0);
+                    QVERIFY2(sids.contains(hive) && p.m_keyPath.size() > hive.size() + 1,
+                             qPrintable("key outside a listed hive: " + p.m_keyPath));
+                    continue;
+                }
+                QCOMPARE(p.m_root, uint64_t(kTraceFileSystem));
+                QVERIFY2(p.m_keyPath.isEmpty(), qPrintable(what));
+                const bool found = p.m_path.endsWith(".log") || p.m_path.endsWith(".db");
+                const QString why = tracelocations::refusal(p.m_path, found ? 0 : tracelocations::kMaxLocation);
+                QVERIFY2(why.isEmpty(), qPrintable(p.m_path + ": " + why));
+                QString bare = p.m_path;
+                if (bare.endsWith('*'))
+                    bare.chop(bare.endsWith("\\*") ? 2 : 1);
+                bool inside = false;
+                for (const QString &base : profileFolders + family->machineBases)
+                    inside = inside || platform::winpath::startsWith(bare, base) || bare == base;
+                QVERIFY2(inside, qPrintable("outside its bases: " + p.m_path));
+                for (const QString &profile : profileFolders)
+                    QVERIFY2(!platform::winpath::equals(bare, profile), qPrintable("a whole profile: " + p.m_path));
+            }
+        }
+        QVERIFY(locations > 40);
+        QVERIFY(host.told.join('\n').contains("longer than 259 characters"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogueInvariants)
+#include "tst_catalogueinvariants.moc"
