@@ -1,0 +1,106 @@
+// Traces catalogue benchmark: builds the catalogue on a fake machine with five profiles and
+// --classes keys below HKLM\SOFTWARE\Classes (the class-key scans' worst case: nothing found),
+// --reps times, and prints the median; then times listing the sub-keys of a key of --keys
+// sub-keys in one pass against index by index, and six "find a sub-key containing" scans.
+//
+//   catalogue_bench [--classes 6000] [--keys 12000] [--reps 10]
+#include "BenchSupport.h"
+#include "FakeMachine.h"
+#include "app/RegistryFunction.h"
+#include "platform/Registry.h"
+#include "traces/TraceHost.h"
+#include "traces/TracesCatalogue.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <vector>
+
+namespace {
+
+QTextStream out(stdout);
+
+int option(const QStringList &args, const QString &name, int fallback)
+{
+    const qsizetype i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args.at(i + 1).toInt() : fallback;
+}
+
+QString keys(const QString &parent, int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("[%1\\Key%2]\n").arg(parent).arg(i, 5, 10, QChar('0'));
+    return text;
+}
+
+template <typename Fn>
+double medianMs(int reps, Fn &&fn)
+{
+    std::vector<double> times;
+    for (int r = 0; r < reps; ++r) {
+        QElapsedTimer t;
+        t.start();
+        fn();
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return bench::median(times);
+}
+
+class QuietHost : public MachineTraceHost {
+public:
+    void tell(const QString &) override {}
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int classes = option(args, "--classes", 6000);
+    const int keyCount = option(args, "--keys", 12000);
+    const int reps = option(args, "--reps", 10);
+
+    FakeMachine m;
+    QString seed;
+    for (int i = 0; i < 5; ++i) {
+        const QString name = QStringLiteral("user%1").arg(i);
+        const QString sid = QStringLiteral("S-1-5-21-4-4-4-%1").arg(1001 + i);
+        if (i > 0)
+            m.addProfile(name, sid);
+        seed += QStringLiteral("[HKLM\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList\\%1]\n"
+                               "\"ProfileImagePath\"=\"C:\\\\Users\\\\%2\"\n").arg(i == 0 ? m.userSid() : sid, i == 0 ? m.userName() : name);
+    }
+    seed += keys("HKLM\\SOFTWARE\\Classes", classes) + keys("HKLM\\SOFTWARE\\BenchKeys", keyCount);
+    m.seedRegistry(seed).install();
+
+    QuietHost host;
+    TracesCatalogue catalogue(host);
+    const double build = medianMs(reps, [&] { catalogue.build(); });
+    out << "catalogue build, 5 profiles, " << classes << " class keys: median " << QString::number(build, 'f', 2)
+        << " ms of " << reps << " (" << catalogue.allItems().size() << " nodes, " << host.userProfiles().size()
+        << " profiles)\n";
+
+    QStringList names;
+    const double onePass = medianMs(reps, [&] {
+        RegistryFunction::EnumSubKeys(platform::Hive::LocalMachine, "SOFTWARE\\BenchKeys", names);
+    });
+    out << "EnumSubKeys over " << names.size() << " keys (one pass): median " << QString::number(onePass, 'f', 2) << " ms\n";
+    const double byIndex = medianMs(std::min(reps, 3), [&] {
+        platform::RegKey key;
+        key.open(platform::Hive::LocalMachine, "SOFTWARE\\BenchKeys");
+        QString name;
+        QStringList all;
+        for (uint32_t i = 0; key.enumKey(i, &name) == platform::kErrorSuccess; ++i)
+            all << name;
+    });
+    out << "the same index by index (the former listing): median " << QString::number(byIndex, 'f', 2) << " ms\n";
+    const double scans = medianMs(reps, [&] {
+        for (int i = 0; i < 6; ++i)
+            RegistryFunction::FindSubKeyContaining(platform::Hive::LocalMachine, "SOFTWARE\\BenchKeys", "NoSuchName");
+    });
+    out << "six FindSubKeyContaining scans over " << keyCount << " keys: median " << QString::number(scans, 'f', 2) << " ms\n";
+    return 0;
+}
