@@ -46,4 +46,14 @@ public:
     QStringList told;
 };
 
+// A catalogue built on the current machine, and the locations of one of its nodes.
+struct BuiltCatalogue {
+    explicit BuiltCatalogue(int languageIndex = 0) : host(languageIndex) { catalogue.build(); }
+    QStringList locations(int id) const { return linesBetween(catalogue.dump(), id, id).value(0).split('\t').mid(4); }
+    QString name(int id) const { return linesBetween(catalogue.dump(), id, id).value(0).section('\t', 3, 3); }
+
+    RecordingHost host;
+    TracesCatalogue catalogue{host};
+};
+
 } // namespace tracetest

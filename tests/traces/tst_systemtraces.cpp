@@ -127,16 +127,11 @@ private slots:
         FakeMachine m;
         m.setFact("buildNumber", build);
         m.seedRegistry(profileEntry(m.userSid(), "C:\\Users\\alice")).install();
-        MachineTraceHost host;
-        TracesCatalogue catalogue(host);
-        catalogue.build();
-        QCOMPARE(catalogue.system().m_osFamily, family);
-        auto locations = [&](int id) {
-            return linesBetween(catalogue.dump(), id, id).value(0).split('\t').mid(4);
-        };
-        QCOMPARE(locations(601000), recycleBin);
-        QCOMPARE(locations(604000), cryptnet);
-        QCOMPARE(locations(603000).size() + locations(605000).size() + locations(613000).size(), feedWerSearches);
+        BuiltCatalogue c;
+        QCOMPARE(c.catalogue.system().m_osFamily, family);
+        QCOMPARE(c.locations(601000), recycleBin);
+        QCOMPARE(c.locations(604000), cryptnet);
+        QCOMPARE(c.locations(603000).size() + c.locations(605000).size() + c.locations(613000).size(), feedWerSearches);
     }
 
     // Names by language index: the literal of the language, English outside 1 to 6.
@@ -158,13 +153,8 @@ private slots:
         QFETCH(QStringList, names);
         FakeMachine m;
         m.install();
-        MachineTraceHost host(language);
-        TracesCatalogue catalogue(host);
-        catalogue.build();
-        QStringList got;
-        for (int id : {601000, 606000, 610000})
-            got << linesBetween(catalogue.dump(), id, id).value(0).section('\t', 3, 3);
-        QCOMPARE(got, names);
+        BuiltCatalogue c(language);
+        QCOMPARE((QStringList{c.name(601000), c.name(606000), c.name(610000)}), names);
     }
 
     // The running user's recent folder moved onto each profile: a folder the shell cannot give,
@@ -191,10 +181,8 @@ private slots:
         FakeMachine m;
         m.setShellFolder("Recent", recent);
         m.seedRegistry(profileEntry(m.userSid(), "C:\\Users\\alice")).install();
-        MachineTraceHost host;
-        TracesCatalogue catalogue(host);
-        catalogue.build();
-        const QStringList got = linesBetween(catalogue.dump(), 620000, 620000).value(0).split('\t').mid(4);
+        BuiltCatalogue c;
+        const QStringList got = c.locations(620000);
         QCOMPARE(got.size(), location.isEmpty() ? 1 : 2);
         QVERIFY(got.last().startsWith("HKU\\" + m.userSid() + "\\"));
     }
@@ -208,11 +196,9 @@ private slots:
         m.setShellFolder("System", "");
         m.install();
         m.writeFile("C:\\debug\\x.log", "x");
-        MachineTraceHost host;
-        TracesCatalogue catalogue(host);
-        catalogue.build();
+        BuiltCatalogue c;
         for (int id : {609000, 616000, 621000, 622000, 623000, 624000, 625000})
-            QCOMPARE(linesBetween(catalogue.dump(), id, id).value(0).count('\t'), 3);
+            QVERIFY2(c.locations(id).isEmpty(), qPrintable(c.locations(id).join(' ')));
     }
 
     // The location rules: absolute, no "." or "..", not a drive root, never cut.
