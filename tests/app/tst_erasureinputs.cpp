@@ -282,7 +282,7 @@ private slots:
         QVERIFY(g_messages.contains("No paths found in scheduler file."));
     }
 
-    // The task file's paths become items; the wildcard form lists the folder's files and the folder.
+    // The task file's paths become items; the "\\*" form lists the folder's files and keeps the folder.
     void taskPathsBecomeItems()
     {
         ErasureItem *head = nullptr, *tail = nullptr;
@@ -293,7 +293,7 @@ private slots:
         int32_t origin = -1, cat = -1;
         const auto add = [&list](const QString &p) { erasurelist::addFileFolder(list, p); };
         QVERIFY(erasureinputs::handleTaskArgument({"$KVFST-Nightly"}, m_appDir, add, &origin, &cat));
-        QCOMPARE(selected, (QStringList{"D:\\N\\a.txt", "D:\\N\\Sub\\c.txt", "D:\\N\\Sub"}));
+        QCOMPARE(selected, (QStringList{"D:\\N\\a.txt", "D:\\N\\Sub\\c.txt"}));
         QCOMPARE(total, int64_t(6));
         for (const ErasureItem *i = head; i; i = i->m_next) {
             QCOMPARE(i->m_origin, int(ErasureItem::OriginScheduledTask));

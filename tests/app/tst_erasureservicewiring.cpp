@@ -71,7 +71,7 @@ private slots:
         m_service->m_algorithmIndex = 4;
         m_service->m_verificationMode = 1;
         QVERIFY(m_service->HandleScheduledTaskArgument({"kvf.exe", "$KVFST-Nightly", "$KVFST-Other"}));
-        QCOMPARE(listedPaths(), (QStringList{"D:\\N\\a.txt", "D:\\N\\Sub\\c.txt", "D:\\N\\Sub"}));
+        QCOMPARE(listedPaths(), (QStringList{"D:\\N\\a.txt", "D:\\N\\Sub\\c.txt"}));
         QCOMPARE(m_service->m_selectedPaths, listedPaths());
         QCOMPARE(m_service->m_totalItemBytes, int64_t(6));
         QCOMPARE(m_service->m_eraseOrigin, 2);

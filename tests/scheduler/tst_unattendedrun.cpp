@@ -706,9 +706,10 @@ private slots:
         QVERIFY2(!run.output.contains("MassageBoxDlg:"), qPrintable(run.output));
         QVERIFY(!m.hostExists(temp + "t1.tmp") && !m.hostExists(temp + "Sub\\t2.tmp"));
         QCOMPARE(m.readFile(temp + "other.tmp"), QByteArray("not chosen"));
+        QVERIFY(m.hostExists(temp + "Sub"));   // "\\*" erases what the folder holds, not the folder
         const Rows rows = readRows(m_server, database);
         QCOMPARE(rows.process.size(), 1);
-        QCOMPARE(rows.process[0].mid(1), (QStringList{"Completed", "4", "0"}));
+        QCOMPARE(rows.process[0].mid(1), (QStringList{"Completed", "3", "0"}));
         QStringList paths;
         for (const QStringList &r : rows.files) {
             QCOMPARE(r[1], QString("Completed"));
