@@ -23,3 +23,13 @@ void TraceNodeList::clear()
     m_head = m_tail = nullptr;
     m_size = 0;
 }
+
+QString TracePlacement::place(const TraceItem &node)
+{
+    if (m_ids.contains(node.m_id))
+        return QStringLiteral("its id is taken");
+    if (node.m_parentId != 0 && !m_ids.contains(node.m_parentId))
+        return QStringLiteral("no parent %1 before it").arg(node.m_parentId);
+    m_ids.insert(node.m_id);
+    return {};
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -85,4 +86,16 @@ private:
     TraceItem *m_head = nullptr;
     TraceItem *m_tail = nullptr;
     qsizetype m_size = 0;
+};
+
+// The nodes placed in one catalogue so far: a node may follow only when its id is not taken
+// and its parent (0 for a top node) is placed.
+class TracePlacement {
+public:
+    // Why node may not follow ("" when it may); when it may, it is placed.
+    QString place(const TraceItem &node);
+    void clear() { m_ids.clear(); }
+
+private:
+    QSet<int32_t> m_ids;
 };

@@ -124,17 +124,10 @@ void TracesCatalogue::readProfiles()
 
 bool TracesCatalogue::place(const TraceItem &node)
 {
-    if (m_placed.contains(node.m_id)) {
-        m_host.tell(QStringLiteral("Trace node %1 \"%2\" left out: its id is taken").arg(node.m_id).arg(node.m_name));
-        return false;
-    }
-    if (node.m_parentId != 0 && !m_placed.contains(node.m_parentId)) {
-        m_host.tell(QStringLiteral("Trace node %1 \"%2\" left out: no parent %3 before it")
-                        .arg(node.m_id).arg(node.m_name).arg(node.m_parentId));
-        return false;
-    }
-    m_placed.insert(node.m_id);
-    return true;
+    const QString why = m_placed.place(node);
+    if (!why.isEmpty())
+        m_host.tell(QStringLiteral("Trace node %1 \"%2\" left out: %3").arg(node.m_id).arg(node.m_name, why));
+    return why.isEmpty();
 }
 
 void TracesCatalogue::addCatalogueNode(const QString &name, int32_t parentId, int32_t id, const QString &iconPath)

@@ -8,7 +8,6 @@
 #include "traces/p2p/PeerToPeerAppTraces.h"
 #include "traces/system/SystemTraces.h"
 
-#include <QSet>
 #include <memory>
 #include <vector>
 
@@ -64,7 +63,7 @@ private:
 
     TraceNodeList m_all, m_applicationItems, m_internetItems, m_systemItems;
     std::vector<std::unique_ptr<TraceCategoryHeader>> m_headers;
-    QSet<int32_t> m_placed;
+    TracePlacement m_placed;
 };
 
 // The text form of a node list, one line per node, fields separated by tabs:

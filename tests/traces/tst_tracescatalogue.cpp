@@ -141,6 +141,35 @@ private slots:
         QCOMPARE(catalogue.allItems().size(), 9 + 25);
     }
 
+    // Ids are unique across the whole catalogue and parents come first: a node with a taken
+    // id (a fifth browser profile at the next user's id) or without its parent is left out, so
+    // it can never take another node's place.
+    void placement_data()
+    {
+        QTest::addColumn<QList<int>>("nodes");   // id, parent pairs
+        QTest::addColumn<QStringList>("refusals");
+        QTest::newRow("tree") << QList<int>{5, 0, 3000, 5, 3100, 3000, 3120, 3100} << QStringList{"", "", "", ""};
+        QTest::newRow("taken id") << QList<int>{5, 0, 3100, 5, 3200, 5, 3200, 3100}
+                                  << QStringList{"", "", "", "its id is taken"};
+        QTest::newRow("child before parent") << QList<int>{5, 0, 3120, 3100, 3100, 5}
+                                             << QStringList{"", "no parent 3100 before it", ""};
+        QTest::newRow("below a refused node") << QList<int>{5, 0, 5, 0, 7, 5} << QStringList{"", "its id is taken", ""};
+    }
+    void placement()
+    {
+        QFETCH(QList<int>, nodes);
+        QFETCH(QStringList, refusals);
+        TracePlacement placed;
+        QStringList got;
+        for (qsizetype i = 0; i + 1 < nodes.size(); i += 2) {
+            TraceItem n;
+            n.m_id = nodes[i];
+            n.m_parentId = nodes[i + 1];
+            got << placed.place(n);
+        }
+        QCOMPARE(got, refusals);
+    }
+
     // Detection: the first entry's key must open in either view and the last entry's file
     // exist; an application node of the family keeps none of its detection entries.
     void installedAppNode_data()
