@@ -28,6 +28,12 @@ void CloudReportingService::setStartReply(const QByteArray &reply)
     m_startReply = reply;
 }
 
+void CloudReportingService::setResultReply(const QByteArray &reply)
+{
+    QMutexLocker l(&m_lock);
+    m_resultReply = reply;
+}
+
 void CloudReportingService::setKeepDocuments(bool keep)
 {
     QMutexLocker l(&m_lock);
@@ -85,5 +91,5 @@ std::optional<HttpsTestPeer::Reply> CloudReportingService::answer(const HttpsTes
     if (endpoint == QLatin1String("KestrovaFileInitialData"))
         return HttpsTestPeer::Reply::text(m_startReply.isEmpty() ? "Success|" + QByteArray::number(m_nextId++)
                                                                  : m_startReply);
-    return HttpsTestPeer::Reply::text("Success");
+    return HttpsTestPeer::Reply::text(m_resultReply);
 }

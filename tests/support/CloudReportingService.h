@@ -22,6 +22,7 @@ public:
 
     void setLicenceReply(const QByteArray &reply);       // default "Success"
     void setStartReply(const QByteArray &reply);         // default "Success|<next id from 4711>"
+    void setResultReply(const QByteArray &reply);        // the other endpoints' reply, default "Success"
     void setKeepDocuments(bool keep);                    // default true (a benchmark counts only)
 
     QList<Received> received() const;
@@ -36,6 +37,7 @@ private:
     mutable QMutex m_lock;
     QByteArray m_licenceReply = "Success";
     QByteArray m_startReply;
+    QByteArray m_resultReply = "Success";
     int m_nextId = 4711;
     bool m_keep = true;
     QList<Received> m_received;
