@@ -112,7 +112,30 @@ QString KestrovaCloudService::PostJson(const QString &endpoint, const QString &b
     return PostJson(endpoint, body, optionsFromSettings());
 }
 
+QByteArray KestrovaCloudService::MakeSendLiveDataBytes(QByteArray utf8Json, const Options &options)
+{
+    QByteArray sealed = Encrypt(utf8Json, options.key, options.iv);
+    utf8Json = QByteArray();
+    QByteArray base64 = sealed.toBase64();
+    sealed = QByteArray();
+    // The indented form of {"SendLiveData": text}: the Base64 alphabet needs no escaping.
+    static const QByteArray head = "{\n    \"SendLiveData\": \"";
+    static const QByteArray tail = "\"\n}\n";
+    QByteArray body;
+    body.reserve(head.size() + base64.size() + tail.size());
+    body += head;
+    body += base64;
+    base64 = QByteArray();
+    body += tail;
+    return body;
+}
+
 QString KestrovaCloudService::PostJson(const QString &endpoint, const QString &body, const Options &options)
+{
+    return PostJsonBytes(endpoint, body.toUtf8(), options);
+}
+
+QString KestrovaCloudService::PostJsonBytes(const QString &endpoint, const QByteArray &payload, const Options &options)
 {
     initialiseCurl();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
@@ -120,7 +143,6 @@ QString KestrovaCloudService::PostJson(const QString &endpoint, const QString &b
         return QStringLiteral("curl initialization failed");
 
     const QByteArray url = (options.apiBase + endpoint).toUtf8();
-    const QByteArray payload = body.toUtf8();
     const QByteArray user = options.authUser.toUtf8();
     const QByteArray secret = options.authSecret.toUtf8();
     const QByteArray caFile = options.caFile.toUtf8();

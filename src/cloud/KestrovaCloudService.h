@@ -26,11 +26,15 @@ public:
     static QString MakeSendLiveData(const QString &json);
     static QString MakeSendLiveData(const QString &json, const Options &options);
 
+    // The same envelope from UTF-8 bytes, as bytes: a large document is not copied to UTF-16.
+    static QByteArray MakeSendLiveDataBytes(QByteArray utf8Json, const Options &options);
+
     // POST of body (JSON) to API base + endpoint. The reply body; "" after a transport error
     // (logged as "curl error:"), "curl initialization failed" when no transfer could be made.
     // Bodies are never logged.
     static QString PostJson(const QString &endpoint, const QString &body);
     static QString PostJson(const QString &endpoint, const QString &body, const Options &options);
+    static QString PostJsonBytes(const QString &endpoint, const QByteArray &body, const Options &options);
 
     // GET of url with authentication by whatever method the server's challenge names; https
     // only, redirects followed (https only, at most 5), 60 s at most. *status is the HTTP

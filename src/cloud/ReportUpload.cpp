@@ -8,10 +8,13 @@
 #include "records/DatabaseManager.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <json/writer.h>
 
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 
 namespace reportupload {
@@ -43,11 +46,25 @@ uint64_t bytes(const QString &text)
     return ok && v > 0 ? uint64_t(v) : 0;
 }
 
+// Compact JSON (as FastWriter, without its final line feed), appended to out; one writer for
+// all the rows.
+void appendCompact(const Json::Value &v, std::string *out)
+{
+    static const std::unique_ptr<Json::StreamWriter> writer = [] {
+        Json::StreamWriterBuilder b;
+        b["indentation"] = "";
+        return std::unique_ptr<Json::StreamWriter>(b.newStreamWriter());
+    }();
+    std::ostringstream text;
+    writer->write(v, &text);
+    *out += text.str();
+}
+
 std::string fast(const Json::Value &v)
 {
-    Json::StreamWriterBuilder b;
-    b["indentation"] = "";
-    return Json::writeString(b, v);
+    std::string out;
+    appendCompact(v, &out);
+    return out;
 }
 
 QString body(const char *head, const char *text)
@@ -206,29 +223,41 @@ QString UploadReports(DatabaseManager &db, const QString &processId, const QStri
 
     // The document as the writer would give it, written record by record (the result member
     // sorts before "UserInfoData", as the writer orders keys).
+    QElapsedTimer clock;
+    clock.start();
     std::string rows;
     bool any = false;
     const bool loaded = kind->each(db, processId, numericId, [&](const Json::Value &record) {
         rows += any ? "," : "";
-        rows += fast(record);
+        appendCompact(record, &rows);
         any = true;
     });
     if (!loaded) {
         tellOutcome(tell, false);
         return QString();
     }
+    qCDebug(lcCloud) << "upload: result rows read in" << clock.elapsed() << "ms";
     const std::string account = fast(MakeUserInfoDataJson(s->m_cloudUserId,
         KestrovaCloudService::ScramblePassword(s->m_cloudPassword)));
-    std::string document = std::string("{\"") + kind->member + "\":" + (any ? "[" + rows + "]" : std::string("null"));
+    std::string document = std::string("{\"") + kind->member + "\":";
+    if (any) {
+        rows.insert(rows.begin(), '[');
+        rows += ']';
+        document.reserve(document.size() + rows.size() + account.size() + 24);
+        document += rows;
+    } else {
+        document += "null";
+    }
     rows = std::string();
     document += ",\"UserInfoData\":[" + account + "]}\n";
 
     const KestrovaCloudService::Options options = KestrovaCloudService::optionsFromSettings();
-    QString envelope = KestrovaCloudService::MakeSendLiveData(QString::fromStdString(document), options);
+    QByteArray text = QByteArray::fromStdString(document);
     document = std::string();
-    const QString result = KestrovaCloudService::PostJson(QString::fromLatin1(kind->endpoint), envelope, options);
-    envelope.clear();
-    qCDebug(lcCloud) << "upload:" << kind->endpoint << "reply" << result.size() << "characters";
+    const QByteArray envelope = KestrovaCloudService::MakeSendLiveDataBytes(std::move(text), options);
+    const QString result = KestrovaCloudService::PostJsonBytes(QString::fromLatin1(kind->endpoint), envelope, options);
+    qCDebug(lcCloud) << "upload:" << kind->endpoint << "reply" << result.size() << "characters after"
+                     << clock.elapsed() << "ms";
     const bool uploaded = result == u"Success" && (db.*(kind->rename))(processId, cloudId);
     tellOutcome(tell, uploaded);
     return result;

@@ -80,6 +80,7 @@ private slots:
         QCOMPARE(base64.size(), base64Length);
         QCOMPARE(body.size(), base64.size() + 27);
         QVERIFY(!base64.contains('\n'));
+        QCOMPARE(KestrovaCloudService::MakeSendLiveDataBytes(json, o), body);   // the large documents' form
         if (json.isEmpty())
             QVERIFY(base64.endsWith("=="));
         const cloudpeer::Opened opened = cloudpeer::openEnvelope(body, kKey);
