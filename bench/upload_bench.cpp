@@ -1,9 +1,9 @@
 // Report upload benchmark: a stored files process of N rows (a private database server of its
-// own) uploaded to the reporting service peer on 127.0.0.1, which opens the envelope. Targets:
-// 100,000 rows in at most 5 s; 1,000,000 rows under 1 GB resident.
-//   upload_bench [--dir D] [--rows N]
+// own) uploaded to the reporting service peer (kvf-cloud-peer, a process of its own, so only the
+// client's memory is measured) on 127.0.0.1, which opens the envelope. Targets: 100,000 rows in
+// at most 5 s; 1,000,000 rows under 1 GB resident.
+//   upload_bench [--dir D] [--rows N] [--peer PATH]
 #include "BenchSupport.h"
-#include "CloudReportingService.h"
 #include "CloudTestInstallation.h"
 
 #include "app/KestrovaFileEraser.h"
@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -64,28 +65,39 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QString base = QDir::tempPath();
     int rows = 100000;
+    QString peerProgram = app.applicationDirPath() + QStringLiteral("/../tests/support/kvf-cloud-peer");
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--dir"))
             base = args[++i];
         else if (args[i] == QLatin1String("--rows"))
             rows = args[++i].toInt();
+        else if (args[i] == QLatin1String("--peer"))
+            peerProgram = args[++i];
     }
     QTemporaryDir tmp(base + QStringLiteral("/upload-bench-XXXXXX"));
     QDir().mkpath(tmp.path() + QStringLiteral("/c"));
     if (!bench::installMachine(tmp.path(), QJsonObject{{"drives", QJsonArray{QJsonObject{{"letter", "C"}, {"host", tmp.path() + "/c"}}}}}))
         return 1;
-    HttpsTestPeer peer;
-    if (!peer.start())
-        return 1;
     cloudtest::Installation values;
-    values.caFile = peer.caFile();
-    CloudReportingService service(peer, values.envelopeKey, values.credentials.toUtf8());
-    service.setKeepDocuments(false);
-    if (!cloudtest::seedInstallation(values))
+    QProcess peer;
+    peer.start(peerProgram, {"--key", QString::fromLatin1(values.envelopeKey), "--credentials", values.credentials});
+    QString apiBase;
+    while (peer.waitForReadyRead(60000) && (apiBase.isEmpty() || values.caFile.isEmpty())) {
+        while (peer.canReadLine()) {
+            const QString line = QString::fromUtf8(peer.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("API base:")))
+                apiBase = line.section(u' ', 2);
+            else if (line.startsWith(QLatin1String("CA file:")))
+                values.caFile = line.section(u' ', 2, -1, QString::SectionSkipEmpty);
+        }
+    }
+    if (apiBase.isEmpty() || !cloudtest::seedInstallation(values)) {
+        std::fprintf(stderr, "the peer %s did not start\n", qPrintable(peerProgram));
         return 1;
+    }
     KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
-    s->m_cloudApiUrl = peer.baseUrl() + CloudReportingService::apiPath().mid(1);
+    s->m_cloudApiUrl = apiBase;
     s->m_cloudUserId = QStringLiteral("op@example.org");
     s->m_cloudPassword = QStringLiteral("pw");
     s->m_cloudConnected = 1;
@@ -117,15 +129,18 @@ int main(int argc, char **argv)
             const double seconds = t.nsecsElapsed() / 1e9;
             db.LoadProcessInfo(QStringLiteral("4711"));
             const bool renamed = !db.processInfoRecords().isEmpty();
-            std::printf("rows %d: upload %.2f s, peak resident %ld MiB (%ld before), reply \"%s\", renamed %s, peer opened %lld of %lld\n",
+            peer.waitForReadyRead(5000);
+            const QString opened = QString::fromUtf8(peer.readAll()).trimmed();
+            std::printf("rows %d: upload %.2f s, peak resident %ld MiB (%ld before), reply \"%s\", renamed %s\npeer: %s\n",
                         rows, seconds, peakResidentMiB(), before, qPrintable(result), renamed ? "yes" : "no",
-                        static_cast<long long>(service.receivedCount() - service.unopened()),
-                        static_cast<long long>(service.receivedCount()));
+                        qPrintable(opened));
             status = result == QLatin1String("Success") && renamed ? 0 : 2;
         } else {
             std::fprintf(stderr, "could not store the process: %s\n", qPrintable(db.lastError()));
         }
     }
     platform::LocalDatabaseServer::stop(dataDir);
+    peer.kill();
+    peer.waitForFinished(10000);
     return status;
 }
