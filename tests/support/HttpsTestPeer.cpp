@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 class HttpsPeerServer : public QTcpServer {
 public:
     HttpsPeerServer(HttpsTestPeer *peer, const QSslConfiguration &config) : m_peer(peer), m_config(config) {}
@@ -27,15 +29,14 @@ protected:
             return;
         }
         socket->setSslConfiguration(m_config);
-        auto *buffer = new QByteArray;
+        // The buffer lives as long as the connection that holds it (a stalled socket ends with
+        // the server).
+        auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QSslSocket::readyRead, socket, [this, socket, buffer] {
             buffer->append(socket->readAll());
-            handle(socket, buffer);
+            handle(socket, buffer.get());
         });
-        connect(socket, &QSslSocket::disconnected, socket, [socket, buffer] {
-            delete buffer;
-            socket->deleteLater();
-        });
+        connect(socket, &QSslSocket::disconnected, socket, [socket] { socket->deleteLater(); });
         connect(socket, &QSslSocket::sslErrors, socket, [socket](const QList<QSslError> &) { socket->abort(); });
         socket->startServerEncryption();
     }
@@ -130,7 +131,7 @@ private:
             return;
         }
         case HttpsTestPeer::Drip: {
-            auto *rest = new QByteArray(encode(reply));
+            auto rest = std::make_shared<QByteArray>(encode(reply));   // gone with the timer
             auto *timer = new QTimer(socket);
             const int bytes = qMax(1, reply.dripBytes);
             connect(timer, &QTimer::timeout, socket, [socket, timer, rest, bytes] {
@@ -138,16 +139,10 @@ private:
                 rest->remove(0, bytes);
                 if (rest->isEmpty()) {
                     timer->stop();
-                    delete rest;
                     socket->disconnectFromHost();
                 }
             });
-            connect(socket, &QSslSocket::disconnected, timer, [timer, rest] {
-                if (timer->isActive()) {
-                    timer->stop();
-                    delete rest;
-                }
-            });
+            connect(socket, &QSslSocket::disconnected, timer, &QTimer::stop);
             timer->start(qMax(1, reply.dripMs));
             return;
         }
