@@ -50,12 +50,40 @@
 <context>
     <name>ConnectCloud</name>
     <message>
-        <source>The cloud login is not available yet.</source>
-        <translation>Die Cloud-Anmeldung ist noch nicht verfügbar.</translation>
+        <source>Connect to Cloud</source>
+        <translation>Mit der Cloud verbinden</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -64,6 +92,26 @@
     <message>
         <source>Not Connected</source>
         <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Ungültige URL</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>Sie haben eine ungültige Web-URL eingegeben. Die Verbindung zur Cloud ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Verbindung zur Cloud</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Verbindung nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Either user ID or Password is not correct</source>
+        <translation>Benutzer-ID oder Passwort ist nicht korrekt</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1064,38 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
         <source>Verification</source>
         <translation type="unfinished">Verifizierung</translation>
     </message>
+    <message>
+        <source>Login Successful</source>
+        <translation>Anmeldung erfolgreich</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account.</source>
+        <translation>Sie haben sich erfolgreich bei Ihrem Cloud-Konto angemeldet.</translation>
+    </message>
+    <message>
+        <source>Confirm Logout</source>
+        <translation>Abmelden bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Möchten Sie sich wirklich von Ihrem Cloud-Konto abmelden?</translation>
+    </message>
+    <message>
+        <source>Upload Complete</source>
+        <translation>Upload abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Selected report uploaded successfully.</source>
+        <translation>Der ausgewählte Bericht wurde hochgeladen.</translation>
+    </message>
+    <message>
+        <source>Upload Failed</source>
+        <translation>Upload fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to upload data. Please check your connection and try again.</source>
+        <translation>Die Daten konnten nicht hochgeladen werden. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1126,6 +1206,14 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     <message>
         <source>%1-%2 of %3</source>
         <translation>%1-%2 von %3</translation>
+    </message>
+    <message>
+        <source>Send this report to the cloud</source>
+        <translation>Diesen Bericht in die Cloud senden</translation>
+    </message>
+    <message>
+        <source>Log in to your cloud account to upload reports.</source>
+        <translation>Melden Sie sich bei Ihrem Cloud-Konto an, um Berichte hochzuladen.</translation>
     </message>
 </context>
 <context>

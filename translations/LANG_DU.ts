@@ -50,12 +50,40 @@
 <context>
     <name>ConnectCloud</name>
     <message>
-        <source>The cloud login is not available yet.</source>
-        <translation>Aanmelden bij de cloud is nog niet beschikbaar.</translation>
+        <source>Connect to Cloud</source>
+        <translation>Verbinden met de cloud</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Gebruikers-ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>wachtwoord</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Afmelden</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -64,6 +92,26 @@
     <message>
         <source>Not Connected</source>
         <translation>Niet verbonden</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Ongeldige URL</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>U hebt een ongeldige web-URL ingevoerd. Verbinden met de cloud is mislukt.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Verbinding met de cloud</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Kan geen verbinding maken.</translation>
+    </message>
+    <message>
+        <source>Either user ID or Password is not correct</source>
+        <translation>Gebruikers-ID of wachtwoord is onjuist</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1064,38 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
         <source>Verification</source>
         <translation type="unfinished">Verificatie</translation>
     </message>
+    <message>
+        <source>Login Successful</source>
+        <translation>Aanmelden gelukt</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account.</source>
+        <translation>U bent aangemeld bij uw cloudaccount.</translation>
+    </message>
+    <message>
+        <source>Confirm Logout</source>
+        <translation>Afmelden bevestigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Weet u zeker dat u zich wilt afmelden bij uw cloudaccount?</translation>
+    </message>
+    <message>
+        <source>Upload Complete</source>
+        <translation>Uploaden voltooid</translation>
+    </message>
+    <message>
+        <source>Selected report uploaded successfully.</source>
+        <translation>Het geselecteerde rapport is geüpload.</translation>
+    </message>
+    <message>
+        <source>Upload Failed</source>
+        <translation>Uploaden mislukt</translation>
+    </message>
+    <message>
+        <source>Failed to upload data. Please check your connection and try again.</source>
+        <translation>Uploaden van de gegevens is mislukt. Controleer uw verbinding en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1126,6 +1206,14 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     <message>
         <source>%1-%2 of %3</source>
         <translation>%1-%2 van %3</translation>
+    </message>
+    <message>
+        <source>Send this report to the cloud</source>
+        <translation>Dit rapport naar de cloud sturen</translation>
+    </message>
+    <message>
+        <source>Log in to your cloud account to upload reports.</source>
+        <translation>Meld u aan bij uw cloudaccount om rapporten te uploaden.</translation>
     </message>
 </context>
 <context>

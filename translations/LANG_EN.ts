@@ -50,11 +50,39 @@
 <context>
     <name>ConnectCloud</name>
     <message>
-        <source>The cloud login is not available yet.</source>
+        <source>Connect to Cloud</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -63,6 +91,26 @@
     </message>
     <message>
         <source>Not Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Either user ID or Password is not correct</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1015,6 +1063,38 @@ This is an invalid selection and can&apos;t be erased.</source>
         <source>Verification</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Login Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected report uploaded successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to upload data. Please check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1124,6 +1204,14 @@ This is an invalid selection and can&apos;t be erased.</source>
     </message>
     <message>
         <source>%1-%2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send this report to the cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log in to your cloud account to upload reports.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -50,12 +50,40 @@
 <context>
     <name>ConnectCloud</name>
     <message>
-        <source>The cloud login is not available yet.</source>
-        <translation>El inicio de sesión en la nube aún no está disponible.</translation>
+        <source>Connect to Cloud</source>
+        <translation>Conectar a la nube</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID de usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>contraseña</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -64,6 +92,26 @@
     <message>
         <source>Not Connected</source>
         <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL no válida</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>Ha introducido una URL web no válida. No se pudo conectar a la nube.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Conexión a la nube</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>No se puede conectar.</translation>
+    </message>
+    <message>
+        <source>Either user ID or Password is not correct</source>
+        <translation>El ID de usuario o la contraseña no son correctos</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1064,38 @@ Esta selección no es válida y no se puede borrar.</translation>
         <source>Verification</source>
         <translation type="unfinished">Verificación</translation>
     </message>
+    <message>
+        <source>Login Successful</source>
+        <translation>Inicio de sesión correcto</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account.</source>
+        <translation>Ha iniciado sesión correctamente en su cuenta en la nube.</translation>
+    </message>
+    <message>
+        <source>Confirm Logout</source>
+        <translation>Confirmar cierre de sesión</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>¿Seguro que desea cerrar la sesión de su cuenta en la nube?</translation>
+    </message>
+    <message>
+        <source>Upload Complete</source>
+        <translation>Carga completada</translation>
+    </message>
+    <message>
+        <source>Selected report uploaded successfully.</source>
+        <translation>El informe seleccionado se ha cargado correctamente.</translation>
+    </message>
+    <message>
+        <source>Upload Failed</source>
+        <translation>Error de carga</translation>
+    </message>
+    <message>
+        <source>Failed to upload data. Please check your connection and try again.</source>
+        <translation>No se pudieron cargar los datos. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1126,6 +1206,14 @@ Esta selección no es válida y no se puede borrar.</translation>
     <message>
         <source>%1-%2 of %3</source>
         <translation>%1-%2 de %3</translation>
+    </message>
+    <message>
+        <source>Send this report to the cloud</source>
+        <translation>Enviar este informe a la nube</translation>
+    </message>
+    <message>
+        <source>Log in to your cloud account to upload reports.</source>
+        <translation>Inicie sesión en su cuenta en la nube para cargar informes.</translation>
     </message>
 </context>
 <context>

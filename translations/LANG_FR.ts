@@ -50,12 +50,40 @@
 <context>
     <name>ConnectCloud</name>
     <message>
-        <source>The cloud login is not available yet.</source>
-        <translation>La connexion au cloud n&apos;est pas encore disponible.</translation>
+        <source>Connect to Cloud</source>
+        <translation>Se connecter au cloud</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>mot de passe</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -64,6 +92,26 @@
     <message>
         <source>Not Connected</source>
         <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>Vous avez saisi une URL web non valide. La connexion au cloud a échoué.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Connexion au cloud</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Connexion impossible.</translation>
+    </message>
+    <message>
+        <source>Either user ID or Password is not correct</source>
+        <translation>L&apos;ID utilisateur ou le mot de passe est incorrect</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1064,38 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
         <source>Verification</source>
         <translation type="unfinished">Vérification</translation>
     </message>
+    <message>
+        <source>Login Successful</source>
+        <translation>Connexion réussie</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account.</source>
+        <translation>Vous êtes connecté à votre compte cloud.</translation>
+    </message>
+    <message>
+        <source>Confirm Logout</source>
+        <translation>Confirmer la déconnexion</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Voulez-vous vraiment vous déconnecter de votre compte cloud ?</translation>
+    </message>
+    <message>
+        <source>Upload Complete</source>
+        <translation>Téléversement terminé</translation>
+    </message>
+    <message>
+        <source>Selected report uploaded successfully.</source>
+        <translation>Le rapport sélectionné a été téléversé.</translation>
+    </message>
+    <message>
+        <source>Upload Failed</source>
+        <translation>Échec du téléversement</translation>
+    </message>
+    <message>
+        <source>Failed to upload data. Please check your connection and try again.</source>
+        <translation>Impossible de téléverser les données. Vérifiez votre connexion et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1126,6 +1206,14 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     <message>
         <source>%1-%2 of %3</source>
         <translation>%1-%2 sur %3</translation>
+    </message>
+    <message>
+        <source>Send this report to the cloud</source>
+        <translation>Envoyer ce rapport vers le cloud</translation>
+    </message>
+    <message>
+        <source>Log in to your cloud account to upload reports.</source>
+        <translation>Connectez-vous à votre compte cloud pour téléverser des rapports.</translation>
     </message>
 </context>
 <context>

@@ -50,12 +50,40 @@
 <context>
     <name>ConnectCloud</name>
     <message>
-        <source>The cloud login is not available yet.</source>
-        <translation>L&apos;accesso al cloud non è ancora disponibile.</translation>
+        <source>Connect to Cloud</source>
+        <translation>Connetti al cloud</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>password</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -64,6 +92,26 @@
     <message>
         <source>Not Connected</source>
         <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL non valido</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>È stato inserito un URL web non valido. Connessione al cloud non riuscita.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Connessione al cloud</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Impossibile connettersi.</translation>
+    </message>
+    <message>
+        <source>Either user ID or Password is not correct</source>
+        <translation>L&apos;ID utente o la password non sono corretti</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1064,38 @@ Questa selezione non è valida e non può essere cancellata.</translation>
         <source>Verification</source>
         <translation type="unfinished">Verifica</translation>
     </message>
+    <message>
+        <source>Login Successful</source>
+        <translation>Accesso riuscito</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account.</source>
+        <translation>Accesso al tuo account cloud eseguito correttamente.</translation>
+    </message>
+    <message>
+        <source>Confirm Logout</source>
+        <translation>Conferma uscita</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Uscire davvero dal tuo account cloud?</translation>
+    </message>
+    <message>
+        <source>Upload Complete</source>
+        <translation>Caricamento completato</translation>
+    </message>
+    <message>
+        <source>Selected report uploaded successfully.</source>
+        <translation>Il rapporto selezionato è stato caricato.</translation>
+    </message>
+    <message>
+        <source>Upload Failed</source>
+        <translation>Caricamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Failed to upload data. Please check your connection and try again.</source>
+        <translation>Impossibile caricare i dati. Controlla la connessione e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1126,6 +1206,14 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     <message>
         <source>%1-%2 of %3</source>
         <translation>%1-%2 di %3</translation>
+    </message>
+    <message>
+        <source>Send this report to the cloud</source>
+        <translation>Invia questo rapporto al cloud</translation>
+    </message>
+    <message>
+        <source>Log in to your cloud account to upload reports.</source>
+        <translation>Accedi al tuo account cloud per caricare i rapporti.</translation>
     </message>
 </context>
 <context>

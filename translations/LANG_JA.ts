@@ -50,12 +50,40 @@
 <context>
     <name>ConnectCloud</name>
     <message>
-        <source>The cloud login is not available yet.</source>
-        <translation>クラウドへのログインはまだ利用できません。</translation>
+        <source>Connect to Cloud</source>
+        <translation>クラウドに接続</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ユーザー ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -64,6 +92,26 @@
     <message>
         <source>Not Connected</source>
         <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>無効な URL</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>無効な Web URL が入力されました。クラウドに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>クラウドに接続</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>接続できません。</translation>
+    </message>
+    <message>
+        <source>Either user ID or Password is not correct</source>
+        <translation>ユーザー ID またはパスワードが正しくありません</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1063,38 @@ This is an invalid selection and can&apos;t be erased.</source>
         <source>Verification</source>
         <translation type="unfinished">検証</translation>
     </message>
+    <message>
+        <source>Login Successful</source>
+        <translation>ログインしました</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account.</source>
+        <translation>クラウド アカウントにログインしました。</translation>
+    </message>
+    <message>
+        <source>Confirm Logout</source>
+        <translation>ログアウトの確認</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>クラウド アカウントからログアウトしますか?</translation>
+    </message>
+    <message>
+        <source>Upload Complete</source>
+        <translation>アップロード完了</translation>
+    </message>
+    <message>
+        <source>Selected report uploaded successfully.</source>
+        <translation>選択したレポートをアップロードしました。</translation>
+    </message>
+    <message>
+        <source>Upload Failed</source>
+        <translation>アップロード失敗</translation>
+    </message>
+    <message>
+        <source>Failed to upload data. Please check your connection and try again.</source>
+        <translation>データをアップロードできませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1125,6 +1205,14 @@ This is an invalid selection and can&apos;t be erased.</source>
     <message>
         <source>%1-%2 of %3</source>
         <translation>%3 件中 %1-%2</translation>
+    </message>
+    <message>
+        <source>Send this report to the cloud</source>
+        <translation>このレポートをクラウドに送信</translation>
+    </message>
+    <message>
+        <source>Log in to your cloud account to upload reports.</source>
+        <translation>レポートをアップロードするには、クラウド アカウントにログインしてください。</translation>
     </message>
 </context>
 <context>

@@ -43,8 +43,9 @@ KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr)
 {
     // Published first: every start-up step below may reach the accessor again.
     s_instance = this;
+    const platform::Settings machine(QString::fromLatin1(settingskeys::kMachineInstallKey));
+    m_scrambleKey = machine.value(QStringLiteral("CloudScrambleKey"), kDefaultScrambleKey).toInt() & 0xFF;
     platform::Settings user(settingskeys::userKey());
-    m_scrambleKey = user.value(QStringLiteral("CloudScrambleKey"), kDefaultScrambleKey).toInt() & 0xFF;
     m_processMode = true;
     m_nextRowNumber = 1;
     m_languageIndex = 0;
@@ -89,15 +90,15 @@ void KestrovaFileEraser::Initialize()
     if (servicehooks::hooks().buildTracesCatalogue)
         servicehooks::hooks().buildTracesCatalogue(*this);
 
-    // The reporting service's API base: only a configured domain selects one.
-    platform::Settings user(settingskeys::userKey());
+    // The reporting service's API base: only a domain of the installation selects one.
+    const platform::Settings installation(QString::fromLatin1(settingskeys::kMachineInstallKey));
     const struct { const char *domain; const char *host; } services[] = {
         {"CloudProductionDomain", "CloudProductionApiHost"},
         {"CloudTestDomain", "CloudTestApiHost"},
     };
     for (const auto &s : services) {
-        const QString domain = user.value(QString::fromLatin1(s.domain)).toString();
-        const QString host = user.value(QString::fromLatin1(s.host)).toString();
+        const QString domain = installation.value(QString::fromLatin1(s.domain)).toString();
+        const QString host = installation.value(QString::fromLatin1(s.host)).toString();
         if (!domain.isEmpty() && !host.isEmpty() && m_cloudUrl == domain) {
             m_cloudApiUrl = QStringLiteral("https://") + host + QString::fromLatin1(kCloudApiPath);
             break;

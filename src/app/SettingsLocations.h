@@ -12,6 +12,9 @@ QString installKey();
 void record(const QString &userKeyPath, const QString &installKeyPath);
 
 inline constexpr const char *kDefaultUserKey = "HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure";
+// The machine-wide installation values (the installer writes them; the cloud service's among
+// them): "HKEY_LOCAL_MACHINE\SOFTWARE\Korvane\Kestrova File".
+inline constexpr const char *kMachineInstallKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Korvane\\Kestrova File";
 inline constexpr const char *kDefaultInstallKey = "HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File";
 
 } // namespace settingskeys

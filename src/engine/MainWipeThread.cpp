@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 
 #include "app/KestrovaFileEraser.h"
+#include "cloud/CloudReply.h"
 #include "cloud/KestrovaCloudService.h"
 #include "engine/CloudDriveLabel.h"
 #include "engine/EngineDiagnostics.h"
@@ -204,16 +205,9 @@ bool MainWipeThread::StartProcess()
     QString reply;
     if (m_state.cloudConnected)
         reply = PostProcessRecord();
-    // The cloud's process ID: the characters after the last "|" less the first of them. The
-    // records carry it as a number, so a reply without one gives the process no cloud ID (and
-    // no two such processes share one).
-    QString cloudId;
-    if (!reply.isEmpty() && m_state.cloudConnected && reply.left(7) == u"Success") {
-        const qsizetype bar = reply.lastIndexOf(u'|');
-        const qsizetype n = reply.size() - (bar + 2);
-        if (bar >= 0 && n > 0)
-            cloudId = reply.right(n);
-    }
+    // The cloud's process ID from "Success|<id>". The records carry it as a number, so a reply
+    // without one gives the process no cloud ID (and no two such processes share one).
+    const QString cloudId = m_state.cloudConnected ? cloudreply::processIdOf(reply) : QString();
     if (processrecords::ProcessIdNumber(cloudId) > 0) {
         m_state.processId = cloudId;
         m_state.cloudConnected = true;

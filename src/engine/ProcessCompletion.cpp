@@ -42,11 +42,10 @@ void MainWipeThread::CompleteProcess()
         case CategoryFilesFolders: {
             Json::StreamWriterBuilder writer;
             writer["indentation"] = "";
-            for (const Json::Value &batch : SplitIntoBatches(collection, kBatchSize)) {
+            ForEachBatch(collection, kBatchSize, [&](const Json::Value &batch) {
                 replies << PostLiveData(writer, batch);
-                if (IsFailedReply(replies.last()))
-                    break;
-            }
+                return !IsFailedReply(replies.last());
+            });
             break;
         }
         case CategoryVolume:

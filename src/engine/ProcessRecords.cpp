@@ -168,7 +168,8 @@ std::string CompactWithLineFeed(const Json::Value &value)
     return Compact(value) + '\n';
 }
 
-QList<Json::Value> SplitIntoBatches(const Json::Value &collection, int batchSize)
+void ForEachBatch(const Json::Value &collection, int batchSize,
+                  const std::function<bool(const Json::Value &)> &post)
 {
     if (batchSize < 1)
         batchSize = 1;
@@ -183,19 +184,33 @@ QList<Json::Value> SplitIntoBatches(const Json::Value &collection, int batchSize
             }
         }
     }
-    if (largest.empty() || count <= Json::ArrayIndex(batchSize))
-        return {collection};
-
-    QList<Json::Value> batches;
+    if (largest.empty() || count <= Json::ArrayIndex(batchSize)) {
+        post(collection);
+        return;
+    }
+    // The other members once; each batch then copies only them and its own slice.
+    Json::Value others(Json::objectValue);
+    for (const std::string &name : collection.getMemberNames())
+        if (name != largest)
+            others[name] = collection[name];
     const Json::Value &all = collection[largest];
     for (Json::ArrayIndex k = 0; k < count; k += Json::ArrayIndex(batchSize)) {
-        Json::Value copy = collection;
-        Json::Value slice(Json::arrayValue);
+        Json::Value batch = others;
+        Json::Value &slice = batch[largest] = Json::Value(Json::arrayValue);
         for (Json::ArrayIndex i = k; i < count && i < k + Json::ArrayIndex(batchSize); ++i)
             slice.append(all[i]);
-        copy[largest] = slice;
-        batches.append(copy);
+        if (!post(batch))
+            return;
     }
+}
+
+QList<Json::Value> SplitIntoBatches(const Json::Value &collection, int batchSize)
+{
+    QList<Json::Value> batches;
+    ForEachBatch(collection, batchSize, [&batches](const Json::Value &batch) {
+        batches.append(batch);
+        return true;
+    });
     return batches;
 }
 

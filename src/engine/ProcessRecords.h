@@ -5,6 +5,7 @@
 #include <QString>
 #include <json/value.h>
 
+#include <functional>
 #include <string>
 
 class KestrovaFileEraser;
@@ -64,6 +65,10 @@ std::string Compact(const Json::Value &value);
 // equal ones in key order) is cut into slices of at most batchSize elements; every slice keeps
 // the other members. A collection whose largest array fits is returned whole.
 QList<Json::Value> SplitIntoBatches(const Json::Value &collection, int batchSize = 100);
+// The same batches one at a time, built as they are posted (one batch in memory); post returns
+// false to stop.
+void ForEachBatch(const Json::Value &collection, int batchSize,
+                  const std::function<bool(const Json::Value &)> &post);
 
 // Replies of the reporting service: "Success…" accepts, "Failed…" refuses a record batch.
 bool IsAcceptedReply(const QString &reply);

@@ -1,9 +1,11 @@
 #include "pages/Report.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "cloud/ReportUpload.h"
 #include "pages/ReportSetting.h"
 #include "records/DatabaseManager.h"
 #include "ui/ReportPreviewDlg.h"
+#include "ui/MassageBoxDlg.h"
 #include "ui/ReportSaveDlg.h"
 #include "ui/Theme.h"
 #include "ui_Report.h"
@@ -69,7 +71,6 @@ Report::Report(QWidget *parent) : QWidget(parent), m_form(std::make_unique<Ui::R
     header->setHighlightSections(false);
     for (int c = 0; c < ColumnCount; ++c)
         table->setColumnWidth(c, kColumnWidths[c]);
-    table->setColumnHidden(ColumnUpload, true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -219,6 +220,16 @@ void Report::fillTable()
             connect(button, &QPushButton::clicked, this, [this, r, column] { on_tableView_cellClicked(r, column); });
             table->setCellWidget(r, column, button);
         }
+        // Only a process the cloud has not received can be uploaded.
+        if (isUploadable(p)) {
+            auto *button = new QPushButton(tr("Upload"));
+            button->setObjectName(QStringLiteral("pushButton_upload"));
+            button->setToolTip(tr("Send this report to the cloud"));
+            button->setProperty("look", "action");
+            button->setCursor(Qt::PointingHandCursor);
+            connect(button, &QPushButton::clicked, this, [this, r] { on_tableView_cellClicked(r, ColumnUpload); });
+            table->setCellWidget(r, ColumnUpload, button);
+        }
     }
     const qint64 first = qint64(pageIndex()) * kPageRows + 1;
     m_form->label_pageInfo->setText(m_rows.isEmpty() ? QString()
@@ -272,6 +283,9 @@ void Report::on_tableView_cellClicked(int row, int column)
     case ColumnPreview:
         openPreview(id);
         break;
+    case ColumnUpload:
+        upload(m_rows[row]);
+        break;
     default:
         break;
     }
@@ -299,4 +313,41 @@ void Report::openPreview(const QString &processId)
         return;
     }
     preview->show();
+}
+
+bool Report::isUploadable(const ProcessListRow &row)
+{
+    return row.m_processId.startsWith(QLatin1String("Local")) || row.m_sendData.trimmed() == u"0";
+}
+
+void Report::upload(const ProcessListRow &row)
+{
+    KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
+    DatabaseManager *db = s->m_database;
+    if (!db || !isUploadable(row))
+        return;
+    if (s->m_cloudConnected != 1) {
+        MassageBoxDlg box(reportupload::UploadTitle(s->m_languageIndex),
+                          tr("Log in to your cloud account to upload reports."), 0, 0);
+        box.exec();
+        return;
+    }
+    QString reply;
+    if (row.m_processId.startsWith(QLatin1String("Local"))) {
+        reply = reportupload::SendInitialData(*db, row.m_processId);
+        // A reply whose first "|" lies further on carries its id from position 9 up to it.
+        const qsizetype bar = reply.indexOf(u'|');
+        if (bar > 9)
+            reply = reply.mid(9, bar - 9);
+    } else {
+        // The cloud knows the process already (its start record was taken): only its results go.
+        db->LoadProcessInfo(row.m_processId);
+        reply = row.m_processId;
+    }
+    const auto boxes = [](const DatabaseMessage &m) {
+        MassageBoxDlg box(m.title, m.text, 0, 0);
+        box.exec();
+    };
+    if (!reportupload::UploadReports(*db, row.m_processId, reply, boxes).isEmpty())
+        LoadReports();
 }

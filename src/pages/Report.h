@@ -40,7 +40,8 @@ public:
     ReportSetting *settingsPage() const { return m_settings; }
 
 public slots:
-    // A row's actions: save as PDF or XML, preview (the upload column has no action yet).
+    // A row's actions: save as PDF or XML, preview, and upload to the cloud (a process the
+    // cloud has not received: a "Local" id, or one whose data was not sent; logged in only).
     void on_tableView_cellClicked(int row, int column);
     void on_tableView_cellDoubleClicked(int row, int column);
     void on_pushButton_next_clicked();
@@ -56,6 +57,8 @@ private:
     void showMessage(const QString &text);
     void openSaveDialog(QWidget *parent, const QString &processId, records::report::ReportFormat format);
     void openPreview(const QString &processId);
+    static bool isUploadable(const ProcessListRow &row);
+    void upload(const ProcessListRow &row);
 
     std::unique_ptr<Ui::Report> m_form;
     ReportSetting *m_settings = nullptr;

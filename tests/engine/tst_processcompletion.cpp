@@ -1,4 +1,5 @@
 #include "FakeMachine.h"
+#include "CloudTestInstallation.h"
 #include "HttpsTestPeer.h"
 #include "TestDatabase.h"
 
@@ -19,7 +20,7 @@
 
 namespace {
 const QString kUserKey = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure");
-const QByteArray kKey = QByteArray::fromHex("8899aabbccddeeff0011223344556677");
+const QByteArray kKey = "completion-key-1";
 const QByteArray kIv = QByteArray::fromHex("00112233445566778899aabbccddeeff");
 
 Json::Value parse(const QByteArray &text)
@@ -66,6 +67,16 @@ class TestProcessCompletion : public QObject {
     Q_OBJECT
     FakeMachine m_machine;
     HttpsTestPeer m_peer;
+
+    // The test installation's cloud values, trusting the peer or only the system's authorities.
+    void trustPeer(bool trusted)
+    {
+        cloudtest::Installation values;
+        values.caFile = trusted ? m_peer.caFile() : QString();
+        values.envelopeKey = kKey;
+        values.envelopeIv = kIv;
+        QVERIFY(cloudtest::seedInstallation(values));
+    }
     KestrovaFileEraser *m_s = nullptr;
     MessageLog m_dbMessages;
     std::optional<TestServer> m_server;
@@ -113,12 +124,7 @@ private slots:
         m_s->m_database->setMessageSink(m_dbMessages.sink());
         QVERIFY(openDatabase(*m_s->m_database, *m_server, m_database));
 
-        platform::Settings user(kUserKey);
-        user.setValue("CloudEnvelopeKey", QString::fromLatin1(kKey.toHex()));
-        user.setValue("CloudEnvelopeIV", QString::fromLatin1(kIv.toHex()));
-        user.setValue("CloudAuthUser", "reporter");
-        user.setValue("CloudAuthSecret", platform::secrets::protect("s3cret"));
-        user.setValue("Cloud CA File", m_peer.caFile());
+        trustPeer(true);
         m_s->m_cloudApiUrl = m_peer.baseUrl() + QStringLiteral("api/KestrovaFileIn/");
         m_s->m_cloudUserId = QStringLiteral("op@example.org");
         m_s->m_cloudPassword = QStringLiteral("pw");
@@ -246,7 +252,7 @@ private slots:
     void unacceptedUploadsStayUnsent_data()
     {
         QTest::addColumn<QList<QByteArray>>("replies");
-        QTest::addColumn<bool>("trustPeer");
+        QTest::addColumn<bool>("trusted");
         QTest::addColumn<int>("posts");
         QTest::addColumn<QString>("host");
         QTest::newRow("unknown batch reply") << QList<QByteArray>{"<html>busy</html>"} << true << 3 << "127.0.0.1";
@@ -259,10 +265,10 @@ private slots:
     void unacceptedUploadsStayUnsent()
     {
         QFETCH(QList<QByteArray>, replies);
-        QFETCH(bool, trustPeer);
+        QFETCH(bool, trusted);
         QFETCH(int, posts);
         QFETCH(QString, host);
-        platform::Settings(kUserKey).setValue("Cloud CA File", trustPeer ? m_peer.caFile() : QString());
+        trustPeer(trusted);
         m_s->m_cloudApiUrl = QStringLiteral("https://%1:%2/api/KestrovaFileIn/").arg(host).arg(m_peer.port());
         static int n = 0;
         const QString id = QString::number(4800 + ++n);
@@ -271,7 +277,7 @@ private slots:
         m_peer.queueReplies(replies);
         BoxAnswerer answerer;
         t.CompleteProcess();
-        platform::Settings(kUserKey).setValue("Cloud CA File", m_peer.caFile());
+        trustPeer(true);
         m_s->m_cloudApiUrl = m_peer.baseUrl() + QStringLiteral("api/KestrovaFileIn/");
         QCOMPARE(int(m_peer.requests().size()), posts);
         QCOMPARE(answerer.texts.size(), 0);

@@ -221,6 +221,18 @@ private slots:
         QCOMPARE(int(parts[1]["A"].size()), 150);
     }
 
+    // Batches are built one at a time as they are posted; a refused one ends the posting.
+    void batchesStreamedUntilRefused()
+    {
+        Json::Value c = fileRecords(250);
+        QList<int> seen;
+        ForEachBatch(c, 100, [&seen](const Json::Value &batch) {
+            seen << int(batch["EraseFileData"].size());
+            return seen.size() < 2;
+        });
+        QCOMPARE(seen, (QList<int>{100, 100}));
+    }
+
     void replies_data()
     {
         QTest::addColumn<QString>("reply");
@@ -249,7 +261,7 @@ private slots:
         o.key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
         o.iv = QByteArray::fromHex("0f0e0d0c0b0a09080706050403020100");
         QCOMPARE(KestrovaCloudService::MakeSendLiveData(QStringLiteral("{\"a\":1}"), o),
-                 QStringLiteral("{\"SendLiveData\":\"m6h0U6ISydTuCdhYw0DM0Q==\"}"));
+                 QStringLiteral("{\n    \"SendLiveData\": \"m6h0U6ISydTuCdhYw0DM0Q==\"\n}\n"));
         const QString text = QStringLiteral("{\"FileName\":\"b\u00e4r.txt\"}\n");
         const Json::Value body = parse(KestrovaCloudService::MakeSendLiveData(text, o).toStdString());
         const QByteArray sealed = QByteArray::fromBase64(QByteArray::fromStdString(body["SendLiveData"].asString()));

@@ -1,6 +1,8 @@
 // Whole erasure processes on the real worker thread, recorded in the test MariaDB server.
 #include "FakeMachine.h"
 #include "ServiceLog.h"
+#include "CloudEnvelopeOpener.h"
+#include "CloudTestInstallation.h"
 #include "HttpsTestPeer.h"
 #include "TestDatabase.h"
 #include "app/KestrovaFileEraser.h"
@@ -41,13 +43,18 @@ struct StopAtFile : DiskIoObserver {
     }
 };
 
-// The records inside one posted envelope (the client's default key and vector: all zero).
+// The records inside one posted envelope (the test installation's key).
 QJsonObject openEnvelope(const QByteArray &body)
 {
-    const QByteArray sealed =
-        QByteArray::fromBase64(QJsonDocument::fromJson(body).object().value("SendLiveData").toString().toLatin1());
-    const QByteArray plain = KestrovaCloudService::Decrypt(sealed, QByteArray(16, '\0'), QByteArray(16, '\0'));
-    return QJsonDocument::fromJson(plain).object();
+    const cloudpeer::Opened opened = cloudpeer::openEnvelope(body, cloudtest::Installation().envelopeKey);
+    return QJsonDocument::fromJson(opened.document).object();
+}
+
+void trustPeer(const HttpsTestPeer *peer)
+{
+    cloudtest::Installation values;
+    values.caFile = peer ? peer->caFile() : QString();
+    QVERIFY(cloudtest::seedInstallation(values));
 }
 
 QString processValue(const DatabaseManager &db, const QString &label)
@@ -333,7 +340,7 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("processId");   // "" = a local one
         QTest::addColumn<int>("connected");
-        QTest::newRow("accepted") << QByteArray("Success|x4711") << "4711" << 1;
+        QTest::newRow("accepted") << QByteArray("Success|4711") << "4711" << 1;
         QTest::newRow("empty answer") << QByteArray("") << "" << 0;
         QTest::newRow("refused") << QByteArray("Failed: unknown user") << "" << 0;
     }
@@ -345,8 +352,7 @@ private slots:
         HttpsTestPeer peer;
         QVERIFY(peer.start());
         peer.queueReplies({reply});
-        platform::Settings settings(settingskeys::userKey());
-        settings.setValue(QStringLiteral("Cloud CA File"), peer.caFile());
+        trustPeer(&peer);
         m_service->m_cloudApiUrl = peer.baseUrl();
         m_service->m_cloudConnected = 1;
         m_machine.writeFile("D:\\C\\sent.txt", QByteArray(2048, 'c'));
@@ -355,7 +361,7 @@ private slots:
         auto *thread = new MainWipeThread;
         runProcess(thread);
         delete thread;
-        settings.remove(QStringLiteral("Cloud CA File"));
+        trustPeer(nullptr);
         const bool wasConnected = m_state.cloudConnected;
         m_service->m_cloudConnected = 0;
 
@@ -396,6 +402,7 @@ private slots:
         QTest::newRow("no bar") << QByteArray("Success");
         QTest::newRow("nothing after the bar") << QByteArray("Success|");
         QTest::newRow("no digits") << QByteArray("Success|xabc");
+        QTest::newRow("a letter before the number") << QByteArray("Success|x4711");
     }
     void cloudSuccessWithoutNumber()
     {
@@ -403,8 +410,7 @@ private slots:
         HttpsTestPeer peer;
         QVERIFY(peer.start());
         peer.setDefaultReply(reply);
-        platform::Settings settings(settingskeys::userKey());
-        settings.setValue(QStringLiteral("Cloud CA File"), peer.caFile());
+        trustPeer(&peer);
         m_service->m_cloudApiUrl = peer.baseUrl();
         QStringList ids;
         QList<int> connected;
@@ -420,7 +426,7 @@ private slots:
             connected << int(m_state.cloudConnected);
             ids << m_state.processId;
         }
-        settings.remove(QStringLiteral("Cloud CA File"));
+        trustPeer(nullptr);
         m_service->m_cloudConnected = 0;
         QVERIFY2(ids[0] != ids[1], qPrintable(ids.join(' ')));
         for (int i = 0; i < 2; ++i) {

@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(table->item(0, Report::ColumnType)->text(), QStringLiteral("Erase Files & Folders"));
         QCOMPARE(table->item(0, Report::ColumnItems)->text(), QStringLiteral("1 / 3"));
         QCOMPARE(table->item(0, Report::ColumnStarted)->text(), QStringLiteral("2024-03-05 10:11"));
-        QVERIFY(table->isColumnHidden(Report::ColumnUpload));
+        QVERIFY(!table->isColumnHidden(Report::ColumnUpload));   // uploads of processes the cloud lacks
         QVERIFY(action(0, Report::ColumnPdf) && action(0, Report::ColumnXml) && action(0, Report::ColumnPreview));
 
         // Every process once over the pages, and back.
