@@ -1,4 +1,7 @@
 #include "ui/DatabaseConnection.h"
+#include "ui/FramelessWindow.h"
+#include "ui/ServicePrompts.h"
+#include "ui/Theme.h"
 
 #include "app/SettingsLocations.h"
 #include "platform/ProtectedData.h"
@@ -26,6 +29,8 @@ DatabaseConnection::DatabaseConnection(DatabaseManager *database, QWidget *paren
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    theme::apply(this, theme::isDark());
+    ::ui::makeRoundedWindow(this, 12);
     loadStoredSettings();
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
@@ -66,6 +71,7 @@ void DatabaseConnection::showProblem(const QString &text)
     auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Database Connection"), text,
                                 QMessageBox::Ok, this);   // centred on this dialog
     box->setAttribute(Qt::WA_DeleteOnClose);
+    ::ui::dressToolkitBox(box, 1);
     box->open();
 }
 
