@@ -29,7 +29,7 @@ const char *const kTypes[] = {
 
 // The texts' columns take the room their longest texts need ("Erase Files & Folders",
 // "Abgeschlossen", "10001 / 10001"); the three buttons keep theirs.
-const int kColumnWidths[Report::ColumnCount] = {62, 112, 146, 98, 94, 40, 40, 70, 60};
+const int kColumnWidths[Report::ColumnCount] = {50, 118, 150, 108, 86, 40, 40, 70, 60};
 
 QString typeText(const QString &code)
 {

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -31,6 +32,7 @@ DatabaseConnection::DatabaseConnection(DatabaseManager *database, QWidget *paren
     setAttribute(Qt::WA_DeleteOnClose);
     theme::apply(this, theme::isDark());
     ::ui::makeRoundedWindow(this, 12);
+    layout()->setContentsMargins(20, 16, 20, 16);   // clear of the rounded corners
     loadStoredSettings();
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

@@ -79,9 +79,10 @@ void ErasureSummary::layOutLabels(int languageIndex, int page)
 {
     if (isEnglishLayout(languageIndex)) {
         if (page == kUnusedSpacePage) {
-            ui->label->setGeometry(45, 40, 200, 30);
-            // Three lines' room above the buttons, inside the dialog's 400.
-            ui->label_2->setGeometry(45, 69, 340, 60);
+            // The other languages' places: the two sentences take four lines, which the
+            // English places leave no room for above the buttons.
+            ui->label->setGeometry(45, 27, 350, 30);
+            ui->label_2->setGeometry(45, 52, 350, 70);
             ui->label_2->setWordWrap(true);
             ui->label_3->setGeometry(45, 84, 339, 30);
             ui->label_3->hide();

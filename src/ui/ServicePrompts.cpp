@@ -5,7 +5,9 @@
 #include "ui/MassageBoxDlg.h"
 #include "ui/Theme.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
@@ -67,6 +69,8 @@ void dressToolkitBox(QMessageBox *box, int iconKind)
     const QPixmap icon(MassageBoxDlg::iconPath(iconKind, dark, 2.0));   // the large picture
     if (!icon.isNull())
         box->setIconPixmap(icon.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    for (QAbstractButton *button : box->buttons())
+        button->setIcon(QIcon());   // the program's buttons carry no pictures
 }
 
 void installServicePrompts()
