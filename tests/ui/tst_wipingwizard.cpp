@@ -31,6 +31,7 @@ public:
             if (!box)
                 return;
             texts << box->title() + QStringLiteral(" | ") + box->text();
+            places << box->geometry();
             for (QPushButton *b : box->buttons())
                 if (b->property("result").toInt() == m_answer || box->buttons().size() == 1) {
                     b->click();
@@ -40,6 +41,7 @@ public:
         m_timer.start(10);
     }
     QStringList texts;
+    QList<QRect> places;   // where each box stood
     int m_answer;
 
 private:
@@ -471,7 +473,12 @@ private slots:
         QCOMPARE(w->size(), QSize(450, 170));
         QCOMPARE(w->pos(), QPoint(300 + 929 / 2 - 449 / 2, 200 + 653 / 2 - 169 / 2));
         QCOMPARE(w->windowTitle(), QStringLiteral("Erasing Files & Folders"));
+        const QRect window = w->frameGeometry();
         QTRY_VERIFY(w.isNull());
+        // The completion message, centred over the window.
+        QCOMPARE(answerer.places.size(), 1);
+        QCOMPARE(answerer.places.first().topLeft(),
+                 QPoint((window.left() + window.right()) / 2 - 409 / 2, (window.top() + window.bottom()) / 2 - 199 / 2));
     }
 
     void look_data()
