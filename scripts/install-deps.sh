@@ -5,6 +5,7 @@ PKGS=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-svg-dev libqt6svg6 libgl-dev
+  libxcb1-dev   # whether a compositor runs (frameless windows drawn opaque without one)
   qt6-translations-l10n fonts-vlgothic   # the toolkit's own catalogues; a font that shows Japanese
   fonts-dejavu-core                      # the faces of the PDF reports
   poppler-utils libxml2-utils            # the report tests read PDFs and check XML against its schema

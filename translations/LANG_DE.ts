@@ -2097,7 +2097,7 @@ erased.</source>
     </message>
     <message>
         <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;List Not Saved&lt;/span&gt;&lt;br&gt;The list of files and folders that are not erased could not be saved (%2). Your change stays in this window but does not take effect until the list can be saved.</source>
-        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Liste nicht gespeichert&lt;/span&gt;&lt;br&gt;Die Liste der Dateien und Ordner, die nicht gelöscht werden, konnte nicht gespeichert werden (%2). Ihre Änderung bleibt in diesem Fenster, wirkt aber erst, wenn die Liste gespeichert werden kann.</translation>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Liste nicht gespeichert&lt;/span&gt;&lt;br&gt;Die Ausschlussliste konnte nicht gespeichert werden (%2). Ihre Änderung bleibt in diesem Fenster und wirkt, sobald die Liste gespeichert ist.</translation>
     </message>
     <message>
         <source>%1 (not available)</source>
@@ -2120,7 +2120,7 @@ erased.</source>
     </message>
     <message>
         <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Records Not Stored&lt;/span&gt;&lt;br&gt;The erasure records database cannot be reached. Erasures are not recorded, and no reports can be made of them, until it can be reached.</source>
-        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Datensätze werden nicht gespeichert&lt;/span&gt;&lt;br&gt;Die Datenbank der Löschprotokolle ist nicht erreichbar. Löschvorgänge werden nicht aufgezeichnet, und es können keine Berichte darüber erstellt werden, bis sie wieder erreichbar ist.</translation>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Datensätze werden nicht gespeichert&lt;/span&gt;&lt;br&gt;Die Datenbank der Löschprotokolle ist nicht erreichbar. Bis dahin werden Löschvorgänge nicht aufgezeichnet und keine Berichte erstellt.</translation>
     </message>
     <message>
         <source>Erasure Records</source>

@@ -2,8 +2,7 @@
 #include "ui/Theme.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
-#include <QTextDocumentFragment>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -46,16 +45,15 @@ DiskCardWidget::DiskCardWidget(const QString &title, const QString &sizeText, in
     layout->addWidget(bar);
     layout->addSpacing(3);   // the size line below the bar, not under it
 
-    auto *sizeLabel = new QLabel(sizeText, this);
+    // A number and its unit stay together when the line wraps.
+    static const QRegularExpression numberAndUnit(QStringLiteral("(\\d) (Bytes|KB|MB|GB|TB|PB)\\b"));
+    auto *sizeLabel = new QLabel(QString(sizeText).replace(numberAndUnit, QStringLiteral("\\1&nbsp;\\2")), this);
     sizeLabel->setObjectName(QStringLiteral("label_size"));
     sizeLabel->setTextFormat(Qt::RichText);
     sizeLabel->setAlignment(Qt::AlignLeft);
-    // The whole line on one row: a long one (large sizes, longer translations) in a smaller font.
-    const QString plainSize = QTextDocumentFragment::fromHtml(sizeText).toPlainText();
-    QFont sizeFont = small;
-    while (sizeFont.pointSize() > 7 && QFontMetrics(sizeFont).horizontalAdvance(plainSize) > width() - 20)
-        sizeFont.setPointSize(sizeFont.pointSize() - 1);
-    sizeLabel->setFont(sizeFont);
+    // One font on every card: a long line (large sizes, longer translations) wraps.
+    sizeLabel->setWordWrap(true);
+    sizeLabel->setFont(small);
     layout->addWidget(sizeLabel);
 
     QFont reasonFont = font();

@@ -11,6 +11,14 @@
 
 namespace {
 
+// The headers, each aligned as its column's cells: sizes, counts and status on the right.
+void setHeaders(QStandardItemModel *model, const QStringList &labels)
+{
+    model->setHorizontalHeaderLabels(labels);
+    for (int column : {2, 3, 4})
+        model->setHeaderData(column, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
+}
+
 QStringList headerLabels()
 {
     return {EraseFileFolderSummary::tr("No "), EraseFileFolderSummary::tr("Name"),
@@ -33,7 +41,7 @@ EraseFileFolderSummary::EraseFileFolderSummary(QWidget *parent)
 {
     ui->setupUi(this);
     m_model = new QStandardItemModel(0, 5, this);
-    m_model->setHorizontalHeaderLabels(headerLabels());
+    setHeaders(m_model, headerLabels());
     QTableView *table = ui->EraseFileFolder_tableView;
     table->setModel(m_model);
     table->setEnabled(true);
@@ -126,7 +134,7 @@ void EraseFileFolderSummary::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        m_model->setHorizontalHeaderLabels(headerLabels());
+        setHeaders(m_model, headerLabels());
         setFont(QFont(QStringLiteral("Helvetica Neue"), 13));
         emit languageChanged();
     }

@@ -53,7 +53,7 @@ QStringList FreeSpaceSummary::HeaderLabels(bool freeSpace)
 
 QString FreeSpaceSummary::SizeText(int64_t bytes)
 {
-    QString text = QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
+    QString text = QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
     for (const char *unit : {"KiB", "MiB", "GiB", "TiB"})
         text.replace(QLatin1String(unit), QString::fromLatin1(unit).remove(u'i'));
     return text;

@@ -1,4 +1,5 @@
 #include "pages/KestrovaMain.h"
+#include "pages/NotAvailablePage.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/SettingsLocations.h"
 #include "pages/EraseFileFolderDlg.h"
@@ -231,6 +232,8 @@ void KestrovaMain::selectPage(int category, int page)
         if (b.category != category)
             continue;
         ui->pushButton_EraseNow->setVisible(b.eraseNow);
+        // The Erase Traces page is not available yet: nothing to erase from it.
+        ui->pushButton_EraseNow->setEnabled(!(category == 0 && pages::isNotAvailable(m_EraseTraces)));
         ui->pushButton_OK->setVisible(b.ok);
         ui->pushButton_Next->setVisible(b.next);
         if (category == 3 || category == 4)

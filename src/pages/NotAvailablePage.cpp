@@ -24,4 +24,9 @@ void styleNotAvailable(QWidget *page)
     page->setStyleSheet(theme::styleSheet(QStringLiteral("NotAvailablePage"), theme::isDark()));
 }
 
+bool isNotAvailable(const QWidget *page)
+{
+    return page && page->findChild<QLabel *>(QStringLiteral("label_notAvailable"), Qt::FindDirectChildrenOnly);
+}
+
 } // namespace pages

@@ -10,5 +10,6 @@ namespace pages {
 
 void showNotAvailable(QWidget *page, const QString &line);
 void styleNotAvailable(QWidget *page);   // for the stored theme
+bool isNotAvailable(const QWidget *page);   // the page shows only that line
 
 } // namespace pages

@@ -10,6 +10,7 @@
 #include "ui/Theme.h"
 #include "ui_Report.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLocale>
@@ -28,7 +29,9 @@ const char *const kTypes[] = {
     QT_TRANSLATE_NOOP("Report", "Scheduled Erasure"),
 };
 
-const int kColumnWidths[Report::ColumnCount] = {80, 134, 130, 90, 72, 40, 40, 76, 60};
+// The texts' columns take the room their longest texts need ("Erase Files & Folders",
+// "Abgeschlossen", "10001 / 10001"); the three buttons keep theirs.
+const int kColumnWidths[Report::ColumnCount] = {50, 118, 150, 108, 86, 40, 40, 70, 60};
 
 QString typeText(const QString &code)
 {
@@ -202,7 +205,9 @@ void Report::fillTable()
     for (int r = 0; r < int(m_rows.size()); ++r) {
         const ProcessListRow &p = m_rows[r];
         const QString items = QStringLiteral("%1 / %2").arg(p.m_succeeded.trimmed(), p.m_totalFiles.trimmed());
-        const QString texts[] = {p.m_processId, startText(p.m_startTime), typeText(p.m_processType), p.m_status, items};
+        // The stored status is the erasure thread's English word: shown in the program's language.
+        const QString status = QCoreApplication::translate("MainWipeThread", p.m_status.trimmed().toUtf8().constData());
+        const QString texts[] = {p.m_processId, startText(p.m_startTime), typeText(p.m_processType), status, items};
         const QString tips[] = {p.m_processId, p.m_startTime, texts[2], p.m_status,
                                 tr("%1 of %2 items erased").arg(p.m_succeeded.trimmed(), p.m_totalFiles.trimmed())};
         for (int c = 0; c < int(std::size(texts)); ++c) {

@@ -1,4 +1,5 @@
 #include "pages/ReportSetting.h"
+#include "platform/WinPath.h"
 
 #include "app/KestrovaFileEraser.h"
 #include "records/report/ReportImages.h"
@@ -70,8 +71,14 @@ void ReportSetting::ApplyTheme()
 void ReportSetting::Load()
 {
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
-    for (const Field &f : kFields)
-        (m_form.get()->*f.edit)->setText(service->*f.member);
+    for (const Field &f : kFields) {
+        // A picture's path in the Windows form, as every path is shown.
+        const QString value = service->*f.member;
+        if (f.browse && !value.startsWith(u':'))   // not the program's own pictures
+            SetImagePath(m_form.get()->*f.edit, platform::winpath::toNative(value));
+        else
+            (m_form.get()->*f.edit)->setText(value);
+    }
 }
 
 void ReportSetting::SetImagePath(QLineEdit *field, const QString &path)

@@ -1,4 +1,7 @@
 #include "ui/DatabaseConnection.h"
+#include "ui/FramelessWindow.h"
+#include "ui/ServicePrompts.h"
+#include "ui/Theme.h"
 
 #include "app/SettingsLocations.h"
 #include "platform/ProtectedData.h"
@@ -8,6 +11,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -26,6 +30,9 @@ DatabaseConnection::DatabaseConnection(DatabaseManager *database, QWidget *paren
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    theme::apply(this, theme::isDark());
+    ::ui::makeRoundedWindow(this, 12);
+    layout()->setContentsMargins(20, 16, 20, 16);   // clear of the rounded corners
     loadStoredSettings();
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
@@ -66,6 +73,7 @@ void DatabaseConnection::showProblem(const QString &text)
     auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Database Connection"), text,
                                 QMessageBox::Ok, this);   // centred on this dialog
     box->setAttribute(Qt::WA_DeleteOnClose);
+    ::ui::dressToolkitBox(box, 1);
     box->open();
 }
 

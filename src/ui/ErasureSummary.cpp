@@ -42,6 +42,7 @@ ErasureSummary::ErasureSummary(QWidget *parent) : ui::FramelessDialog(parent), u
     ui->pushButton_close->hide();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(ui->label->text());   // what a task switcher shows, not the form's "Dialog"
     ui->label_4->hide();
     ui->widget->setAttribute(Qt::WA_StyledBackground, true);
 
@@ -78,8 +79,10 @@ void ErasureSummary::layOutLabels(int languageIndex, int page)
 {
     if (isEnglishLayout(languageIndex)) {
         if (page == kUnusedSpacePage) {
-            ui->label->setGeometry(45, 40, 200, 30);
-            ui->label_2->setGeometry(45, 69, 340, 56);   // inside the dialog's 400
+            // The other languages' places: the two sentences take four lines, which the
+            // English places leave no room for above the buttons.
+            ui->label->setGeometry(45, 27, 350, 30);
+            ui->label_2->setGeometry(45, 52, 350, 70);
             ui->label_2->setWordWrap(true);
             ui->label_3->setGeometry(45, 84, 339, 30);
             ui->label_3->hide();

@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QListView>
+#include <QSplitter>
 #include <QScreen>
 #include <QTreeView>
 
@@ -85,6 +86,10 @@ QFileDialog *FileFolderChooser::Build(const char *context, Size size, QPoint off
     folders->setObjectName(QLatin1String(kCheckBoxName));
     folders->setChecked(false);
     dialog->layout()->addWidget(folders);
+
+    // The side bar wide enough for its places' names ("Computer" and its translations).
+    if (auto *splitter = dialog->findChild<QSplitter *>(QStringLiteral("splitter")))
+        splitter->setSizes({150, 550});
 
     auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
     auto *details = dialog->findChild<QTreeView *>();

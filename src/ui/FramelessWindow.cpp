@@ -11,6 +11,11 @@
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace ui {
 
@@ -123,6 +128,39 @@ void setRoundedShape(QWidget *window, int radius)
     QPainterPath path;
     path.addRoundedRect(QRectF(window->rect()), radius, radius);
     window->setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+bool compositorRunning()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    static const char kSelection[] = "_NET_WM_CM_S0";
+    // An atom nobody made has no owner either.
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof kSelection - 1, kSelection), nullptr);
+    const xcb_atom_t selection = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(atom);
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t *owner =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool owned = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    return owned;
+}
+
+void makeRoundedWindow(QWidget *window, int radius)
+{
+    if (compositorRunning()) {
+        window->setAttribute(Qt::WA_TranslucentBackground);
+        window->clearMask();
+        return;
+    }
+    window->setAttribute(Qt::WA_TranslucentBackground, false);
+    window->setAttribute(Qt::WA_StyledBackground);
+    setRoundedShape(window, radius);
 }
 
 } // namespace ui

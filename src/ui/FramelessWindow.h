@@ -76,4 +76,13 @@ void makeTile(QWidget *tile, QObject *filter);
 // translucent background, which needs a compositor).
 void setRoundedShape(QWidget *window, int radius);
 
+// True when a compositing manager runs on the display (an X server where some client owns the
+// _NET_WM_CM_S0 selection); false on other platforms and without one.
+bool compositorRunning();
+
+// A frameless window whose rounded body alone shows: a translucent background where a
+// compositor blends it, else an opaque window cut to the rounded rectangle (a translucent
+// window draws black where nothing blends it).
+void makeRoundedWindow(QWidget *window, int radius);
+
 } // namespace ui

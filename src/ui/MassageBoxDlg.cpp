@@ -123,8 +123,9 @@ MassageBoxDlg::MassageBoxDlg(const QString &title, const QString &text, int icon
     theme::apply(this, dark);
     m_form->label->setText(title);
     m_form->MessageString->setText(text);
+    setWindowTitle(plainText(title));   // what a task switcher shows, not the form's "Dialog"
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    ui::setRoundedShape(this, 12);
+    ui::makeRoundedWindow(this, 12);
     addButtons(buttonSet, dark);
     m_form->IconLabel->setGeometry(17, 15, 26, 26);
     const QString icon = iconPath(iconKind, dark, g_devicePixelRatio);

@@ -3,8 +3,11 @@
 #include "app/UserPrompts.h"
 #include "records/DatabaseMessage.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/Theme.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
@@ -14,6 +17,7 @@ namespace ui {
 namespace {
 
 QApplication *guiApplication() { return qobject_cast<QApplication *>(QCoreApplication::instance()); }
+
 
 class WindowPrompts : public UserPrompts {
 public:
@@ -27,8 +31,10 @@ public:
 
     bool askCreateLogFolder(const QString &title, const QString &text) override
     {
-        return QMessageBox::information(nullptr, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                        QMessageBox::NoButton) == QMessageBox::Ok;
+        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        dressToolkitBox(&box, 2);
+        return box.exec() == QMessageBox::Ok;
     }
 };
 
@@ -43,6 +49,7 @@ void showDatabaseMessageBox(const DatabaseMessage &message)
                                                                              : QMessageBox::Information,
                                     message.title, message.text, QMessageBox::Ok);
         box->setObjectName(QStringLiteral("databaseMessageBox"));
+        dressToolkitBox(box, message.kind == DatabaseMessage::Critical ? 1 : 0);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::ApplicationModal);
         box->show();
@@ -54,6 +61,17 @@ void showDatabaseMessageBox(const DatabaseMessage &message)
 }
 
 } // namespace
+
+void dressToolkitBox(QMessageBox *box, int iconKind)
+{
+    const bool dark = theme::isDark();
+    theme::apply(box, dark);
+    const QPixmap icon(MassageBoxDlg::iconPath(iconKind, dark, 2.0));   // the large picture
+    if (!icon.isNull())
+        box->setIconPixmap(icon.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    for (QAbstractButton *button : box->buttons())
+        button->setIcon(QIcon());   // the program's buttons carry no pictures
+}
 
 void installServicePrompts()
 {

@@ -64,8 +64,10 @@ void Setting::appendIgnoreRow(bool active, const QString &path)
     item->setText(0, QString::number(ui->treeWidget->topLevelItemCount()));
     item->setData(0, Qt::UserRole, active);
     setMarkIcon(item, active);
-    item->setText(3, path);
-    item->setToolTip(3, path);
+    // Shown in the Windows form; the list file keeps its own form (the item's data).
+    item->setText(3, native);
+    item->setData(3, Qt::UserRole, path);
+    item->setToolTip(3, native);
     if (available) {
         item->setText(1, lastName(path));
         item->setText(2, FormatSize(KestrovaFileEraser::GetFileOrFolderSize(native, fs::isDir(native))));
@@ -77,7 +79,7 @@ void Setting::appendIgnoreRow(bool active, const QString &path)
     const QString why = tr("This file or folder cannot be reached now. It stays in the list.");
     for (int column : {1, 2})
         item->setToolTip(column, why);
-    item->setToolTip(3, why + u'\n' + path);
+    item->setToolTip(3, why + u'\n' + native);
     item->setFlags(Qt::ItemIsSelectable);
 }
 
@@ -126,7 +128,7 @@ void Setting::AddIgnoreItems()
         const QString path = listForm(chosenPath);
         bool listed = false;
         for (int row = 0; row < ui->treeWidget->topLevelItemCount() && !listed; ++row)
-            listed = ui->treeWidget->topLevelItem(row)->text(3) == path;
+            listed = ui->treeWidget->topLevelItem(row)->data(3, Qt::UserRole).toString() == path;
         if (!listed)
             appendIgnoreRow(true, path);
     }
@@ -160,7 +162,7 @@ bool Setting::SaveIgnoreFileList()
     QList<exclusionfile::Entry> entries;
     for (int row = 0; row < ui->treeWidget->topLevelItemCount(); ++row) {
         const QTreeWidgetItem *item = ui->treeWidget->topLevelItem(row);
-        entries.append({item->data(0, Qt::UserRole).toBool(), item->text(3)});
+        entries.append({item->data(0, Qt::UserRole).toBool(), item->data(3, Qt::UserRole).toString()});
     }
     // The whole list is replaced at once: a failed write leaves the earlier list in place.
     const QString file = listPath();

@@ -165,6 +165,8 @@ void SplashScreenDlg::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The plain status, as the constructor sets it: one weight in every language.
+        ui->InIt_Label->setText(tr("Initializing Kestrova File Eraser..."));
         setFont(QFont(QStringLiteral("Helvetica Neue"), 15));
     }
     FramelessDialog::changeEvent(event);

@@ -3,6 +3,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "engine/CloudDriveLabel.h"
 #include "engine/MainWipeThread.h"
+#include "ui/FramelessWindow.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/ProgramFlags.h"
 #include "ui/Theme.h"
@@ -92,9 +93,34 @@ void placeTitle(QLabel *logo, QLabel *title)
     logo->move(centre - (textWidth + 1) / 2 - kGap - logo->width(), logo->y());
 }
 
+// The end of `rest` that fits in `width` after an ellipsis, keeping the item's own name (after
+// its last separator) whole where it fits and else cutting the name in its middle, so that the
+// name's end (its extension) stays.
+QString keepEnd(const QFontMetrics &metrics, const QString &rest, int width)
+{
+    if (metrics.horizontalAdvance(rest) <= width)
+        return rest;
+    const QString ellipsis(QChar(0x2026));
+    const qsizetype nameStart = rest.lastIndexOf(u'\\') + 1;
+    if (nameStart > 0 && metrics.horizontalAdvance(ellipsis + rest.mid(nameStart - 1)) <= width) {
+        // Folders kept from the one nearest the name outwards, each from its separator.
+        qsizetype from = nameStart - 1;
+        for (qsizetype i = from - 1; i >= 0; --i)
+            if (rest[i] == u'\\') {
+                if (metrics.horizontalAdvance(ellipsis + rest.mid(i)) > width)
+                    break;
+                from = i;
+            }
+        return ellipsis + rest.mid(from);
+    }
+    // Only the name, cut in its middle; an ellipsis for the folders left out before it.
+    const QString lead = nameStart > 0 ? ellipsis + u'\\' : QString();
+    return lead + metrics.elidedText(rest.mid(nameStart), Qt::ElideMiddle, width - metrics.horizontalAdvance(lead));
+}
+
 // The text in as many lines of the label as it has room for (one or two), its middle left out
-// when it is longer: the start on the first line, an ellipsis and the end on the second. The
-// full path is the tooltip.
+// when it is longer: the start on the first line, an ellipsis and the end, with the item's name,
+// on the second. The full path is the tooltip.
 void showPath(QLabel *label, const QString &text, const QString &path)
 {
     label->ensurePolished();
@@ -114,9 +140,10 @@ void showPath(QLabel *label, const QString &text, const QString &path)
         const qsizetype separator = text.lastIndexOf(u'\\', fits - 1);
         if (separator >= fits / 2)
             fits = separator + 1;
-        shown = text.left(fits) + u'\n' + metrics.elidedText(text.mid(fits), Qt::ElideLeft, width);
+        shown = text.left(fits) + u'\n' + keepEnd(metrics, text.mid(fits), width);
     }
-    label->setText(shown);
+    if (label->text() != shown)
+        label->setText(shown);
     label->setToolTip(path);
 }
 
@@ -126,8 +153,8 @@ WipingWizard::WipingWizard(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::WipingWizard>())
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     ui->setupUi(this);   // connects on_StopButton_clicked by name
+    ::ui::makeRoundedWindow(this, 12);
 
     KestrovaFileEraser *s = service();
     m_thread = new MainWipeThread();
@@ -138,10 +165,18 @@ WipingWizard::WipingWizard(QWidget *parent)
     if (category >= 0 && category < int(std::size(kTitles)))
         ui->Application_name_lbl->setText(tr(kTitles[category]));
     placeTitle(ui->Application_logo, ui->Application_name_lbl);
+    setWindowTitle(ui->Application_name_lbl->text());
+    // Over the main window, or centred on the screen: without a window manager nobody else
+    // places it.
+    if (parentWidget())
+        KestrovaFileEraser::CenterOnWidget(parentWidget()->window(), this);
+    else
+        ::ui::placeOnPrimaryScreen(this);
 
     if (isVolumeProcess()) {
         m_thread->m_processTotal = uint64_t(s->m_volumeTotalBytes);
         if (ErasureItem *first = s->m_eraseListHead) {
+            m_shownVolume = first->m_path;   // shown in place of the filler files' names
             first->m_size = s->m_volumeEraseBytes;
             first->m_runningTotal = s->m_volumeTotalBytes;
         }
@@ -187,9 +222,17 @@ QString WipingWizard::headlineColour() const
     return theme::headlineColour(service()->m_theme != 0);
 }
 
+QString WipingWizard::shownPath(const QString &filePath) const
+{
+    // A free-space or volume process works through filler files of its own: the volume is shown.
+    return m_shownVolume.isEmpty() ? filePath : m_shownVolume;
+}
+
 void WipingWizard::StartWipingProcess(QString FilePath)
 {
-    showPath(ui->WipingLabel, FilePath, FilePath);
+    // With the prefix the next status line adds, so the line does not jump.
+    const QString path = shownPath(FilePath);
+    showPath(ui->WipingLabel, tr("Path: ") + path, path);
 }
 
 void WipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
@@ -207,7 +250,8 @@ void WipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
     const int percent = ProgressPercent(currentsize, total);
     ui->ErasingLabel->setText(tr("Erasing In Progress  [ %1% ]").arg(percent));
     ui->progressBar->setValue(percent);
-    showPath(ui->WipingLabel, tr("Path: ") + FilePath, FilePath);
+    const QString path = shownPath(FilePath);
+    showPath(ui->WipingLabel, tr("Path: ") + path, path);
     ui->progressBar->repaint();
 }
 

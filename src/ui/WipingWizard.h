@@ -51,6 +51,9 @@ private:
     bool isVolumeProcess() const;
     void endThread(bool askToStop);
     QString headlineColour() const;
+    // The path the window shows for the thread's: the volume of a free-space or volume process.
+    QString shownPath(const QString &filePath) const;
+    QString m_shownVolume;   // the volume of a free-space or volume process
 
     std::unique_ptr<Ui::WipingWizard> ui;
     MainWipeThread *m_thread = nullptr;

@@ -33,6 +33,21 @@ bool pageTitleDrawn(const QImage &shot)
                 return true;
     return false;
 }
+// A message box as the screen shows it: a light body (most of it) with dark text on it in the
+// message area (right of the icon, under the title bar), not a black box.
+bool boxShowsText(const QImage &shot)
+{
+    if (shot.isNull())
+        return false;
+    int light = 0, dark = 0;
+    for (int y = 40; y < 140; ++y)
+        for (int x = 60; x < 400; ++x) {
+            const int l = shot.pixelColor(x, y).lightness();
+            light += l > 200;
+            dark += l < 100;
+        }
+    return light > 340 * 100 / 2 && dark > 100;
+}
 } // namespace
 
 class TestMainWindowEndToEnd : public QObject {
@@ -82,7 +97,12 @@ private slots:
         const auto box = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 10000);
         QVERIFY(box);
         QVERIFY(kvf.waitForOutput("Exit Application", 5000));
-        QTest::qWait(200);   // the box is drawn
+        // No window manager and no compositor here: the program places its windows itself and
+        // draws its rounded boxes opaque, so the question shows its text on its light body.
+        QCOMPARE(main->geometry.topLeft(), QPoint((1920 - 930) / 2, (1080 - 654) / 2));
+        QCOMPARE(box->geometry.topLeft(), QPoint((1920 - 410) / 2 + 52, (1080 - 200) / 2));
+        QCOMPARE(box->name, QStringLiteral("Exit"));
+        QTRY_VERIFY2(boxShowsText(kvf.capture(*box)), "the exit question shows no text on a light body");
         QVERIFY(kvf.click(*box, kYes));
         QVERIFY2(kvf.waitForExit(60000), qPrintable(kvf.output().right(2000)));
         QCOMPARE(kvf.exitCode(), 0);

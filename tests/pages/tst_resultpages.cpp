@@ -95,6 +95,7 @@ private slots:
         QTest::newRow("1.5 MiB") << qint64(1572864) << "1.50 MB";
         QTest::newRow("1023") << qint64(1023) << QLocale().toString(1023) + " bytes";   // the locale's count
         QTest::newRow("8 MiB") << qint64(8 << 20) << "8.00 MB";
+        QTest::newRow("1.5 KiB") << qint64(1536) << "1.50 KB";   // "KB", never the locale's "kB"
     }
     void sizeText()
     {

@@ -87,7 +87,11 @@ QString plain(const QString &html)
     return QTextDocumentFragment::fromHtml(html).toPlainText();
 }
 
-QString sizeLine(DiskCardWidget *card) { return plain(card->findChild<QLabel *>("label_size")->text()); }
+// The size line, its number-unit pairs kept together by non-breaking spaces read as blanks.
+QString sizeLine(DiskCardWidget *card)
+{
+    return plain(card->findChild<QLabel *>("label_size")->text()).replace(QChar(0x00A0), u' ');
+}
 
 int ticked(const QList<DiskCardWidget *> &cards)
 {

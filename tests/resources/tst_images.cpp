@@ -2,6 +2,7 @@
 // stands out from what it sits on; every image path that the program's sources and forms name exists.
 
 #include "ArtTable.h"
+#include "Contrast.h"
 
 #include <QDirIterator>
 #include <QImageReader>
@@ -69,29 +70,17 @@ Loaded load(const ArtRow &row)
     return out;
 }
 
-double luminance(QRgb c)
-{
-    auto lin = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
-}
-
 // Pixels of `img`, drawn on `backdrop`, that differ from it by a contrast ratio of at least 3:1.
 int strongPixels(const QImage &img, const QColor &backdrop)
 {
     QImage on(img.size(), QImage::Format_RGB32);
     on.fill(backdrop);
     QPainter(&on).drawImage(0, 0, img);
-    const double lb = luminance(backdrop.rgb());
     int strong = 0;
     for (int y = 0; y < on.height(); ++y)
-        for (int x = 0; x < on.width(); ++x) {
-            const double l = luminance(on.pixel(x, y));
-            if ((qMax(l, lb) + 0.05) / (qMin(l, lb) + 0.05) >= 3.0)
+        for (int x = 0; x < on.width(); ++x)
+            if (contrastRatio(on.pixel(x, y), backdrop.rgb()) >= 3.0)
                 ++strong;
-        }
     return strong;
 }
 

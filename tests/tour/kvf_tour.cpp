@@ -6,9 +6,11 @@
 //   kvf_tour --one LANG THEME --out DIR  one language (en, de, ja) and theme (light, dark)
 //
 // Each run builds a fake machine in a temporary folder: nothing of the host is read or erased.
-// Exit status 1 when a run crashed, a window could not be built or an image is missing or blank.
+// Exit status 1 when a run crashed, a window could not be built, an image is missing or blank,
+// or a label's text is cut or stands out too little (TourChecks.h).
 #include "Catalogues.h"
 #include "FakeMachine.h"
+#include "TourChecks.h"
 #include "TourWindows.h"
 
 #include "app/KestrovaFileEraser.h"
@@ -146,9 +148,15 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
             if (!QTest::qWaitForWindowExposed(window, 10000))
                 say(QStringLiteral("%1: the window was not exposed").arg(entry.name));
             QTest::qWait(100);
-            if (!window || !window->grab().save(path, "PNG")) {
+            const QImage shot = window ? window->grab().toImage() : QImage();
+            if (!window || !shot.save(path, "PNG")) {
                 say(QStringLiteral("%1: the image could not be written to %2").arg(entry.name, path));
                 ++failures;
+            } else {
+                for (const QString &problem : textProblems(window, shot)) {
+                    say(QStringLiteral("%1-%2-%3: %4").arg(lang, theme, entry.name, problem));
+                    ++failures;
+                }
             }
         }
         // Hidden first, as a window is before it goes: the toolkit's file dialog fails when it

@@ -116,9 +116,9 @@ private slots:
         QCOMPARE(text.count(u'\n'), 1);
         QVERIFY(dlg.form()->label_3->isHidden());
         QCOMPARE(dlg.form()->label->text(), QStringLiteral("Confirm Erasure"));
-        // English places for English and anything out of range.
-        QCOMPARE(dlg.form()->label_2->geometry(),
-                 language == 0 || language > 6 ? QRect(45, 69, 340, 56) : QRect(45, 52, 350, 70));
+        // The four lines of the two sentences have room in every language, above the buttons.
+        QCOMPARE(dlg.form()->label_2->geometry(), QRect(45, 52, 350, 70));
+        QVERIFY(dlg.form()->label_2->heightForWidth(350) <= 70);
     }
 
     void generalSentenceOnOtherPages_data()

@@ -34,7 +34,10 @@ QStringList rows(QWidget *w)
         const QTreeWidgetItem *item = t->topLevelItem(i);
         QString row = QStringLiteral("%1|%2|%3|%4|%5")
                           .arg(item->text(0), item->data(0, Qt::UserRole).toBool() ? "1" : "0", item->text(1),
-                               item->text(2), item->text(3));
+                               item->text(2), item->data(3, Qt::UserRole).toString());
+        // The path column shows the Windows form of what the list file keeps.
+        if (item->text(3) != QString(item->data(3, Qt::UserRole).toString()).replace(u'/', u'\\'))
+            row += QStringLiteral("|shown as ") + item->text(3);
         if (!(item->flags() & Qt::ItemIsEnabled))
             row += QStringLiteral("|greyed");
         out << row;

@@ -31,6 +31,7 @@ public:
             if (!box)
                 return;
             texts << box->title() + QStringLiteral(" | ") + box->text();
+            places << box->geometry();
             for (QPushButton *b : box->buttons())
                 if (b->property("result").toInt() == m_answer || box->buttons().size() == 1) {
                     b->click();
@@ -40,6 +41,7 @@ public:
         m_timer.start(10);
     }
     QStringList texts;
+    QList<QRect> places;   // where each box stood
     int m_answer;
 
 private:
@@ -164,7 +166,7 @@ private slots:
         w->setAttribute(Qt::WA_DeleteOnClose);
         QSignalSpy cleanup(w.data(), &WipingWizard::triggerDeleteTempFiles);
         w->StartWipingProcess(QStringLiteral("C:\\Data\\a.txt"));
-        QCOMPARE(w->form()->WipingLabel->text(), QStringLiteral("C:\\Data\\a.txt"));
+        QCOMPARE(w->form()->WipingLabel->text(), QStringLiteral("Path: C:\\Data\\a.txt"));   // no jump at the first status
         w->UpdateWipingStatus(done, QStringLiteral("C:\\Data\\b.txt"));
         QCOMPARE(w->form()->ErasingLabel->text(), QStringLiteral("Erasing In Progress  [ %1% ]").arg(percent));
         QCOMPARE(w->form()->progressBar->value(), percent);
@@ -457,6 +459,28 @@ private slots:
     // The look: the logo just left of the centred title for every title; a long path in the
     // label's two lines with its middle left out, the whole path in the tooltip; the theme's
     // sheet colours the unfilled bar (white only in the light look).
+    // Without a window manager nobody places the window: it opens centred over the main window,
+    // and its questions over it (not at the screen's corner).
+    void placement()
+    {
+        emptyProcess(2);
+        QWidget main;
+        main.setGeometry(300, 200, 930, 654);
+        main.show();
+        BoxAnswerer answerer;
+        QPointer<WipingWizard> w = new WipingWizard(&main);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QCOMPARE(w->size(), QSize(450, 170));
+        QCOMPARE(w->pos(), QPoint(300 + 929 / 2 - 449 / 2, 200 + 653 / 2 - 169 / 2));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Erasing Files & Folders"));
+        const QRect window = w->frameGeometry();
+        QTRY_VERIFY(w.isNull());
+        // The completion message, centred over the window.
+        QCOMPARE(answerer.places.size(), 1);
+        QCOMPARE(answerer.places.first().topLeft(),
+                 QPoint((window.left() + window.right()) / 2 - 409 / 2, (window.top() + window.bottom()) / 2 - 199 / 2));
+    }
+
     void look_data()
     {
         QTest::addColumn<int>("theme");
@@ -492,6 +516,10 @@ private slots:
                 QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width(), qPrintable(line));
             QVERIFY(lines.first().startsWith("Path: C:\\Users\\"));
             QVERIFY(lines.last().startsWith(QChar(0x2026)) && lines.last().endsWith("by the board.xlsx"));
+            // The item's name is kept whole where it fits: the folders' middle goes.
+            const QString name = path.mid(path.lastIndexOf(u'\\'));
+            if (label->fontMetrics().horizontalAdvance(QChar(0x2026) + name) < label->contentsRect().width() - 2)
+                QVERIFY2(lines.last().endsWith(name), qPrintable(lines.last()));
             QCOMPARE(label->toolTip(), path);
 
             if (category == 2) {
