@@ -1,4 +1,6 @@
 #include "app/KestrovaFileEraser.h"
+#include "app/TaskNameRule.h"
+#include "platform/TaskSchedulerStandIn.h"
 #include "app/AppDiagnostics.h"
 #include "app/LaunchDispatch.h"
 #include "app/ServiceHooks.h"
@@ -43,6 +45,8 @@ KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr)
 {
     // Published first: every start-up step below may reach the accessor again.
     s_instance = this;
+    // The scheduler registers only names the program's own rule accepts.
+    platform::schtasks::setNameRule(&taskname::isAccepted);
     platform::Settings user(settingskeys::userKey());
     m_scrambleKey = user.value(QStringLiteral("CloudScrambleKey"), kDefaultScrambleKey).toInt() & 0xFF;
     m_processMode = true;
