@@ -1,0 +1,61 @@
+#include "pages/ScheduleEntries.h"
+#include "platform/ProgramFile.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QTimeEdit>
+
+namespace {
+const char *const kFrequencies[] = {"Once", "Daily", "Weekly", "Monthly", "Every Boot"};
+const char *const kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+} // namespace
+
+void ScheduleEntries::fill() const
+{
+    for (const char *f : kFrequencies)
+        frequency->addItem(QCoreApplication::translate(context, f));
+    time->setDisplayFormat(QStringLiteral("hh:mm AP"));
+    time->setTime(QTime::currentTime());
+    date->setDisplayFormat(platform::program::shortDateFormat());
+    date->setDate(QDate::currentDate());
+    time->setContextMenuPolicy(Qt::NoContextMenu);
+    date->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void ScheduleEntries::frequencyChanged() const
+{
+    const scheduledtasks::Frequency f = schedule().frequency;
+    for (QWidget *w : recurrence)
+        w->hide();
+    date->setEnabled(f != scheduledtasks::Frequency::EveryBoot);
+    time->setEnabled(f != scheduledtasks::Frequency::EveryBoot);
+    interval->setValidator(new QIntValidator(0, 999, interval));
+    if (f == scheduledtasks::Frequency::Daily) {
+        for (QWidget *w : daily)
+            w->show();
+    } else if (f == scheduledtasks::Frequency::Weekly) {
+        for (QWidget *w : weekly)
+            w->show();
+        weekdays->clear();
+        for (const char *d : kWeekdays)
+            weekdays->addItem(QCoreApplication::translate(context, d));
+        weekdays->setCurrentIndex(0);
+    }
+}
+
+scheduledtasks::Schedule ScheduleEntries::schedule() const
+{
+    scheduledtasks::Schedule s;
+    const QString text = frequency->currentText();
+    for (int i = 0; i < 5; ++i)
+        if (text == QCoreApplication::translate(context, kFrequencies[i]))
+            s.frequency = scheduledtasks::Frequency(i);
+    s.time = QTime(time->time().hour(), time->time().minute());
+    s.date = date->date();
+    s.intervalText = interval->text();
+    s.weekdayIndex = s.frequency == scheduledtasks::Frequency::Weekly ? weekdays->currentIndex() : -1;
+    return s;
+}
