@@ -35,7 +35,7 @@ Rescheduletask::Rescheduletask(const QString &taskName, QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{ui->label_7, ui->label_12, ui->label_5, ui->label_8,
                                                        ui->lineEdit_days, ui->comboBox_weeks})
         w->hide();
-    ui->label_7->setGeometry(20, 236, 158, 29);
+    ui->label_7->setGeometry(20, 236, 300, 29);   // the heading whole in every language
     ui->label_5->setGeometry(30, 275, 89, 23);
     ui->lineEdit_days->setGeometry(120, 277, 57, 22);
     ui->label_8->setGeometry(190, 277, 49, 20);
@@ -47,7 +47,9 @@ Rescheduletask::~Rescheduletask() { delete ui; }
 
 ScheduleEntries Rescheduletask::entries() const
 {
-    return {"Rescheduletask", ui->comboBox, ui->dateEdit, ui->timeEdit_2, ui->lineEdit_days, ui->comboBox_weeks,
+    return {{tr("Once"), tr("Daily"), tr("Weekly"), tr("Monthly"), tr("Every Boot")},
+            {tr("Sunday"), tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"), tr("Friday"), tr("Saturday")},
+            ui->comboBox, ui->dateEdit, ui->timeEdit_2, ui->lineEdit_days, ui->comboBox_weeks,
             {ui->lineEdit_days, ui->label_8, ui->label_5, ui->label_7, ui->label_12, ui->comboBox_weeks},
             {ui->lineEdit_days, ui->label_5, ui->label_8, ui->label_7},
             {ui->label_7, ui->comboBox_weeks, ui->lineEdit_days, ui->label_5, ui->label_12}};

@@ -2,21 +2,14 @@
 #include "platform/ProgramFile.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QTimeEdit>
 
-namespace {
-const char *const kFrequencies[] = {"Once", "Daily", "Weekly", "Monthly", "Every Boot"};
-const char *const kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-} // namespace
-
 void ScheduleEntries::fill() const
 {
-    for (const char *f : kFrequencies)
-        frequency->addItem(QCoreApplication::translate(context, f));
+    frequency->addItems(frequencies);
     time->setDisplayFormat(QStringLiteral("hh:mm AP"));
     time->setTime(QTime::currentTime());
     date->setDisplayFormat(platform::program::shortDateFormat());
@@ -40,8 +33,7 @@ void ScheduleEntries::frequencyChanged() const
         for (QWidget *w : weekly)
             w->show();
         weekdays->clear();
-        for (const char *d : kWeekdays)
-            weekdays->addItem(QCoreApplication::translate(context, d));
+        weekdays->addItems(weekdayNames);
         weekdays->setCurrentIndex(0);
     }
 }
@@ -50,9 +42,9 @@ scheduledtasks::Schedule ScheduleEntries::schedule() const
 {
     scheduledtasks::Schedule s;
     const QString text = frequency->currentText();
-    for (int i = 0; i < 5; ++i)
-        if (text == QCoreApplication::translate(context, kFrequencies[i]))
-            s.frequency = scheduledtasks::Frequency(i);
+    const qsizetype index = frequencies.indexOf(text);
+    if (index >= 0)
+        s.frequency = scheduledtasks::Frequency(index);
     s.time = QTime(time->time().hour(), time->time().minute());
     s.date = date->date();
     s.intervalText = interval->text();

@@ -2,6 +2,7 @@
 #include "scheduler/ScheduledTasks.h"
 
 #include <QList>
+#include <QStringList>
 
 class QComboBox;
 class QDateEdit;
@@ -11,9 +12,11 @@ class QWidget;
 
 // The schedule entries the Scheduler page and the reschedule dialog share: the frequency list,
 // the start date and time, the interval and the weekday, and the lines shown for each frequency.
-// Frequency and weekday texts are compared as translated in the owner's context.
+// The frequency texts (Once, Daily, Weekly, Monthly, Every Boot) and weekday texts (Sunday
+// first) come translated by the owner.
 struct ScheduleEntries {
-    const char *context;
+    QStringList frequencies;
+    QStringList weekdayNames;
     QComboBox *frequency;
     QDateEdit *date;
     QTimeEdit *time;

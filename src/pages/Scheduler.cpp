@@ -175,7 +175,9 @@ void Scheduler::CheckTaskSelected()
 
 ScheduleEntries Scheduler::entries() const
 {
-    return {"Scheduler", ui->comboBox, ui->dateEdit, ui->timeEdit_2, ui->lineEdit_days, ui->comboBox_weeks,
+    return {{tr("Once"), tr("Daily"), tr("Weekly"), tr("Monthly"), tr("Every Boot")},
+            {tr("Sunday"), tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"), tr("Friday"), tr("Saturday")},
+            ui->comboBox, ui->dateEdit, ui->timeEdit_2, ui->lineEdit_days, ui->comboBox_weeks,
             {ui->label_3, ui->lineEdit_days, ui->label_8, ui->label_5, ui->label_7, ui->comboBox_weeks},
             {ui->lineEdit_days, ui->label_5, ui->label_8, ui->label_3},
             {ui->label_7, ui->comboBox_weeks, ui->lineEdit_days, ui->label_5, ui->label_3}};
