@@ -13,6 +13,7 @@ PKGS=(
   libcurl4-openssl-dev libssl-dev libjsoncpp-dev openssl
   xvfb xauth xdotool   # the screen for the tour and the end-to-end tests; real input events
   e2fsprogs dosfstools coreutils util-linux
+  cron                 # the host trigger of scheduled tasks where no systemd user manager answers
 )
 missing=()
 for p in "${PKGS[@]}"; do

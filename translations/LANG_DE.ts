@@ -1789,6 +1789,157 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>
+    <name>Rescheduletask</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Schedule Now</source>
+        <translation>Planen</translation>
+    </message>
+    <message>
+        <source>Schedule Task</source>
+        <translation>Aufgabe planen</translation>
+    </message>
+    <message>
+        <source>Specify your preferences to schedule the task.</source>
+        <translation>Legen Sie fest, wann die Aufgabe laufen soll.</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Häufigkeit:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Ausführen:</translation>
+    </message>
+    <message>
+        <source>Start From:</source>
+        <translation>Beginn:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Frequency Setting:</source>
+        <translation>Wiederholung:</translation>
+    </message>
+    <message>
+        <source>Recur every:</source>
+        <translation>Alle:</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>weeks on:</source>
+        <translation>Wochen am:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Every Boot</source>
+        <translation>Bei jedem Start</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Löschung planen</translation>
+    </message>
+    <message>
+        <source>Schedule Successful</source>
+        <translation>Planung erfolgreich</translation>
+    </message>
+    <message>
+        <source>The task has been rescheduled successfully.</source>
+        <translation>Die Aufgabe wurde neu geplant.</translation>
+    </message>
+    <message>
+        <source>Executable Path not found.</source>
+        <translation>Programmpfad nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Invalid Date/Time</source>
+        <translation>Ungültiges Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Select a valid Date/Time to schedule the task.</source>
+        <translation>Wählen Sie ein gültiges Datum und eine gültige Uhrzeit für die Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Invalid Task Name</source>
+        <translation>Ungültiger Aufgabenname</translation>
+    </message>
+    <message>
+        <source>This task&apos;s name is not one the program accepts.</source>
+        <translation>Der Name dieser Aufgabe ist keiner, den das Programm annimmt.</translation>
+    </message>
+    <message>
+        <source>Failed to start Task Scheduler.</source>
+        <translation>Die Aufgabenplanung konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The task was not rescheduled: %1</source>
+        <translation>Die Aufgabe wurde nicht neu geplant: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
@@ -1832,6 +1983,290 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     <message>
         <source>Please select any one task.</source>
         <translation>Bitte wählen Sie eine Aufgabe aus.</translation>
+    </message>
+    <message>
+        <source>Run:</source>
+        <translation>Ausführen:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Choose items:</source>
+        <translation>Elemente:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Häufigkeit:</translation>
+    </message>
+    <message>
+        <source>Start From:</source>
+        <translation>Beginn:</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>Existing Task</source>
+        <translation>Vorhandene Aufgaben</translation>
+    </message>
+    <message>
+        <source>Task Name:</source>
+        <translation>Aufgabenname:</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Frequency Setting:</source>
+        <translation>Wiederholung:</translation>
+    </message>
+    <message>
+        <source>Recur every:</source>
+        <translation>Alle:</translation>
+    </message>
+    <message>
+        <source>weeks on:</source>
+        <translation>Wochen am:</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Dateien und Ordner</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Spuren löschen</translation>
+    </message>
+    <message>
+        <source>Create a task and schedule it to automate the erasure of traces created by applications, web browsers and operating system.</source>
+        <translation>Erstellen und planen Sie eine Aufgabe, um Spuren von Anwendungen, Webbrowsern und Betriebssystem automatisch zu löschen.</translation>
+    </message>
+    <message>
+        <source>Create a task and schedule it to automate the erasure of data from specific paths.</source>
+        <translation>Erstellen und planen Sie eine Aufgabe, um Daten an bestimmten Orten automatisch zu löschen.</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Every Boot</source>
+        <translation>Bei jedem Start</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Select Option:</source>
+        <translation>Option wählen:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Invalid Task Name</source>
+        <translation>Ungültiger Aufgabenname</translation>
+    </message>
+    <message>
+        <source>A task name may hold letters, digits, blanks, &quot;_&quot;, &quot;-&quot; and &quot;.&quot; (not at its start or end), at most 200 characters, and may not be a device name such as CON or NUL.</source>
+        <translation>Ein Aufgabenname darf Buchstaben, Ziffern, Leerzeichen, „_“, „-“ und „.“ (nicht am Anfang oder Ende) enthalten, höchstens 200 Zeichen lang und kein Gerätename wie CON oder NUL sein.</translation>
+    </message>
+    <message>
+        <source>The name &quot;EraseTraces&quot; belongs to the traces task. Choose another name.</source>
+        <translation>Der Name „EraseTraces“ gehört der Spurenaufgabe. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>Aufgabenname</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Staus</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Next Run Time</source>
+        <translation>Nächste Ausführung</translation>
+    </message>
+    <message>
+        <source>Last Run Time</source>
+        <translation>Letzte Ausführung</translation>
+    </message>
+    <message>
+        <source>No task</source>
+        <translation>Keine Aufgabe</translation>
+    </message>
+    <message>
+        <source>No task file</source>
+        <translation>Keine Aufgabendatei</translation>
+    </message>
+    <message>
+        <source>A task file without a scheduled task: it never runs.</source>
+        <translation>Eine Aufgabendatei ohne geplante Aufgabe: Sie wird nie ausgeführt.</translation>
+    </message>
+    <message>
+        <source>A scheduled task without its task file: it erases nothing.</source>
+        <translation>Eine geplante Aufgabe ohne ihre Aufgabendatei: Sie löscht nichts.</translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <translation>Aufgabe löschen</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected tasks?</source>
+        <translation>Möchten Sie die ausgewählten Aufgaben löschen?</translation>
+    </message>
+    <message>
+        <source>Not Deleted</source>
+        <translation>Nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>The task scheduler kept these tasks: %1</source>
+        <translation>Die Aufgabenplanung hat diese Aufgaben behalten: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Executable Path not found.</source>
+        <translation>Programmpfad nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No Items Selected</source>
+        <translation>Keine Elemente ausgewählt</translation>
+    </message>
+    <message>
+        <source>Choose the files and folders the task erases with Browse.</source>
+        <translation>Wählen Sie mit „Durchsuchen“ die Dateien und Ordner, die die Aufgabe löscht.</translation>
+    </message>
+    <message>
+        <source>No Traces Selected</source>
+        <translation>Keine Spuren ausgewählt</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule.</source>
+        <translation>Wählen Sie die zu planenden Spuren aus.</translation>
+    </message>
+    <message>
+        <source>Invalid Date/Time</source>
+        <translation>Ungültiges Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>A task that runs once needs a start in the future.</source>
+        <translation>Eine einmalige Aufgabe braucht einen Beginn in der Zukunft.</translation>
+    </message>
+    <message>
+        <source>Scheduling Error</source>
+        <translation>Planungsfehler</translation>
+    </message>
+    <message>
+        <source>The task file could not be written: %1</source>
+        <translation>Die Aufgabendatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start Task Scheduler.</source>
+        <translation>Die Aufgabenplanung konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The task was not created: %1</source>
+        <translation>Die Aufgabe wurde nicht erstellt: %1</translation>
+    </message>
+    <message>
+        <source>The task was created, but its power settings could not be set: %1</source>
+        <translation>Die Aufgabe wurde erstellt, aber ihre Energieeinstellungen konnten nicht gesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>Schedule Successful</source>
+        <translation>Planung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Task created and configured successfully.</source>
+        <translation>Die Aufgabe wurde erstellt und eingerichtet.</translation>
     </message>
 </context>
 <context>

@@ -1789,6 +1789,157 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     </message>
 </context>
 <context>
+    <name>Rescheduletask</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Schedule Now</source>
+        <translation>Inplannen</translation>
+    </message>
+    <message>
+        <source>Schedule Task</source>
+        <translation>Taak inplannen</translation>
+    </message>
+    <message>
+        <source>Specify your preferences to schedule the task.</source>
+        <translation>Geef aan wanneer de taak moet worden uitgevoerd.</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequentie:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Uitvoeren:</translation>
+    </message>
+    <message>
+        <source>Start From:</source>
+        <translation>Begin:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Tijd:</translation>
+    </message>
+    <message>
+        <source>Frequency Setting:</source>
+        <translation>Herhaling:</translation>
+    </message>
+    <message>
+        <source>Recur every:</source>
+        <translation>Elke:</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dagen</translation>
+    </message>
+    <message>
+        <source>weeks on:</source>
+        <translation>weken op:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Eenmalig</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Dagelijks</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wekelijks</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Maandelijks</translation>
+    </message>
+    <message>
+        <source>Every Boot</source>
+        <translation>Bij elke start</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Zondag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Maandag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dinsdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Woensdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donderdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vrijdag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Zaterdag</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Wissen inplannen</translation>
+    </message>
+    <message>
+        <source>Schedule Successful</source>
+        <translation>Planning geslaagd</translation>
+    </message>
+    <message>
+        <source>The task has been rescheduled successfully.</source>
+        <translation>De taak is opnieuw ingepland.</translation>
+    </message>
+    <message>
+        <source>Executable Path not found.</source>
+        <translation>Pad van het programma niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Invalid Date/Time</source>
+        <translation>Ongeldige datum/tijd</translation>
+    </message>
+    <message>
+        <source>Select a valid Date/Time to schedule the task.</source>
+        <translation>Kies een geldige datum en tijd om de taak in te plannen.</translation>
+    </message>
+    <message>
+        <source>Invalid Task Name</source>
+        <translation>Ongeldige taaknaam</translation>
+    </message>
+    <message>
+        <source>This task&apos;s name is not one the program accepts.</source>
+        <translation>De naam van deze taak is geen naam die het programma aanvaardt.</translation>
+    </message>
+    <message>
+        <source>Failed to start Task Scheduler.</source>
+        <translation>De taakplanner kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>The task was not rescheduled: %1</source>
+        <translation>De taak is niet opnieuw ingepland: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
@@ -1832,6 +1983,290 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     <message>
         <source>Please select any one task.</source>
         <translation>Selecteer één taak.</translation>
+    </message>
+    <message>
+        <source>Run:</source>
+        <translation>Uitvoeren:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>Choose items:</source>
+        <translation>Items kiezen:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Tijd:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequentie:</translation>
+    </message>
+    <message>
+        <source>Start From:</source>
+        <translation>Begin:</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <translation>Nieuwe taak</translation>
+    </message>
+    <message>
+        <source>Existing Task</source>
+        <translation>Bestaande taken</translation>
+    </message>
+    <message>
+        <source>Task Name:</source>
+        <translation>Taaknaam:</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Frequency Setting:</source>
+        <translation>Herhaling:</translation>
+    </message>
+    <message>
+        <source>Recur every:</source>
+        <translation>Elke:</translation>
+    </message>
+    <message>
+        <source>weeks on:</source>
+        <translation>weken op:</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dagen</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Bestanden en mappen</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Sporen wissen</translation>
+    </message>
+    <message>
+        <source>Create a task and schedule it to automate the erasure of traces created by applications, web browsers and operating system.</source>
+        <translation>Maak een taak en plan die in om sporen van toepassingen, webbrowsers en het besturingssysteem automatisch te wissen.</translation>
+    </message>
+    <message>
+        <source>Create a task and schedule it to automate the erasure of data from specific paths.</source>
+        <translation>Maak een taak en plan die in om gegevens op bepaalde locaties automatisch te wissen.</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Eenmalig</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Dagelijks</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wekelijks</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Maandelijks</translation>
+    </message>
+    <message>
+        <source>Every Boot</source>
+        <translation>Bij elke start</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Zondag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Maandag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dinsdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Woensdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donderdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vrijdag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Zaterdag</translation>
+    </message>
+    <message>
+        <source>Select Option:</source>
+        <translation>Kies een optie:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Laatst gewijzigd</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Invalid Task Name</source>
+        <translation>Ongeldige taaknaam</translation>
+    </message>
+    <message>
+        <source>A task name may hold letters, digits, blanks, &quot;_&quot;, &quot;-&quot; and &quot;.&quot; (not at its start or end), at most 200 characters, and may not be a device name such as CON or NUL.</source>
+        <translation>Een taaknaam mag letters, cijfers, spaties, &quot;_&quot;, &quot;-&quot; en &quot;.&quot; (niet aan het begin of eind) bevatten, hoogstens 200 tekens, en geen apparaatnaam zoals CON of NUL zijn.</translation>
+    </message>
+    <message>
+        <source>The name &quot;EraseTraces&quot; belongs to the traces task. Choose another name.</source>
+        <translation>De naam &quot;EraseTraces&quot; hoort bij de sporentaak. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>Taaknaam</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Staus</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Next Run Time</source>
+        <translation>Volgende uitvoering</translation>
+    </message>
+    <message>
+        <source>Last Run Time</source>
+        <translation>Laatste uitvoering</translation>
+    </message>
+    <message>
+        <source>No task</source>
+        <translation>Geen taak</translation>
+    </message>
+    <message>
+        <source>No task file</source>
+        <translation>Geen taakbestand</translation>
+    </message>
+    <message>
+        <source>A task file without a scheduled task: it never runs.</source>
+        <translation>Een taakbestand zonder geplande taak: het wordt nooit uitgevoerd.</translation>
+    </message>
+    <message>
+        <source>A scheduled task without its task file: it erases nothing.</source>
+        <translation>Een geplande taak zonder taakbestand: ze wist niets.</translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <translation>Taak verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>Selectie verwijderen</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected tasks?</source>
+        <translation>Wilt u de geselecteerde taken verwijderen?</translation>
+    </message>
+    <message>
+        <source>Not Deleted</source>
+        <translation>Niet verwijderd</translation>
+    </message>
+    <message>
+        <source>The task scheduler kept these tasks: %1</source>
+        <translation>De taakplanner heeft deze taken behouden: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Executable Path not found.</source>
+        <translation>Pad van het programma niet gevonden.</translation>
+    </message>
+    <message>
+        <source>No Items Selected</source>
+        <translation>Geen items gekozen</translation>
+    </message>
+    <message>
+        <source>Choose the files and folders the task erases with Browse.</source>
+        <translation>Kies met Bladeren de bestanden en mappen die de taak wist.</translation>
+    </message>
+    <message>
+        <source>No Traces Selected</source>
+        <translation>Geen sporen geselecteerd</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule.</source>
+        <translation>Selecteer de sporen die u wilt inplannen.</translation>
+    </message>
+    <message>
+        <source>Invalid Date/Time</source>
+        <translation>Ongeldige datum/tijd</translation>
+    </message>
+    <message>
+        <source>A task that runs once needs a start in the future.</source>
+        <translation>Een eenmalige taak heeft een begin in de toekomst nodig.</translation>
+    </message>
+    <message>
+        <source>Scheduling Error</source>
+        <translation>Planningsfout</translation>
+    </message>
+    <message>
+        <source>The task file could not be written: %1</source>
+        <translation>Het taakbestand kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start Task Scheduler.</source>
+        <translation>De taakplanner kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>The task was not created: %1</source>
+        <translation>De taak is niet gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>The task was created, but its power settings could not be set: %1</source>
+        <translation>De taak is gemaakt, maar de energie-instellingen konden niet worden ingesteld: %1</translation>
+    </message>
+    <message>
+        <source>Schedule Successful</source>
+        <translation>Planning geslaagd</translation>
+    </message>
+    <message>
+        <source>Task created and configured successfully.</source>
+        <translation>De taak is gemaakt en ingesteld.</translation>
     </message>
 </context>
 <context>

@@ -1788,6 +1788,157 @@ This is an invalid selection and can&apos;t be erased.</source>
     </message>
 </context>
 <context>
+    <name>Rescheduletask</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify your preferences to schedule the task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency Setting:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recur every:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weeks on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Boot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task has been rescheduled successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executable Path not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Date/Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a valid Date/Time to schedule the task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Task Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This task&apos;s name is not one the program accepts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start Task Scheduler.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task was not rescheduled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
@@ -1830,6 +1981,290 @@ This is an invalid selection and can&apos;t be erased.</source>
     </message>
     <message>
         <source>Please select any one task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose items:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existing Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency Setting:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recur every:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weeks on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a task and schedule it to automate the erasure of traces created by applications, web browsers and operating system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a task and schedule it to automate the erasure of data from specific paths.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Boot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Option:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Task Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A task name may hold letters, digits, blanks, &quot;_&quot;, &quot;-&quot; and &quot;.&quot; (not at its start or end), at most 200 characters, and may not be a device name such as CON or NUL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name &quot;EraseTraces&quot; belongs to the traces task. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Run Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Run Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No task file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A task file without a scheduled task: it never runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scheduled task without its task file: it erases nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected tasks?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task scheduler kept these tasks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executable Path not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Items Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the files and folders the task erases with Browse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Traces Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select traces to schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Date/Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A task that runs once needs a start in the future.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduling Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task file could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start Task Scheduler.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task was not created: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task was created, but its power settings could not be set: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task created and configured successfully.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1789,6 +1789,157 @@ Esta selección no es válida y no se puede borrar.</translation>
     </message>
 </context>
 <context>
+    <name>Rescheduletask</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>Schedule Now</source>
+        <translation>Programar</translation>
+    </message>
+    <message>
+        <source>Schedule Task</source>
+        <translation>Programar tarea</translation>
+    </message>
+    <message>
+        <source>Specify your preferences to schedule the task.</source>
+        <translation>Indique cuándo debe ejecutarse la tarea.</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Ejecutar:</translation>
+    </message>
+    <message>
+        <source>Start From:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Frequency Setting:</source>
+        <translation>Repetición:</translation>
+    </message>
+    <message>
+        <source>Recur every:</source>
+        <translation>Cada:</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>weeks on:</source>
+        <translation>semanas, el:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diaria</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Every Boot</source>
+        <translation>En cada inicio</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Programar el borrado</translation>
+    </message>
+    <message>
+        <source>Schedule Successful</source>
+        <translation>Programación correcta</translation>
+    </message>
+    <message>
+        <source>The task has been rescheduled successfully.</source>
+        <translation>La tarea se reprogramó correctamente.</translation>
+    </message>
+    <message>
+        <source>Executable Path not found.</source>
+        <translation>No se encontró la ruta del ejecutable.</translation>
+    </message>
+    <message>
+        <source>Invalid Date/Time</source>
+        <translation>Fecha/hora no válida</translation>
+    </message>
+    <message>
+        <source>Select a valid Date/Time to schedule the task.</source>
+        <translation>Elija una fecha y hora válidas para programar la tarea.</translation>
+    </message>
+    <message>
+        <source>Invalid Task Name</source>
+        <translation>Nombre de tarea no válido</translation>
+    </message>
+    <message>
+        <source>This task&apos;s name is not one the program accepts.</source>
+        <translation>El nombre de esta tarea no es uno que el programa acepte.</translation>
+    </message>
+    <message>
+        <source>Failed to start Task Scheduler.</source>
+        <translation>No se pudo iniciar el Programador de tareas.</translation>
+    </message>
+    <message>
+        <source>The task was not rescheduled: %1</source>
+        <translation>La tarea no se reprogramó: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
@@ -1832,6 +1983,290 @@ Esta selección no es válida y no se puede borrar.</translation>
     <message>
         <source>Please select any one task.</source>
         <translation>Seleccione una tarea.</translation>
+    </message>
+    <message>
+        <source>Run:</source>
+        <translation>Ejecutar:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Choose items:</source>
+        <translation>Elementos:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>Start From:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <translation>Nueva tarea</translation>
+    </message>
+    <message>
+        <source>Existing Task</source>
+        <translation>Tareas existentes</translation>
+    </message>
+    <message>
+        <source>Task Name:</source>
+        <translation>Nombre de la tarea:</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Frequency Setting:</source>
+        <translation>Repetición:</translation>
+    </message>
+    <message>
+        <source>Recur every:</source>
+        <translation>Cada:</translation>
+    </message>
+    <message>
+        <source>weeks on:</source>
+        <translation>semanas, el:</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Borrar rastros</translation>
+    </message>
+    <message>
+        <source>Create a task and schedule it to automate the erasure of traces created by applications, web browsers and operating system.</source>
+        <translation>Cree una tarea y prográmela para automatizar el borrado de los rastros que dejan las aplicaciones, los navegadores web y el sistema operativo.</translation>
+    </message>
+    <message>
+        <source>Create a task and schedule it to automate the erasure of data from specific paths.</source>
+        <translation>Cree una tarea y prográmela para automatizar el borrado de los datos de ubicaciones concretas.</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diaria</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Every Boot</source>
+        <translation>En cada inicio</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Select Option:</source>
+        <translation>Elija una opción:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Última modificación</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Invalid Task Name</source>
+        <translation>Nombre de tarea no válido</translation>
+    </message>
+    <message>
+        <source>A task name may hold letters, digits, blanks, &quot;_&quot;, &quot;-&quot; and &quot;.&quot; (not at its start or end), at most 200 characters, and may not be a device name such as CON or NUL.</source>
+        <translation>Un nombre de tarea puede contener letras, cifras, espacios, «_», «-» y «.» (ni al principio ni al final), 200 caracteres como máximo, y no puede ser un nombre de dispositivo como CON o NUL.</translation>
+    </message>
+    <message>
+        <source>The name &quot;EraseTraces&quot; belongs to the traces task. Choose another name.</source>
+        <translation>El nombre «EraseTraces» pertenece a la tarea de rastros. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>Nombre de la tarea</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Staus</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Desencadenador</translation>
+    </message>
+    <message>
+        <source>Next Run Time</source>
+        <translation>Próxima ejecución</translation>
+    </message>
+    <message>
+        <source>Last Run Time</source>
+        <translation>Última ejecución</translation>
+    </message>
+    <message>
+        <source>No task</source>
+        <translation>Sin tarea</translation>
+    </message>
+    <message>
+        <source>No task file</source>
+        <translation>Sin archivo</translation>
+    </message>
+    <message>
+        <source>A task file without a scheduled task: it never runs.</source>
+        <translation>Un archivo de tarea sin tarea programada: nunca se ejecuta.</translation>
+    </message>
+    <message>
+        <source>A scheduled task without its task file: it erases nothing.</source>
+        <translation>Una tarea programada sin su archivo: no borra nada.</translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <translation>Eliminar tarea</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>Eliminar la selección</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected tasks?</source>
+        <translation>¿Desea eliminar las tareas seleccionadas?</translation>
+    </message>
+    <message>
+        <source>Not Deleted</source>
+        <translation>No eliminadas</translation>
+    </message>
+    <message>
+        <source>The task scheduler kept these tasks: %1</source>
+        <translation>El programador conservó estas tareas: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Executable Path not found.</source>
+        <translation>No se encontró la ruta del ejecutable.</translation>
+    </message>
+    <message>
+        <source>No Items Selected</source>
+        <translation>Ningún elemento elegido</translation>
+    </message>
+    <message>
+        <source>Choose the files and folders the task erases with Browse.</source>
+        <translation>Elija con Examinar los archivos y carpetas que borra la tarea.</translation>
+    </message>
+    <message>
+        <source>No Traces Selected</source>
+        <translation>Ningún rastro seleccionado</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule.</source>
+        <translation>Seleccione los rastros que desea programar.</translation>
+    </message>
+    <message>
+        <source>Invalid Date/Time</source>
+        <translation>Fecha/hora no válida</translation>
+    </message>
+    <message>
+        <source>A task that runs once needs a start in the future.</source>
+        <translation>Una tarea que se ejecuta una vez necesita un inicio en el futuro.</translation>
+    </message>
+    <message>
+        <source>Scheduling Error</source>
+        <translation>Error de programación</translation>
+    </message>
+    <message>
+        <source>The task file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo de la tarea: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start Task Scheduler.</source>
+        <translation>No se pudo iniciar el Programador de tareas.</translation>
+    </message>
+    <message>
+        <source>The task was not created: %1</source>
+        <translation>La tarea no se creó: %1</translation>
+    </message>
+    <message>
+        <source>The task was created, but its power settings could not be set: %1</source>
+        <translation>La tarea se creó, pero no se pudo ajustar su configuración de energía: %1</translation>
+    </message>
+    <message>
+        <source>Schedule Successful</source>
+        <translation>Programación correcta</translation>
+    </message>
+    <message>
+        <source>Task created and configured successfully.</source>
+        <translation>La tarea se creó y configuró correctamente.</translation>
     </message>
 </context>
 <context>

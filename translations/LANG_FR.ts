@@ -1789,6 +1789,157 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     </message>
 </context>
 <context>
+    <name>Rescheduletask</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Schedule Now</source>
+        <translation>Planifier</translation>
+    </message>
+    <message>
+        <source>Schedule Task</source>
+        <translation>Planifier la tâche</translation>
+    </message>
+    <message>
+        <source>Specify your preferences to schedule the task.</source>
+        <translation>Indiquez quand la tâche doit s&apos;exécuter.</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Fréquence :</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Exécution :</translation>
+    </message>
+    <message>
+        <source>Start From:</source>
+        <translation>Début :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Frequency Setting:</source>
+        <translation>Répétition :</translation>
+    </message>
+    <message>
+        <source>Recur every:</source>
+        <translation>Tous les :</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>weeks on:</source>
+        <translation>semaines, le :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Une fois</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <source>Every Boot</source>
+        <translation>À chaque démarrage</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Planifier l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Schedule Successful</source>
+        <translation>Planification réussie</translation>
+    </message>
+    <message>
+        <source>The task has been rescheduled successfully.</source>
+        <translation>La tâche a été replanifiée.</translation>
+    </message>
+    <message>
+        <source>Executable Path not found.</source>
+        <translation>Chemin de l&apos;exécutable introuvable.</translation>
+    </message>
+    <message>
+        <source>Invalid Date/Time</source>
+        <translation>Date/heure non valide</translation>
+    </message>
+    <message>
+        <source>Select a valid Date/Time to schedule the task.</source>
+        <translation>Choisissez une date et une heure valides pour planifier la tâche.</translation>
+    </message>
+    <message>
+        <source>Invalid Task Name</source>
+        <translation>Nom de tâche non valide</translation>
+    </message>
+    <message>
+        <source>This task&apos;s name is not one the program accepts.</source>
+        <translation>Le nom de cette tâche n&apos;est pas un nom que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>Failed to start Task Scheduler.</source>
+        <translation>Impossible de démarrer le planificateur de tâches.</translation>
+    </message>
+    <message>
+        <source>The task was not rescheduled: %1</source>
+        <translation>La tâche n&apos;a pas été replanifiée : %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
@@ -1832,6 +1983,290 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     <message>
         <source>Please select any one task.</source>
         <translation>Veuillez sélectionner une tâche.</translation>
+    </message>
+    <message>
+        <source>Run:</source>
+        <translation>Exécution :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Choose items:</source>
+        <translation>Éléments :</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Fréquence :</translation>
+    </message>
+    <message>
+        <source>Start From:</source>
+        <translation>Début :</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <translation>Nouvelle tâche</translation>
+    </message>
+    <message>
+        <source>Existing Task</source>
+        <translation>Tâches existantes</translation>
+    </message>
+    <message>
+        <source>Task Name:</source>
+        <translation>Nom de la tâche :</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Frequency Setting:</source>
+        <translation>Répétition :</translation>
+    </message>
+    <message>
+        <source>Recur every:</source>
+        <translation>Tous les :</translation>
+    </message>
+    <message>
+        <source>weeks on:</source>
+        <translation>semaines, le :</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Fichiers et dossiers</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Effacer les traces</translation>
+    </message>
+    <message>
+        <source>Create a task and schedule it to automate the erasure of traces created by applications, web browsers and operating system.</source>
+        <translation>Créez une tâche et planifiez-la pour automatiser l&apos;effacement des traces laissées par les applications, les navigateurs web et le système d&apos;exploitation.</translation>
+    </message>
+    <message>
+        <source>Create a task and schedule it to automate the erasure of data from specific paths.</source>
+        <translation>Créez une tâche et planifiez-la pour automatiser l&apos;effacement des données d&apos;emplacements précis.</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Une fois</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <source>Every Boot</source>
+        <translation>À chaque démarrage</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Select Option:</source>
+        <translation>Choisissez :</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Invalid Task Name</source>
+        <translation>Nom de tâche non valide</translation>
+    </message>
+    <message>
+        <source>A task name may hold letters, digits, blanks, &quot;_&quot;, &quot;-&quot; and &quot;.&quot; (not at its start or end), at most 200 characters, and may not be a device name such as CON or NUL.</source>
+        <translation>Un nom de tâche peut contenir des lettres, des chiffres, des espaces, « _ », « - » et « . » (ni au début ni à la fin), 200 caractères au plus, et ne peut pas être un nom de périphérique comme CON ou NUL.</translation>
+    </message>
+    <message>
+        <source>The name &quot;EraseTraces&quot; belongs to the traces task. Choose another name.</source>
+        <translation>Le nom « EraseTraces » appartient à la tâche des traces. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>Nom de la tâche</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Staus</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclencheur</translation>
+    </message>
+    <message>
+        <source>Next Run Time</source>
+        <translation>Prochaine exécution</translation>
+    </message>
+    <message>
+        <source>Last Run Time</source>
+        <translation>Dernière exécution</translation>
+    </message>
+    <message>
+        <source>No task</source>
+        <translation>Pas de tâche</translation>
+    </message>
+    <message>
+        <source>No task file</source>
+        <translation>Pas de fichier</translation>
+    </message>
+    <message>
+        <source>A task file without a scheduled task: it never runs.</source>
+        <translation>Un fichier de tâche sans tâche planifiée : il ne s&apos;exécute jamais.</translation>
+    </message>
+    <message>
+        <source>A scheduled task without its task file: it erases nothing.</source>
+        <translation>Une tâche planifiée sans son fichier : elle n&apos;efface rien.</translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <translation>Supprimer la tâche</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected tasks?</source>
+        <translation>Voulez-vous supprimer les tâches sélectionnées ?</translation>
+    </message>
+    <message>
+        <source>Not Deleted</source>
+        <translation>Non supprimées</translation>
+    </message>
+    <message>
+        <source>The task scheduler kept these tasks: %1</source>
+        <translation>Le planificateur a conservé ces tâches : %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Executable Path not found.</source>
+        <translation>Chemin de l&apos;exécutable introuvable.</translation>
+    </message>
+    <message>
+        <source>No Items Selected</source>
+        <translation>Aucun élément choisi</translation>
+    </message>
+    <message>
+        <source>Choose the files and folders the task erases with Browse.</source>
+        <translation>Choisissez avec Parcourir les fichiers et dossiers que la tâche efface.</translation>
+    </message>
+    <message>
+        <source>No Traces Selected</source>
+        <translation>Aucune trace sélectionnée</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule.</source>
+        <translation>Sélectionnez les traces à planifier.</translation>
+    </message>
+    <message>
+        <source>Invalid Date/Time</source>
+        <translation>Date/heure non valide</translation>
+    </message>
+    <message>
+        <source>A task that runs once needs a start in the future.</source>
+        <translation>Une tâche exécutée une fois doit commencer dans le futur.</translation>
+    </message>
+    <message>
+        <source>Scheduling Error</source>
+        <translation>Erreur de planification</translation>
+    </message>
+    <message>
+        <source>The task file could not be written: %1</source>
+        <translation>Le fichier de la tâche n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>Failed to start Task Scheduler.</source>
+        <translation>Impossible de démarrer le planificateur de tâches.</translation>
+    </message>
+    <message>
+        <source>The task was not created: %1</source>
+        <translation>La tâche n&apos;a pas été créée : %1</translation>
+    </message>
+    <message>
+        <source>The task was created, but its power settings could not be set: %1</source>
+        <translation>La tâche a été créée, mais ses paramètres d&apos;alimentation n&apos;ont pas pu être définis : %1</translation>
+    </message>
+    <message>
+        <source>Schedule Successful</source>
+        <translation>Planification réussie</translation>
+    </message>
+    <message>
+        <source>Task created and configured successfully.</source>
+        <translation>La tâche a été créée et configurée.</translation>
     </message>
 </context>
 <context>

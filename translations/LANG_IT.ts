@@ -1789,6 +1789,157 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     </message>
 </context>
 <context>
+    <name>Rescheduletask</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Schedule Now</source>
+        <translation>Pianifica</translation>
+    </message>
+    <message>
+        <source>Schedule Task</source>
+        <translation>Pianifica attività</translation>
+    </message>
+    <message>
+        <source>Specify your preferences to schedule the task.</source>
+        <translation>Indica quando deve essere eseguita l&apos;attività.</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequenza:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Esegui:</translation>
+    </message>
+    <message>
+        <source>Start From:</source>
+        <translation>Inizio:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Frequency Setting:</source>
+        <translation>Ripetizione:</translation>
+    </message>
+    <message>
+        <source>Recur every:</source>
+        <translation>Ogni:</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>giorni</translation>
+    </message>
+    <message>
+        <source>weeks on:</source>
+        <translation>settimane, il:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una volta</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ogni settimana</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Ogni mese</translation>
+    </message>
+    <message>
+        <source>Every Boot</source>
+        <translation>A ogni avvio</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domenica</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martedì</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercoledì</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Giovedì</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Venerdì</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sabato</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Pianifica la cancellazione</translation>
+    </message>
+    <message>
+        <source>Schedule Successful</source>
+        <translation>Pianificazione riuscita</translation>
+    </message>
+    <message>
+        <source>The task has been rescheduled successfully.</source>
+        <translation>L&apos;attività è stata ripianificata.</translation>
+    </message>
+    <message>
+        <source>Executable Path not found.</source>
+        <translation>Percorso dell&apos;eseguibile non trovato.</translation>
+    </message>
+    <message>
+        <source>Invalid Date/Time</source>
+        <translation>Data/ora non valida</translation>
+    </message>
+    <message>
+        <source>Select a valid Date/Time to schedule the task.</source>
+        <translation>Scegli una data e un&apos;ora valide per pianificare l&apos;attività.</translation>
+    </message>
+    <message>
+        <source>Invalid Task Name</source>
+        <translation>Nome attività non valido</translation>
+    </message>
+    <message>
+        <source>This task&apos;s name is not one the program accepts.</source>
+        <translation>Il nome di questa attività non è accettato dal programma.</translation>
+    </message>
+    <message>
+        <source>Failed to start Task Scheduler.</source>
+        <translation>Impossibile avviare l&apos;Utilità di pianificazione.</translation>
+    </message>
+    <message>
+        <source>The task was not rescheduled: %1</source>
+        <translation>L&apos;attività non è stata ripianificata: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
@@ -1832,6 +1983,290 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     <message>
         <source>Please select any one task.</source>
         <translation>Seleziona un&apos;attività.</translation>
+    </message>
+    <message>
+        <source>Run:</source>
+        <translation>Esegui:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Choose items:</source>
+        <translation>Elementi:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequenza:</translation>
+    </message>
+    <message>
+        <source>Start From:</source>
+        <translation>Inizio:</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <translation>Nuova attività</translation>
+    </message>
+    <message>
+        <source>Existing Task</source>
+        <translation>Attività esistenti</translation>
+    </message>
+    <message>
+        <source>Task Name:</source>
+        <translation>Nome attività:</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Frequency Setting:</source>
+        <translation>Ripetizione:</translation>
+    </message>
+    <message>
+        <source>Recur every:</source>
+        <translation>Ogni:</translation>
+    </message>
+    <message>
+        <source>weeks on:</source>
+        <translation>settimane, il:</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>giorni</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>File e cartelle</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Cancella tracce</translation>
+    </message>
+    <message>
+        <source>Create a task and schedule it to automate the erasure of traces created by applications, web browsers and operating system.</source>
+        <translation>Crea un&apos;attività e pianificala per automatizzare la cancellazione delle tracce lasciate da applicazioni, browser web e sistema operativo.</translation>
+    </message>
+    <message>
+        <source>Create a task and schedule it to automate the erasure of data from specific paths.</source>
+        <translation>Crea un&apos;attività e pianificala per automatizzare la cancellazione dei dati di percorsi specifici.</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una volta</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ogni settimana</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Ogni mese</translation>
+    </message>
+    <message>
+        <source>Every Boot</source>
+        <translation>A ogni avvio</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domenica</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martedì</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercoledì</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Giovedì</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Venerdì</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sabato</translation>
+    </message>
+    <message>
+        <source>Select Option:</source>
+        <translation>Scegli un&apos;opzione:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Ultima modifica</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Invalid Task Name</source>
+        <translation>Nome attività non valido</translation>
+    </message>
+    <message>
+        <source>A task name may hold letters, digits, blanks, &quot;_&quot;, &quot;-&quot; and &quot;.&quot; (not at its start or end), at most 200 characters, and may not be a device name such as CON or NUL.</source>
+        <translation>Un nome di attività può contenere lettere, cifre, spazi, «_», «-» e «.» (non all&apos;inizio né alla fine), al massimo 200 caratteri, e non può essere un nome di dispositivo come CON o NUL.</translation>
+    </message>
+    <message>
+        <source>The name &quot;EraseTraces&quot; belongs to the traces task. Choose another name.</source>
+        <translation>Il nome «EraseTraces» appartiene all&apos;attività delle tracce. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>Nome attività</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Staus</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Attivazione</translation>
+    </message>
+    <message>
+        <source>Next Run Time</source>
+        <translation>Prossima esecuzione</translation>
+    </message>
+    <message>
+        <source>Last Run Time</source>
+        <translation>Ultima esecuzione</translation>
+    </message>
+    <message>
+        <source>No task</source>
+        <translation>Nessuna attività</translation>
+    </message>
+    <message>
+        <source>No task file</source>
+        <translation>Nessun file</translation>
+    </message>
+    <message>
+        <source>A task file without a scheduled task: it never runs.</source>
+        <translation>Un file di attività senza attività pianificata: non viene mai eseguito.</translation>
+    </message>
+    <message>
+        <source>A scheduled task without its task file: it erases nothing.</source>
+        <translation>Un&apos;attività pianificata senza il suo file: non cancella nulla.</translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <translation>Elimina attività</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>Elimina la selezione</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected tasks?</source>
+        <translation>Eliminare le attività selezionate?</translation>
+    </message>
+    <message>
+        <source>Not Deleted</source>
+        <translation>Non eliminate</translation>
+    </message>
+    <message>
+        <source>The task scheduler kept these tasks: %1</source>
+        <translation>L&apos;utilità di pianificazione ha mantenuto queste attività: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Executable Path not found.</source>
+        <translation>Percorso dell&apos;eseguibile non trovato.</translation>
+    </message>
+    <message>
+        <source>No Items Selected</source>
+        <translation>Nessun elemento scelto</translation>
+    </message>
+    <message>
+        <source>Choose the files and folders the task erases with Browse.</source>
+        <translation>Scegli con Sfoglia i file e le cartelle che l&apos;attività cancella.</translation>
+    </message>
+    <message>
+        <source>No Traces Selected</source>
+        <translation>Nessuna traccia selezionata</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule.</source>
+        <translation>Seleziona le tracce da pianificare.</translation>
+    </message>
+    <message>
+        <source>Invalid Date/Time</source>
+        <translation>Data/ora non valida</translation>
+    </message>
+    <message>
+        <source>A task that runs once needs a start in the future.</source>
+        <translation>Un&apos;attività eseguita una volta deve iniziare nel futuro.</translation>
+    </message>
+    <message>
+        <source>Scheduling Error</source>
+        <translation>Errore di pianificazione</translation>
+    </message>
+    <message>
+        <source>The task file could not be written: %1</source>
+        <translation>Impossibile scrivere il file dell&apos;attività: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start Task Scheduler.</source>
+        <translation>Impossibile avviare l&apos;Utilità di pianificazione.</translation>
+    </message>
+    <message>
+        <source>The task was not created: %1</source>
+        <translation>L&apos;attività non è stata creata: %1</translation>
+    </message>
+    <message>
+        <source>The task was created, but its power settings could not be set: %1</source>
+        <translation>L&apos;attività è stata creata, ma non è stato possibile impostarne le opzioni di alimentazione: %1</translation>
+    </message>
+    <message>
+        <source>Schedule Successful</source>
+        <translation>Pianificazione riuscita</translation>
+    </message>
+    <message>
+        <source>Task created and configured successfully.</source>
+        <translation>L&apos;attività è stata creata e configurata.</translation>
     </message>
 </context>
 <context>

@@ -1788,6 +1788,157 @@ This is an invalid selection and can&apos;t be erased.</source>
     </message>
 </context>
 <context>
+    <name>Rescheduletask</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Schedule Now</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Schedule Task</source>
+        <translation>タスクのスケジュール</translation>
+    </message>
+    <message>
+        <source>Specify your preferences to schedule the task.</source>
+        <translation>タスクのスケジュールを指定してください。</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>頻度:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>実行:</translation>
+    </message>
+    <message>
+        <source>Start From:</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日付:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>時刻:</translation>
+    </message>
+    <message>
+        <source>Frequency Setting:</source>
+        <translation>繰り返しの設定:</translation>
+    </message>
+    <message>
+        <source>Recur every:</source>
+        <translation>間隔:</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>weeks on:</source>
+        <translation>週ごと、曜日:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>1 回</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Every Boot</source>
+        <translation>起動時</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>消去のスケジュール</translation>
+    </message>
+    <message>
+        <source>Schedule Successful</source>
+        <translation>スケジュールしました</translation>
+    </message>
+    <message>
+        <source>The task has been rescheduled successfully.</source>
+        <translation>タスクのスケジュールを変更しました。</translation>
+    </message>
+    <message>
+        <source>Executable Path not found.</source>
+        <translation>実行ファイルのパスが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Invalid Date/Time</source>
+        <translation>無効な日付/時刻</translation>
+    </message>
+    <message>
+        <source>Select a valid Date/Time to schedule the task.</source>
+        <translation>有効な日付/時刻を選んでタスクをスケジュールしてください。</translation>
+    </message>
+    <message>
+        <source>Invalid Task Name</source>
+        <translation>無効なタスク名</translation>
+    </message>
+    <message>
+        <source>This task&apos;s name is not one the program accepts.</source>
+        <translation>このタスクの名前はプログラムで使用できない名前です。</translation>
+    </message>
+    <message>
+        <source>Failed to start Task Scheduler.</source>
+        <translation>タスク スケジューラーを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>The task was not rescheduled: %1</source>
+        <translation>タスクのスケジュールは変更されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWipingWizard</name>
     <message>
         <source>Schedule Erasure</source>
@@ -1831,6 +1982,290 @@ This is an invalid selection and can&apos;t be erased.</source>
     <message>
         <source>Please select any one task.</source>
         <translation>タスクを 1 つ選択してください。</translation>
+    </message>
+    <message>
+        <source>Run:</source>
+        <translation>実行:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Choose items:</source>
+        <translation>項目を選択:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>時刻:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>頻度:</translation>
+    </message>
+    <message>
+        <source>Start From:</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <translation>新しいタスク</translation>
+    </message>
+    <message>
+        <source>Existing Task</source>
+        <translation>既存のタスク</translation>
+    </message>
+    <message>
+        <source>Task Name:</source>
+        <translation>タスク名:</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日付:</translation>
+    </message>
+    <message>
+        <source>Frequency Setting:</source>
+        <translation>繰り返しの設定:</translation>
+    </message>
+    <message>
+        <source>Recur every:</source>
+        <translation>間隔:</translation>
+    </message>
+    <message>
+        <source>weeks on:</source>
+        <translation>週ごと、曜日:</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>ファイルとフォルダー</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>痕跡の消去</translation>
+    </message>
+    <message>
+        <source>Create a task and schedule it to automate the erasure of traces created by applications, web browsers and operating system.</source>
+        <translation>タスクを作成してスケジュールし、アプリケーション、Web ブラウザー、オペレーティング システムが残す痕跡の消去を自動化します。</translation>
+    </message>
+    <message>
+        <source>Create a task and schedule it to automate the erasure of data from specific paths.</source>
+        <translation>タスクを作成してスケジュールし、指定した場所のデータの消去を自動化します。</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>1 回</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Every Boot</source>
+        <translation>起動時</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>Select Option:</source>
+        <translation>オプションを選択:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>ファイル項目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>最終更新</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Invalid Task Name</source>
+        <translation>無効なタスク名</translation>
+    </message>
+    <message>
+        <source>A task name may hold letters, digits, blanks, &quot;_&quot;, &quot;-&quot; and &quot;.&quot; (not at its start or end), at most 200 characters, and may not be a device name such as CON or NUL.</source>
+        <translation>タスク名に使えるのは文字、数字、空白、&quot;_&quot;、&quot;-&quot;、&quot;.&quot;(先頭と末尾を除く)で、200 文字までです。CON や NUL などのデバイス名は使えません。</translation>
+    </message>
+    <message>
+        <source>The name &quot;EraseTraces&quot; belongs to the traces task. Choose another name.</source>
+        <translation>&quot;EraseTraces&quot; は痕跡消去タスクの名前です。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>タスク名</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Staus</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>トリガー</translation>
+    </message>
+    <message>
+        <source>Next Run Time</source>
+        <translation>次回の実行時刻</translation>
+    </message>
+    <message>
+        <source>Last Run Time</source>
+        <translation>前回の実行時刻</translation>
+    </message>
+    <message>
+        <source>No task</source>
+        <translation>タスクなし</translation>
+    </message>
+    <message>
+        <source>No task file</source>
+        <translation>タスク ファイルなし</translation>
+    </message>
+    <message>
+        <source>A task file without a scheduled task: it never runs.</source>
+        <translation>スケジュールされたタスクのないタスク ファイルです。実行されることはありません。</translation>
+    </message>
+    <message>
+        <source>A scheduled task without its task file: it erases nothing.</source>
+        <translation>タスク ファイルのないスケジュールされたタスクです。何も消去しません。</translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <translation>タスクの削除</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>選択項目の削除</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected tasks?</source>
+        <translation>選択したタスクを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Not Deleted</source>
+        <translation>削除されていません</translation>
+    </message>
+    <message>
+        <source>The task scheduler kept these tasks: %1</source>
+        <translation>タスク スケジューラーは次のタスクを削除しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Executable Path not found.</source>
+        <translation>実行ファイルのパスが見つかりません。</translation>
+    </message>
+    <message>
+        <source>No Items Selected</source>
+        <translation>項目が選択されていません</translation>
+    </message>
+    <message>
+        <source>Choose the files and folders the task erases with Browse.</source>
+        <translation>タスクで消去するファイルとフォルダーを [参照] で選んでください。</translation>
+    </message>
+    <message>
+        <source>No Traces Selected</source>
+        <translation>痕跡が選択されていません</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule.</source>
+        <translation>スケジュールする痕跡を選択してください。</translation>
+    </message>
+    <message>
+        <source>Invalid Date/Time</source>
+        <translation>無効な日付/時刻</translation>
+    </message>
+    <message>
+        <source>A task that runs once needs a start in the future.</source>
+        <translation>1 回だけ実行するタスクには、将来の開始日時が必要です。</translation>
+    </message>
+    <message>
+        <source>Scheduling Error</source>
+        <translation>スケジュール エラー</translation>
+    </message>
+    <message>
+        <source>The task file could not be written: %1</source>
+        <translation>タスク ファイルを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start Task Scheduler.</source>
+        <translation>タスク スケジューラーを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>The task was not created: %1</source>
+        <translation>タスクは作成されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The task was created, but its power settings could not be set: %1</source>
+        <translation>タスクは作成されましたが、電源の設定を変更できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Schedule Successful</source>
+        <translation>スケジュールしました</translation>
+    </message>
+    <message>
+        <source>Task created and configured successfully.</source>
+        <translation>タスクを作成して設定しました。</translation>
     </message>
 </context>
 <context>

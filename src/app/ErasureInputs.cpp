@@ -1,4 +1,5 @@
 #include "app/ErasureInputs.h"
+#include "app/TaskNameRule.h"
 #include "app/AppDiagnostics.h"
 #include "app/ErasureItemList.h"
 #include "app/KestrovaFileEraser.h"
@@ -251,15 +252,7 @@ bool findTaskArgument(const QStringList &arguments, QString *taskName)
     return false;
 }
 
-bool isAcceptedTaskName(const QString &name)
-{
-    if (name.isEmpty() || name == u"." || name.contains(QStringLiteral("..")))
-        return false;
-    for (QChar c : name)
-        if (!c.isLetterOrNumber() && c != u' ' && c != u'_' && c != u'-' && c != u'.')
-            return false;
-    return true;
-}
+bool isAcceptedTaskName(const QString &name) { return taskname::isAccepted(name); }
 
 QString taskFilePath(const QString &appDir, const QString &name)
 {

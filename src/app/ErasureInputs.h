@@ -60,8 +60,7 @@ bool isExcluded(const QString &path, const QStringList &entries);
 
 // The name of the first argument that begins with "$KVFST-"; false when there is none.
 bool findTaskArgument(const QStringList &arguments, QString *taskName);
-// Names that may name a task file: letters, digits, blank, "_", "-" and "." only, not empty,
-// never "." or anything holding "..".
+// Names that may name a task file: the task-name rule (app/TaskNameRule.h).
 bool isAcceptedTaskName(const QString &name);
 // appDir + "/KVFTask/" + name, or "" when the name is refused or would leave the task folder.
 QString taskFilePath(const QString &appDir, const QString &name);

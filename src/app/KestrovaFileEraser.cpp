@@ -1,4 +1,6 @@
 #include "app/KestrovaFileEraser.h"
+#include "app/TaskNameRule.h"
+#include "platform/TaskSchedulerStandIn.h"
 #include "app/AppDiagnostics.h"
 #include "app/LaunchDispatch.h"
 #include "app/ServiceHooks.h"
@@ -45,6 +47,8 @@ KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr)
     s_instance = this;
     const platform::Settings machine(QString::fromLatin1(settingskeys::kMachineInstallKey));
     m_scrambleKey = machine.value(QStringLiteral("CloudScrambleKey"), kDefaultScrambleKey).toInt() & 0xFF;
+    // The scheduler registers only names the program's own rule accepts.
+    platform::schtasks::setNameRule(&taskname::isAccepted);
     platform::Settings user(settingskeys::userKey());
     m_processMode = true;
     m_nextRowNumber = 1;

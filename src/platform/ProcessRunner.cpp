@@ -3,6 +3,7 @@
 #include "HostSystem.h"
 #include "Registry.h"
 #include "ShellFolders.h"
+#include "TaskSchedulerStandIn.h"
 #include "WinPath.h"
 
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/types.h>
 #include <unistd.h>
@@ -142,7 +144,16 @@ RunResult dropboxQuery()
     return finished(0, (address + u'|' + quota + QStringLiteral("\r\n")).toUtf8());
 }
 
-RunResult powerShell(const QStringList &args)
+QString environmentValue(const QStringList &environment, const QString &name)
+{
+    const QString prefix = name + u'=';
+    for (const QString &entry : environment)
+        if (entry.startsWith(prefix))
+            return entry.mid(prefix.size());
+    return {};
+}
+
+RunResult powerShell(const QStringList &args, const QStringList &environment)
 {
     qsizetype i = 0;
     while (i < args.size() && args[i].compare(u"-Command", Qt::CaseInsensitive) != 0
@@ -152,6 +163,9 @@ RunResult powerShell(const QStringList &args)
     if (script.contains(u"MaximumCloudQuotaBytes", Qt::CaseInsensitive)
         && script.contains(u"info.json", Qt::CaseInsensitive))
         return dropboxQuery();
+    if (script.contains(u"Export-ScheduledTask", Qt::CaseInsensitive)
+        && script.contains(u"Register-ScheduledTask", Qt::CaseInsensitive))
+        return schtasks::settingsFixup(script, environmentValue(environment, QStringLiteral("KVF_TASK_NAME")));
     return finished(1, {}, "The term is not recognized as a cmdlet available on this system.\r\n");
 }
 
@@ -270,7 +284,7 @@ RunResult find(const QList<Token> &tok, const QByteArray &input)
     return finished(matches > 0 ? 0 : 1, out);
 }
 
-RunResult runStandIn(const QString &key, const QStringList &args, bool *found);
+RunResult runStandIn(const QString &key, const QStringList &args, bool *found, const QStringList &environment = {});
 
 RunResult cmd(const QStringList &args)
 {
@@ -316,7 +330,7 @@ RunResult cmd(const QStringList &args)
     return result;
 }
 
-RunResult runStandIn(const QString &key, const QStringList &args, bool *found)
+RunResult runStandIn(const QString &key, const QStringList &args, bool *found, const QStringList &environment)
 {
     ProcessRunner::StandIn registered;
     {
@@ -331,7 +345,9 @@ RunResult runStandIn(const QString &key, const QStringList &args, bool *found)
     if (key == u"cmd")
         return cmd(args);
     if (key == u"powershell" || key == u"pwsh")
-        return powerShell(args);
+        return powerShell(args, environment);
+    if (key == u"schtasks")
+        return schtasks::run(args);
     *found = false;
     return {};
 }
@@ -352,12 +368,24 @@ int delayFor(const QString &key, const QStringList &args)
 
 // ---- host programs ----
 
-RunResult runHost(const QString &program, const QStringList &arguments, int timeoutMs)
+RunResult runHost(const QString &program, const QStringList &arguments, int timeoutMs,
+                  const QStringList &environment, const QString &workingDir)
 {
     RunResult r;
     QProcess p;
     p.setProgram(program);
     p.setArguments(arguments);
+    if (!environment.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &entry : environment) {
+            const qsizetype eq = entry.indexOf(u'=');
+            if (eq > 0)
+                env.insert(entry.left(eq), entry.mid(eq + 1));
+        }
+        p.setProcessEnvironment(env);
+    }
+    if (!workingDir.isEmpty())
+        p.setWorkingDirectory(workingDir);
     p.setStandardInputFile(QProcess::nullDevice());
     // Own process group, so the limit ends the program together with what it started.
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -368,7 +396,7 @@ RunResult runHost(const QString &program, const QStringList &arguments, int time
     }
     r.started = true;
     const qint64 pid = p.processId();
-    if (!p.waitForFinished(timeoutMs < 0 ? -1 : timeoutMs) && p.state() != QProcess::NotRunning) {
+    if (!p.waitForFinished(timeoutMs) && p.state() != QProcess::NotRunning) {
         if (pid > 0)
             ::kill(-pid_t(pid), SIGKILL);
         p.kill();
@@ -396,12 +424,16 @@ RunResult notFound()
 
 } // namespace
 
-RunResult ProcessRunner::run(const QString &program, const QStringList &arguments, int timeoutMs)
+RunResult ProcessRunner::run(const QString &program, const QStringList &arguments, int timeoutMs,
+                             const QStringList &environment, const QString &workingDir)
 {
+    if (timeoutMs <= 0)
+        timeoutMs = kDefaultTimeoutMs;
+    timeoutMs = std::min(timeoutMs, kLongestTimeoutMs);
     const QString key = programKey(program);
     bool found = false;
     const int delay = delayFor(key, arguments);
-    if (delay > 0 && timeoutMs >= 0 && delay >= timeoutMs) {
+    if (delay > 0 && delay >= timeoutMs) {
         bool known = hasStandIn(program);
         if (known) {
             QThread::msleep(ulong(timeoutMs));
@@ -411,7 +443,7 @@ RunResult ProcessRunner::run(const QString &program, const QStringList &argument
             return r;
         }
     }
-    RunResult r = runStandIn(key, arguments, &found);
+    RunResult r = runStandIn(key, arguments, &found, environment);
     if (found) {
         if (delay > 0)
             QThread::msleep(ulong(delay));
@@ -429,9 +461,9 @@ RunResult ProcessRunner::run(const QString &program, const QStringList &argument
         const QFileInfo info(hostPath);
         if (hostPath.isEmpty() || !info.isFile() || !info.isExecutable())
             return notFound();
-        return runHost(hostPath, arguments, timeoutMs);
+        return runHost(hostPath, arguments, timeoutMs, environment, workingDir);
     }
-    return runHost(program, arguments, timeoutMs);
+    return runHost(program, arguments, timeoutMs, environment, workingDir);
 }
 
 void ProcessRunner::setStandInDelay(const QString &program, int delayMs)
@@ -460,7 +492,7 @@ bool ProcessRunner::hasStandIn(const QString &program)
         if (table().registered.contains(key))
             return true;
     }
-    return key == u"systeminfo" || key == u"cmd" || key == u"powershell" || key == u"pwsh";
+    return key == u"systeminfo" || key == u"cmd" || key == u"powershell" || key == u"pwsh" || key == u"schtasks";
 }
 
 } // namespace platform

@@ -4,9 +4,12 @@
 #include <QStringList>
 #include <functional>
 
-// Runs a program with an argument list (never a shell string) and a time limit.
+// Runs a program with an argument list (never a shell string) and a time limit (always one:
+// a limit of 0 or less takes kDefaultTimeoutMs, none is above kLongestTimeoutMs).
 // Windows programs the system runs have native stand-ins here: "systeminfo" (also
-// reached as "cmd.exe /c systeminfo") and "powershell.exe" with the Dropbox account query.
+// reached as "cmd.exe /c systeminfo"), "schtasks" (TaskSchedulerStandIn.h) and
+// "powershell.exe" with the Dropbox account query and the scheduled task settings fix-up (the
+// task's name in the environment value KVF_TASK_NAME).
 namespace platform {
 
 struct RunResult {
@@ -19,7 +22,12 @@ struct RunResult {
 
 class ProcessRunner {
 public:
-    static RunResult run(const QString &program, const QStringList &arguments, int timeoutMs = 30000);
+    static constexpr int kDefaultTimeoutMs = 30000;
+    static constexpr int kLongestTimeoutMs = 24 * 3600 * 1000;
+    // environment: "NAME=value" entries over the inherited environment; workingDir: a host
+    // folder ("" = this process's).
+    static RunResult run(const QString &program, const QStringList &arguments, int timeoutMs = kDefaultTimeoutMs,
+                         const QStringList &environment = {}, const QString &workingDir = {});
     // Tests: a stand-in may be delayed or silenced ("powershell.exe" -> delay ms, -1 = no output).
     static void setStandInDelay(const QString &program, int delayMs);
 

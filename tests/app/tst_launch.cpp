@@ -65,6 +65,15 @@ private slots:
         QTest::newRow("climbs out") << "..\\..\\Users\\alice\\list" << false;
         QTest::newRow("forward slash") << "sub/list" << false;
         QTest::newRow("drive") << "C:list" << false;
+        QTest::newRow("parentheses") << "Backup (weekly)" << false;
+        QTest::newRow("percent") << "100%" << false;
+        QTest::newRow("trailing dot") << "Nightly." << false;
+        QTest::newRow("leading blank") << " Nightly" << false;
+        QTest::newRow("device name") << "con" << false;
+        QTest::newRow("device with suffix") << "COM1.txt" << false;
+        QTest::newRow("not a device") << "COM10" << true;
+        QTest::newRow("traces task") << "EraseTraces" << true;
+        QTest::newRow("too long") << QString(201, u'a') << false;
     }
     void taskNames()
     {

@@ -414,12 +414,15 @@ private slots:
         QTest::addColumn<QStringList>("messages");   // headlines of the boxes shown
         QTest::addColumn<QString>("flagsAfter");
         QTest::addColumn<int>("pageAfter");
-        QTest::newRow("files task: Next with a name, then OK")
-            << "Weekly" << QStringList{"scheduler", "files-tab", "next", "ok"} << QStringList{"files"} << QStringList{}
-            << "existing=0 editing=1 traces=0 next=0" << 4;
-        QTest::newRow("traces task: OK, the flag stays")
-            << "" << QStringList{"scheduler", "ok", "ok"} << QStringList{"traces", "traces"} << QStringList{}
-            << "existing=0 editing=1 traces=1 next=0" << 4;
+        QTest::newRow("files task: Next with a name, then OK (no items chosen)")
+            << "Weekly" << QStringList{"scheduler", "files-tab", "next", "ok"} << QStringList{"files"}
+            << QStringList{"No Items Selected"} << "existing=0 editing=1 traces=0 next=0" << 4;
+        QTest::newRow("traces task: OK, the flag stays (no traces chosen)")
+            << "" << QStringList{"scheduler", "ok", "ok"} << QStringList{"traces", "traces"}
+            << QStringList{"No Traces Selected", "No Traces Selected"} << "existing=0 editing=1 traces=1 next=0" << 4;
+        QTest::newRow("Next, then the page's own Existing Task: OK creates nothing")
+            << "Weekly" << QStringList{"scheduler", "files-tab", "next", "page-files", "page-existing", "ok"}
+            << QStringList{} << QStringList{"Select task"} << "existing=1 editing=1 traces=0 next=0" << 4;
         QTest::newRow("existing tasks: OK checks the selection")
             << "" << QStringList{"scheduler", "existing-tasks", "ok"} << QStringList{} << QStringList{"Select task"}
             << "existing=1 editing=1 traces=0 next=0" << 4;
@@ -448,8 +451,8 @@ private slots:
         QCOMPARE(flags(), QString("existing=0 editing=1 traces=1 next=0"));
         TaskRequests tasks;
         BoxAnswerer boxes;
-        auto click = [](QPushButton *b) {
-            QVERIFY2(!b->isHidden(), qPrintable(b->objectName() + " is hidden"));
+        auto click = [](QAbstractButton *b) {
+            QVERIFY2(b && !b->isHidden(), qPrintable((b ? b->objectName() : QString("button")) + " is hidden"));
             b->click();
         };
         for (const QString &step : steps) {
@@ -470,6 +473,10 @@ private slots:
                 g_schedulerTracesTask = false;
                 emit scheduler->EraseFilesFoldersClicked();
                 QVERIFY(form()->pushButton_Next->isHidden() && !form()->pushButton_OK->isHidden());
+            } else if (step == "page-files") {
+                click(scheduler->findChild<QPushButton *>("pushButton_FileFolders"));
+            } else if (step == "page-existing") {
+                click(scheduler->findChild<QAbstractButton *>("ExtingTakBtn"));
             } else if (step == "next") {
                 click(form()->pushButton_Next);
                 if (!name.trimmed().isEmpty()) {

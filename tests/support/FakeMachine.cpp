@@ -29,6 +29,12 @@ FakeMachine::FakeMachine(const QString &userName)
     m_profiles.append(QJsonObject{{"name", m_user}, {"sid", m_sid}, {"path", "C:\\Users\\" + m_user}});
     addDrive('C', "NTFS", "");
     m_json["options"] = QJsonObject{{"recordOpenedUrls", true}, {"privateDatabase", false}};
+    // Scheduled tasks: the built program and its launcher, and triggers kept in the store only
+    // (a test never reaches the user's own crontab or timers unless it asks for them).
+    const QString bin = qEnvironmentVariable("KVF_BIN_DIR");
+    if (!bin.isEmpty())
+        setOption("programFile", bin + "/kvf").setOption("taskLauncher", bin + "/kvf-schtasks");
+    setOption("taskTrigger", "record");
 }
 
 FakeMachine &FakeMachine::addDrive(const Drive &d)

@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 
 // Builds a whole fake machine in a temporary folder and makes it the process's machine.
-//   FakeMachine m;                       // user "alice", drive C: (NTFS), program folder
+//   FakeMachine m;                       // user "alice", drive C: (NTFS), program folder (its
+//                                        // kvf.exe the built program), task triggers "record"
 //   m.addDrive('D', "FAT32", "Data");
 //   m.seedRegistry("[HKEY_CURRENT_USER\\Software\\X]\n\"A\"=\"b\"\n");
 //   m.install();

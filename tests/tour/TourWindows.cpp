@@ -22,6 +22,11 @@
 #include "ui/AnimationWindow.h"
 #include "ui/ConnectCloud.h"
 #include "ui/FileFolderChooser.h"
+#include "pages/Rescheduletask.h"
+#include "pages/Scheduler.h"
+#include "platform/ProcessRunner.h"
+#include "platform/WinPath.h"
+#include "scheduler/ScheduledTasks.h"
 #include "ui/KestrovaDashBoardDlg.h"
 #include "ui/LicenseAgreement.h"
 #include "ui/MassageBoxDlg.h"
@@ -33,6 +38,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFileDialog>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -292,6 +300,59 @@ KestrovaMain *volumeResult(int category, const char *status, bool stopped)
     return w;
 }
 
+// The Scheduler page's views: a new files task with its items, and the existing tasks
+// (registered with the machine's scheduler, which keeps them in its store only here).
+template <typename Signal> void waitForPage(Scheduler *page, Signal signal)
+{
+    QEventLoop loop;
+    QObject::connect(page, signal, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QWidget *schedulerNewTask()
+{
+    writeUserFiles();
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_Scheduler_2_clicked);
+    Scheduler *page = w->m_Scheduler;
+    page->on_pushButton_FileFolders_clicked();
+    page->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("Weekly documents"));
+    page->AddChosenPaths({QStringLiteral("C:\\Users\\alice\\Documents"), QStringLiteral("C:\\Users\\alice\\Budget 2024.xlsx")});
+    waitForPage(page, &Scheduler::itemsSized);
+    return w;
+}
+
+void registerTourTask(const QString &name, const QStringList &schedule)
+{
+    const QString appDir = service()->m_appDir;
+    const QString action = scheduledtasks::taskAction(appDir, platform::winpath::toNative(appDir + QStringLiteral("/kvf.exe")), name);
+    platform::ProcessRunner::run(QStringLiteral("schtasks"),
+                                 QStringList{"/create", "/f", "/tn", name, "/tr", action} + schedule);
+    platform::fs::createDirectories(appDir + QStringLiteral("/KVFTask"));
+    platform::fs::writeAll(appDir + QStringLiteral("/KVFTask/") + name, "C:/Users/alice/Documents\r\n\r\nTotalFiles=1\r\n");
+}
+
+QWidget *schedulerExistingTasks()
+{
+    registerTourTask(QStringLiteral("Weekly documents"), {"/sc", "weekly", "/d", "FRI", "/st", "18:30"});
+    registerTourTask(QStringLiteral("Month end"), {"/sc", "monthly", "/d", "28", "/st", "22:00"});
+    platform::fs::writeAll(service()->m_appDir + QStringLiteral("/KVFTask/Old list"), "C:/Users/alice/Music\r\n");
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_Scheduler_2_clicked);
+    Scheduler *page = w->m_Scheduler;
+    page->on_pushButton_FileFolders_clicked();
+    page->on_ExtingTakBtn_clicked();
+    waitForPage(page, &Scheduler::tasksListed);
+    return w;
+}
+
+QWidget *rescheduleDialog()
+{
+    auto *d = new Rescheduletask(QStringLiteral("Weekly documents"));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(2);
+    return d;
+}
+
 QWidget *topLevelNamed(const QString &objectName)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -311,6 +372,10 @@ const QList<TourWindow> &tourWindows()
         {"KestrovaMain-Traces", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked); }},
         {"KestrovaMain-Volume", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseVolume_2_clicked); }},
         {"KestrovaMain-Scheduler", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Scheduler_2_clicked); }},
+        {"KestrovaMain-Scheduler-NewTask", [] { return schedulerNewTask(); }},
+        {"KestrovaMain-Scheduler-ExistingTasks", [] { return schedulerExistingTasks(); }},
+        {"Rescheduletask", [] { return rescheduleDialog(); }},
+        {"FileFolderChooser-Scheduler", [] { return chooser(true, "Scheduler"); }},
         {"KestrovaMain-Reports",
          []() -> QWidget * {
              return tour::prepareReportRecords() ? mainWindowWithPage(&KestrovaMain::on_pushButton_Reports_2_clicked)
