@@ -12,6 +12,7 @@ namespace update {
 
 namespace {
 constexpr int kMaximumRedirects = 5;
+constexpr qint64 kReadBuffer = 1 << 20;
 }
 
 HttpsFetch::HttpsFetch(QObject *parent) : QObject(parent) {}
@@ -53,6 +54,7 @@ void HttpsFetch::start(const QString &address, qint64 maximum, const QString &ca
     }
     request.setSslConfiguration(tls);
     m_reply = m_manager->get(request);
+    m_reply->setReadBufferSize(kReadBuffer);   // the transfer waits while the file is written
     connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &to) {
         if (isAcceptedAddress(to) && ++m_redirects <= kMaximumRedirects) {
             emit m_reply->redirectAllowed();

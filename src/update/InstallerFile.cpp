@@ -1,11 +1,32 @@
 #include "update/InstallerFile.h"
 #include "update/InstallerSignature.h"
 
+#include <openssl/evp.h>
+
 namespace update {
+
+struct Sha256::Context {
+    EVP_MD_CTX *ctx = EVP_MD_CTX_new();
+    ~Context() { EVP_MD_CTX_free(ctx); }
+};
+
+Sha256::Sha256() : m_ctx(std::make_unique<Context>()) { reset(); }
+Sha256::~Sha256() = default;
+void Sha256::reset() { EVP_DigestInit_ex(m_ctx->ctx, EVP_sha256(), nullptr); }
+void Sha256::add(const char *data, qsizetype length) { EVP_DigestUpdate(m_ctx->ctx, data, size_t(length)); }
+
+QByteArray Sha256::hex()
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(m_ctx->ctx, digest, &length);
+    return QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex();
+}
 
 bool InstallerWriter::open(const QString &winPath, qint64 maximum)
 {
     m_hash.reset();
+    m_digest.clear();
     m_size = 0;
     m_maximum = maximum;
     m_error.clear();
@@ -28,7 +49,7 @@ bool InstallerWriter::write(const QByteArray &data)
         m_error = QStringLiteral("the installer file cannot be written");
         return false;
     }
-    m_hash.addData(data);
+    m_hash.add(data.constData(), data.size());
     m_size += data.size();
     return true;
 }
@@ -39,12 +60,11 @@ bool InstallerWriter::close()
         return false;
     const bool flushed = m_file.flush();
     m_file.close();
+    m_digest = m_hash.hex();
     if (!flushed && m_error.isEmpty())
         m_error = QStringLiteral("the installer file cannot be written");
     return flushed;
 }
-
-QByteArray InstallerWriter::sha256Hex() const { return m_hash.result().toHex(); }
 
 bool VerifiedInstaller::verify(const QString &winPath, const QString &version, const QByteArray &streamedSha256Hex,
                                qint64 size, const QByteArray &signature, const QByteArray &publisherKey, QString *why)
@@ -88,7 +108,7 @@ bool VerifiedInstaller::stillIntact(QString *why) const
 
 QByteArray VerifiedInstaller::digestOfOpenFile(qint64 *size) const
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     const int64_t length = m_file.size();
     if (length < 0)
@@ -97,11 +117,11 @@ QByteArray VerifiedInstaller::digestOfOpenFile(qint64 *size) const
         const uint64_t step = uint64_t(std::min<int64_t>(buffer.size(), length - at));
         if (!m_file.readAt(uint64_t(at), buffer.data(), step))
             return {};
-        hash.addData(QByteArrayView(buffer.constData(), qsizetype(step)));
+        hash.add(buffer.constData(), qsizetype(step));
         at += int64_t(step);
     }
     *size = length;
-    return hash.result().toHex();
+    return hash.hex();
 }
 
 } // namespace update

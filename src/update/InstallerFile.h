@@ -2,11 +2,25 @@
 #include "platform/File.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
+#include <memory>
 #include <QString>
 
 // The downloaded installer on disk.
 namespace update {
+
+// A SHA-256 computed piece by piece (OpenSSL's, which uses the processor's SHA instructions).
+class Sha256 {
+public:
+    Sha256();
+    ~Sha256();
+    void reset();
+    void add(const char *data, qsizetype length);
+    QByteArray hex();   // ends the digest; reset() before the next
+
+private:
+    struct Context;
+    std::unique_ptr<Context> m_ctx;
+};
 
 // Writes a download into a file as it arrives while its SHA-256 is computed, so the file is
 // never held in memory. Sizes are 64-bit; a write past the maximum fails.
@@ -16,12 +30,13 @@ public:
     bool write(const QByteArray &data);                  // false on a failed write or past the maximum
     bool close();
     qint64 size() const { return m_size; }
-    QByteArray sha256Hex() const;
+    QByteArray sha256Hex() const { return m_digest; }
     QString error() const { return m_error; }
 
 private:
     platform::File m_file;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    Sha256 m_hash;
+    QByteArray m_digest;
     qint64 m_size = 0, m_maximum = 0;
     QString m_error;
 };
