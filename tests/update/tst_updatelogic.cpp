@@ -1,7 +1,8 @@
-// The update's logic without a server: versions and their comparison, the installer's
+// The update's logic, mostly without a server: versions and their comparison, the installer's
 // signature over the offered version, the streaming writer, the verified file's swap check
-// and the private update folder.
+// and the private update folder; then what a server on 127.0.0.1 answers to the check.
 #include "FakeMachine.h"
+#include "HttpsTestPeer.h"
 #include "UpdateSigning.h"
 
 #include "platform/FileSystem.h"
@@ -225,6 +226,58 @@ private slots:
         QVERIFY(failed.wait(30000));
         QCOMPARE(none.size(), 0);
         QVERIFY(!platform::fs::exists(update::UpdateCheck::versionFilePath()));
+    }
+
+    // What the server answers: a version, nothing newer, or a failure of the check.
+    void serverAnswers_data()
+    {
+        QTest::addColumn<int>("kind");   // 0 offered, 1 no updates, 2 failed
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("row");   // the reply below
+        QTest::newRow("newer") << 0 << "7.0.0.0" << 0;
+        QTest::newRow("same") << 1 << "" << 1;
+        QTest::newRow("server error") << 2 << "" << 2;
+        QTest::newRow("connection dropped") << 2 << "" << 3;
+        QTest::newRow("over 64 KiB") << 2 << "" << 4;
+        QTest::newRow("markup, not a version") << 2 << "" << 5;
+        QTest::newRow("redirect to http") << 2 << "" << 6;
+        QTest::newRow("https redirect followed") << 0 << "7.0.0.0" << 7;
+    }
+    void serverAnswers()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, version);
+        QFETCH(int, row);
+        using Reply = HttpsTestPeer::Reply;
+        HttpsTestPeer peer;
+        QVERIFY(peer.start());
+        const Reply replies[] = {Reply::text("7.0.0.0\tnotes\n"),
+                                 Reply::text("6.0.0.0"),
+                                 Reply::text("7.0.0.0", 500),
+                                 Reply::with(HttpsTestPeer::Drop),
+                                 Reply::text("7.0.0.0" + QByteArray(70000, ' ')),
+                                 Reply::text("<img src=x onerror=alert(1)>7.0.0.0"),
+                                 Reply::redirect("http://127.0.0.1:" + QString::number(peer.port()) + "/kvf.txt"),
+                                 Reply::redirect(peer.baseUrl() + "v/kvf.txt")};
+        peer.setRoute("/kvf.txt", replies[row]);
+        peer.setRoute("/v/kvf.txt", Reply::text("7.0.0.0"));
+        platform::Settings s("HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File");
+        s.setValue("UpdateLink", peer.baseUrl());   // ends in "/": still kvf.txt
+        s.setValue("Update CA File", peer.caFile());
+        update::UpdateCheck check;
+        QSignalSpy offered(&check, &update::UpdateCheck::offered), none(&check, &update::UpdateCheck::noUpdates),
+            failed(&check, &update::UpdateCheck::failed);
+        check.start();
+        QTRY_COMPARE_WITH_TIMEOUT(offered.size() + none.size() + failed.size(), 1, 30000);
+        QCOMPARE(offered.size(), kind == 0 ? 1 : 0);
+        QCOMPARE(none.size(), kind == 1 ? 1 : 0);
+        QCOMPARE(failed.size(), kind == 2 ? 1 : 0);
+        if (kind == 0) {
+            QCOMPARE(offered.first().at(1).toString(), version);
+            QCOMPARE(update::UpdateCheck::ReadVersionText(), version);
+        }
+        QVERIFY(peer.requests().first().path.endsWith("/kvf.txt"));
+        s.remove("Update CA File");
     }
 };
 

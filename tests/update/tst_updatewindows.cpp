@@ -3,7 +3,7 @@
 // quit and hands exactly the signed file to the launcher, once. Every refused download (a
 // changed byte, a foreign or short signature, a lower signed version, an http:// link, a file
 // over the maximum, no key, a file swapped after the check) starts nothing and the program
-// keeps running.
+// keeps running. The peer answers by route: /kvf.txt, /kvf.exe.sig, /kvf.exe.
 #include "FakeMachine.h"
 #include "HttpsTestPeer.h"
 #include "ModalAnswerer.h"
@@ -109,8 +109,9 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         for (const char *f : {"byte flipped after signing", "another key's signature", "63-byte signature",
-                              "missing signature", "signed for a lower version", "http link", "over the maximum",
-                              "no key configured", "swapped after the check"})
+                              "missing signature", "signature not found", "signed for a lower version", "http link",
+                              "redirect to http", "over the maximum", "aborted transfer", "no key configured",
+                              "swapped after the check"})
             QTest::newRow(f) << QString::fromLatin1(f);
     }
     void refused()
@@ -132,7 +133,18 @@ private slots:
             install().setValue("Update Installer Maximum", 299999);
         else if (fault == "no key configured")
             install().setValue("Update Publisher Key", QString());
-        m_peer.queueReplies({"7.0.0.0\n", signature, file});
+        using Reply = HttpsTestPeer::Reply;
+        Reply installer = Reply::text(file);
+        Reply signatureReply = Reply::text(signature);
+        if (fault == "signature not found")
+            signatureReply = Reply::text("Not Found", 404);
+        else if (fault == "redirect to http")
+            installer = Reply::redirect("http://127.0.0.1:" + QString::number(m_peer.port()) + "/kvf.exe");
+        else if (fault == "aborted transfer")
+            installer = Reply::with(HttpsTestPeer::Abort, file);
+        m_peer.setRoute("/kvf.txt", Reply::text("7.0.0.0\n"));
+        m_peer.setRoute("/kvf.exe.sig", signatureReply);
+        m_peer.setRoute("/kvf.exe", installer);
         const qsizetype launchesBefore = m_launches.size();
 
         auto *check = new QCheckUpdate;
@@ -171,12 +183,20 @@ private slots:
         delete check;
     }
 
-    // The main window's update button, real clicks throughout; the progress texts at the
-    // clock's 2.5 s; OK hands the signed file on once, after the quit request.
+    // The main window's update button, real clicks throughout; the installer behind an https
+    // redirect, sent in pieces; the progress texts at the clock's 2.5 s; OK hands the signed
+    // file on once, after the quit request.
     void mainRoad()
     {
         const QByteArray file = body(3 * 1048576 + 524288);   // 3.5 MiB
-        m_peer.queueReplies({"6.0.0.0\n", "  7.0.0.0\tnotes\n6.0.0.0\n", signatureFor("7.0.0.0", file, m_key), file});
+        using Reply = HttpsTestPeer::Reply;
+        m_peer.queueRoute("/kvf.txt", {Reply::text("6.0.0.0\n"), Reply::text("  7.0.0.0\tnotes\n6.0.0.0\n")});
+        m_peer.setRoute("/kvf.exe.sig", Reply::text(signatureFor("7.0.0.0", file, m_key)));
+        m_peer.setRoute("/kvf.exe", Reply::redirect(m_peer.baseUrl() + "files/kvf-7.exe"));
+        Reply pieces = Reply::with(HttpsTestPeer::Drip, file);
+        pieces.dripBytes = 256 * 1024;
+        pieces.dripMs = 5;
+        m_peer.setRoute("/files/kvf-7.exe", pieces);
         KestrovaFileEraser::getInstance()->m_theme = 0;
         g_manualUpdateCheck = false;
         auto *window = new KestrovaMain;
@@ -201,6 +221,7 @@ private slots:
         QCOMPARE(download->findChild<QLabel *>("TransferRateLabel")->text(), QString("Transfer Rate: 1536 KB/sec "));
         QCOMPARE(m_peer.requests().at(2).path, QString("/kvf.exe.sig"));
         QCOMPARE(m_peer.requests().at(3).path, QString("/kvf.exe"));
+        QCOMPARE(m_peer.requests().at(4).path, QString("/files/kvf-7.exe"));
         QCOMPARE(m_quitRequests, 0);
         QVERIFY(m_launches.isEmpty());
 
