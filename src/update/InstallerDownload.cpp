@@ -2,6 +2,7 @@
 #include "platform/FileSystem.h"
 #include "update/HttpsFetch.h"
 #include "update/InstallerSignature.h"
+#include "update/UpdateDiagnostics.h"
 #include "update/UpdateCheck.h"
 #include "update/UpdateOptions.h"
 
@@ -67,6 +68,7 @@ void InstallerDownload::fetchInstaller()
             end(false, why);
             return;
         }
+        qCInfo(lcUpdate).noquote() << "installer verified:" << m_path;
         end(true, {});
     });
     m_fetch->start(fileAddress(options.link, QStringLiteral("kvf.exe")), options.installerMaximum, options.caFile,

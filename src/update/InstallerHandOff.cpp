@@ -47,10 +47,11 @@ bool handOff(VerifiedInstaller &installer, QString *why)
     }
     s_handedOff = true;
     const QString path = installer.path();
+    // The event loop ends without asking the windows (OK already said the program closes).
     if (quitRequest())
         quitRequest()();
     else
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     installer.release();
     const bool started = launcher() ? launcher()(path) : revealFolder(path);
     if (!started)

@@ -19,12 +19,17 @@
 #include "ui/QDownloadApp.h"
 #include "ui/QMajorUpdate.h"
 #include "ui/QMinorUpdate.h"
+#include "ui/UpdateWizard.h"
+#include "update/UpdateCheck.h"
 #include "ui_KestrovaMain.h"
 #include "update/InstallerHandOff.h"
 #include "update/InstallerSignature.h"
 #include "update/UpdateOptions.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMouseEvent>
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QPushButton>
@@ -234,6 +239,67 @@ private slots:
         QTRY_VERIFY(!download->isVisible());
         QTRY_VERIFY(!button->testAttribute(Qt::WA_TransparentForMouseEvents));
         delete window;
+    }
+
+    // The offers: Escape closes nothing, only the header strip drags, Cancel removes the local
+    // version file; the details are escaped and, dark, in the language's words.
+    void offerDialog()
+    {
+        m_machine.writeFile(update::UpdateCheck::versionFilePath(), "6.0.1.0\n");
+        QMinorUpdate offer("6.0.1.0", nullptr);
+        offer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&offer));
+        QTest::keyClick(&offer, Qt::Key_Escape);
+        QVERIFY(offer.isVisible());
+        const QPoint start = offer.pos();
+        QTest::mousePress(&offer, Qt::LeftButton, {}, QPoint(200, 40));   // below the strip
+        QMouseEvent moved(QEvent::MouseMove, QPointF(240, 80), offer.mapToGlobal(QPointF(240, 80)), Qt::NoButton,
+                          Qt::LeftButton, {});
+        QApplication::sendEvent(&offer, &moved);
+        QTest::mouseRelease(&offer, Qt::LeftButton, {}, QPoint(240, 80));
+        QCOMPARE(offer.pos(), start);
+        QTest::mousePress(&offer, Qt::LeftButton, {}, QPoint(200, 10));   // in the strip
+        QMouseEvent dragged(QEvent::MouseMove, QPointF(230, 30), offer.mapToGlobal(QPointF(230, 30)), Qt::NoButton,
+                            Qt::LeftButton, {});
+        QApplication::sendEvent(&offer, &dragged);
+        QTest::mouseRelease(&offer, Qt::LeftButton, {}, QPoint(230, 30));
+        QCOMPARE(offer.pos(), start + QPoint(30, 20));
+
+        QSignalSpy ended(&offer, &UpdateOfferDialog::ended);
+        QTest::mouseClick(offer.findChild<QPushButton *>("CancelButton"), Qt::LeftButton);
+        QVERIFY(!offer.isVisible());
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(!platform::fs::exists(update::UpdateCheck::versionFilePath()));
+
+        QCOMPARE(UpdateOfferDialog::detailsHtml("", "<b>7</b>", false), QString("Update: Kestrova File Eraser &lt;b&gt;7&lt;/b&gt;"));
+        QCOMPARE(UpdateOfferDialog::darkHeader(6), QString("Nieuwe versiedetails:<br>"));
+        QCOMPARE(UpdateOfferDialog::darkHeader(9), QString("New version details:<br>"));
+    }
+
+    // The update page: its two choices start as the run's values and Close keeps them; a check
+    // against no server says it failed, not that everything is up to date.
+    void updatePage()
+    {
+        install().setValue("UpdateLink", QString());
+        UpdateWizard page;
+        QCOMPARE(page.findChild<QComboBox *>("UpdateSch_Combo")->currentText(), QString("Daily"));
+        QVERIFY(!page.findChild<QCheckBox *>("checkBox")->isChecked());
+        page.findChild<QComboBox *>("UpdateSch_Combo")->setCurrentIndex(2);
+        page.findChild<QCheckBox *>("checkBox")->setChecked(true);
+        page.show();
+        QTest::mouseClick(page.findChild<QPushButton *>("Close_Btn"), Qt::LeftButton);
+        QVERIFY(!page.isVisible());
+        QCOMPARE(UpdateWizard::s_updateSchedule, 2);
+        QVERIFY(UpdateWizard::s_autoUpdateCheck);
+
+        page.show();
+        MessageBoxAnswerer boxes;
+        QTest::mouseClick(page.findChild<QPushButton *>("update_Btn"), Qt::LeftButton);
+        QVERIFY(!page.isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.count(), 1, kWait);
+        QVERIFY(boxes.texts().first().contains("Could not check for updates"));
+        UpdateWizard::s_updateSchedule = 0;
+        UpdateWizard::s_autoUpdateCheck = false;
     }
 
     // Progress texts at chosen clock points, and a bar that holds sizes past 2 GiB.
