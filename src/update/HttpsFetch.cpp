@@ -1,7 +1,6 @@
 #include "update/HttpsFetch.h"
 #include "update/UpdateDiagnostics.h"
 
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslCertificate>
@@ -47,11 +46,9 @@ void HttpsFetch::start(const QString &address, qint64 maximum, const QString &ca
     request.setMaximumRedirectsAllowed(kMaximumRedirects);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!caFile.isEmpty()) {
-        QFile f(caFile);
-        if (f.open(QIODevice::ReadOnly))
-            tls.addCaCertificates(QSslCertificate::fromData(f.readAll(), QSsl::Pem));
-    }
+    // The CA file is the host's own (as the cloud client hands its CA file to libcurl).
+    if (!caFile.isEmpty())
+        tls.addCaCertificates(QSslCertificate::fromPath(caFile, QSsl::Pem));
     request.setSslConfiguration(tls);
     m_reply = m_manager->get(request);
     m_reply->setReadBufferSize(kReadBuffer);   // the transfer waits while the file is written
