@@ -86,8 +86,10 @@ void HttpsFetch::onReadyRead()
     if (!m_failure.isEmpty())
         return;
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 300)
-        return;   // an error page is not the file
+    if (status >= 300) {
+        m_reply->readAll();   // an error page or a redirect's body is not the file
+        return;
+    }
     const QByteArray data = m_reply->readAll();
     if (data.size() > m_maximum - m_received) {
         m_failure = QStringLiteral("the file is larger than the accepted maximum");

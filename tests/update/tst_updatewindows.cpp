@@ -115,7 +115,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         for (const char *f : {"byte flipped after signing", "another key's signature", "63-byte signature",
                               "missing signature", "signature not found", "signed for a lower version", "http link",
-                              "redirect to http", "over the maximum", "aborted transfer", "no key configured",
+                              "redirect to http", "long error page", "over the maximum", "aborted transfer", "no key configured",
                               "swapped after the check"})
             QTest::newRow(f) << QString::fromLatin1(f);
     }
@@ -145,6 +145,8 @@ private slots:
             signatureReply = Reply::text("Not Found", 404);
         else if (fault == "redirect to http")
             installer = Reply::redirect("http://127.0.0.1:" + QString::number(m_peer.port()) + "/kvf.exe");
+        else if (fault == "long error page")
+            installer = Reply::text(QByteArray(3 * 1048576, 'e'), 404);
         else if (fault == "aborted transfer")
             installer = Reply::with(HttpsTestPeer::Abort, file);
         m_peer.setRoute("/kvf.txt", Reply::text("7.0.0.0\n"));
