@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Suche nach Updates...</translation>
+    </message>
+</context>
+<context>
     <name>ConnectCloud</name>
     <message>
         <source>Connect to Cloud</source>
@@ -218,6 +229,49 @@
     <message>
         <source>No raw access to this volume.</source>
         <translation>Kein direkter Zugriff auf dieses Volume.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Software-Update</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Dateien werden heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Download läuft...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Update heruntergeladen</translation>
+    </message>
+    <message>
+        <source>The update of Kestrova File Eraser was downloaded and its signature checked.</source>
+        <translation>Das Update von Kestrova File Eraser wurde heruntergeladen und seine Signatur geprüft.</translation>
+    </message>
+    <message>
+        <source>Click on OK to close Kestrova File Eraser and start the installer.</source>
+        <translation>Klicken Sie auf OK, um Kestrova File Eraser zu schließen und das Installationsprogramm zu starten.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -829,8 +883,8 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update-Assistent&lt;/span&gt;&lt;br&gt;Das Programm ist auf dem neuesten Stand.</translation>
     </message>
     <message>
-        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Checking for updates is not available yet.</source>
-        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update-Assistent&lt;/span&gt;&lt;br&gt;Die Suche nach Updates ist noch nicht verfügbar.</translation>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Could not check for updates: the update server could not be reached.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update-Assistent&lt;/span&gt;&lt;br&gt;Die Suche nach Updates ist fehlgeschlagen: Der Update-Server ist nicht erreichbar.</translation>
     </message>
     <message>
         <source>Update</source>
@@ -940,6 +994,57 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     <message>
         <source>Proceed</source>
         <translation>Fortfahren</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Bitte warten Sie, dieser Vorgang dauert einige </translation>
+    </message>
+    <message>
+        <source>seconds to few minutes </source>
+        <translation>Sekunden bis wenige Minuten </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Verstrichene Zeit: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB von  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB kopiert) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Übertragungsrate: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/s </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded or its signature did not pass the check. Nothing was started.</source>
+        <translation>Das Update konnte nicht heruntergeladen werden oder seine Signatur hat die Prüfung nicht bestanden. Es wurde nichts gestartet.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification and was not started.</source>
+        <translation>Das heruntergeladene Installationsprogramm hat die Prüfung nicht bestanden und wurde nicht gestartet.</translation>
     </message>
 </context>
 <context>
@@ -2540,6 +2645,56 @@ erased.</source>
     </message>
 </context>
 <context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Software-Update</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>A new version of Kestrova File Eraser is available. </source>
+        <translation>Eine neue Version von Kestrova File Eraser ist verfügbar. </translation>
+    </message>
+    <message>
+        <source>A new major version of Kestrova File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>Eine neue Hauptversion von Kestrova File Eraser ist jetzt verfügbar. Möchten Sie auf die neue Version umsteigen?</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Software-Update</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>An update of Kestrova File Eraser is available.</source>
+        <translation>Ein Update von Kestrova File Eraser ist verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
@@ -2560,6 +2715,76 @@ erased.</source>
     <message>
         <source>Erasure Records</source>
         <translation>Löschprotokolle</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOfferDialog</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Details zur neuen Version:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>New version details: </source>
+        <translation>Details zur neuen Version: </translation>
+    </message>
+    <message>
+        <source>Update: Kestrova File Eraser </source>
+        <translation>Update: Kestrova File Eraser </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Update </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Nach Updates suchen </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Click on &apos;Check for Updates&apos; below to check for new updates for &lt;/p&gt;&lt;p&gt;Kestrova File Eraser. An active internet connection is required.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Klicken Sie unten auf „Nach Updates suchen“, um nach neuen Updates für &lt;/p&gt;&lt;p&gt;Kestrova File Eraser zu suchen. Eine aktive Internetverbindung ist erforderlich.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>Ihre Anwendung ist auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: the update server could not be reached.</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen: Der Update-Server ist nicht erreichbar.</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Controleren op updates...</translation>
+    </message>
+</context>
+<context>
     <name>ConnectCloud</name>
     <message>
         <source>Connect to Cloud</source>
@@ -218,6 +229,49 @@
     <message>
         <source>No raw access to this volume.</source>
         <translation>Geen directe toegang tot dit volume.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Software-update</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Bestanden downloaden</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Bezig met downloaden...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Update gedownload</translation>
+    </message>
+    <message>
+        <source>The update of Kestrova File Eraser was downloaded and its signature checked.</source>
+        <translation>De update van Kestrova File Eraser is gedownload en de handtekening is gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Click on OK to close Kestrova File Eraser and start the installer.</source>
+        <translation>Klik op OK om Kestrova File Eraser te sluiten en het installatieprogramma te starten.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Downloaden mislukt</translation>
     </message>
 </context>
 <context>
@@ -829,8 +883,8 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update-wizard&lt;/span&gt;&lt;br&gt;De toepassing is volledig bijgewerkt.</translation>
     </message>
     <message>
-        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Checking for updates is not available yet.</source>
-        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update-wizard&lt;/span&gt;&lt;br&gt;Zoeken naar updates is nog niet beschikbaar.</translation>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Could not check for updates: the update server could not be reached.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Updatewizard&lt;/span&gt;&lt;br&gt;Kan niet op updates controleren: de updateserver is niet bereikbaar.</translation>
     </message>
     <message>
         <source>Update</source>
@@ -940,6 +994,57 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     <message>
         <source>Proceed</source>
         <translation>Doorgaan</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Even geduld, dit duurt enkele </translation>
+    </message>
+    <message>
+        <source>seconds to few minutes </source>
+        <translation>seconden tot enkele minuten </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Verstreken tijd: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB van  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB gekopieerd) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Overdrachtssnelheid: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/s </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded or its signature did not pass the check. Nothing was started.</source>
+        <translation>De update kon niet worden gedownload of de handtekening heeft de controle niet doorstaan. Er is niets gestart.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification and was not started.</source>
+        <translation>Het gedownloade installatieprogramma heeft de controle niet doorstaan en is niet gestart.</translation>
     </message>
 </context>
 <context>
@@ -2540,6 +2645,56 @@ erased.</source>
     </message>
 </context>
 <context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Software-update</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installeren</translation>
+    </message>
+    <message>
+        <source>A new version of Kestrova File Eraser is available. </source>
+        <translation>Er is een nieuwe versie van Kestrova File Eraser beschikbaar. </translation>
+    </message>
+    <message>
+        <source>A new major version of Kestrova File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>Er is nu een nieuwe hoofdversie van Kestrova File Eraser beschikbaar. Wilt u upgraden naar de nieuwe versie?</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Software-update</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>An update of Kestrova File Eraser is available.</source>
+        <translation>Er is een update van Kestrova File Eraser beschikbaar.</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
@@ -2560,6 +2715,76 @@ erased.</source>
     <message>
         <source>Erasure Records</source>
         <translation>Wisgegevens</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOfferDialog</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Nieuwe versiedetails:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>New version details: </source>
+        <translation>Nieuwe versiedetails: </translation>
+    </message>
+    <message>
+        <source>Update: Kestrova File Eraser </source>
+        <translation>Update: Kestrova File Eraser </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Update </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Controleren op updates </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Click on &apos;Check for Updates&apos; below to check for new updates for &lt;/p&gt;&lt;p&gt;Kestrova File Eraser. An active internet connection is required.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Klik hieronder op &apos;Controleren op updates&apos; om te controleren op nieuwe updates voor &lt;/p&gt;&lt;p&gt;Kestrova File Eraser. Een actieve internetverbinding is vereist.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Dagelijks</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wekelijks</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Maandelijks</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>Uw toepassing heeft alle nieuwste updates</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: the update server could not be reached.</source>
+        <translation>Kan niet op updates controleren: de updateserver is niet bereikbaar.</translation>
     </message>
 </context>
 <context>

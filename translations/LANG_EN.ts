@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConnectCloud</name>
     <message>
         <source>Connect to Cloud</source>
@@ -217,6 +228,49 @@
     </message>
     <message>
         <source>No raw access to this volume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update of Kestrova File Eraser was downloaded and its signature checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on OK to close Kestrova File Eraser and start the installer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -828,7 +882,7 @@ This is an invalid selection and can&apos;t be erased.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Checking for updates is not available yet.</source>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Could not check for updates: the update server could not be reached.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -938,6 +992,57 @@ This is an invalid selection and can&apos;t be erased.</source>
     </message>
     <message>
         <source>Proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds to few minutes </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded or its signature did not pass the check. Nothing was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification and was not started.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2539,6 +2644,56 @@ erased.</source>
     </message>
 </context>
 <context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version of Kestrova File Eraser is available. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new major version of Kestrova File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An update of Kestrova File Eraser is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
@@ -2558,6 +2713,76 @@ erased.</source>
     </message>
     <message>
         <source>Erasure Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOfferDialog</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New version details: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update: Kestrova File Eraser </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Click on &apos;Check for Updates&apos; below to check for new updates for &lt;/p&gt;&lt;p&gt;Kestrova File Eraser. An active internet connection is required.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not check for updates: the update server could not be reached.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

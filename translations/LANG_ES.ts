@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Buscando actualizaciones...</translation>
+    </message>
+</context>
+<context>
     <name>ConnectCloud</name>
     <message>
         <source>Connect to Cloud</source>
@@ -218,6 +229,49 @@
     <message>
         <source>No raw access to this volume.</source>
         <translation>Sin acceso directo a este volumen.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Descargando archivos</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Descarga en curso...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Actualización descargada</translation>
+    </message>
+    <message>
+        <source>The update of Kestrova File Eraser was downloaded and its signature checked.</source>
+        <translation>La actualización de Kestrova File Eraser se descargó y se comprobó su firma.</translation>
+    </message>
+    <message>
+        <source>Click on OK to close Kestrova File Eraser and start the installer.</source>
+        <translation>Haga clic en Aceptar para cerrar Kestrova File Eraser e iniciar el instalador.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Error en la descarga</translation>
     </message>
 </context>
 <context>
@@ -829,8 +883,8 @@ Esta selección no es válida y no se puede borrar.</translation>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Asistente de actualización&lt;/span&gt;&lt;br&gt;La aplicación tiene todas las actualizaciones.</translation>
     </message>
     <message>
-        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Checking for updates is not available yet.</source>
-        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Asistente de actualización&lt;/span&gt;&lt;br&gt;La búsqueda de actualizaciones aún no está disponible.</translation>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Could not check for updates: the update server could not be reached.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Asistente de actualización&lt;/span&gt;&lt;br&gt;No se pudieron buscar actualizaciones: no se puede acceder al servidor de actualizaciones.</translation>
     </message>
     <message>
         <source>Update</source>
@@ -940,6 +994,57 @@ Esta selección no es válida y no se puede borrar.</translation>
     <message>
         <source>Proceed</source>
         <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Espere, este proceso tardará desde varios </translation>
+    </message>
+    <message>
+        <source>seconds to few minutes </source>
+        <translation>segundos hasta unos minutos </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Tiempo transcurrido: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB de  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB copiados) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Velocidad de transferencia: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/s </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded or its signature did not pass the check. Nothing was started.</source>
+        <translation>No se pudo descargar la actualización o su firma no superó la comprobación. No se inició nada.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification and was not started.</source>
+        <translation>El instalador descargado no superó la verificación y no se inició.</translation>
     </message>
 </context>
 <context>
@@ -2540,6 +2645,56 @@ erased.</source>
     </message>
 </context>
 <context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>A new version of Kestrova File Eraser is available. </source>
+        <translation>Hay una nueva versión de Kestrova File Eraser disponible. </translation>
+    </message>
+    <message>
+        <source>A new major version of Kestrova File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>Ya está disponible una nueva versión principal de Kestrova File Eraser. ¿Desea actualizar a la nueva versión?</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>An update of Kestrova File Eraser is available.</source>
+        <translation>Hay una actualización de Kestrova File Eraser disponible.</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
@@ -2560,6 +2715,76 @@ erased.</source>
     <message>
         <source>Erasure Records</source>
         <translation>Registros de borrado</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOfferDialog</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Detalles de la nueva versión:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>New version details: </source>
+        <translation>Detalles de la nueva versión: </translation>
+    </message>
+    <message>
+        <source>Update: Kestrova File Eraser </source>
+        <translation>Actualización: Kestrova File Eraser </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Actualización </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Buscar actualizaciones </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Click on &apos;Check for Updates&apos; below to check for new updates for &lt;/p&gt;&lt;p&gt;Kestrova File Eraser. An active internet connection is required.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Haga clic abajo en «Buscar actualizaciones» para buscar nuevas actualizaciones de &lt;/p&gt;&lt;p&gt;Kestrova File Eraser. Se necesita una conexión a Internet activa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>Su aplicación tiene todas las actualizaciones más recientes</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: the update server could not be reached.</source>
+        <translation>No se pudieron buscar actualizaciones: no se puede acceder al servidor de actualizaciones.</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Recherche de mises à jour...</translation>
+    </message>
+</context>
+<context>
     <name>ConnectCloud</name>
     <message>
         <source>Connect to Cloud</source>
@@ -218,6 +229,49 @@
     <message>
         <source>No raw access to this volume.</source>
         <translation>Aucun accès direct à ce volume.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Téléchargement des fichiers</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Téléchargement en cours...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Mise à jour téléchargée</translation>
+    </message>
+    <message>
+        <source>The update of Kestrova File Eraser was downloaded and its signature checked.</source>
+        <translation>La mise à jour de Kestrova File Eraser a été téléchargée et sa signature vérifiée.</translation>
+    </message>
+    <message>
+        <source>Click on OK to close Kestrova File Eraser and start the installer.</source>
+        <translation>Cliquez sur OK pour fermer Kestrova File Eraser et lancer le programme d&apos;installation.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Échec du téléchargement</translation>
     </message>
 </context>
 <context>
@@ -829,8 +883,8 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Assistant de mise à jour&lt;/span&gt;&lt;br&gt;L&apos;application dispose des dernières mises à jour.</translation>
     </message>
     <message>
-        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Checking for updates is not available yet.</source>
-        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Assistant de mise à jour&lt;/span&gt;&lt;br&gt;La recherche de mises à jour n&apos;est pas encore disponible.</translation>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Could not check for updates: the update server could not be reached.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Assistant de mise à jour&lt;/span&gt;&lt;br&gt;Impossible de rechercher les mises à jour : le serveur de mise à jour est injoignable.</translation>
     </message>
     <message>
         <source>Update</source>
@@ -940,6 +994,57 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     <message>
         <source>Proceed</source>
         <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Veuillez patienter : cette opération prendra de quelques </translation>
+    </message>
+    <message>
+        <source>seconds to few minutes </source>
+        <translation>secondes à quelques minutes </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Temps écoulé : </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> Mo sur  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> Mo copiés) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Débit : </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> Ko/s </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded or its signature did not pass the check. Nothing was started.</source>
+        <translation>La mise à jour n&apos;a pas pu être téléchargée ou sa signature n&apos;a pas passé la vérification. Rien n&apos;a été lancé.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification and was not started.</source>
+        <translation>Le programme d&apos;installation téléchargé n&apos;a pas passé la vérification et n&apos;a pas été lancé.</translation>
     </message>
 </context>
 <context>
@@ -2540,6 +2645,56 @@ erased.</source>
     </message>
 </context>
 <context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>A new version of Kestrova File Eraser is available. </source>
+        <translation>Une nouvelle version de Kestrova File Eraser est disponible. </translation>
+    </message>
+    <message>
+        <source>A new major version of Kestrova File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>Une nouvelle version majeure de Kestrova File Eraser est disponible. Voulez-vous passer à la nouvelle version ?</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>An update of Kestrova File Eraser is available.</source>
+        <translation>Une mise à jour de Kestrova File Eraser est disponible.</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
@@ -2560,6 +2715,76 @@ erased.</source>
     <message>
         <source>Erasure Records</source>
         <translation>Enregistrements d&apos;effacement</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOfferDialog</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Détails de la nouvelle version :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>New version details: </source>
+        <translation>Détails de la nouvelle version : </translation>
+    </message>
+    <message>
+        <source>Update: Kestrova File Eraser </source>
+        <translation>Mise à jour : Kestrova File Eraser </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Mise à jour </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Rechercher les mises à jour </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Click on &apos;Check for Updates&apos; below to check for new updates for &lt;/p&gt;&lt;p&gt;Kestrova File Eraser. An active internet connection is required.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cliquez ci-dessous sur « Rechercher les mises à jour » pour rechercher les mises à jour de &lt;/p&gt;&lt;p&gt;Kestrova File Eraser. Une connexion Internet active est nécessaire.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Toutes les semaines</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Tous les mois</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>Votre application dispose de toutes les dernières mises à jour</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: the update server could not be reached.</source>
+        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour est injoignable.</translation>
     </message>
 </context>
 <context>

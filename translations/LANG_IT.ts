@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Ricerca di aggiornamenti...</translation>
+    </message>
+</context>
+<context>
     <name>ConnectCloud</name>
     <message>
         <source>Connect to Cloud</source>
@@ -218,6 +229,49 @@
     <message>
         <source>No raw access to this volume.</source>
         <translation>Nessun accesso diretto a questo volume.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Download dei file</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Download in corso...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Aggiornamento scaricato</translation>
+    </message>
+    <message>
+        <source>The update of Kestrova File Eraser was downloaded and its signature checked.</source>
+        <translation>L&apos;aggiornamento di Kestrova File Eraser è stato scaricato e la sua firma verificata.</translation>
+    </message>
+    <message>
+        <source>Click on OK to close Kestrova File Eraser and start the installer.</source>
+        <translation>Fare clic su OK per chiudere Kestrova File Eraser e avviare il programma di installazione.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download non riuscito</translation>
     </message>
 </context>
 <context>
@@ -829,8 +883,8 @@ Questa selezione non è valida e non può essere cancellata.</translation>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Aggiornamento guidato&lt;/span&gt;&lt;br&gt;L&apos;applicazione ha tutti gli aggiornamenti più recenti.</translation>
     </message>
     <message>
-        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Checking for updates is not available yet.</source>
-        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Aggiornamento guidato&lt;/span&gt;&lt;br&gt;La ricerca degli aggiornamenti non è ancora disponibile.</translation>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Could not check for updates: the update server could not be reached.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Procedura di aggiornamento&lt;/span&gt;&lt;br&gt;Impossibile cercare aggiornamenti: il server degli aggiornamenti non è raggiungibile.</translation>
     </message>
     <message>
         <source>Update</source>
@@ -940,6 +994,57 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     <message>
         <source>Proceed</source>
         <translation>Procedi</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Attendere: questa operazione richiederà da alcuni </translation>
+    </message>
+    <message>
+        <source>seconds to few minutes </source>
+        <translation>secondi a pochi minuti </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Tempo trascorso: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB di  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB copiati) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Velocità di trasferimento: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/s </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded or its signature did not pass the check. Nothing was started.</source>
+        <translation>Non è stato possibile scaricare l&apos;aggiornamento oppure la sua firma non ha superato la verifica. Non è stato avviato nulla.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification and was not started.</source>
+        <translation>Il programma di installazione scaricato non ha superato la verifica e non è stato avviato.</translation>
     </message>
 </context>
 <context>
@@ -2540,6 +2645,56 @@ erased.</source>
     </message>
 </context>
 <context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>A new version of Kestrova File Eraser is available. </source>
+        <translation>È disponibile una nuova versione di Kestrova File Eraser. </translation>
+    </message>
+    <message>
+        <source>A new major version of Kestrova File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>È ora disponibile una nuova versione principale di Kestrova File Eraser. Passare alla nuova versione?</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>An update of Kestrova File Eraser is available.</source>
+        <translation>È disponibile un aggiornamento di Kestrova File Eraser.</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
@@ -2560,6 +2715,76 @@ erased.</source>
     <message>
         <source>Erasure Records</source>
         <translation>Registrazioni di cancellazione</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOfferDialog</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Dettagli della nuova versione:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>New version details: </source>
+        <translation>Dettagli della nuova versione: </translation>
+    </message>
+    <message>
+        <source>Update: Kestrova File Eraser </source>
+        <translation>Aggiornamento: Kestrova File Eraser </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Aggiornamento </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Cerca aggiornamenti </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Click on &apos;Check for Updates&apos; below to check for new updates for &lt;/p&gt;&lt;p&gt;Kestrova File Eraser. An active internet connection is required.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Fare clic su «Cerca aggiornamenti» qui sotto per cercare nuovi aggiornamenti di &lt;/p&gt;&lt;p&gt;Kestrova File Eraser. È necessaria una connessione Internet attiva.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ogni settimana</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Ogni mese</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>La tua applicazione dispone di tutti gli aggiornamenti più recenti</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: the update server could not be reached.</source>
+        <translation>Impossibile cercare aggiornamenti: il server degli aggiornamenti non è raggiungibile.</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>更新を確認しています...</translation>
+    </message>
+</context>
+<context>
     <name>ConnectCloud</name>
     <message>
         <source>Connect to Cloud</source>
@@ -218,6 +229,49 @@
     <message>
         <source>No raw access to this volume.</source>
         <translation>このボリュームに直接アクセスできません。</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>ファイルをダウンロードしています</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>更新をダウンロードしました</translation>
+    </message>
+    <message>
+        <source>The update of Kestrova File Eraser was downloaded and its signature checked.</source>
+        <translation>Kestrova File Eraser の更新をダウンロードし、署名を確認しました。</translation>
+    </message>
+    <message>
+        <source>Click on OK to close Kestrova File Eraser and start the installer.</source>
+        <translation>OK をクリックすると Kestrova File Eraser を終了してインストーラーを開始します。</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>ダウンロードに失敗しました</translation>
     </message>
 </context>
 <context>
@@ -828,8 +882,8 @@ This is an invalid selection and can&apos;t be erased.</source>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;更新ウィザード&lt;/span&gt;&lt;br&gt;アプリケーションは最新です。</translation>
     </message>
     <message>
-        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Checking for updates is not available yet.</source>
-        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;更新ウィザード&lt;/span&gt;&lt;br&gt;更新の確認はまだ利用できません。</translation>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Update Wizard&lt;/span&gt;&lt;br&gt;Could not check for updates: the update server could not be reached.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;更新ウィザード&lt;/span&gt;&lt;br&gt;更新を確認できませんでした: 更新サーバーに接続できません。</translation>
     </message>
     <message>
         <source>Update</source>
@@ -939,6 +993,57 @@ This is an invalid selection and can&apos;t be erased.</source>
     <message>
         <source>Proceed</source>
         <translation>続行</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>この処理には数</translation>
+    </message>
+    <message>
+        <source>seconds to few minutes </source>
+        <translation>秒から数分かかります。お待ちください。</translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>経過時間: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> 秒 </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB / </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB コピー済み) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>転送速度: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/秒 </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded or its signature did not pass the check. Nothing was started.</source>
+        <translation>更新をダウンロードできなかったか、署名の確認に合格しませんでした。何も開始されていません。</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification and was not started.</source>
+        <translation>ダウンロードしたインストーラーは検証に失敗したため、開始されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2644,56 @@ erased.</source>
     </message>
 </context>
 <context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>A new version of Kestrova File Eraser is available. </source>
+        <translation>Kestrova File Eraser の新しいバージョンが利用可能です。</translation>
+    </message>
+    <message>
+        <source>A new major version of Kestrova File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>Kestrova File Eraser の新しいメジャーバージョンが利用可能になりました。新しいバージョンにアップグレードしますか?</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>An update of Kestrova File Eraser is available.</source>
+        <translation>Kestrova File Eraser の更新が利用可能です。</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
@@ -2559,6 +2714,76 @@ erased.</source>
     <message>
         <source>Erasure Records</source>
         <translation>消去記録</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOfferDialog</name>
+    <message>
+        <source>Kestrova File Eraser</source>
+        <translation>Kestrova File Eraser</translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>新しいバージョンの詳細:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>New version details: </source>
+        <translation>新しいバージョンの詳細: </translation>
+    </message>
+    <message>
+        <source>Update: Kestrova File Eraser </source>
+        <translation>更新: Kestrova File Eraser </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>更新 </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>更新を確認 </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Click on &apos;Check for Updates&apos; below to check for new updates for &lt;/p&gt;&lt;p&gt;Kestrova File Eraser. An active internet connection is required.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;下の「更新を確認」をクリックすると、&lt;/p&gt;&lt;p&gt;Kestrova File Eraser の新しい更新を確認します。インターネット接続が必要です。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>お使いのアプリケーションは最新の状態です</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: the update server could not be reached.</source>
+        <translation>更新を確認できませんでした: 更新サーバーに接続できません。</translation>
     </message>
 </context>
 <context>

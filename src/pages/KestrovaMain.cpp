@@ -404,10 +404,23 @@ void KestrovaMain::on_pushButton_OK_clicked()
 
 // ---- update check and cloud ----
 
+namespace {
+void showUpdateMessage(QWidget *parent, const QString &text, int iconKind)
+{
+    MassageBoxDlg box(QCoreApplication::translate("KestrovaMain", "Update"), text.arg(theme::headlineColour()),
+                      iconKind, 0, parent);
+    box.exec();
+}
+} // namespace
+
 void KestrovaMain::OnCheckUpdate()
 {
     auto *check = new QCheckUpdate(this);
     connect(check, &QCheckUpdate::NoUpdates, this, &KestrovaMain::Noupdate);
+    connect(check, &QCheckUpdate::CheckFailed, this, &KestrovaMain::UpdateCheckFailed);
+    // However the check ends (an offer closed included), the button takes clicks again.
+    connect(check, &QCheckUpdate::CheckEnded, this,
+            [this] { ui->pushButton_update_2->setAttribute(Qt::WA_TransparentForMouseEvents, false); });
 }
 
 void KestrovaMain::on_pushButton_update_2_clicked()
@@ -419,17 +432,17 @@ void KestrovaMain::on_pushButton_update_2_clicked()
 
 void KestrovaMain::Noupdate()
 {
-    if (!g_manualUpdateCheck)
-        return;
-    // The stand-in checks nothing: it must not say that the program is up to date.
-    const QString text = QCheckUpdate::checksForUpdates()
-                             ? tr("<span style='color:%1; font-weight:bold;'>Update Wizard</span><br>"
-                                  "Application has all latest updates.")
-                             : tr("<span style='color:%1; font-weight:bold;'>Update Wizard</span><br>"
-                                  "Checking for updates is not available yet.");
-    MassageBoxDlg box(tr("Update"), text.arg(theme::headlineColour()), 0, 0, this);
-    if (box.exec() == MassageBoxDlg::ResultOk)
-        ui->pushButton_update_2->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (g_manualUpdateCheck)
+        showUpdateMessage(this, tr("<span style='color:%1; font-weight:bold;'>Update Wizard</span><br>"
+                                   "Application has all latest updates."), 0);
+}
+
+// A server that could not be asked is not "up to date".
+void KestrovaMain::UpdateCheckFailed()
+{
+    if (g_manualUpdateCheck)
+        showUpdateMessage(this, tr("<span style='color:%1; font-weight:bold;'>Update Wizard</span><br>"
+                                   "Could not check for updates: the update server could not be reached."), 1);
 }
 
 void KestrovaMain::UpdateCloudButton()

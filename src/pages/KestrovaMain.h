@@ -76,6 +76,7 @@ public slots:
     void on_pushButton_Next_clicked();
     void OnCheckUpdate();
     void Noupdate();
+    void UpdateCheckFailed();
     void on_pushButton_setting_2_clicked();
     void on_pushButton_close_2_clicked();
     void on_pushButton_max_2_clicked();

@@ -609,8 +609,8 @@ private slots:
         QCOMPARE(form()->pushButton_EraseNow->geometry(), place);
     }
 
-    // The manual check says that checking is not available; the button takes clicks again
-    // only after the message is answered.
+    // A manual check against no update server says the check failed (never "all latest
+    // updates"); the button takes clicks again only after the message is answered.
     void manualUpdateCheck()
     {
         KestrovaMain *w = window();
@@ -627,7 +627,7 @@ private slots:
         BoxAnswerer boxes;
         QTest::mouseClick(update, Qt::LeftButton);
         QTRY_COMPARE(boxes.texts.size(), 1);
-        QVERIFY(boxes.texts.first().contains("Checking for updates is not available yet."));
+        QVERIFY(boxes.texts.first().contains("Could not check for updates"));
         QVERIFY(!boxes.texts.first().contains("all latest updates"));
         QVERIFY(transparentWhileAsked);
         QTRY_VERIFY(!update->testAttribute(Qt::WA_TransparentForMouseEvents));

@@ -30,9 +30,13 @@
 #include "ui/KestrovaDashBoardDlg.h"
 #include "ui/LicenseAgreement.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/QDownloadApp.h"
+#include "ui/QMajorUpdate.h"
+#include "ui/QMinorUpdate.h"
 #include "ui/Setting.h"
 #include "ui/SplashScreenDlg.h"
 #include "ui/Theme.h"
+#include "ui/UpdateWizard.h"
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
 
@@ -361,6 +365,27 @@ QWidget *topLevelNamed(const QString &objectName)
     return nullptr;
 }
 
+// The installer download, in progress (a server that takes the connection and never answers)
+// or failed (no server).
+QWidget *installerDownload(bool failed)
+{
+    static QTcpServer silent;
+    if (!silent.isListening())
+        silent.listen(QHostAddress::LocalHost);
+    platform::Settings(QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File"))
+        .setValue(QStringLiteral("UpdateLink"),
+                  failed ? QString() : QStringLiteral("https://127.0.0.1:%1").arg(silent.serverPort()));
+    auto *download = new QDownloadApp(QStringLiteral("7.0.0.0"), nullptr);
+    if (failed) {
+        auto *close = download->findChild<QPushButton *>(QStringLiteral("CloseButton"));
+        for (int i = 0; i < 200 && close->isHidden(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    } else {
+        QMetaObject::invokeMethod(download, "OnDownloadProgress", Q_ARG(qint64, 7 * 1048576 / 2), Q_ARG(qint64, 10 * 1048576));
+    }
+    return download;
+}
+
 } // namespace
 
 const QList<TourWindow> &tourWindows()
@@ -422,10 +447,22 @@ const QList<TourWindow> &tourWindows()
         {"MassageBoxDlg-NoUpdates",
          [] {
              const QString body = tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>Update Wizard</span><br>"
-                                                     "Checking for updates is not available yet.")
+                                                     "Application has all latest updates.")
                                       .arg(headlineColour());
              return new MassageBoxDlg(tr("KestrovaMain", "Update"), body, 0, 0);
          }},
+        {"MassageBoxDlg-UpdateCheckFailed",
+         [] {
+             const QString body = tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>Update Wizard</span><br>"
+                                                     "Could not check for updates: the update server could not be reached.")
+                                      .arg(headlineColour());
+             return new MassageBoxDlg(tr("KestrovaMain", "Update"), body, 1, 0);
+         }},
+        {"QMajorUpdate", [] { return new QMajorUpdate(QStringLiteral("7.0.0.0"), nullptr); }},
+        {"QMinorUpdate", [] { return new QMinorUpdate(QStringLiteral("6.0.1.0"), nullptr); }},
+        {"QDownloadApp", [] { return installerDownload(false); }},
+        {"QDownloadApp-failed", [] { return installerDownload(true); }},
+        {"UpdateWizard", [] { return new UpdateWizard; }},
         {"MassageBoxDlg-HelpProblem",
          [] {
              const QString problem = tr("KestrovaFileEraser", "The help manual \"%1\" is not opened: only a web address "

@@ -1,0 +1,3 @@
+#include "update/UpdateDiagnostics.h"
+
+Q_LOGGING_CATEGORY(lcUpdate, "kvf.update")
