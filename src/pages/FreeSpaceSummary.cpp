@@ -122,8 +122,11 @@ void FreeSpaceSummary::ShowResults(const ProcessResult &result)
             second = SizeText(item.totalBytes);
         else
             second = QStringLiteral("-");
+        QString status = item.status;
+        if (freeSpace && item.unreachedBytes > 0)
+            status = tr("%1 (%2 not reached)").arg(item.status, SizeText(item.unreachedBytes));
         auto *row = new QTreeWidgetItem(
-            tree, {QString::number(++number) + u'.', item.path, second, SizeText(item.totalBytes), item.status});
+            tree, {QString::number(++number) + u'.', item.path, second, SizeText(item.totalBytes), status});
         for (int c = 2; c < 5; ++c)
             row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         qDebug().noquote() << "FreeSpaceSummary row:" << row->text(1) << "|" << row->text(2) << "|" << row->text(3)
