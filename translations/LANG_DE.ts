@@ -540,8 +540,8 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
         <translation>Vorgang fehlgeschlagen</translation>
     </message>
     <message>
-        <source>%1 (%2 not reached)</source>
-        <translation>%1 (%2 nicht erreicht)</translation>
+        <source>%1: %2 not reached</source>
+        <translation>%1: %2 nicht erreicht</translation>
     </message>
 </context>
 <context>

@@ -540,8 +540,8 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
         <translation>Proces mislukt</translation>
     </message>
     <message>
-        <source>%1 (%2 not reached)</source>
-        <translation>%1 (%2 niet bereikt)</translation>
+        <source>%1: %2 not reached</source>
+        <translation>%1: %2 niet bereikt</translation>
     </message>
 </context>
 <context>

@@ -539,7 +539,7 @@ This is an invalid selection and can&apos;t be erased.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (%2 not reached)</source>
+        <source>%1: %2 not reached</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -540,8 +540,8 @@ Esta selección no es válida y no se puede borrar.</translation>
         <translation>Error en el proceso</translation>
     </message>
     <message>
-        <source>%1 (%2 not reached)</source>
-        <translation>%1 (%2 sin alcanzar)</translation>
+        <source>%1: %2 not reached</source>
+        <translation>%1: %2 sin alcanzar</translation>
     </message>
 </context>
 <context>

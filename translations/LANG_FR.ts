@@ -540,8 +540,8 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
         <translation>Échec du processus</translation>
     </message>
     <message>
-        <source>%1 (%2 not reached)</source>
-        <translation>%1 (%2 non atteints)</translation>
+        <source>%1: %2 not reached</source>
+        <translation>%1 : %2 non atteints</translation>
     </message>
 </context>
 <context>

@@ -540,8 +540,8 @@ Questa selezione non è valida e non può essere cancellata.</translation>
         <translation>Processo non riuscito</translation>
     </message>
     <message>
-        <source>%1 (%2 not reached)</source>
-        <translation>%1 (%2 non raggiunti)</translation>
+        <source>%1: %2 not reached</source>
+        <translation>%1: %2 non raggiunti</translation>
     </message>
 </context>
 <context>

@@ -539,8 +539,8 @@ This is an invalid selection and can&apos;t be erased.</source>
         <translation>処理に失敗しました</translation>
     </message>
     <message>
-        <source>%1 (%2 not reached)</source>
-        <translation>%1（%2 未到達）</translation>
+        <source>%1: %2 not reached</source>
+        <translation>%1: %2 未到達</translation>
     </message>
 </context>
 <context>
