@@ -14,7 +14,9 @@ VolumeFacts query(const QString &root)
     if (facts.ready) {
         facts.totalBytes = int64_t(total);
         facts.freeBytes = int64_t(freeToCaller);
-        facts.reservedBytes = totalFree > freeToCaller ? int64_t(totalFree - freeToCaller) : 0;
+        // What the user's writes cannot take: the administrator's reserve, unless the user is root.
+        if (!platform::volumes::writesTakeRootReserve())
+            facts.reservedBytes = totalFree > freeToCaller ? int64_t(totalFree - freeToCaller) : 0;
         facts.fileSystemOpens = platform::volumes::openFileSystem(root);
     }
     const QString systemRoot = KestrovaFileEraser::GetSystemDriveRoot();

@@ -178,6 +178,8 @@ bool syncFileSystem(const QString &path)
     return ok;
 }
 
+bool writesTakeRootReserve() { return ::geteuid() == 0; }
+
 bool isHostSystemFolder(const QString &winFolder)
 {
     const auto host = Machine::current().toHost(winFolder);

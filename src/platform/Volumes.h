@@ -34,6 +34,9 @@ bool openFileSystem(const QString &root);
 // Every buffered write of the drive's file system reaches its medium (also freed blocks are
 // handed back once the journal commits).
 bool syncFileSystem(const QString &path);
+// Whether this process's writes may take the blocks a file system keeps for the administrator
+// (root); those of anyone else stop short of them.
+bool writesTakeRootReserve();
 // True when the folder is one of the host's system folders (the host's "/" that C:\ may map
 // to, /usr, ...) or maps to no host folder: nothing of the program's own goes there.
 bool isHostSystemFolder(const QString &winFolder);   // the drive's root or a folder on it

@@ -6,6 +6,7 @@
 #include "LoopMount.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/VolumeFacts.h"
 #include "pages/DiskCardWidget.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/EraseVolume.h"
@@ -300,6 +301,42 @@ private slots:
         QCOMPARE(card->m_checkBox->isHidden(), !reason.isEmpty());
         if (!reason.isEmpty())
             QCOMPARE(card->findChild<QLabel *>("label_reason")->text(), reason);
+    }
+
+    // The free-space card tells how much its erasure cannot reach (a user's writes stop short of
+    // the reserve for root), unless the raw overwrite of an ext2/3/4 volume of its own covers it.
+    void unreachableNote_data()
+    {
+        QTest::addColumn<QString>("fileSystem");
+        QTest::addColumn<bool>("raw");
+        QTest::addColumn<bool>("system");
+        QTest::addColumn<qint64>("reserved");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("ext4 without raw access") << "ext4" << false << false << qint64(16 << 20) << "16.00 MB reserved: not reachable";
+        QTest::newRow("ext4 of its own, raw") << "ext4" << true << false << qint64(16 << 20) << "";
+        QTest::newRow("system volume, raw") << "ext4" << true << true << qint64(16 << 20) << "16.00 MB reserved: not reachable";
+        QTest::newRow("XFS, raw") << "XFS" << true << false << qint64(3 << 20) << "3.00 MB reserved: not reachable";
+        QTest::newRow("nothing reserved") << "ext4" << false << false << qint64(0) << "";
+    }
+    void unreachableNote()
+    {
+        QFETCH(QString, fileSystem);
+        QFETCH(bool, raw);
+        QFETCH(bool, system);
+        QFETCH(qint64, reserved);
+        QFETCH(QString, note);
+        DriveRecord d = record(QStringLiteral("E:\\"), "1.00 GB", "0.50 GB");
+        d.m_fileSystem = fileSystem;
+        VolumeFacts facts;
+        facts.ready = facts.fileSystemOpens = true;
+        facts.rawAccess = raw;
+        facts.systemVolume = system;
+        facts.reservedBytes = reserved;
+        QCOMPARE(volumecards::unreachableNote(d, facts), note);
+        DiskCardWidget card("E", "size", 0, QIcon());
+        card.setNote(note);
+        QCOMPARE(card.isAvailable(), true);
+        QCOMPARE(card.findChild<QLabel *>("label_reason")->isHidden(), note.isEmpty());
     }
 
     // "Free of" follows the catalogue on Erase Unused Space and stays English on Erase Volume.
