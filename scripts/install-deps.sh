@@ -11,6 +11,7 @@ PKGS=(
   poppler-utils libxml2-utils            # the report tests read PDFs and check XML against its schema
   libmariadb-dev mariadb-server mariadb-client
   libcurl4-openssl-dev libssl-dev libjsoncpp-dev openssl
+  libext2fs-dev        # the block bitmap of ext2/3/4 volumes for the free-space erasure
   xvfb xauth xdotool   # the screen for the tour and the end-to-end tests; real input events
   e2fsprogs dosfstools coreutils util-linux
   cron                 # the host trigger of scheduled tasks where no systemd user manager answers

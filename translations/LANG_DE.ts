@@ -230,6 +230,14 @@
         <source>No raw access to this volume.</source>
         <translation>Kein direkter Zugriff auf dieses Volume.</translation>
     </message>
+    <message>
+        <source>This drive is no longer connected.</source>
+        <translation>Dieses Laufwerk ist nicht mehr verbunden.</translation>
+    </message>
+    <message>
+        <source>%1 reserved: not reachable</source>
+        <translation>%1 reserviert: nicht erreichbar</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>
@@ -632,6 +640,10 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     <message>
         <source>Process Failed</source>
         <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1: %2 not reached</source>
+        <translation>%1: %2 nicht erreicht</translation>
     </message>
 </context>
 <context>

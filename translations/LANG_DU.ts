@@ -230,6 +230,14 @@
         <source>No raw access to this volume.</source>
         <translation>Geen directe toegang tot dit volume.</translation>
     </message>
+    <message>
+        <source>This drive is no longer connected.</source>
+        <translation>Dit station is niet meer verbonden.</translation>
+    </message>
+    <message>
+        <source>%1 reserved: not reachable</source>
+        <translation>%1 gereserveerd: niet bereikbaar</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>
@@ -632,6 +640,10 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     <message>
         <source>Process Failed</source>
         <translation>Proces mislukt</translation>
+    </message>
+    <message>
+        <source>%1: %2 not reached</source>
+        <translation>%1: %2 niet bereikt</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,14 @@
         <source>No raw access to this volume.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This drive is no longer connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reserved: not reachable</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>
@@ -630,6 +638,10 @@ This is an invalid selection and can&apos;t be erased.</source>
     </message>
     <message>
         <source>Process Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 not reached</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -230,6 +230,14 @@
         <source>No raw access to this volume.</source>
         <translation>Sin acceso directo a este volumen.</translation>
     </message>
+    <message>
+        <source>This drive is no longer connected.</source>
+        <translation>Esta unidad ya no está conectada.</translation>
+    </message>
+    <message>
+        <source>%1 reserved: not reachable</source>
+        <translation>%1 reservados: inaccesibles</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>
@@ -632,6 +640,10 @@ Esta selección no es válida y no se puede borrar.</translation>
     <message>
         <source>Process Failed</source>
         <translation>Error en el proceso</translation>
+    </message>
+    <message>
+        <source>%1: %2 not reached</source>
+        <translation>%1: %2 sin alcanzar</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,14 @@
         <source>No raw access to this volume.</source>
         <translation>Aucun accès direct à ce volume.</translation>
     </message>
+    <message>
+        <source>This drive is no longer connected.</source>
+        <translation>Ce lecteur n&apos;est plus connecté.</translation>
+    </message>
+    <message>
+        <source>%1 reserved: not reachable</source>
+        <translation>%1 réservés : inaccessibles</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>
@@ -632,6 +640,10 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     <message>
         <source>Process Failed</source>
         <translation>Échec du processus</translation>
+    </message>
+    <message>
+        <source>%1: %2 not reached</source>
+        <translation>%1 : %2 non atteints</translation>
     </message>
 </context>
 <context>

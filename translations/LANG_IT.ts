@@ -230,6 +230,14 @@
         <source>No raw access to this volume.</source>
         <translation>Nessun accesso diretto a questo volume.</translation>
     </message>
+    <message>
+        <source>This drive is no longer connected.</source>
+        <translation>Questa unità non è più collegata.</translation>
+    </message>
+    <message>
+        <source>%1 reserved: not reachable</source>
+        <translation>%1 riservati: non raggiungibili</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>
@@ -632,6 +640,10 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     <message>
         <source>Process Failed</source>
         <translation>Processo non riuscito</translation>
+    </message>
+    <message>
+        <source>%1: %2 not reached</source>
+        <translation>%1: %2 non raggiunti</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,14 @@
         <source>No raw access to this volume.</source>
         <translation>このボリュームに直接アクセスできません。</translation>
     </message>
+    <message>
+        <source>This drive is no longer connected.</source>
+        <translation>このドライブは接続されていません。</translation>
+    </message>
+    <message>
+        <source>%1 reserved: not reachable</source>
+        <translation>%1 は予約済み: 到達不可</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>
@@ -631,6 +639,10 @@ This is an invalid selection and can&apos;t be erased.</source>
     <message>
         <source>Process Failed</source>
         <translation>処理に失敗しました</translation>
+    </message>
+    <message>
+        <source>%1: %2 not reached</source>
+        <translation>%1: %2 未到達</translation>
     </message>
 </context>
 <context>

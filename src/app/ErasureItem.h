@@ -66,5 +66,8 @@ struct ErasureItem {
     // Free-space and volume items: the bytes the process wrote over (filler files, or the volume's
     // sectors), set with the outcome; -1 for every other item and before.
     int64_t m_erasedBytes = -1;
+    // Free-space items: free bytes the erasure could not reach (reserves of the file system);
+    // -1 when the volume did not tell, and for every other item.
+    int64_t m_unreachedBytes = -1;
     ErasureItem *m_next = nullptr;
 };

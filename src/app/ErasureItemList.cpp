@@ -223,7 +223,8 @@ QList<FinishedItem> finishedItems(const ErasureItem *head)
 {
     QList<FinishedItem> items;
     for (const ErasureItem *i = head; i; i = i->m_next)
-        items.append({i->m_path, i->m_size, i->m_runningTotal, i->m_kind, i->m_status, i->m_outcome, i->m_erasedBytes});
+        items.append({i->m_path, i->m_size, i->m_runningTotal, i->m_kind, i->m_status, i->m_outcome, i->m_erasedBytes,
+                         i->m_unreachedBytes});
     return items;
 }
 

@@ -17,6 +17,7 @@ struct FinishedItem {
     QString status;               // the result text; "" for an item the process did not reach
     ItemOutcome outcome = ItemOutcome::NotReached;
     int64_t erasedBytes = -1;     // free-space and volume items: bytes written over; else -1
+    int64_t unreachedBytes = -1;  // free-space items: free bytes not reached; else -1
 };
 
 // The last finished erasure process: what the progress window's completion, the result pages

@@ -14,6 +14,10 @@ VolumeFacts query(const QString &root)
     if (facts.ready) {
         facts.totalBytes = int64_t(total);
         facts.freeBytes = int64_t(freeToCaller);
+        // What the user's writes cannot take: the administrator's reserve, unless the user is root.
+        if (!platform::volumes::writesTakeRootReserve())
+            facts.reservedBytes = totalFree > freeToCaller ? int64_t(totalFree - freeToCaller) : 0;
+        facts.fileSystemOpens = platform::volumes::openFileSystem(root);
     }
     const QString systemRoot = KestrovaFileEraser::GetSystemDriveRoot();
     // The system's root may be written "C:/": the drive letters are compared.

@@ -11,6 +11,8 @@ struct VolumeFacts {
     bool rawAccess = false;      // the raw volume opens for writing
     int64_t rawBytes = 0;        // size of the raw volume, 0 without raw access
     bool systemVolume = false;   // the volume of the running system
+    bool fileSystemOpens = false;   // its file system can be reached (what free space is filled through)
+    int64_t reservedBytes = 0;   // free bytes the user's writes cannot take (the reserve for root, when not root)
 };
 
 namespace volumefacts {

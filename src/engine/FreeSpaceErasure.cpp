@@ -188,24 +188,36 @@ QString FreeSpaceErasure::GetFileSystemName(const QString &path)
     return zero < 0 ? info.fileSystem : info.fileSystem.left(zero);
 }
 
-bool FreeSpaceErasure::CreateFillerFolder(const QString &volumePath, QString *folder)
+bool FreeSpaceErasure::CreateFillerFolder(const QString &volumePath, QString *folder, const QString &fallback)
 {
     const QString root = volumeRoot(volumePath);
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const QString candidate =
-            wp::join(root, QStringLiteral("$$VELQ") + QString::number(QRandomGenerator::global()->bounded(2147483647)));
-        if (fs::exists(candidate))
-            continue;   // never fill (and later empty) a folder that was already there
-        // Owner-only: no other user sees the filler files or adds to the folder while it fills.
-        if (fs::createDirectory(candidate, true)) {
-            *folder = candidate;
-            return true;
+    auto createIn = [folder](const QString &parent) {
+        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+            const QString candidate = wp::join(
+                parent, QStringLiteral("$$VELQ") + QString::number(QRandomGenerator::global()->bounded(2147483647)));
+            if (fs::exists(candidate))
+                continue;   // never fill (and later empty) a folder that was already there
+            // Owner-only: no other user sees the filler files or adds to the folder while it fills.
+            if (fs::createDirectory(candidate, true)) {
+                *folder = candidate;
+                return true;
+            }
+            const platform::WinError e = platform::lastError();
+            if (e != platform::kErrorAlreadyExists && e != platform::kErrorFileExists)
+                return false;
         }
-        const platform::WinError e = platform::lastError();
-        if (e != platform::kErrorAlreadyExists && e != platform::kErrorFileExists)
-            return false;
-    }
-    return false;
+        return false;
+    };
+    // Never into one of the host's system folders (C:\ may be the host's "/").
+    const bool systemRoot = platform::volumes::isHostSystemFolder(root);
+    if (!systemRoot && createIn(root))
+        return true;
+    // A root the user cannot write to (the system volume's): the user's own folder on it.
+    if ((!systemRoot && platform::lastError() != platform::kErrorAccessDenied) || fallback.isEmpty()
+        || wp::root(fallback).compare(root, Qt::CaseInsensitive) != 0 || !fs::isDir(fallback)
+        || platform::volumes::isHostSystemFolder(fallback))
+        return false;
+    return createIn(fallback);
 }
 
 bool FreeSpaceErasure::CreateFillerFile(const QString &folder, platform::File *file, QString *path)
@@ -251,6 +263,78 @@ bool FreeSpaceErasure::DeleteFillerFolder(const QString &folder)
     return !fs::exists(folder);
 }
 
+namespace {
+struct Tail {
+    bool ran = false;
+    int64_t freeBytes = 0;   // what the block bitmap marked free
+    int64_t written = 0;
+    QString error;
+};
+
+// The free blocks still left, overwritten through the raw volume while its file system is
+// frozen: nothing allocates them meanwhile, and the bitmap read from the device is the file
+// system's own. Nothing else may write to the volume in between (the process log and the
+// program's files are elsewhere: the caller sees to that).
+Tail overwriteFreeBlocks(DiskIO &io, const WipeBuffers &buffers, WipingWrapper &wrapper, const FreeSpaceErasure::Job &job,
+                         const FreeSpaceErasure::Hooks &hooks, const QString &root, uint64_t bufferBytes,
+                         int64_t &byteCounter)
+{
+    Tail t;
+    platform::File volume;
+    if (!volume.open(platform::volumes::devicePathForCode(job.driveIndex), platform::File::ReadWrite,
+                     platform::File::OpenExisting, platform::File::NoBuffering)) {
+        t.error = QStringLiteral("the raw volume could not be opened (error %1)").arg(volume.error());
+        return t;
+    }
+    platform::volumes::FrozenFileSystem frozen;
+    if (!frozen.freeze(root)) {
+        t.error = QStringLiteral("the file system could not be frozen (error %1)").arg(frozen.error());
+        return t;
+    }
+    QList<platform::freeblocks::Range> ranges;
+    uint64_t blockSize = 0;
+    if (!platform::volumes::freeRanges(root, &ranges, &blockSize, &t.error))
+        return t;   // thawed when `frozen` ends
+    t.ran = true;
+    for (const auto &r : ranges)
+        t.freeBytes += int64_t(r.length);
+    const uint64_t perChunk = bufferBytes / kSector;
+    const WipeGeometry geometry{int32_t(kSector), int32_t(perChunk), engine::kXorValue};
+    uint8_t *buffer = buffers.workBuffer();
+    uint64_t i = 0;
+    for (const auto &r : ranges) {
+        for (uint64_t done = 0; done < r.length && t.error.isEmpty(); done += bufferBytes, ++i) {
+            if (stopped(hooks)) {
+                t.error = QStringLiteral("stopped");
+                break;
+            }
+            const int32_t startClock = platform::host::clockMs();
+            const uint64_t length = qMin(bufferBytes, r.length - done);
+            const uint64_t sector = (r.offset + done) / kSector;
+            const bool check = FreeSpaceErasure::ChecksChunk(i, length, bufferBytes, job.verificationMode,
+                                                             job.verifyInterval);
+            if (!wrapper.Wipe(sector, buffer, length, &volume, geometry, job.methodIndex, job.driveIndex)
+                || (check && !VerifyChunk(io, buffers, 0, sector, buffer, length, &volume))) {
+                t.error = QStringLiteral("free blocks could not be written (error %1)").arg(volume.error());
+                break;
+            }
+            t.written += int64_t(length);
+            byteCounter += int64_t(length);
+            if (hooks.chunkDone)
+                hooks.chunkDone(job.volumePath, sector, length, startClock);
+        }
+        if (!t.error.isEmpty())
+            break;
+    }
+    if (!io.FlushHandle(&volume) && t.error.isEmpty())
+        t.error = QStringLiteral("the raw volume could not be flushed");
+    volume.close();
+    if (!frozen.thaw() && t.error.isEmpty())
+        t.error = QStringLiteral("the file system could not be thawed");
+    return t;
+}
+} // namespace
+
 const char *FreeSpaceErasure::OutcomeText(Outcome outcome)
 {
     switch (outcome) {
@@ -261,6 +345,8 @@ const char *FreeSpaceErasure::OutcomeText(Outcome outcome)
     case Outcome::FolderFailed: return "the filler folder could not be created";
     case Outcome::FileFailed: return "a filler file could not be created";
     case Outcome::WriteFailed: return "a filler write failed";
+    case Outcome::NotReached: return "free space was left that could not be reached";
+    case Outcome::VolumeGone: return "the volume is no longer there";
     }
     return "";
 }
@@ -278,13 +364,21 @@ FreeSpaceErasure::Result FreeSpaceErasure::Run(bool volumeHandleValid, DiskIO &i
         r.outcome = Outcome::NoBuffer;
         return r;
     }
-    if (!CreateFillerFolder(job.volumePath, &r.fillerFolder)) {
+    const QString root = volumeRoot(job.volumePath);
+    auto sync = [&](const QString &path) {
+        if (hooks.sync)
+            hooks.sync(path);
+    };
+    // Blocks a recent delete freed come back once the file system has written its journal.
+    sync(root);
+    if (!CreateFillerFolder(job.volumePath, &r.fillerFolder, job.fallbackFolder)) {
         r.outcome = Outcome::FolderFailed;
         return r;
     }
-
-    const QString root = volumeRoot(job.volumePath);
-    auto freeNow = [&]() -> int64_t { return hooks.freeSpace ? qMax<int64_t>(0, hooks.freeSpace(root)) : 0; };
+    // Measured where the fillers are: the folder may be on a mount of its own below the root.
+    const QString at = r.fillerFolder;
+    auto freeNow = [&]() -> int64_t { return hooks.freeSpace ? qMax<int64_t>(0, hooks.freeSpace(at)) : 0; };
+    auto there = [&] { return !hooks.volumeThere || hooks.volumeThere(root); };
     WipingWrapper wrapper(io, buffers);
     if (hooks.stopRequested)
         wrapper.setStopCheck(hooks.stopRequested);
@@ -296,6 +390,10 @@ FreeSpaceErasure::Result FreeSpaceErasure::Run(bool volumeHandleValid, DiskIO &i
     int64_t freeBytes = qMax<int64_t>(0, job.freeBytes);
     uint64_t chunk = FirstChunkBytes(freeBytes, job.networkDrive);
     for (int n = 0; n < kMaxLevels; ++n) {
+        if (!there()) {
+            r.outcome = Outcome::VolumeGone;
+            break;
+        }
         const Level level = fillLevel(io, buffers, wrapper, job, hooks, r.fillerFolder, freeBytes,
                                       qMin(chunk, bufferBytes), byteCounter);
         r.erasedBytes += level.written;
@@ -316,19 +414,54 @@ FreeSpaceErasure::Result FreeSpaceErasure::Run(bool volumeHandleValid, DiskIO &i
             r.outcome = Outcome::Stopped;
             break;
         }
-        const int64_t left = freeNow();
-        const int next = NextDepth(FillerDepthLimit(fileSystem, left), depth, left);
         // A level that had space to fill and could not write anything will not do better; a level
         // given no free bytes (a figure measured earlier) hands what is free now to the next.
-        if (next < 0 || (level.written == 0 && freeBytes > 0))
+        if (level.written == 0 && freeBytes > 0)
             break;
+        int64_t left = freeNow();
+        int next = NextDepth(FillerDepthLimit(fileSystem, left), depth, left);
+        if (next < 0) {
+            // Full (or the level rule ends): what the file system releases once it has written
+            // everything out is filled too, in ever smaller chunks, until nothing more comes back.
+            sync(at);
+            left = freeNow();
+            // The administrator may write into the reserve the user's figure leaves out: the
+            // writes go on until the file system refuses them.
+            if (left <= 0 && hooks.totalFree)
+                left = qMax<int64_t>(0, hooks.totalFree(at));
+            if (left <= 0)
+                break;
+            next = 1;
+        }
         depth = next;
         freeBytes = left;
         chunk = NextChunkBytes(left);
     }
     if (r.outcome == Outcome::Completed && stopped(hooks))
         r.outcome = Outcome::Stopped;
+    sync(at);
     r.freeAfterFill = freeNow();
+    if (r.outcome == Outcome::Completed && hooks.totalFree) {
+        // What is still free with every filler in place is what they did not reach: the file
+        // system's reserves, and blocks it would not hand out.
+        r.unreachedBytes = qMax<int64_t>(-1, hooks.totalFree(at));
+        if (r.unreachedBytes > 0 && job.rawTail && there()) {
+            const Tail tail = overwriteFreeBlocks(io, buffers, wrapper, job, hooks, root, bufferBytes, byteCounter);
+            r.rawTailRan = tail.ran;
+            r.rawTailBytes = tail.written;
+            r.rawTailError = tail.error;
+            r.erasedBytes += tail.written;
+            if (tail.ran)
+                r.unreachedBytes = qMax<int64_t>(0, tail.freeBytes - tail.written);
+            if (stopped(hooks))
+                r.outcome = Outcome::Stopped;
+        }
+        if (r.outcome == Outcome::Completed && r.unreachedBytes > 0)
+            r.outcome = Outcome::NotReached;
+    }
     DeleteFillerFolder(r.fillerFolder);
+    sync(root);
+    if (hooks.totalFree)
+        r.freeAfterRemoval = hooks.totalFree(root);
     return r;
 }

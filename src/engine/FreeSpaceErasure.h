@@ -29,23 +29,45 @@ public:
         int verificationMode = 0;
         int verifyInterval = 1;
         bool networkDrive = false;
+        // The free blocks the filler files could not take may be overwritten through the raw
+        // volume while its file system is frozen (a volume of its own, ext2/3/4, raw access).
+        bool rawTail = false;
+        // Where the filler folder goes when the volume's root cannot take it (the user's own
+        // folder on that volume); "" for none.
+        QString fallbackFolder;
     };
 
     struct Hooks {
         std::function<bool()> stopRequested;
-        // Free bytes of the volume now (0 when it cannot be read).
-        std::function<int64_t(const QString &root)> freeSpace;
+        // Free bytes of the volume now, for the user's writes (0 when it cannot be read); `path`
+        // is the filler folder, or the root before it exists.
+        std::function<int64_t(const QString &path)> freeSpace;
+        // Every free byte of the file system now, its reserves included (-1 when unknown).
+        std::function<int64_t(const QString &path)> totalFree;
+        // The file system's buffered writes to its medium; freed blocks come back with them.
+        std::function<void(const QString &path)> sync;
+        // Whether the volume is still the one the erasure started on (not unmounted since).
+        std::function<bool(const QString &root)> volumeThere;
         // After every chunk written: filler file, first sector in it, length, clock at its start.
         std::function<void(const QString &fillerPath, uint64_t startSector, uint64_t length, int32_t startClock)> chunkDone;
     };
 
-    enum class Outcome { Completed, Stopped, InvalidHandle, NoBuffer, FolderFailed, FileFailed, WriteFailed };
+    enum class Outcome { Completed, Stopped, InvalidHandle, NoBuffer, FolderFailed, FileFailed, WriteFailed,
+                         NotReached, VolumeGone };
 
     struct Result {
         Outcome outcome = Outcome::InvalidHandle;
         int64_t erasedBytes = 0;      // bytes of completed chunks in every filler file
         int levels = 0;               // filler files written
         int64_t freeAfterFill = 0;    // free bytes measured while the fillers were present
+        // Free bytes that neither a filler file nor the raw overwrite reached (the file system's
+        // reserves, blocks it did not hand out); -1 when the volume does not tell. Above 0 the
+        // erasure is not completed.
+        int64_t unreachedBytes = -1;
+        int64_t rawTailBytes = 0;     // free blocks overwritten through the raw volume
+        bool rawTailRan = false;
+        QString rawTailError;         // why the raw overwrite did not run or ended early
+        int64_t freeAfterRemoval = -1;   // every free byte once the filler folder is gone
         QString fillerFolder;         // "" when none was created
         int failedPass = 0;           // WriteFailed: the pass that failed (from 1), of passCount
         int passCount = 0;
@@ -74,8 +96,9 @@ public:
     static QString VolumeFileSystem(const QString &root);
 
     // Creates a new, empty "$$VELQ<n>" folder in the volume's root, for its owner only; never
-    // reuses one that exists.
-    static bool CreateFillerFolder(const QString &volumePath, QString *folder);
+    // reuses one that exists. When the root refuses it (not writable, a system folder), in
+    // `fallback` when that is a folder on the same volume.
+    static bool CreateFillerFolder(const QString &volumePath, QString *folder, const QString &fallback = {});
     // Creates a new "$$VELQTEMP<n>" file in the folder (create-new: never an existing one).
     static bool CreateFillerFile(const QString &folder, platform::File *file, QString *path);
     // Deletes everything inside the folder, depth first; the folder itself stays.

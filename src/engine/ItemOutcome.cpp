@@ -140,6 +140,13 @@ ItemOutcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int r)
         // before the fill is not what was erased.
         record.erasedBytes = uint64_t(std::max<int64_t>(m_fillerBytes, 0));
         item->m_erasedBytes = std::max<int64_t>(m_fillerBytes, 0);
+        item->m_unreachedBytes = m_unreachedBytes;
+        // Space the erasure could not reach stays in the row: the free space it found is what it
+        // covered and what it did not (more than measured before, when it reached a reserve).
+        if (m_unreachedBytes > 0)
+            record.totalBytes = record.erasedBytes + uint64_t(m_unreachedBytes);
+        else if (m_unreachedBytes == 0)
+            record.totalBytes = std::max(record.totalBytes, record.erasedBytes);
     } else {
         record.table = engine::ItemRecord::EraseVolume;
         record.status = translated;
@@ -149,7 +156,10 @@ ItemOutcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int r)
         item->m_erasedBytes = std::max<qlonglong>(m_state.erasedSectorsText.toLongLong(), 0) * 512;
     }
     engine::recordItem(record, m_state, s->m_database);
-    s->WriteLog(QStringLiteral("Drive Letter: ") + path +
-                QStringLiteral(" | Total Unused Space = %1 | Erased Unused Space = %2").arg(item->m_size).arg(loggedBytes));
+    QString line = QStringLiteral("Drive Letter: ") + path +
+                   QStringLiteral(" | Total Unused Space = %1 | Erased Unused Space = %2").arg(item->m_size).arg(loggedBytes);
+    if (cls == OutcomeUnusedSpace && m_unreachedBytes > 0)
+        line += QStringLiteral(" | Not Reached = %1").arg(m_unreachedBytes);
+    s->WriteLog(line);
     return outcome;
 }

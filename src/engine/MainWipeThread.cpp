@@ -328,7 +328,9 @@ void MainWipeThread::RunVolumeItem()
     const bool isLetter = first >= u'A' && first <= u'Z';
     const uint8_t driveIndex = isLetter ? uint8_t(first.unicode() - u'A') : uint8_t(0);
     m_volumeHandle.close();
-    if (isLetter)
+    // Free space is filled through the file system; only an overwrite needs the raw volume.
+    const bool throughFileSystem = category == CategoryFreeSpace || path.toLower() == u"c:\\";
+    if (isLetter && !throughFileSystem)
         m_volumeHandle = OpenVolume(driveIndex);
     m_state.itemStartTime = engine::itemTimeText(s->m_languageIndex);
     DiskTrace::reset("Log file created.1");

@@ -110,6 +110,8 @@ public:
     static QString RecordedPath(const QString &path);
     static const char *CloudStatusCode(ItemOutcome outcome);
     int64_t m_fillerBytes = 0;        // bytes of the last filler file (free-space erasure)
+    // Free bytes the last free-space erasure could not reach; -1 when the volume did not tell.
+    int64_t m_unreachedBytes = -1;
 
     // ---- process records and completion ----
     // Database rows of a starting process: process info, user data, cloud account.

@@ -2,11 +2,18 @@
 
 #include "app/KestrovaFileEraser.h"
 #include "app/ProtectedPaths.h"
+#include "engine/EngineDiagnostics.h"
 #include "engine/FreeSpaceErasure.h"
 #include "engine/PathRuleScope.h"
 #include "engine/SystemVolumeCleanup.h"
 #include "engine/VolumeOverwrite.h"
+#include "app/VolumeFacts.h"
+#include "platform/FileSystem.h"
 #include "platform/HostSystem.h"
+#include "platform/Machine.h"
+#include "platform/ShellFolders.h"
+#include "platform/Volumes.h"
+#include "platform/WinPath.h"
 
 // The erasure thread's entry points for volume items; the work itself is done by
 // VolumeOverwrite, FreeSpaceErasure and SystemVolumeCleanup.
@@ -16,6 +23,36 @@ namespace {
 QString failedPassText(int pass, int count)
 {
     return pass > 0 ? QStringLiteral(" (pass %1 of %2 failed first)").arg(pass).arg(count) : QString();
+}
+bool onDrive(const QString &path, QChar letter)
+{
+    return !path.isEmpty() && platform::winpath::driveLetter(path).toUpper() == letter.toUpper();
+}
+
+// Whether the free blocks the filler files could not take may be overwritten through the raw
+// volume while its file system is frozen: a volume of its own (a stick, an image) with raw
+// access, ext2/3/4, holding neither the system, the user's profile, the program nor its log
+// (none of them may have to write while it is frozen).
+bool rawTailAllowed(const QString &volumePath, const QString &fileSystem)
+{
+    const QChar letter = platform::winpath::driveLetter(volumePath).toUpper();
+    if (letter.isNull() || !platform::freeblocks::readsFileSystem(fileSystem))
+        return false;
+    const VolumeFacts facts = volumefacts::query(volumePath);
+    if (!facts.rawAccess || facts.systemVolume)
+        return false;
+    KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
+    for (const QString &p : {platform::shell::homePath(), platform::Machine::current().programDir(), s->m_logFilePath,
+                             KestrovaFileEraser::GetSystemDriveRoot()})
+        if (onDrive(p, letter))
+            return false;
+    return true;
+}
+
+int64_t totalFreeBytes(const QString &path)
+{
+    uint64_t free = 0, total = 0, totalFree = 0;
+    return platform::fs::diskFreeSpace(path, &free, &total, &totalFree) ? int64_t(totalFree) : -1;
 }
 } // namespace
 
@@ -84,6 +121,7 @@ int MainWipeThread::EraseFreeSpace(platform::File &volumeHandle, uint8_t driveIn
     m_networkDrive = 0;
     IsNetworkDrive(volumePath);
     m_fillerBytes = 0;
+    m_unreachedBytes = -1;
 
     FreeSpaceErasure::Job job;
     job.driveIndex = driveIndex;
@@ -93,10 +131,15 @@ int MainWipeThread::EraseFreeSpace(platform::File &volumeHandle, uint8_t driveIn
     job.verificationMode = verificationMode;
     job.verifyInterval = verifyInterval;
     job.networkDrive = m_networkDrive == 1;
+    job.rawTail = rawTailAllowed(volumePath, FreeSpaceErasure::VolumeFileSystem(volumePath));
+    job.fallbackFolder = platform::shell::homePath();
 
     FreeSpaceErasure::Hooks hooks;
     hooks.stopRequested = [this] { return StopRequested(); };
-    hooks.freeSpace = [service](const QString &root) { return service->GetDriveSpace(root); };
+    hooks.freeSpace = [service](const QString &path) { return service->GetDriveSpace(path); };
+    hooks.totalFree = totalFreeBytes;
+    hooks.sync = [](const QString &path) { platform::volumes::syncFileSystem(path); };
+    hooks.volumeThere = [](const QString &root) { return platform::volumes::openFileSystem(root); };
     hooks.chunkDone = [&](const QString &fillerPath, uint64_t startSector, uint64_t length, int32_t startClock) {
         m_fillerBytes += int64_t(length);
         const QString speed = FormatThroughput(startClock, platform::host::clockMs(), int64_t(length));
@@ -104,13 +147,23 @@ int MainWipeThread::EraseFreeSpace(platform::File &volumeHandle, uint8_t driveIn
                      ProcessClock(), true, startSector > 0 && startSector % 8192 == 0);
         emit WipingStatus(byteCounter, fillerPath);
     };
-    const FreeSpaceErasure::Result r =
-        FreeSpaceErasure::Run(volumeHandle.isOpen(), m_io, m_buffers, job, hooks, byteCounter);
+    // The free space is filled through the file system: its root folder is the handle that must
+    // open (raw access is not needed; a raw handle alone does not do).
+    const bool reachable = platform::volumes::openFileSystem(volumePath) || (volumeHandle.isOpen() && !volumeHandle.isVolume());
+    const FreeSpaceErasure::Result r = FreeSpaceErasure::Run(reachable, m_io, m_buffers, job, hooks, byteCounter);
     m_fillerFolder = r.fillerFolder;
     m_fillerBytes = r.erasedBytes;
-    if (!r.ok() && r.outcome != FreeSpaceErasure::Outcome::Stopped)
+    m_unreachedBytes = r.unreachedBytes;
+    qCDebug(lcEngine).noquote() << "Free space of" << volumePath << ": covered" << r.erasedBytes << "raw" << r.rawTailBytes
+                                << "not reached" << r.unreachedBytes << "free after" << r.freeAfterRemoval
+                                << (r.rawTailError.isEmpty() ? QString() : "raw overwrite: " + r.rawTailError);
+    if (!r.ok() && r.outcome != FreeSpaceErasure::Outcome::Stopped) {
+        QString detail = failedPassText(r.failedPass, r.passCount);
+        if (r.outcome == FreeSpaceErasure::Outcome::NotReached)
+            detail = QStringLiteral(" (%1 bytes)").arg(r.unreachedBytes);
         service->WriteLog(volumePath + QStringLiteral(" : ") + QString::fromLatin1(FreeSpaceErasure::OutcomeText(r.outcome))
-                          + failedPassText(r.failedPass, r.passCount));
+                          + detail);
+    }
     return r.ok() ? 1 : 0;
 }
 

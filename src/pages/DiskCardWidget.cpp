@@ -90,10 +90,20 @@ void DiskCardWidget::setUnavailable(const QString &reason)
     m_reason = reason;
     m_checkBox->setChecked(false);
     m_checkBox->hide();
-    m_reasonLabel->setText(reason);
-    m_reasonLabel->setVisible(!reason.isEmpty());
+    m_reasonLabel->setText(reason.isEmpty() ? m_note : reason);
+    m_reasonLabel->setVisible(!m_reasonLabel->text().isEmpty());
     setToolTip(reason);
     setProperty("unavailable", !reason.isEmpty());
     setEnabled(reason.isEmpty());
     theme::apply(this, theme::index() == 1);   // the sheet again: the children follow the property
+}
+
+void DiskCardWidget::setNote(const QString &note)
+{
+    m_note = note;
+    if (m_reason.isEmpty()) {
+        m_reasonLabel->setText(note);
+        m_reasonLabel->setVisible(!note.isEmpty());
+        m_reasonLabel->setContentsMargins(0, 0, 30, 0);   // clear of the tick box
+    }
 }

@@ -24,6 +24,13 @@ public:
     void setUnavailable(const QString &reason);
     bool isAvailable() const { return m_reason.isEmpty(); }
     QString unavailableReason() const { return m_reason; }
+    // A line under the size line that does not disable the card ("" hides it).
+    void setNote(const QString &note);
+    QString note() const { return m_note; }
+
+    // The drive the card was built for (root and label as the drive list had them).
+    QString m_driveRoot;
+    QString m_driveLabel;
 
     QCheckBox *m_checkBox = nullptr;
 
@@ -34,4 +41,5 @@ signals:
 private:
     QLabel *m_reasonLabel = nullptr;
     QString m_reason;
+    QString m_note;
 };

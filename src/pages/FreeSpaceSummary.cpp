@@ -122,10 +122,14 @@ void FreeSpaceSummary::ShowResults(const ProcessResult &result)
             second = SizeText(item.totalBytes);
         else
             second = QStringLiteral("-");
+        QString status = item.status;
+        if (freeSpace && item.unreachedBytes > 0)
+            status = tr("%1: %2 not reached").arg(item.status, SizeText(item.unreachedBytes));
         auto *row = new QTreeWidgetItem(
-            tree, {QString::number(++number) + u'.', item.path, second, SizeText(item.totalBytes), item.status});
+            tree, {QString::number(++number) + u'.', item.path, second, SizeText(item.totalBytes), status});
         for (int c = 2; c < 5; ++c)
             row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        row->setToolTip(4, status);
         qDebug().noquote() << "FreeSpaceSummary row:" << row->text(1) << "|" << row->text(2) << "|" << row->text(3)
                            << "|" << row->text(4);
     }
@@ -138,7 +142,14 @@ void FreeSpaceSummary::ShowResults(const ProcessResult &result)
         tree->setColumnWidth(c, qMax(tree->columnWidth(c) + 8, least[c]));
         used += tree->columnWidth(c);
     }
-    tree->setColumnWidth(1, qMax(120, tree->viewport()->width() - used));
+    // The volume column at least as wide as its header; a status too long for what is left (a
+    // figure of space not reached) is cut at the end rather than leaving the view (its tool tip
+    // holds all of it).
+    const int volumeLeast = tree->header()->fontMetrics().horizontalAdvance(tree->headerItem()->text(1)) + 24;
+    const int spare = tree->viewport()->width() - used;
+    tree->setColumnWidth(1, qMax(volumeLeast, spare));
+    if (spare < volumeLeast)
+        tree->setColumnWidth(4, qMax(least[4], tree->columnWidth(4) - (volumeLeast - spare)));
     qDebug().noquote() << "FreeSpaceSummary:" << ui->label_ProcessCompleted->text() << "|" << ui->label_2Process->text();
 }
 

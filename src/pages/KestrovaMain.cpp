@@ -293,11 +293,13 @@ void KestrovaMain::ShowCurrentPage()
     case 2:
         place(m_EraseVolume, "m_EraseVolume");
         m_EraseVolume->show();
+        service()->RefreshDriveList();   // file systems mounted or unmounted since
         m_EraseVolume->LoadVolumeCards();
         break;
     case 3:
         place(m_freespace, "m_freespace");
         m_freespace->show();
+        service()->RefreshDriveList();
         m_freespace->LoadVolumeCards();
         break;
     case 4:

@@ -86,11 +86,23 @@ bool KestrovaMain::collectVolumeSelection(bool wholeVolume)
     const volumecards::Purpose purpose =
         wholeVolume ? volumecards::Purpose::WholeVolume : volumecards::Purpose::FreeSpace;
     bool counted = false;
+    // The drives as they are now: a file system unmounted since the cards were built is gone.
+    s->RefreshDriveList();
     for (qsizetype i = 0; i < cards.size(); ++i) {
         DiskCardWidget *card = cards.at(i);
-        if (!card || !card->isChecked() || !card->isAvailable() || i >= s->m_drives.size())
+        if (!card || !card->isChecked() || !card->isAvailable())
             continue;
-        const DriveRecord &d = s->m_drives.at(i);
+        const DriveRecord *listed = volumecards::driveOf(card);
+        if (!listed) {
+            const QString label = card->m_driveLabel;
+            s->ClearSelectionLists();
+            s->ClearErasureList();
+            // Its card goes, and no card stays ticked for a drive that is not there.
+            wholeVolume ? m_EraseVolume->LoadVolumeCards() : m_freespace->LoadVolumeCards();
+            tellVolumeProblem(label, volumecards::goneReason());
+            return false;
+        }
+        const DriveRecord d = *listed;
         // Sizes and readiness as they are now, exact to the byte; a drive that cannot be erased
         // any more is told, and nothing is started.
         const VolumeFacts facts = volumecards::factsFor(d);

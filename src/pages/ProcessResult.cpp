@@ -46,6 +46,7 @@ ProcessResult lastProcess()
         item.size = i.size;
         item.totalBytes = i.runningTotal;
         item.erasedBytes = i.erasedBytes;
+        item.unreachedBytes = i.unreachedBytes;
         item.status = i.status;
         item.completed = i.outcome == ItemOutcome::Completed && isCompletionWord(i.status);
         r.items.append(item);

@@ -13,6 +13,7 @@ struct ProcessResult {
         int64_t size = 0;          // bytes listed (a volume item: the bytes it was to erase)
         int64_t totalBytes = 0;    // a volume item: the volume's size
         int64_t erasedBytes = -1;  // a volume item: bytes written; -1 when the record does not tell
+        int64_t unreachedBytes = -1;  // free space: bytes it could not reach; -1 when unknown
         QString status;            // the result text as the process wrote it
         bool completed = false;    // erased
     };

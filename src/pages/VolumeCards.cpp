@@ -73,11 +73,33 @@ QString unavailableReason(const DriveRecord &drive, const VolumeFacts &facts, Pu
         return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "This drive is not ready."));
     if (purpose == Purpose::WholeVolume && facts.systemVolume)
         return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "The system volume cannot be erased as a whole."));
-    // Both erasures work through the raw volume.
-    if (!facts.rawAccess)
+    // Free space is filled through the file system; a whole volume is overwritten raw.
+    if (purpose == Purpose::FreeSpace && !facts.fileSystemOpens)
+        return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "This drive is not ready."));
+    if (purpose == Purpose::WholeVolume && !facts.rawAccess)
         return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "No raw access to this volume."));
     return {};
 }
+
+QString unreachableNote(const DriveRecord &drive, const VolumeFacts &facts)
+{
+    // With raw access to an ext2/3/4 volume of its own the erasure overwrites the reserve too.
+    if (facts.reservedBytes <= 0 || (facts.rawAccess && !facts.systemVolume
+                                     && drive.m_fileSystem.startsWith(QLatin1String("ext"))))
+        return {};
+    return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "%1 reserved: not reachable"))
+        .arg(KestrovaFileEraser::FormatSize(facts.reservedBytes));
+}
+
+const DriveRecord *driveOf(const DiskCardWidget *card)
+{
+    for (const DriveRecord &d : KestrovaFileEraser::getInstance()->m_drives)
+        if (d.m_root == card->m_driveRoot && d.m_label == card->m_driveLabel)
+            return &d;
+    return nullptr;
+}
+
+QString goneReason() { return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "This drive is no longer connected.")); }
 
 void load(QGroupBox *box, QWidget *page, QList<DiskCardWidget *> &cards, Purpose purpose,
           const std::function<QString(const DriveRecord &)> &sizeText)
@@ -119,9 +141,14 @@ void load(QGroupBox *box, QWidget *page, QList<DiskCardWidget *> &cards, Purpose
         const DriveRecord &d = drives.at(i);
         const int percent = percentUsed(parseSizeString(d.m_totalSizeText), parseSizeString(d.m_freeSizeText));
         auto *card = new DiskCardWidget(d.m_label.toHtmlEscaped(), sizeText(d), percent, icon, content);
-        const QString reason = unavailableReason(d, factsFor(d), purpose);
+        card->m_driveRoot = d.m_root;
+        card->m_driveLabel = d.m_label;
+        const VolumeFacts facts = factsFor(d);
+        const QString reason = unavailableReason(d, facts, purpose);
         if (!reason.isEmpty())
             card->setUnavailable(reason);
+        else if (purpose == Purpose::FreeSpace)
+            card->setNote(unreachableNote(d, facts));
         cards.append(card);
         QObject::connect(card, &DiskCardWidget::cardChecked, page, [&cards](DiskCardWidget *ticked) {
             for (DiskCardWidget *c : cards)

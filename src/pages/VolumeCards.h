@@ -26,8 +26,17 @@ int percentUsed(int64_t total, int64_t free);
 enum class Purpose { FreeSpace, WholeVolume };
 // Why the drive cannot be erased for the purpose (translated); "" when it can.
 QString unavailableReason(const DriveRecord &drive, const VolumeFacts &facts, Purpose purpose);
+// For free space: how much of it the erasure cannot reach (the file system's reserve, when no
+// raw overwrite covers it; translated); "" when it reaches everything.
+QString unreachableNote(const DriveRecord &drive, const VolumeFacts &facts);
 // The facts a page needs of a drive for the purpose.
 VolumeFacts factsFor(const DriveRecord &drive);
+
+// The drive of the service's list the card was built for, nullptr when the list holds it no
+// more (the drive is gone, or its letter now names another volume).
+const DriveRecord *driveOf(const DiskCardWidget *card);
+// Told when a ticked card's drive is gone (translated).
+QString goneReason();
 
 // Throws the box's cards away and builds one card per drive of the service's list, in list
 // order, three per row, each disabled with its reason when it cannot be erased; at most one

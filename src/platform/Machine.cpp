@@ -349,6 +349,7 @@ QList<DriveDesc> Machine::hostDrives()
         d.label = v.label;
         d.fileSystem = v.fileSystem;
         d.serial = v.serial;
+        d.hostMount = true;
         out.append(d);
     }
     std::sort(out.begin(), out.end(), [](const DriveDesc &a, const DriveDesc &b) { return a.letter < b.letter; });

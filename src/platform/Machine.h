@@ -46,6 +46,7 @@ struct DriveDesc {
     bool locked = false;        // BitLocker-locked
     bool notReady = false;
     qint64 quota = 0;           // bytes; 0 = sizes of the host file system
+    bool hostMount = false;     // a file system the host mounted on hostRoot (serial: its id)
     bool operator==(const DriveDesc &) const = default;
 };
 

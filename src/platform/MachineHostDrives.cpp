@@ -162,13 +162,6 @@ QString labelFromLinks(const HostView &view, const QString &device)
     return {};
 }
 
-// A folder that is the root of a file system of its own (not a folder of its parent's).
-bool isMountRoot(const QString &folder)
-{
-    struct stat self, parent;
-    return ::stat(enc(folder).constData(), &self) == 0
-           && ::stat(enc(folder + QStringLiteral("/..")).constData(), &parent) == 0 && self.st_dev != parent.st_dev;
-}
 
 QString labelFromFileSystem(const QString &mountPoint)
 {
@@ -183,14 +176,6 @@ QString labelFromFileSystem(const QString &mountPoint)
     return ok ? QString::fromUtf8(label, qsizetype(strnlen(label, sizeof label))) : QString();
 }
 
-quint32 serialOf(const QString &mountPoint)
-{
-    struct statvfs sv {};
-    if (::statvfs(enc(mountPoint).constData(), &sv) != 0)
-        return 0;
-    const quint64 id = quint64(sv.f_fsid);
-    return quint32(id ^ (id >> 32));
-}
 
 bool contains(const QString &folder, const QString &path)
 {
@@ -198,6 +183,23 @@ bool contains(const QString &folder, const QString &path)
 }
 
 } // namespace
+
+// A folder that is the root of a file system of its own (not a folder of its parent's).
+bool isMountRoot(const QString &folder)
+{
+    struct stat self, parent;
+    return ::stat(enc(folder).constData(), &self) == 0
+           && ::stat(enc(folder + QStringLiteral("/..")).constData(), &parent) == 0 && self.st_dev != parent.st_dev;
+}
+
+quint32 fileSystemId(const QString &folder)
+{
+    struct statvfs sv {};
+    if (::statvfs(enc(folder).constData(), &sv) != 0)
+        return 0;
+    const quint64 id = quint64(sv.f_fsid);
+    return quint32(id ^ (id >> 32));
+}
 
 QList<HostVolume> scan(const HostView &view, const QStringList &systemPaths)
 {
@@ -252,7 +254,7 @@ QList<HostVolume> scan(const HostView &view, const QStringList &systemPaths)
         v.removable = removableFlag(view, l.source);
         if (isBlockDevice(device) && !system.contains(device) && ::access(enc(device).constData(), R_OK | W_OK) == 0)
             v.raw = device;
-        v.serial = serialOf(l.mountPoint);
+        v.serial = fileSystemId(l.mountPoint);
         out.append(v);
     }
     return out;

@@ -34,6 +34,11 @@ QList<HostVolume> scan(const HostView &view, const QStringList &systemPaths);
 // for it; a new one takes the first letter from D: that neither `taken` nor any record holds,
 // else one recorded for a mount point that is not mounted now. *recorded (mount point ->
 // letter) gets the new choices; true when it changed.
+// The id a mounted folder's file system gives the drive's serial (0 when unreadable), and
+// whether the folder is the root of a mount of its own.
+quint32 fileSystemId(const QString &folder);
+bool isMountRoot(const QString &folder);
+
 bool assignLetters(const QList<HostVolume> &volumes, const QString &taken, QHash<QString, QString> *recorded,
                    QList<QChar> *letters);
 

@@ -1,8 +1,16 @@
 #include "Volumes.h"
 #include "Machine.h"
+#include "FsResolve.h"
+#include "MachineHostDrives.h"
 #include "WinPath.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace platform::volumes {
 
@@ -107,6 +115,121 @@ bool volumeInformation(const QString &root, VolumeInfo *info, QString *errorText
         errorText->clear();
     setLastError(kErrorSuccess);
     return true;
+}
+
+namespace {
+// The host folder of a drive's file system; "" (with the error set) when it is not there now.
+QString fileSystemFolder(const QString &root)
+{
+    WinError why = kErrorSuccess;
+    const QChar letter = rootLetter(root, &why);
+    const DriveDesc *d = letter.isNull() ? nullptr : Machine::current().drive(letter);
+    if (!d) {
+        setLastError(letter.isNull() ? why : kErrorPathNotFound);
+        return {};
+    }
+    if (d->notReady || d->locked || d->hostRoot.isEmpty()) {
+        setLastError(d->locked ? kErrorFveLockedVolume : kErrorNotReady);
+        return {};
+    }
+    const QString folder = Machine::current().toHost(winpath::root(root)).value_or(d->hostRoot);
+    // An unmounted stick leaves the bare folder it was mounted on: that is another file system.
+    if (d->hostMount && (!hostdrives::isMountRoot(folder) || hostdrives::fileSystemId(folder) != d->serial)) {
+        setLastError(kErrorNotReady);
+        return {};
+    }
+    return folder;
+}
+
+// The folder opened for its file system; -1 (with the error set) when it does not open.
+int openFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return -1;
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    setLastError(fd < 0 ? fromErrno(errno) : kErrorSuccess);
+    return fd;
+}
+} // namespace
+
+bool openFileSystem(const QString &root)
+{
+    const int fd = openFolder(fileSystemFolder(root));
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+bool syncFileSystem(const QString &path)
+{
+    const QChar letter = winpath::driveLetter(path);
+    const DriveDesc *d = letter.isNull() ? nullptr : Machine::current().drive(letter);
+    if (d && d->quota > 0)
+        return true;   // a share of the host's file system: nothing of its own to write out
+    const int fd = openFolder(winpath::root(path).compare(path, Qt::CaseInsensitive) == 0
+                                  ? fileSystemFolder(path)
+                                  : Machine::current().toHost(path).value_or(QString()));
+    if (fd < 0)
+        return false;
+    const bool ok = ::syncfs(fd) == 0;
+    setLastError(ok ? kErrorSuccess : fromErrno(errno));
+    ::close(fd);
+    return ok;
+}
+
+bool writesTakeRootReserve() { return ::geteuid() == 0; }
+
+bool isHostSystemFolder(const QString &winFolder)
+{
+    const auto host = Machine::current().toHost(winFolder);
+    return !host || fsimpl::isHostSystemPath(*host);
+}
+
+bool FrozenFileSystem::freeze(const QString &root)
+{
+    thaw();
+    const int fd = openFolder(fileSystemFolder(root));
+    if (fd < 0) {
+        m_error = lastError();
+        return false;
+    }
+    if (::ioctl(fd, FIFREEZE, 0) != 0) {
+        m_error = errno == EPERM ? kErrorAccessDenied : fromErrno(errno);
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    m_error = kErrorSuccess;
+    return true;
+}
+
+bool FrozenFileSystem::thaw()
+{
+    if (m_fd < 0)
+        return true;
+    const bool ok = ::ioctl(m_fd, FITHAW, 0) == 0;
+    if (!ok)
+        m_error = fromErrno(errno);
+    ::close(m_fd);
+    m_fd = -1;
+    return ok;
+}
+
+bool freeRanges(const QString &root, QList<freeblocks::Range> *ranges, uint64_t *blockSize, QString *error)
+{
+    WinError why = kErrorSuccess;
+    const QChar letter = rootLetter(root, &why);
+    const DriveDesc *d = letter.isNull() ? nullptr : Machine::current().drive(letter);
+    if (!d || d->rawPath.isEmpty() || !Machine::current().elevated()) {
+        *error = QStringLiteral("no raw access to %1").arg(root);
+        return false;
+    }
+    if (!freeblocks::readsFileSystem(d->fileSystem)) {
+        *error = QStringLiteral("the block bitmap of %1 cannot be read").arg(d->fileSystem);
+        return false;
+    }
+    return freeblocks::readFreeRanges(d->rawPath, ranges, blockSize, error);
 }
 
 QString devicePathForCode(uint8_t driveCode)

@@ -409,6 +409,32 @@ private slots:
         QCOMPARE(freeBytes("E:\\"), kMiB);
     }
 
+    // A root the user cannot write to (C: on the host's "/"): the filler folder goes in the
+    // user's own folder on that volume, never into the system folder; another drive's folder or
+    // none at all gives no folder.
+    void fillerFolderFallback()
+    {
+        FakeMachine m;
+        const QString home = m.dir() + "/home-alice";
+        QVERIFY(QDir().mkpath(home));
+        m.setDriveHost('C', "/");
+        m.addMount('C', "Users\\alice", home);
+        FakeMachine::Drive d;
+        d.letter = 'E';
+        m.addDrive(d);
+        m.install();
+        QString folder;
+        QVERIFY(!FreeSpaceErasure::CreateFillerFolder("C:\\", &folder));
+        QVERIFY(!FreeSpaceErasure::CreateFillerFolder("C:\\", &folder, "E:\\"));
+        QVERIFY(FreeSpaceErasure::CreateFillerFolder("C:\\", &folder, "C:\\Users\\alice"));
+        QVERIFY2(folder.startsWith("C:\\Users\\alice\\$$VELQ"), qPrintable(folder));
+        QCOMPARE(QDir(home).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        QVERIFY(FreeSpaceErasure::DeleteFillerFolder(folder));
+        QCOMPARE(QDir(home).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 0);
+        for (const QString &name : QDir("/").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QVERIFY(!name.startsWith("$$VELQ"));
+    }
+
     // A real file system: the free space of a loop-mounted ext4 image is filled until full and
     // released, and what deleted files held is gone from the image.
     void ext4Image_data()

@@ -3,8 +3,10 @@
 // erased shown disabled with the reason, and Erase Now's collection on each page with the exact
 // byte counts of the volume, the confirmation and the second question of Erase Volume.
 #include "FakeMachine.h"
+#include "LoopMount.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/VolumeFacts.h"
 #include "pages/DiskCardWidget.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/EraseVolume.h"
@@ -18,6 +20,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -275,7 +279,9 @@ private slots:
         QTest::addColumn<bool>("wholeVolume");
         QTest::addColumn<QChar>("letter");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("free space without raw access") << false << QChar('G') << "No raw access to this volume.";
+        // Free space is filled through the file system: no raw access is needed, also on C:.
+        QTest::newRow("free space without raw access") << false << QChar('G') << "";
+        QTest::newRow("free space of C:") << false << QChar('C') << "";
         QTest::newRow("free space of E:") << false << QChar('E') << "";
         QTest::newRow("free space, not ready") << false << QChar('N') << "This drive is not ready.";
         QTest::newRow("volume C:") << true << QChar('C') << "The system volume cannot be erased as a whole.";
@@ -299,6 +305,42 @@ private slots:
         QCOMPARE(card->m_checkBox->isHidden(), !reason.isEmpty());
         if (!reason.isEmpty())
             QCOMPARE(card->findChild<QLabel *>("label_reason")->text(), reason);
+    }
+
+    // The free-space card tells how much its erasure cannot reach (a user's writes stop short of
+    // the reserve for root), unless the raw overwrite of an ext2/3/4 volume of its own covers it.
+    void unreachableNote_data()
+    {
+        QTest::addColumn<QString>("fileSystem");
+        QTest::addColumn<bool>("raw");
+        QTest::addColumn<bool>("system");
+        QTest::addColumn<qint64>("reserved");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("ext4 without raw access") << "ext4" << false << false << qint64(16 << 20) << "16.00 MB reserved: not reachable";
+        QTest::newRow("ext4 of its own, raw") << "ext4" << true << false << qint64(16 << 20) << "";
+        QTest::newRow("system volume, raw") << "ext4" << true << true << qint64(16 << 20) << "16.00 MB reserved: not reachable";
+        QTest::newRow("XFS, raw") << "XFS" << true << false << qint64(3 << 20) << "3.00 MB reserved: not reachable";
+        QTest::newRow("nothing reserved") << "ext4" << false << false << qint64(0) << "";
+    }
+    void unreachableNote()
+    {
+        QFETCH(QString, fileSystem);
+        QFETCH(bool, raw);
+        QFETCH(bool, system);
+        QFETCH(qint64, reserved);
+        QFETCH(QString, note);
+        DriveRecord d = record(QStringLiteral("E:\\"), "1.00 GB", "0.50 GB");
+        d.m_fileSystem = fileSystem;
+        VolumeFacts facts;
+        facts.ready = facts.fileSystemOpens = true;
+        facts.rawAccess = raw;
+        facts.systemVolume = system;
+        facts.reservedBytes = reserved;
+        QCOMPARE(volumecards::unreachableNote(d, facts), note);
+        DiskCardWidget card("E", "size", 0, QIcon());
+        card.setNote(note);
+        QCOMPARE(card.isAvailable(), true);
+        QCOMPARE(card.findChild<QLabel *>("label_reason")->isHidden(), note.isEmpty());
     }
 
     // "Free of" follows the catalogue on Erase Unused Space and stays English on Erase Volume.
@@ -397,37 +439,68 @@ private slots:
         QCOMPARE(std::count_if(shown.begin(), shown.end(), [](QWidget *t) { return t->isVisible(); }), 1);
     }
 
-    // A ticked card whose index is not below the drive count is not taken; a drive that became
-    // unavailable since the cards were built is told, and nothing is listed.
-    void eraseNowRefusals()
+    // The drive list is read again when a volume page is shown and at Erase Now: a file system
+    // mounted while the program runs is offered, and a ticked card of one unmounted since starts
+    // nothing and goes (a real loop mount as drive of the host's mount table; root only).
+    void mountsComeAndGo()
     {
+        if (!loopmount::isRoot())
+            QSKIP("needs root to loop-mount an image");
+        const QString image = m_machine.dir() + "/stick.img", mountDir = m_machine.dir() + "/stick";
+        const QString table = m_machine.dir() + "/mounts";
+        auto cleanUp = qScopeGuard([&] { QFile::remove(image); });
+        QString error;
+        QVERIFY2(loopmount::makeExt4Image(image, 16 * 1024 * 1024, &error), qPrintable(error));
+        QVERIFY(QDir().mkpath(mountDir));
+        auto writeTable = [&](const QByteArray &lines) {
+            QFile f(table);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("/dev/kvfroot / ext4 rw 0 0\n" + lines);
+        };
+        writeTable({});
+        m_machine.setHostDrives(table, m_machine.dir() + "/nosys", m_machine.dir() + "/nodev");
+        m_machine.install();
         m_window = new KestrovaMain;
         KestrovaMain *w = m_window;
         w->show();
-        m_service->m_drives.removeLast();
-        m_service->m_drives.removeLast();   // the last card is E:'s
         w->on_pushButton_EraseUnusedSpace_2_clicked();
-        w->m_freespace->m_cards.last()->setChecked(true);
-        QVERIFY(w->m_freespace->m_cards.last()->isChecked());
-        m_service->m_drives.removeLast();
-        {
-            ModalAnswers answers(true);
-            QTest::mouseClick(w->form()->pushButton_EraseNow, Qt::LeftButton);
-            QCOMPARE(answers.confirmations, 0);
-            QVERIFY(answers.boxTexts.value(0).contains("No Volume Selected"));
-        }
+        const int before = int(w->m_freespace->m_cards.size());
+        QStringList roots;
+        for (DiskCardWidget *c : w->m_freespace->m_cards)
+            roots << c->m_driveRoot;
 
-        init();
-        w->on_pushButton_EraseUnusedSpace_2_clicked();
-        cardOf(w->m_freespace->m_cards, 'D')->setChecked(true);
-        const int d = int(w->m_freespace->m_cards.indexOf(cardOf(w->m_freespace->m_cards, 'D')));
-        m_service->m_drives[d].m_root = QStringLiteral("Q:\\");   // no such drive any more
-        ModalAnswers gone(true);
-        QTest::mouseClick(w->form()->pushButton_EraseNow, Qt::LeftButton);
-        QCOMPARE(gone.confirmations, 0);
-        QVERIFY(gone.boxTexts.value(0).contains("This drive is not ready."));
+        loopmount::Mount mount;
+        if (!mount.mount(image, mountDir, &error))
+            QSKIP(qPrintable("loop mount not available: " + error));
+        QByteArray device;
+        QCOMPARE(loopmount::run({"findmnt", "-n", "-o", "SOURCE", mountDir}, &device), 0);
+        writeTable(device.trimmed() + ' ' + QFile::encodeName(mountDir) + " ext4 rw 0 0\n");
+        w->on_pushButton_EraseVolume_2_clicked();
+        w->on_pushButton_EraseUnusedSpace_2_clicked();   // shown again: the stick is offered
+        const QList<DiskCardWidget *> &cards = w->m_freespace->m_cards;
+        QCOMPARE(int(cards.size()), before + 1);
+        DiskCardWidget *stick = nullptr;
+        for (DiskCardWidget *c : cards)
+            if (!roots.contains(c->m_driveRoot))
+                stick = c;
+        QVERIFY2(stick, "no card for the mounted stick");
+        QVERIFY2(stick->isAvailable(), qPrintable(stick->unavailableReason()));
+        stick->setChecked(true);
+
+        // Pulled while its card is ticked: Erase Now tells, lists nothing, and the card is gone.
+        QVERIFY2(mount.unmount(&error), qPrintable(error));
+        writeTable({});
+        {
+            ModalAnswers gone(true);
+            QTest::mouseClick(w->form()->pushButton_EraseNow, Qt::LeftButton);
+            QCOMPARE(gone.confirmations, 0);
+            QVERIFY2(gone.boxTexts.value(0).contains("This drive is no longer connected."),
+                     qPrintable(gone.boxTexts.join('|')));
+        }
         QVERIFY(!m_service->m_eraseListHead);
         QVERIFY(m_service->m_selectedVolumes.isEmpty());
+        QCOMPARE(int(w->m_freespace->m_cards.size()), before);
+        QCOMPARE(ticked(w->m_freespace->m_cards), 0);
     }
 };
 

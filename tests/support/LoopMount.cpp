@@ -37,6 +37,12 @@ QString toolPath(const QString &name)
 
 bool makeExt4Image(const QString &image, qint64 bytes, QString *error)
 {
+    return makeExtImage(image, bytes, "ext4", 0, 0, error);
+}
+
+bool makeExtImage(const QString &image, qint64 bytes, const QString &kind, int blockSize, int reservedPercent,
+                  QString *error)
+{
     {
         QFile f(image);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || !f.resize(bytes)) {
@@ -44,17 +50,41 @@ bool makeExt4Image(const QString &image, qint64 bytes, QString *error)
             return false;
         }
     }
-    const QString mkfs = toolPath("mkfs.ext4");
+    const QString mkfs = toolPath("mkfs." + kind);
     if (mkfs.isEmpty()) {
-        *error = "mkfs.ext4 is missing";
+        *error = "mkfs." + kind + " is missing";
         return false;
     }
+    QStringList args{mkfs, "-q", "-F", "-m", QString::number(reservedPercent)};
+    if (blockSize > 0)
+        args << "-b" << QString::number(blockSize);
     QByteArray out;
-    if (run({mkfs, "-q", "-F", "-m", "0", image}, &out) != 0) {
-        *error = "mkfs.ext4 failed: " + QString::fromLocal8Bit(out);
+    if (run(args << image, &out) != 0) {
+        *error = "mkfs." + kind + " failed: " + QString::fromLocal8Bit(out);
         return false;
     }
     return true;
+}
+
+qint64 countIn(const QString &file, const QByteArray &needle)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly) || needle.isEmpty())
+        return -1;
+    constexpr qint64 kRead = 8 << 20;
+    qint64 count = 0;
+    QByteArray tail;
+    while (true) {
+        const QByteArray next = f.read(kRead);
+        if (next.isEmpty())
+            break;
+        const QByteArray window = tail + next;
+        // A needle is counted where it starts; the kept tail is shorter than one needle.
+        for (qsizetype at = window.indexOf(needle); at >= 0; at = window.indexOf(needle, at + needle.size()))
+            ++count;
+        tail = window.right(needle.size() - 1);
+    }
+    return count;
 }
 
 Mount::~Mount()

@@ -16,6 +16,12 @@ QString toolPath(const QString &name);
 
 // A sparse file of `bytes` holding a new ext4 file system (no reserved blocks).
 bool makeExt4Image(const QString &image, qint64 bytes, QString *error);
+// The same with another ext2/3/4 kind ("ext2", ...) and block size, and `reservedPercent` of it
+// kept for the administrator.
+bool makeExtImage(const QString &image, qint64 bytes, const QString &kind, int blockSize, int reservedPercent,
+                  QString *error);
+// How often the needle occurs in the file.
+qint64 countIn(const QString &file, const QByteArray &needle);
 
 // An image mounted on a folder; unmounted again when the object ends.
 class Mount {

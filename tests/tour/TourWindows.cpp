@@ -300,6 +300,8 @@ KestrovaMain *volumeResult(int category, const char *status, bool stopped)
     r.items = {category == 1 ? resultItem(QStringLiteral("D:\\"), 312'744'177'664, status, total)
                              : resultItem(QStringLiteral("D:\\"), total, status, total,
                                           QLatin1String(status) == QLatin1String("Completed") ? total : 96'636'764'160)};
+    if (category == 1 && QLatin1String(status) == QLatin1String("Failed"))
+        r.items.first().unreachedBytes = 16LL << 20;   // the file system's reserve, not reached
     w->m_EraseSummary->freeSpaceSummary()->ShowResults(r);
     return w;
 }

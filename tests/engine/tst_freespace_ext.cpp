@@ -1,0 +1,155 @@
+// The free space of real ext2/ext4 file systems (loop-mounted images, root only) erased through
+// the erasure thread: a marked file deleted just before the erasure leaves no marker on the
+// image when the raw volume can be reached, and without it the erasure says how much of the
+// free space it could not reach instead of reporting it completed.
+#include "FakeMachine.h"
+#include "ServiceLog.h"
+#include "app/KestrovaFileEraser.h"
+#include "engine/MainWipeThread.h"
+#include "platform/File.h"
+#include "platform/FileSystem.h"
+#include "LoopMount.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QtTest>
+
+namespace {
+constexpr qint64 kMiB = 1 << 20;
+constexpr qint64 kImageBytes = 96 * kMiB;
+constexpr int kMarkers = 100000;
+constexpr int kZeroes = 17;
+
+qint64 totalFree(const QString &root)
+{
+    uint64_t free = 0, total = 0, totalFree = 0;
+    return platform::fs::diskFreeSpace(root, &free, &total, &totalFree) ? qint64(totalFree) : -1;
+}
+} // namespace
+
+class TestFreeSpaceExt : public QObject {
+    Q_OBJECT
+    FakeMachine m_machine;
+    KestrovaFileEraser *m_service = nullptr;
+    MainWipeThread *m_thread = nullptr;
+
+    QString logText() const
+    {
+        return m_service->m_logFilePath.isEmpty() ? QString() : m_machine.readUtf16(m_service->m_logFilePath);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!loopmount::isRoot())
+            QSKIP("needs root to loop-mount an image");
+        if (loopmount::toolPath("mkfs.ext4").isEmpty() || loopmount::toolPath("e2fsck").isEmpty())
+            QSKIP("mkfs.ext4 or e2fsck is missing");
+        // E: has its image for raw access; F: is reached through its file system only.
+        FakeMachine::Drive e;
+        e.letter = 'E';
+        e.fileSystem = "ext4";
+        e.raw = m_machine.dir() + "/e.img";
+        m_machine.addDrive(e);
+        FakeMachine::Drive f;
+        f.letter = 'F';
+        f.fileSystem = "ext4";
+        m_machine.addDrive(f);
+        m_machine.setElevated(true);
+        m_machine.install();
+        m_service = startServiceWithLog(m_machine, QStringLiteral("C:\\Logs"));
+        m_service->m_eraseCategory = CategoryFreeSpace;
+        m_thread = new MainWipeThread;
+        QVERIFY(m_thread->m_buffers.allocate());
+    }
+
+    void cleanupTestCase() { delete m_thread; }
+
+    void deletedFileLeavesNoMarker_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("blockSize");
+        QTest::addColumn<bool>("device");   // the raw volume can be reached
+        QTest::newRow("ext4, 1 KiB blocks") << "ext4" << 1024 << true;
+        QTest::newRow("ext4, 4 KiB blocks") << "ext4" << 4096 << true;
+        QTest::newRow("ext2") << "ext2" << 4096 << true;
+        QTest::newRow("ext4, 1 KiB blocks, no device") << "ext4" << 1024 << false;
+    }
+    void deletedFileLeavesNoMarker()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, blockSize);
+        QFETCH(bool, device);
+        const QChar letter = device ? u'E' : u'F';
+        const QString root = QString(letter) + ":\\";
+        const QString image = device ? m_machine.dir() + "/e.img" : m_machine.dir() + "/f.img";
+        auto removeImage = qScopeGuard([&] { QFile::remove(image); });
+        QString error;
+        QVERIFY2(loopmount::makeExtImage(image, kImageBytes, kind, blockSize, 5, &error), qPrintable(error));
+        const QString mountDir = m_machine.driveHost(letter);
+        loopmount::Mount mount;
+        if (!mount.mount(image, mountDir, &error))
+            QSKIP(qPrintable("loop mount not available: " + error));
+
+        // A file of numbered markers that reached the medium, deleted right before the erasure.
+        const QByteArray tag = "KVF-FREE-" + QByteArray(QTest::currentDataTag()).left(10).toUpper().replace(' ', '-') + "-";
+        {
+            QFile marked(mountDir + "/marked.txt");
+            QVERIFY(marked.open(QIODevice::WriteOnly));
+            for (int n = 0; n < kMarkers; ++n)
+                marked.write(tag + QByteArray::number(n).rightJustified(8, '0') + '\n');
+        }
+        QCOMPARE(loopmount::run({"sync"}), 0);
+        const qint64 markersBefore = loopmount::countIn(image, tag);
+        // Markers split across two blocks that do not lie side by side on the image are not counted.
+        QVERIFY2(markersBefore > kMarkers * 99 / 100, qPrintable(QString::number(markersBefore)));
+        QVERIFY(QFile::remove(mountDir + "/marked.txt"));
+        const qint64 freeBefore = totalFree(root);
+
+        ErasureItem item;
+        item.m_path = root;
+        item.m_kind = ErasureItem::KindFreeSpace;
+        item.m_algorithm = kZeroes;
+        item.m_size = m_service->GetDriveSpace(root);
+        m_thread->m_currentItem = &item;
+        platform::File none;
+        int64_t bytes = 0;
+        uint64_t items = 0;
+        const int r = m_thread->EraseFreeSpace(none, uint8_t(letter.unicode() - 'A'), root, bytes, items, item.m_size,
+                                               uint64_t(item.m_size), kZeroes, 0, 1, 0);
+        const ItemOutcome outcome = m_thread->RecordItemOutcome(MainWipeThread::OutcomeUnusedSpace, r);
+        m_thread->m_currentItem = nullptr;
+        const qint64 unreached = m_thread->m_unreachedBytes;
+        QCOMPARE(loopmount::run({"sync"}), 0);
+        const qint64 freeAfter = totalFree(root);
+
+        QVERIFY2(mount.unmount(&error), qPrintable(error));
+        const qint64 markersAfter = loopmount::countIn(image, tag);
+        qInfo().noquote() << QStringLiteral("%1: markers %2 -> %3, free %4 -> %5 bytes, covered %6, not reached %7")
+                                 .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                 .arg(markersBefore).arg(markersAfter).arg(freeBefore).arg(freeAfter)
+                                 .arg(m_thread->m_fillerBytes).arg(unreached);
+        QByteArray fsck;
+        QCOMPARE(loopmount::run({loopmount::toolPath("e2fsck"), "-fn", image}, &fsck), 0);
+
+        if (device) {
+            QVERIFY2(r == 1, qPrintable(logText()));
+            QCOMPARE(outcome, ItemOutcome::Completed);
+            QCOMPARE(item.m_status, QStringLiteral("Completed"));
+            QCOMPARE(unreached, qint64(0));
+            QCOMPARE(markersAfter, qint64(0));
+        } else {
+            // ext4 keeps clusters no write takes: not completed, and the figure is told.
+            QCOMPARE(r, 0);
+            QCOMPARE(outcome, ItemOutcome::Failed);
+            QCOMPARE(item.m_status, QStringLiteral("Failed"));
+            QVERIFY2(unreached > 0, qPrintable(QString::number(unreached)));
+            QCOMPARE(item.m_unreachedBytes, unreached);
+            QVERIFY2(logText().contains(QStringLiteral("Not Reached = %1").arg(unreached)), qPrintable(logText()));
+        }
+        QVERIFY(freeAfter >= freeBefore - 4 * blockSize);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFreeSpaceExt)
+#include "tst_freespace_ext.moc"
