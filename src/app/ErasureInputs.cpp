@@ -5,6 +5,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "app/ProtectedPaths.h"
+#include "app/ServiceHooks.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/WinPath.h"
@@ -61,6 +62,26 @@ ListedPath judgeTracePath(const QString &path, SkippedPath *skipped)
         return judgeListedPath(bare, skipped);
     *skipped = SkippedPath{path, QStringLiteral("not a registry key path"), true};
     return bare.split(u'\\').contains(QString()) ? ListedPath::Skip : ListedPath::Take;
+}
+
+// The judge of trace selection lines that the traces layer installed; without one, none is taken.
+servicehooks::Hooks::TraceLineRefusal traceLineJudge()
+{
+    if (const auto &make = servicehooks::hooks().traceLineJudge)
+        return make();
+    return [](const QString &) { return QStringLiteral("no judge of trace lines"); };
+}
+
+// True, with *skipped telling why, when a trace selection line is no location of an enabled trace
+// item: it is refused and told in the log.
+bool refuseTraceLine(const servicehooks::Hooks::TraceLineRefusal &judge, const QString &path, SkippedPath *skipped)
+{
+    const QString why = judge(path);
+    if (why.isEmpty())
+        return false;
+    qCWarning(lcApp) << "Trace line refused:" << path << why;
+    *skipped = SkippedPath{path, why, true};
+    return true;
 }
 
 // Moves the list aside and reads it there; falls back to read and delete. False when the list
@@ -345,9 +366,13 @@ bool handleTaskArgument(const QStringList &arguments, const QString &appDir, con
         const QStringList paths = readTracePaths(traceSelectionPath(appDir), &read);
         if (paths.isEmpty())
             qCDebug(lcApp) << "No paths found in scheduler file.";
+        const servicehooks::Hooks::TraceLineRefusal traceLine = traceLineJudge();
         for (const QString &path : paths) {
             SkippedPath skipped;
-            if (judgeTracePath(path, &skipped) == ListedPath::Take) {
+            if (refuseTraceLine(traceLine, path, &skipped)) {
+                if (skip)
+                    skip(skipped);
+            } else if (judgeTracePath(path, &skipped) == ListedPath::Take) {
                 add(path);
             } else if (skip) {
                 skipped.path = path;

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include <functional>
 
 class DatabaseManager;
@@ -19,6 +21,11 @@ struct Hooks {
     // and freeing the collectors' trace nodes.
     std::function<void(KestrovaFileEraser &)> buildTracesCatalogue;
     std::function<void()> freeTraceNodes;
+    // Traces layer: a judge of trace selection lines over the catalogue of now; it gives why a
+    // line is refused, "" when the line is a location of an enabled trace item. Without it no
+    // line of the trace selection is taken.
+    using TraceLineRefusal = std::function<QString(const QString &line)>;
+    std::function<TraceLineRefusal()> traceLineJudge;
 };
 
 Hooks &hooks();

@@ -3,6 +3,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/ServiceHooks.h"
 #include "traces/TraceHost.h"
+#include "traces/TraceLineJudge.h"
 #include "traces/TracesCatalogue.h"
 
 #include <memory>
@@ -36,6 +37,7 @@ void installServiceHooks()
     servicehooks::Hooks &hooks = servicehooks::hooks();
     hooks.buildTracesCatalogue = [](KestrovaFileEraser &service) { service.BuildTracesCatalogue(); };
     hooks.freeTraceNodes = freeCatalogue;
+    hooks.traceLineJudge = serviceTraceLineJudge;
 }
 
 TracesCatalogue *serviceCatalogue() { return g_catalogue ? &g_catalogue->catalogue : nullptr; }

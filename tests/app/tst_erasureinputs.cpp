@@ -2,6 +2,7 @@
 #include "app/ErasureInputs.h"
 #include "app/ErasureItemList.h"
 #include "app/LaunchDispatch.h"
+#include "app/ServiceHooks.h"
 #include "platform/FileSystem.h"
 #include "platform/WinPath.h"
 
@@ -48,6 +49,13 @@ private slots:
     void initTestCase()
     {
         m_machine = new FakeMachine;
+        // Stands in for the traces layer's judge: these two lines are trace locations.
+        const QStringList locations{"D:\\N\\a.txt", m_machine->userSid() + "\\Software\\X"};
+        servicehooks::hooks().traceLineJudge = [locations] {
+            return [locations](const QString &line) {
+                return locations.contains(line) ? QString() : QStringLiteral("not a location");
+            };
+        };
         m_machine->addDrive('D', "NTFS", "Data");
         m_machine->install();
         m_appDir = winpath::fromNative(m_machine->programDir());
@@ -262,6 +270,35 @@ private slots:
         QCOMPARE(skipped.path, path);
         QCOMPARE(skipped.refused, verdict == 1);
         QVERIFY2(skipped.reason.contains(reason), qPrintable(skipped.reason));
+    }
+
+    // Each trace line the judge refuses goes to skip as refused, with the judge's reason; with no
+    // judge installed no line is taken.
+    void traceLinesJudged()
+    {
+        const QString traces = programFile("KVFTask\\EraseTraces");
+        const QByteArray saved = m_machine->readFile(traces);
+        m_machine->writeFile(traces, "D:\\O\\b.txt\r\nD:\\N\\a.txt\r\nD:\\*\r\n");
+        const auto judge = servicehooks::hooks().traceLineJudge;
+        for (const bool installed : {true, false}) {
+            servicehooks::hooks().traceLineJudge = installed ? judge : nullptr;
+            Collector c;
+            QList<erasureinputs::SkippedPath> skipped;
+            int32_t origin = -1, cat = -1;
+            QVERIFY(erasureinputs::handleTaskArgument({"$KVFST-EraseTraces"}, m_appDir, c.add(), &origin, &cat, nullptr,
+                                                      [&skipped](const erasureinputs::SkippedPath &k) { skipped << k; }));
+            QCOMPARE(c.paths, installed ? QStringList{"D:\\N\\a.txt"} : QStringList{});
+            QStringList refused;
+            for (const erasureinputs::SkippedPath &k : skipped) {
+                QVERIFY(k.refused);
+                QVERIFY2(!k.reason.isEmpty(), qPrintable(k.path));
+                refused << k.path;
+            }
+            QCOMPARE(refused, installed ? (QStringList{"D:\\O\\b.txt", "D:\\*"})
+                                        : (QStringList{"D:\\O\\b.txt", "D:\\N\\a.txt", "D:\\*"}));
+        }
+        servicehooks::hooks().traceLineJudge = judge;
+        m_machine->writeFile(traces, saved);
     }
 
     void emptyTraceSelection()

@@ -81,6 +81,13 @@ void prepareMachine(FakeMachine &m, Db db, const TestServer &server, const QStri
 
 QString readLog(const FakeMachine &m) { return readProcessLog(m, kLogFile); }
 
+// The running user's profile in ProfileList, so that the traces catalogue lists its traces.
+void addProfileListEntry(FakeMachine &m)
+{
+    m.seedRegistry("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList\\" + m.userSid()
+                   + "]\n\"ProfileImagePath\"=\"C:\\\\Users\\\\alice\"\n");
+}
+
 // Host files of drive D: that still hold one of the contents (under any name).
 QStringList filesHolding(const FakeMachine &m, const QList<QByteArray> &contents)
 {
@@ -686,36 +693,71 @@ private slots:
         }
     }
 
-    // The traces task erases the saved trace selection: files, a folder given as "folder\*" and a
-    // registry key of the user; the trace next to them stays.
+    // The traces task erases the saved trace selection, lines that are locations of the machine's
+    // traces catalogue (in any letter case): a folder given as "folder\\*" and a registry key of the
+    // user; the files next to them stay.
     void tracesTask()
     {
         FakeMachine m;
         const QString database = prepareFixtureMachine(m, "schedtraces");
-        const QString temp = QStringLiteral("C:\\Users\\alice\\AppData\\Local\\Temp\\");
-        m.writeFile(temp + "t1.tmp", "trace one");
-        m.writeFile(temp + "Sub\\t2.tmp", "trace two");
-        m.writeFile(temp + "other.tmp", "not chosen");
-        const QString key = m.userSid() + "\\Software\\Traced";
+        addProfileListEntry(m);
+        const QString recent = QStringLiteral("C:\\Users\\alice\\AppData\\Roaming\\Microsoft\\Windows\\Recent\\");
+        m.writeFile(recent + "t1.lnk", "trace one");
+        m.writeFile(recent + "Sub\\t2.lnk", "trace two");
+        m.writeFile(recent + "..\\other.tmp", "not chosen");
+        const QString key = m.userSid() + "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\UserAssist";
         m.seedRegistry("[HKEY_USERS\\" + key + "]\n\"Recent\"=\"x\"\n");
         m.writeFile(m.programDir() + "\\KVFTask\\EraseTraces",
-                    ("C:/Users/alice/AppData/Local/Temp/t1.tmp\n" + temp + "Sub\\*\n" + key + "\n").toUtf8());
+                    ("c:/users/ALICE/AppData/Roaming/Microsoft/Windows/Recent/*\r\n" + key + "\r\n").toUtf8());
 
         const KvfRun run = runKvf(m, {"$KVFST-EraseTraces"}, kBoundedWaitMs);
         QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
         QVERIFY2(!run.output.contains("MassageBoxDlg:"), qPrintable(run.output));
-        QVERIFY(!m.hostExists(temp + "t1.tmp") && !m.hostExists(temp + "Sub\\t2.tmp"));
-        QCOMPARE(m.readFile(temp + "other.tmp"), QByteArray("not chosen"));
-        QVERIFY(m.hostExists(temp + "Sub"));   // "\\*" erases what the folder holds, not the folder
+        QVERIFY(!m.hostExists(recent + "t1.lnk") && !m.hostExists(recent + "Sub\\t2.lnk"));
+        QCOMPARE(m.readFile(recent + "..\\other.tmp"), QByteArray("not chosen"));
+        QVERIFY(m.hostExists(recent));   // "\\*" erases what the folder holds, not the folder
         const Rows rows = readRows(m_server, database);
         QCOMPARE(rows.process.size(), 1);
-        QCOMPARE(rows.process[0].mid(1), (QStringList{"Completed", "3", "0"}));
         QStringList paths;
         for (const QStringList &r : rows.files) {
             QCOMPARE(r[1], QString("Completed"));
             paths << r[0];
         }
         QVERIFY2(paths.contains(key + "\\Recent"), qPrintable(paths.join(u'\n')));
+        QCOMPARE(rows.process[0].mid(1), (QStringList{"Completed", QString::number(paths.size()), "0"}));
+    }
+
+    // A hostile trace selection (a profile root with "\\*", a drive root, a foreign path, a way out
+    // of a location through "..") erases nothing: every line is refused, told in the log and
+    // counted as not erased, and the run ends with 2.
+    void hostileTraceSelection()
+    {
+        FakeMachine m;
+        const QString database = prepareFixtureMachine(m, "schedhostile");
+        addProfileListEntry(m);
+        const QString recent = QStringLiteral("C:\\Users\\alice\\AppData\\Roaming\\Microsoft\\Windows\\Recent");
+        m.writeFile("C:\\Users\\alice\\Documents\\letter.txt", "LETTER-MARK");
+        m.writeFile("C:\\Users\\alice\\.ssh\\id_ed25519", "KEY-MARK");
+        const QStringList lines{"C:\\Users\\alice\\*", "C:\\", "C:\\*", "D:\\Data\\*", "D:\\Data\\a.txt",
+                                recent + "\\..\\..\\..\\..\\*", m.userSid() + "\\Software"};
+        m.writeFile(m.programDir() + "\\KVFTask\\EraseTraces", (lines.join("\r\n") + "\r\n").toUtf8());
+
+        const KvfRun run = runKvf(m, {"$KVFST-EraseTraces"}, kBoundedWaitMs);
+        QVERIFY2(run.finished, qPrintable(run.output));
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(m.readFile("C:\\Users\\alice\\Documents\\letter.txt"), QByteArray("LETTER-MARK"));
+        QCOMPARE(m.readFile("C:\\Users\\alice\\.ssh\\id_ed25519"), QByteArray("KEY-MARK"));
+        for (const auto &f : kFiles)
+            QCOMPARE(m.readFile(QString::fromLatin1(f.path)), QByteArray(f.content));
+        const QString log = readLog(m);
+        for (const QString &line : lines)
+            QVERIFY2(log.contains(line + " | Erasing Failed | "), qPrintable(line + "\n" + log));
+        QVERIFY2(log.contains(QStringLiteral("0 item(s) erased, %1 item(s) not erased").arg(lines.size())), qPrintable(log));
+        const Rows rows = readRows(m_server, database);
+        QCOMPARE(rows.process.size(), 1);
+        QCOMPARE(rows.process[0].mid(2), (QStringList{"0", QString::number(lines.size())}));
+        for (const QStringList &r : rows.files)
+            QCOMPARE(r[1], QStringLiteral("Failed"));
     }
 
     // A stop by SIGTERM while a file is being overwritten ends the program at once: the file
