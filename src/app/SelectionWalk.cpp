@@ -222,11 +222,8 @@ QStringList findByName(const PathRuleFacts &facts, const QString &root, const QS
             if (toFolder) {
                 if (entry.isLink())
                     return false;
-                if (!pathrules::isErasableWalkEntry(facts, path, true, bootVolume)) {
-                    ++refused;
-                    return false;
-                }
-                return true;
+                // A protected folder is not entered; only a protected match counts as refused.
+                return pathrules::isErasableWalkEntry(facts, path, true, bootVolume);
             }
             bool erasable = true, judged = false;
             for (size_t i = 0; i < matchers.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "pages/FreeSpaceSummary.h"
+#include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
 #include "ui/Theme.h"
 #include "ui_FreeSpaceSummary.h"
@@ -126,7 +127,7 @@ void FreeSpaceSummary::ShowResults(const ProcessResult &result)
             tree, {QString::number(++number) + u'.', item.path, second, SizeText(item.totalBytes), item.status});
         for (int c = 2; c < 5; ++c)
             row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        qDebug().noquote() << "FreeSpaceSummary row:" << row->text(1) << "|" << row->text(2) << "|" << row->text(3)
+        qCDebug(lcPages).noquote() << "FreeSpaceSummary row:" << row->text(1) << "|" << row->text(2) << "|" << row->text(3)
                            << "|" << row->text(4);
     }
     // The size and status columns at least as wide as their headers and texts (longer
@@ -139,7 +140,7 @@ void FreeSpaceSummary::ShowResults(const ProcessResult &result)
         used += tree->columnWidth(c);
     }
     tree->setColumnWidth(1, qMax(120, tree->viewport()->width() - used));
-    qDebug().noquote() << "FreeSpaceSummary:" << ui->label_ProcessCompleted->text() << "|" << ui->label_2Process->text();
+    qCDebug(lcPages).noquote() << "FreeSpaceSummary:" << ui->label_ProcessCompleted->text() << "|" << ui->label_2Process->text();
 }
 
 void FreeSpaceSummary::changeEvent(QEvent *event)

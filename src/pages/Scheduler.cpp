@@ -1,4 +1,5 @@
 #include "pages/Scheduler.h"
+#include "pages/PagesDiagnostics.h"
 #include "pages/NotAvailablePage.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/ProgramFlags.h"
@@ -45,13 +46,13 @@ bool Scheduler::CheckTaskName()
 
 void Scheduler::CheckTaskSelected()
 {
-    qDebug() << "No row selected";
+    qCDebug(lcPages) << "No row selected";
     warn(tr("Select task"), tr("Please select any one task."));
 }
 
 void Scheduler::CreateScheduledTask()
 {
-    qDebug().noquote() << "CreateScheduledTask: scheduling is not available yet; no"
+    qCDebug(lcPages).noquote() << "CreateScheduledTask: scheduling is not available yet; no"
                        << (g_schedulerTracesTask ? "traces" : "files and folders") << "task created";
 }
 

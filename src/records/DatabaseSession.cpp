@@ -120,6 +120,7 @@ bool Session::connect()
         return false;
     }
     m_connected = true;
+    ++m_connections;
     m_sinceFailedConnect.invalidate();
     if (mysql_select_db(m_db, m_databaseName.toUtf8().constData()) != 0) {
         setError(mysql_errno(m_db), QString::fromUtf8(mysql_error(m_db)));
