@@ -94,7 +94,10 @@ ListedPath judgeTracePath(const QString &path, SkippedPath *skipped)
 {
     const QString bare = erasurelist::stripWildcardSuffix(path);
     if (!path.startsWith(QStringLiteral("S-1-5-"))) {
-        const QString wide = winpath::isAbsolute(bare) ? tooWideTracePath(bare) : QString();
+        const bool driveOnly = bare.size() == 2 && bare.at(1) == u':';   // "X:\*" less its "\*"
+        const QString wide = driveOnly ? QStringLiteral("a trace line may not name a whole drive")
+                             : winpath::isAbsolute(bare) ? tooWideTracePath(bare)
+                                                         : QString();
         if (!wide.isEmpty()) {
             *skipped = SkippedPath{path, wide, true};
             return ListedPath::Skip;

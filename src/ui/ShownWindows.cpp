@@ -17,12 +17,16 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *w = qobject_cast<QWidget *>(watched);
-        if (!w || !w->isWindow())
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget)
             return false;
-        if (event->type() == QEvent::Show) {
-            w->setProperty(kPainted, false);
-        } else if (event->type() == QEvent::Paint && !w->property(kPainted).toBool()) {
+        if (event->type() == QEvent::Show && widget->isWindow()) {
+            widget->setProperty(kPainted, false);
+            return false;
+        }
+        // A window covered by an opaque child gets no paint of its own: any widget of it counts.
+        QWidget *w = widget->window();
+        if (event->type() == QEvent::Paint && w && !w->property(kPainted).toBool()) {
             w->setProperty(kPainted, true);
             // Once the frame is on the screen (the queue runs after the painting).
             QPointer<QWidget> shown(w);

@@ -89,8 +89,8 @@ void SplashScreenDlg::connectAndOpenMainWindow()
     if (databaseSettingsComplete(service)) {
         // The private server stops with the last program process: when it is the configured
         // server it is started again (its port may change), as on the first start.
-        service->EnsurePrivateDatabase();
-        service->LoadSettings();
+        if (service->EnsurePrivateDatabase())
+            service->LoadSettings();
         bool stored = false;
         if (db) {
             // Connect fails on a first run, before the database exists; creating it (which

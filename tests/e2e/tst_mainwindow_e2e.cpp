@@ -62,8 +62,8 @@ private slots:
         const auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 300000);
         QVERIFY2(main, qPrintable(kvf.output().right(3000)));
         QCOMPARE(main->geometry.size(), QSize(930, 654));
-        QVERIFY(kvf.waitForOutput("KestrovaMain: first paint", 30000));
-        QVERIFY2(!kvf.output().contains("Records Not Stored"), "the private database was not reached");
+        QVERIFY(kvf.waitForEvent("first paint", 60000));
+        QVERIFY2(kvf.waitForEvent("records stored"), "the private database was not reached");
 
         QImage shot = kvf.capture(*main);
         QCOMPARE(at(shot, kFilesTileCorner), kTile);

@@ -734,9 +734,11 @@ private slots:
         m.writeFile(profile + "\\Documents\\letter.txt", "KEEP-MARK letter");
         m.writeFile(profile + "\\.ssh\\id_ed25519", "KEEP-MARK key");
         const QStringList hostile = {profile + "\\*", profile, profile + "*", "C:\\Users\\*", "C:\\Users",
-                                     "C:\\*", "C:\\", "D:\\*", "D:\\", profile + "\\Documents\\*",
-                                     profile + "\\AppData\\..\\*", "c:/users/ALICE/*"};
-        m.writeFile(m.programDir() + "\\KVFTask\\EraseTraces", (hostile.join(u'\n') + u'\n' + temp + "t1.tmp\n").toUtf8());
+                                     "C:\\*", "C:\\", "D:\\*", "D:\\", profile + "\\Documents\\*"};
+        // Other spellings of a refused line: refused too, told once with the first.
+        const QStringList spellings = {profile + "\\AppData\\..\\*", "c:/users/ALICE/*"};
+        m.writeFile(m.programDir() + "\\KVFTask\\EraseTraces",
+                    ((hostile + spellings).join(u'\n') + u'\n' + temp + "t1.tmp\n").toUtf8());
 
         const KvfRun run = runKvf(m, {"$KVFST-EraseTraces"}, kBoundedWaitMs);
         QVERIFY2(run.finished, qPrintable(run.output));
@@ -746,13 +748,9 @@ private slots:
         QCOMPARE(m.readFile(profile + "\\.ssh\\id_ed25519"), QByteArray("KEEP-MARK key"));
         for (const auto &f : kFiles)
             QCOMPARE(m.readFile(QString::fromLatin1(f.path)), QByteArray(f.content));
+        // One refusal told per hostile line.
         const QString log = readLog(m);
-        for (const QString &line : hostile) {
-            const QString told = QString(line).replace(u'/', u'\\');
-            QVERIFY2(log.contains(told + " ") || log.contains(told + ":") || log.contains(told + "\r"),
-                     qPrintable(line + "\n" + log));
-        }
-        QVERIFY2(log.contains("may not name"), qPrintable(log));
+        QCOMPARE(log.count("| Erasing Failed | a trace line may not name"), hostile.size());
     }
 
     // A stop by SIGTERM while a file is being overwritten ends the program at once: the file

@@ -22,7 +22,7 @@ class FakeMachine;
 //   kvf.setEnvironment("XDG_DATA_HOME", scratch);          // where its private server lives
 //   QVERIFY(kvf.start());
 //   const auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 120000);
-//   QVERIFY(main && kvf.waitForOutput("KestrovaMain: first paint", 10000));
+//   QVERIFY(main && kvf.waitForEvent("first paint"));
 //   QVERIFY(kvf.click(*main, {900, 20}));                  // a point of the window's form
 //   const auto box = kvf.waitForWindow(ScreenDriver::sized({410, 200}));
 //   const QImage shot = kvf.capture(*main);
