@@ -268,7 +268,7 @@ bool ScreenDriver::waitForEvent(const QString &event, int timeoutMs, qsizetype f
     const auto seen = [&] {
         const QStringList lines = events();
         for (qsizetype i = from; i < lines.size(); ++i)
-            if (lines[i] == event || lines[i].startsWith(event + QStringLiteral(": ")))
+            if (lines[i] == event || lines[i].startsWith(event + u':') || lines[i].startsWith(event + u' '))
                 return true;
         return false;
     };

@@ -91,7 +91,8 @@ public:
 
     // The program's test-event channel ($KVF_TEST_EVENTS, one file per driver; a program the
     // driven one starts again writes to it too): the lines so far, and a wait until a line
-    // that is `event` or starts with "<event>: " comes at index `from` or later. The deadline
+    // that is `event` or starts with it and a blank or ":" ("records" matches "records stored"
+    // and "records not stored") comes at index `from` or later. The deadline
     // is scaled by $KVF_TEST_TIME_SCALE (the sanitized build sets it).
     QStringList events() const;
     // The wait ends early when the driven program has ended, unless it may have started itself
