@@ -27,6 +27,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -37,7 +38,7 @@
 
 namespace {
 
-const char *const kFirstPaint = "KestrovaMain: first paint";
+const char *const kFirstPaint = "first paint";   // a line of the program's test-event channel
 
 QString platformName() { return qEnvironmentVariableIsSet("DISPLAY") ? QStringLiteral("xcb") : QStringLiteral("offscreen"); }
 
@@ -49,6 +50,9 @@ double startToFirstPaint(const FakeMachine &machine, const QString &dataHome, co
     env.insert("KVF_MACHINE", machine.dir());
     env.insert("XDG_DATA_HOME", dataHome);
     env.insert("QT_QPA_PLATFORM", platformName());
+    const QString events = machine.dir() + QStringLiteral("/bench-events.txt");
+    QFile::remove(events);
+    env.insert("KVF_TEST_EVENTS", events);
     kvf.setProcessEnvironment(env);
     kvf.setProcessChannelMode(QProcess::MergedChannels);
     kvf.setWorkingDirectory(machine.dir());
@@ -61,7 +65,8 @@ double startToFirstPaint(const FakeMachine &machine, const QString &dataHome, co
     while (!deadline.hasExpired() && kvf.state() != QProcess::NotRunning) {
         kvf.waitForReadyRead(5);
         seen += QString::fromUtf8(kvf.readAll());
-        if (seen.contains(QLatin1String(kFirstPaint))) {
+        QFile channel(events);
+        if (channel.open(QIODevice::ReadOnly) && channel.readAll().split('\n').contains(QByteArray(kFirstPaint))) {
             ms = clock.nsecsElapsed() / 1e6;
             break;
         }

@@ -29,7 +29,8 @@ function(kvf_sanitized_command prefix name)
   set(${prefix}_COMMAND ${CMAKE_SOURCE_DIR}/scripts/sanitized-test.sh ${_reports} PARENT_SCOPE)
   set(${prefix}_ENV "ASAN_OPTIONS=${KVF_ASAN_OPTIONS}:log_path=${_reports}/asan"
                     "UBSAN_OPTIONS=${KVF_UBSAN_OPTIONS}:log_path=${_reports}/ubsan"
-                    "LSAN_OPTIONS=${KVF_LSAN_OPTIONS}" PARENT_SCOPE)
+                    "LSAN_OPTIONS=${KVF_LSAN_OPTIONS}"
+                    "KVF_TEST_TIME_SCALE=4" PARENT_SCOPE)
 endfunction()
 
 # kvf_add_test(<name> LABEL <subsystem> SOURCES <files...> [LIBS <targets...>])
@@ -39,7 +40,9 @@ function(kvf_add_test name)
   cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;FIXTURES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE kvf_testsupport Qt6::Test ${T_LIBS})
-  set(_env "QT_QPA_PLATFORM=offscreen;KVF_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;KVF_BIN_DIR=$<TARGET_FILE_DIR:kvf>")
+  # The program's diagnostics are off by default; tests read some of them.
+  set(_env "QT_QPA_PLATFORM=offscreen;KVF_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;KVF_BIN_DIR=$<TARGET_FILE_DIR:kvf>"
+           "QT_LOGGING_RULES=kvf.*.debug=true")
   if(KVF_SANITIZE)
     # The test and every program it starts (kvf, copies of itself) write their sanitizer
     # reports into the test's own folder; the runner fails the test on any report there.

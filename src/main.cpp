@@ -15,6 +15,7 @@
 #include "ui/ProgramRestart.h"
 #include "ui/ScheduleWipingWizard.h"
 #include "ui/ServicePrompts.h"
+#include "ui/ShownWindows.h"
 #include "ui/SplashScreenDlg.h"
 #include "ui/Theme.h"
 
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     theme::storeDevicePixelRatio();
     wireLayers();
+    ui::reportShownWindows();
     settingskeys::record(QString::fromLatin1(settingskeys::kDefaultUserKey),
                          QString::fromLatin1(settingskeys::kDefaultInstallKey));
 

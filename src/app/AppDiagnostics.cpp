@@ -1,3 +1,3 @@
 #include "app/AppDiagnostics.h"
 
-Q_LOGGING_CATEGORY(lcApp, "kvf.app")
+Q_LOGGING_CATEGORY(lcApp, "kvf.app", QtInfoMsg)

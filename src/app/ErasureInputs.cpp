@@ -53,13 +53,59 @@ bool isReadable(const QString &path)
     return false;
 }
 
+// A trace line names what one application leaves, never a whole drive, a user's profile, the
+// system's or the user's shell folders, a folder the rules keep, nor any folder above one of
+// them: "\*" of such a folder would take everything in it. The rules of the traces page keep
+// nothing else, so the reader guards it.
+QString tooWideTracePath(const QString &bare)
+{
+    const KestrovaFileEraser *service = KestrovaFileEraser::existingInstance();
+    const PathRuleFacts f = service ? pathrules::serviceFacts(*service) : pathrules::machineFacts();
+    QString p = pathrules::longForm(bare);
+    if (p.isEmpty())
+        p = winpath::clean(winpath::stripLongPrefix(winpath::toNative(bare)));
+    while (p.endsWith(u'\\'))
+        p.chop(1);
+    if (winpath::components(p).size() <= 1)
+        return QStringLiteral("a trace line may not name a whole drive");
+    if (pathrules::isInKeptFolder(f, p) || pathrules::holdsKeptFolder(f, p))
+        return QStringLiteral("a folder of the program or its records is never erased as a trace");
+    const QString folded = p.toCaseFolded();
+    const auto atOrAbove = [&folded](const QString &guarded) {
+        QString g = winpath::clean(winpath::toNative(guarded)).toCaseFolded();
+        while (g.endsWith(u'\\'))
+            g.chop(1);
+        return !g.isEmpty() && (g == folded || g.startsWith(folded + u'\\'));
+    };
+    QStringList profiles = f.profiles;
+    profiles << f.profileFolder << f.homeFolder;
+    for (const QString &g : std::as_const(profiles))
+        if (atOrAbove(g))
+            return QStringLiteral("a trace line may not name a user's profile folder or a folder above one");
+    QStringList system = f.specialFolders + f.systemFolders;
+    system << f.windowsFolder << f.systemFolder;
+    for (const QString &g : std::as_const(system))
+        if (atOrAbove(g))
+            return QStringLiteral("a trace line may not name a system or shell folder or a folder above one");
+    return {};
+}
+
 // How a trace path is taken: a key of the user's registry ("S-1-5-...") unless a key name in
-// it is empty (that would name a whole hive), else as any listed path.
+// it is empty (that would name a whole hive), else as any listed path that is not too wide.
 ListedPath judgeTracePath(const QString &path, SkippedPath *skipped)
 {
     const QString bare = erasurelist::stripWildcardSuffix(path);
-    if (!path.startsWith(QStringLiteral("S-1-5-")))
+    if (!path.startsWith(QStringLiteral("S-1-5-"))) {
+        const bool driveOnly = bare.size() == 2 && bare.at(1) == u':';   // "X:\*" less its "\*"
+        const QString wide = driveOnly ? QStringLiteral("a trace line may not name a whole drive")
+                             : winpath::isAbsolute(bare) ? tooWideTracePath(bare)
+                                                         : QString();
+        if (!wide.isEmpty()) {
+            *skipped = SkippedPath{path, wide, true};
+            return ListedPath::Skip;
+        }
         return judgeListedPath(bare, skipped);
+    }
     *skipped = SkippedPath{path, QStringLiteral("not a registry key path"), true};
     return bare.split(u'\\').contains(QString()) ? ListedPath::Skip : ListedPath::Take;
 }

@@ -9,6 +9,7 @@ struct ErasureMethod {
     int passCount;
     int scheme;           // pass scheme run by WipingAlgo::RunPasses
     int cloudId;          // algorithm id sent to the cloud reporting service
+    bool locksVerification;   // always verified with "Total Verification"
 };
 
 constexpr int kMethodCount = 18;
@@ -18,6 +19,13 @@ const ErasureMethod *methodAt(int methodIndex);
 
 // Cloud algorithm id of an index 0..17; any other value is returned unchanged.
 int CloudAlgorithmId(int methodIndex);
+
+// Whether the method of an index 0..17 always verifies with "Total Verification".
+bool locksVerification(int methodIndex);
+constexpr int kTotalVerification = 2;
+// The verification an erasure with the method uses, as the Settings window shows it: the
+// locked one, else the stored mode, else (none stored, or out of range) "Total Verification".
+int shownVerification(int methodIndex, int storedMode);
 
 // English names of the verification modes 0..2; nullptr for any other mode.
 const char *verificationModeName(int mode);

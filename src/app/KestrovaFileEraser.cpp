@@ -1,6 +1,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/TaskNameRule.h"
 #include "platform/TaskSchedulerStandIn.h"
+#include "app/ErasureMethods.h"
 #include "app/AppDiagnostics.h"
 #include "app/LaunchDispatch.h"
 #include "app/ServiceHooks.h"
@@ -69,8 +70,8 @@ KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr)
     CollectSystemInformation();
     RefreshDriveList();
 
-    m_verificationMode = user.value(QStringLiteral("KVF_Verification"), 0).toInt();
     m_algorithmIndex = user.value(QStringLiteral("KVF_Algorithm"), 0).toInt();
+    m_verificationMode = methods::shownVerification(m_algorithmIndex, user.value(QStringLiteral("KVF_Verification"), -1).toInt());
     m_themeState = user.value(QStringLiteral("KVF_State"), 0).toInt();
     m_theme = user.value(QStringLiteral("KVF_Theme"), 0).toInt();
     m_languageIndex = platform::Settings(settingskeys::installKey()).value(QStringLiteral("Language"), 0).toInt();

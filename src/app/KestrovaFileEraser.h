@@ -85,8 +85,9 @@ public:
     // Connects with the stored settings, or asks for them in the connection dialog. Built with
     // the windows (kvf_ui), which alone call it.
     void ConnectDatabaseFromSettings();
-    // Starts the user's private database server and stores its settings when none are set.
-    void EnsurePrivateDatabase();
+    // Starts the user's private database server and stores its settings when none are set or
+    // they are the private server's; true when it stored them (LoadSettings takes them up).
+    bool EnsurePrivateDatabase();
     // Opens the help manual the installation names for the interface language: a web address
     // as such, or a PDF, HTML or CHM document inside the program folder; anything else (a
     // program, a script) is not opened. What cannot be opened is told through the sink.

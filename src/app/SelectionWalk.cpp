@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/WinPath.h"
 
+#include <algorithm>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -213,19 +214,24 @@ QStringList findByName(const PathRuleFacts &facts, const QString &root, const QS
             matchers.emplace_back(t);
     std::vector<QStringList> found(matchers.size());
     int64_t refused = 0;
+    QStringList protectedFolders;   // each with its final "\\"
     if (!matchers.empty()) {
         const bool bootVolume = pathrules::isBootVolume(root);
         walkTree(root, stop, [&](const fs::DirEntry &entry, const QString &path) {
             if (entry.attributes & fs::kAttrHidden)
                 return false;
             const bool toFolder = entry.attributes & fs::kAttrDirectory;
+            const auto inProtected = [&protectedFolders](const QString &p) {
+                return std::any_of(protectedFolders.cbegin(), protectedFolders.cend(),
+                                   [&p](const QString &f) { return p.startsWith(f, Qt::CaseInsensitive); });
+            };
             if (toFolder) {
                 if (entry.isLink())
                     return false;
-                if (!pathrules::isErasableWalkEntry(facts, path, true, bootVolume)) {
-                    ++refused;
-                    return false;
-                }
+                // A protected folder is searched only so that its matches count as refused: the
+                // search refuses when every match was protected, not when a folder was.
+                if (!inProtected(path) && !pathrules::isErasableWalkEntry(facts, path, true, bootVolume))
+                    protectedFolders << path + u'\\';
                 return true;
             }
             bool erasable = true, judged = false;
@@ -233,7 +239,7 @@ QStringList findByName(const PathRuleFacts &facts, const QString &root, const QS
                 if (!matchers[i].matches(entry.name))
                     continue;
                 if (!judged) {
-                    erasable = pathrules::isErasableWalkEntry(facts, path, false, bootVolume);
+                    erasable = !inProtected(path) && pathrules::isErasableWalkEntry(facts, path, false, bootVolume);
                     judged = true;
                     if (!erasable)
                         ++refused;

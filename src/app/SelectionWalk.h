@@ -33,7 +33,8 @@ Tally walk(const PathRuleFacts &facts, const QString &folder, const FileSink &on
            const std::atomic<bool> *stop = nullptr);
 
 // Search & Erase: the files below root whose names match a term, hidden files and folders
-// neither listed nor entered, protected ones left out (counted in *leftOut). A term with "*" or
+// neither listed nor entered, protected matches (also those inside a protected folder) left out
+// and counted in *leftOut: the search refuses only when every match was protected. A term with "*" or
 // "?" is a wildcard pattern for the whole name, any other term is contained in the name; both
 // without case; empty terms match nothing. Matches come term by term, each in walk order.
 QStringList findByName(const PathRuleFacts &facts, const QString &root, const QStringList &terms,

@@ -243,13 +243,15 @@ void KestrovaFileEraser::SaveSettings()
     s.sync();
 }
 
-void KestrovaFileEraser::EnsurePrivateDatabase()
+bool KestrovaFileEraser::EnsurePrivateDatabase()
 {
     // A machine may turn the private server off (test machines do).
     if (!platform::Machine::current().options().value(QStringLiteral("privateDatabase")).toBool(true))
-        return;
+        return false;
     QString error;
-    if (!platform::LocalDatabaseServer::configureUserSettings(settingskeys::userKey(), &error))
+    bool stored = false;
+    if (!platform::LocalDatabaseServer::configureUserSettings(settingskeys::userKey(), &error, &stored))
         WriteLog(QStringLiteral("The private database server could not be started: ") + error);
+    return stored;
 }
 

@@ -1,3 +1,3 @@
 #include "cloud/CloudDiagnostics.h"
 
-Q_LOGGING_CATEGORY(lcCloud, "kvf.cloud")
+Q_LOGGING_CATEGORY(lcCloud, "kvf.cloud", QtInfoMsg)

@@ -1,3 +1,3 @@
 #include "engine/EngineDiagnostics.h"
 
-Q_LOGGING_CATEGORY(lcEngine, "kvf.engine")
+Q_LOGGING_CATEGORY(lcEngine, "kvf.engine", QtInfoMsg)

@@ -118,7 +118,16 @@ FileErasure::Outcome Overwrite::run(QString path, int64_t *writtenBytes)
     for (const FilePiece &piece : pieces) {
         const uint64_t i = piece.chunk, length = piece.length;
         const uint64_t sector = piece.offset / engine::kSectorSize;
+        const bool verified = m_job.verificationMode != 0 && i % uint64_t(std::max(m_job.verifyInterval, 1)) == 0;
+        if (m_hooks.chunkProgress)
+            m_wrapper.setPassDone([&](int done, int count) {
+                // The verification is one more step of the chunk's work.
+                const uint64_t steps = uint64_t(count) + (verified ? 1 : 0);
+                if (uint64_t(done) < steps)
+                    m_hooks.chunkProgress(path, length * uint64_t(done) / steps);
+            });
         bool chunkOk = m_wrapper.Wipe(sector, buffer, length, &file, geometry, m_job.methodIndex, 0);
+        m_wrapper.setPassDone({});
         if (m_hooks.stopRequested()) {
             // The chunk may have been cut short between passes: it is not counted. The file keeps
             // the passes written so far, its length and its name.
@@ -130,8 +139,7 @@ FileErasure::Outcome Overwrite::run(QString path, int64_t *writtenBytes)
             fail(path, QStringLiteral("the passes of chunk %1 could not be written (pass %2 of %3 failed)")
                            .arg(i).arg(m_wrapper.lastFailedPass()).arg(m_wrapper.lastPassCount()));
             allWritten = false;
-        } else if (m_job.verificationMode != 0 && i % uint64_t(std::max(m_job.verifyInterval, 1)) == 0 &&
-                   !VerifyChunk(m_io, m_buffers, 0, sector, buffer, length, &file)) {
+        } else if (verified && !VerifyChunk(m_io, m_buffers, 0, sector, buffer, length, &file)) {
             fail(path, QStringLiteral("verification of chunk %1 found a difference").arg(i));
             chunkOk = allWritten = false;
         }

@@ -31,6 +31,9 @@ public:
         // After every chunk: its index, its length, and whether all its passes and its check
         // succeeded (only then its bytes count as erased).
         std::function<void(const QString &path, uint64_t chunk, uint64_t length, bool counted)> chunkDone;
+        // While a chunk is worked on: the share of its bytes done so far, its passes and its
+        // verification counted alike (0 < done < length; chunkDone follows with the whole).
+        std::function<void(const QString &path, uint64_t done)> chunkProgress;
         // Each step that fails, when it fails: the path it concerns, why, and the system's
         // error code when one caused it.
         std::function<void(const QString &path, const QString &reason, std::optional<platform::WinError> code)> failed;

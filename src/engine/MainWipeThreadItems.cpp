@@ -73,6 +73,9 @@ int MainWipeThread::EraseFile(const QString &path, int64_t &byteCounter, uint64_
         ReportStep(uint64_t(byteCounter), itemCounter, processTotal, shown, processStartClock, longMethod,
                    chunk != 0 && chunk % 8192 == 0);
     };
+    hooks.chunkProgress = [this](const QString &shown, uint64_t done) {
+        emit WipingStatus(m_state.erasedBytes + int64_t(done), shown);   // the bar follows every pass
+    };
     hooks.failed = [this, s](const QString &p, const QString &reason, std::optional<platform::WinError> code) {
         LogFileFailure(p, reason);
         if (code)

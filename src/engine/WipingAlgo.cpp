@@ -115,6 +115,8 @@ bool WipingAlgo::RunPasses(uint64_t startSector, uint8_t *buffer, uint64_t lengt
             return false;
         }
         ++i;
+        if (m_passDone)
+            m_passDone(i, s->count);
     }
     return m_failedPass == 0;
 }

@@ -34,6 +34,8 @@ public:
     // 1 (0 when none did), and the number of passes of its scheme.
     int failedPass() const { return m_failedPass; }
     int passCount() const { return m_passCount; }
+    // Called after each pass of RunPasses is written (passes done, passes of the scheme).
+    void setPassDone(std::function<void(int done, int count)> passDone) { m_passDone = std::move(passDone); }
     // Passes at least this long are filled while they are written.
     static constexpr uint64_t kFillWhileWritingMin = uint64_t(16) << 20;
 
@@ -51,6 +53,7 @@ private:
     const std::function<bool()> *m_stop;
     int m_failedPass = 0;
     int m_passCount = 0;
+    std::function<void(int, int)> m_passDone;
     WipeBuffers::Content *m_content;
     const uint8_t *m_workBuffer;
 };

@@ -15,6 +15,7 @@ bool WipingWrapper::Wipe(uint64_t startSector, uint8_t *buffer, uint64_t length,
         return false;
     WipingAlgo algo(m_io, m_buffers.verifyArea(), m_buffers.verifySize(), m_stop ? &m_stop : nullptr,
                     &m_buffers.workContent(), m_buffers.workBuffer());
+    algo.setPassDone(m_passDone);
     const bool ok = algo.RunPasses(startSector, buffer, length, handle, geometry, scheme, 0, driveCode);
     m_lastFailedPass = algo.failedPass();
     m_lastPassCount = algo.passCount();

@@ -17,6 +17,8 @@ public:
 
     // Polled between passes; a stop ends the chunk's scheme with false.
     void setStopCheck(std::function<bool()> stopRequested) { m_stop = std::move(stopRequested); }
+    // Told after each pass of a chunk is written (passes done, passes of the method).
+    void setPassDone(std::function<void(int done, int count)> passDone) { m_passDone = std::move(passDone); }
 
     // False, with nothing written, for a method index outside the table.
     bool Wipe(uint64_t startSector, uint8_t *buffer, uint64_t length, platform::File *handle,
@@ -30,6 +32,7 @@ private:
     DiskIO &m_io;
     const WipeBuffers &m_buffers;
     std::function<bool()> m_stop;
+    std::function<void(int, int)> m_passDone;
     int m_lastFailedPass = 0;
     int m_lastPassCount = 0;
 };

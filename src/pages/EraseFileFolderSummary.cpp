@@ -1,4 +1,5 @@
 #include "pages/EraseFileFolderSummary.h"
+#include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
 #include "ui/Theme.h"
 #include "ui_EraseFileFolderSummary.h"
@@ -108,7 +109,7 @@ void EraseFileFolderSummary::ShowResults(const ProcessResult &result)
         m_model->insertRow(row, {cell(QString::number(row + 1) + u'.', Qt::AlignLeft), cell(item.path, Qt::AlignLeft),
                                  cell(FormatBytes(item.size), Qt::AlignRight), cell(QStringLiteral("1"), Qt::AlignRight),
                                  cell(item.status, Qt::AlignRight)});
-        qDebug().noquote() << "EraseFileFolderSummary row:" << item.path << "|" << FormatBytes(item.size) << "|"
+        qCDebug(lcPages).noquote() << "EraseFileFolderSummary row:" << item.path << "|" << FormatBytes(item.size) << "|"
                            << item.status;
         ++row;
     }
@@ -126,7 +127,7 @@ void EraseFileFolderSummary::ShowResults(const ProcessResult &result)
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(1, QHeaderView::Stretch);
-    qDebug().noquote() << "EraseFileFolderSummary:" << ui->label_ProcessCompleted->text() << "|"
+    qCDebug(lcPages).noquote() << "EraseFileFolderSummary:" << ui->label_ProcessCompleted->text() << "|"
                        << ui->label_2Process->text();
 }
 

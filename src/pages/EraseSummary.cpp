@@ -1,4 +1,5 @@
 #include "pages/EraseSummary.h"
+#include "pages/PagesDiagnostics.h"
 #include "pages/EraseFileFolderSummary.h"
 #include "pages/FreeSpaceSummary.h"
 #include "pages/NotAvailablePage.h"
@@ -9,9 +10,9 @@
 
 EraseSummary::EraseSummary(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::EraseSummary>())
 {
-    qDebug() << "EraseSummary setupUi";
+    qCDebug(lcPages) << "EraseSummary setupUi";
     ui->setupUi(this);
-    qDebug() << "EraseSummary setupUi1";
+    qCDebug(lcPages) << "EraseSummary setupUi1";
     m_fileFolder = new EraseFileFolderSummary(this);
     m_freeSpace = new FreeSpaceSummary(this);
     m_traces = new QWidget(this);

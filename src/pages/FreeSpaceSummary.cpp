@@ -1,4 +1,5 @@
 #include "pages/FreeSpaceSummary.h"
+#include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
 #include "ui/Theme.h"
 #include "ui_FreeSpaceSummary.h"
@@ -130,7 +131,7 @@ void FreeSpaceSummary::ShowResults(const ProcessResult &result)
         for (int c = 2; c < 5; ++c)
             row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         row->setToolTip(4, status);
-        qDebug().noquote() << "FreeSpaceSummary row:" << row->text(1) << "|" << row->text(2) << "|" << row->text(3)
+        qCDebug(lcPages).noquote() << "FreeSpaceSummary row:" << row->text(1) << "|" << row->text(2) << "|" << row->text(3)
                            << "|" << row->text(4);
     }
     // The size and status columns at least as wide as their headers and texts (longer
@@ -150,7 +151,7 @@ void FreeSpaceSummary::ShowResults(const ProcessResult &result)
     tree->setColumnWidth(1, qMax(volumeLeast, spare));
     if (spare < volumeLeast)
         tree->setColumnWidth(4, qMax(least[4], tree->columnWidth(4) - (volumeLeast - spare)));
-    qDebug().noquote() << "FreeSpaceSummary:" << ui->label_ProcessCompleted->text() << "|" << ui->label_2Process->text();
+    qCDebug(lcPages).noquote() << "FreeSpaceSummary:" << ui->label_ProcessCompleted->text() << "|" << ui->label_2Process->text();
 }
 
 void FreeSpaceSummary::changeEvent(QEvent *event)

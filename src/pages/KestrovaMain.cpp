@@ -1,5 +1,7 @@
 #include "pages/KestrovaMain.h"
 #include "pages/NotAvailablePage.h"
+#include "pages/PagesDiagnostics.h"
+#include "platform/TestEvents.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/SettingsLocations.h"
 #include "pages/EraseFileFolderDlg.h"
@@ -26,7 +28,6 @@
 #include <QStyle>
 #include <QTimer>
 
-#include <cstdio>
 
 namespace {
 
@@ -274,7 +275,7 @@ void KestrovaMain::ShowCurrentPage()
         g_schedulerNextPressed = false;
 
     auto place = [this](QWidget *page, const char *name) {
-        qDebug() << name;
+        qCDebug(lcPages) << name;
         page->setParent(ui->containerWidget);
         ui->containerWidget->layout()->addWidget(page);
     };
@@ -497,10 +498,7 @@ bool KestrovaMain::event(QEvent *event)
     if (event->type() == QEvent::Paint && !m_painted) {
         m_painted = true;
         // Once the first frame is on the screen (the queue runs after the painting).
-        QTimer::singleShot(0, this, [] {
-            std::fprintf(stderr, "KestrovaMain: first paint\n");
-            std::fflush(stderr);
-        });
+        QTimer::singleShot(0, this, [] { testevents::emitEvent(QStringLiteral("first paint")); });
     }
     return handled;
 }

@@ -1,5 +1,6 @@
 // Erase Now and the end of an interactive erasure.
 #include "pages/KestrovaMain.h"
+#include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/VolumeFacts.h"
 #include "ui/WipingWizard.h"
@@ -118,7 +119,7 @@ bool KestrovaMain::collectVolumeSelection(bool wholeVolume)
         const int64_t eraseBytes = wholeVolume ? facts.rawBytes : facts.freeBytes;
         setChosenVolumeLabel(d.m_label);
         s->m_selectedVolumes.append(d.m_root);
-        qDebug().noquote() << "Erase Now: volume" << d.m_root;
+        qCDebug(lcPages).noquote() << "Erase Now: volume" << d.m_root;
         s->AddErasureItem(wholeVolume ? QStringLiteral("Erase Volume") : QStringLiteral("Unused Space"), std::nullopt,
                           d.m_root, eraseBytes, wholeVolume ? ErasureItem::KindVolume : ErasureItem::KindFreeSpace, 0);
         s->m_volumeTotalBytes = totalBytes;
@@ -161,7 +162,7 @@ void KestrovaMain::OnProcessCompleted()
 {
     KestrovaFileEraser *s = service();
     showResultButtons();
-    qDebug() << "last node" << static_cast<const void *>(s->m_eraseListTail) << "current page" << s->m_currentPage;
+    qCDebug(lcPages) << "last node" << static_cast<const void *>(s->m_eraseListTail) << "current page" << s->m_currentPage;
     switch (s->m_eraseCategory) {
     case 2:
         m_EraseSummary->ShowFileFolderSummary();

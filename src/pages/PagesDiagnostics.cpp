@@ -1,3 +1,3 @@
 #include "pages/PagesDiagnostics.h"
 
-Q_LOGGING_CATEGORY(lcPages, "kvf.pages")
+Q_LOGGING_CATEGORY(lcPages, "kvf.pages", QtInfoMsg)

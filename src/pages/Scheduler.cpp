@@ -166,10 +166,10 @@ void Scheduler::CheckTaskSelected()
     const QList<QTableWidgetItem *> selected = ui->tableWidget_scheduler2->selectedItems();
     if (!selected.isEmpty()) {
         const QTableWidgetItem *name = ui->tableWidget_scheduler2->item(ui->tableWidget_scheduler2->currentRow(), 1);
-        qDebug() << "Selected Task:" << (name ? name->text() : QString());
+        qCDebug(lcPages) << "Selected Task:" << (name ? name->text() : QString());
         return;
     }
-    qDebug() << "No row selected";
+    qCDebug(lcPages) << "No row selected";
     warn(tr("Select task"), tr("Please select any one task."));
 }
 

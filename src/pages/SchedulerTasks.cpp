@@ -2,6 +2,7 @@
 // Delete and Edit. The scheduler runs off the window's thread, one step at a time.
 #include "pages/Rescheduletask.h"
 #include "pages/Scheduler.h"
+#include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
 #include "platform/ProgramFile.h"
 #include "ui/MassageBoxDlg.h"
@@ -44,7 +45,7 @@ QTableWidgetItem *cell(const QString &text)
 bool Scheduler::runInBackground(std::function<void()> work, std::function<void()> done, bool exclusive)
 {
     if (exclusive && m_busy) {
-        qDebug() << "A task is being created or deleted; this request is not taken";
+        qCDebug(lcPages) << "A task is being created or deleted; this request is not taken";
         return false;
     }
     if (exclusive)
@@ -65,9 +66,9 @@ bool Scheduler::runInBackground(std::function<void()> work, std::function<void()
 void Scheduler::CreateScheduledTask()
 {
     const bool traces = g_schedulerTracesTask;
-    qDebug().noquote() << "CreateScheduledTask:" << (traces ? "the traces task" : "a files and folders task");
+    qCDebug(lcPages).noquote() << "CreateScheduledTask:" << (traces ? "the traces task" : "a files and folders task");
     if (m_busy) {
-        qDebug() << "A task is being created already";
+        qCDebug(lcPages) << "A task is being created already";
         return;
     }
     Request q;
@@ -296,7 +297,7 @@ void Scheduler::on_pushButton_Edit_clicked()
     const QList<QTableWidgetSelectionRange> ranges = t->selectedRanges();
     const QTableWidgetItem *name = ranges.isEmpty() ? nullptr : t->item(ranges.first().topRow(), 1);
     if (!g_schedulerShowsExistingTasks || !name || name->text().isEmpty()) {
-        qDebug() << "No row selected";
+        qCDebug(lcPages) << "No row selected";
         tell(tr("Schedule Erasure"), body(tr("Select task"), tr("Please select any one task.")), 1);
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "pages/PagesDiagnostics.h"
 #include <QDebug>
 #include <QList>
 #include <QString>
@@ -51,9 +52,9 @@ int interfaceLanguage();
 template <class Form>
 void setUpPage(QWidget *page, Form *form, const char *before, const char *after)
 {
-    qDebug() << before;
+    qCDebug(lcPages) << before;
     form->setupUi(page);
-    qDebug() << after;
+    qCDebug(lcPages) << after;
     page->setWindowFlags(page->windowFlags() | Qt::FramelessWindowHint);
     if (interfaceLanguage() == 0) {
         form->label_UnusedSpace1->setGeometry(16, 11, 660, 58);

@@ -519,8 +519,10 @@ bool LocalDatabaseServer::stop(const QString &dataDir, int timeoutMs)
     return !processAlive(pid);
 }
 
-bool LocalDatabaseServer::configureUserSettings(const QString &userSettingsKey, QString *error)
+bool LocalDatabaseServer::configureUserSettings(const QString &userSettingsKey, QString *error, bool *stored)
 {
+    if (stored)
+        *stored = false;
     Settings s(userSettingsKey);
     const QString host = s.value(QStringLiteral("DataBase Host Id")).toString();
     const QString user = s.value(QStringLiteral("DataBase UserName")).toString();
@@ -541,6 +543,8 @@ bool LocalDatabaseServer::configureUserSettings(const QString &userSettingsKey, 
     if (s.value(QStringLiteral("DataBase Name")).toString().trimmed().isEmpty())
         s.setValue(QStringLiteral("DataBase Name"), QStringLiteral("KestrovaFileDB"));
     s.setValue(QLatin1String(kPrivateMarker), 1);
+    if (stored)
+        *stored = true;
     return true;
 }
 

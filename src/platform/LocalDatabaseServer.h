@@ -53,7 +53,8 @@ public:
     // process holds it.
     static void releaseHold();
 
-    static bool configureUserSettings(const QString &userSettingsKey, QString *error = nullptr);
+    // *stored: the private server's settings were written (it is the configured server).
+    static bool configureUserSettings(const QString &userSettingsKey, QString *error = nullptr, bool *stored = nullptr);
 };
 
 } // namespace platform

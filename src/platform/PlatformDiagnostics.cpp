@@ -1,3 +1,3 @@
 #include "PlatformDiagnostics.h"
 
-Q_LOGGING_CATEGORY(lcPlatform, "kvf.platform")
+Q_LOGGING_CATEGORY(lcPlatform, "kvf.platform", QtInfoMsg)

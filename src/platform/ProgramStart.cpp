@@ -1,4 +1,5 @@
 #include "ProgramStart.h"
+#include "platform/PlatformDiagnostics.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -23,7 +24,7 @@ bool startAgain(const QStringList &arguments)
         qWarning() << "The program could not be started again:" << process.errorString();
         return false;
     }
-    qDebug() << "Program started again, process" << pid;
+    qCDebug(lcPlatform) << "Program started again, process" << pid;
     return true;
 }
 

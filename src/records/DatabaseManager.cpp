@@ -137,7 +137,10 @@ int DatabaseManager::CreateDatabase(const QString &name)
     if (!m_session.plain(QByteArray("USE `" + n.toLatin1() + "`").constData(), Reconnect::Now, Retry::Always))
         return notCreated("Database Not Used");
     m_session.setDatabaseName(n);
-    return CreateTables();
+    if (CreateTables() != 1)
+        return 0;
+    markInterruptedProcesses();
+    return 1;
 }
 
 int DatabaseManager::CreateTables()
@@ -173,10 +176,17 @@ void DatabaseManager::reportDatabaseError(DatabaseMessage::Kind kind, const QStr
 void DatabaseManager::notifyProcessNotSaved(const QString &reason)
 {
     qCWarning(lcRecords).noquote() << "Erasure records not saved:" << reason;
+    m_process.notStored = true;
     if (m_process.noticeShown)
         return;
     m_process.noticeShown = true;
     report({DatabaseMessage::Information, kInvalidConfigTitle, kNotSavedText});
+}
+
+bool DatabaseManager::processRecordsStored() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_process.inserted && !m_process.notStored;
 }
 
 bool DatabaseManager::isCurrentProcess(const QString &processId) const

@@ -98,8 +98,14 @@ public:
                            const QString &endTime, const QString &driveLabel,
                            const QString &fileSystem, const QString &totalSectors,
                            const QString &erasedSectors);
+    // The process's final update. When the connection is lost it is tried again until the
+    // server answers or finalUpdatePatienceMs passes (the opening row must not stay half).
     bool UpdateProcessInfo(const QString &processId, qint32 total, qint32 succeeded, qint32 failed,
                            const QString &endTime, const QString &status, int sendFlag);
+    void setFinalUpdatePatience(int ms) { m_finalUpdatePatienceMs = ms; }
+    // Whether every record of the current (or last) process reached the server: false once
+    // one write failed or the opening row could not be written.
+    bool processRecordsStored() const;
 
     // The values of the last InsertUserData (the erasure thread sets the digest on it).
     UserDataValues &currentUserData() { return m_currentUserData; }
@@ -167,14 +173,22 @@ private:
     DatabaseMessageSink m_sink;
     bool m_unattended = false;
     QString m_owner;                      // identifies this object in LocalProcessNumbers
+    int m_finalUpdatePatienceMs = 30000;
 
     struct ProcessContext {
         QString processId;                // trimmed
         bool inserted = false;            // its ProcessInfo row was written by us
         bool noticeShown = false;         // the user was told that details will not be saved
+        bool notStored = false;           // a record of the process did not reach the server
         bool fromAllocation = false;      // begun by UpdateNextProcessId, id not yet known
         quint64 allocatedNumber = 0;
+        quint64 lockedOnConnection = 0;   // the session that holds the process's running lock
     } m_process;
+    // A running process holds a named lock of the server while its session lasts; a process
+    // row without a status whose lock nobody holds was left by a run that ended without its
+    // final update (killed, or the server went away): the start marks it "Interrupted".
+    void holdProcessLock();
+    void markInterruptedProcesses();
 
     UserDataValues m_currentUserData;
     QList<ProcessInfoRecord> m_processInfoRecords;

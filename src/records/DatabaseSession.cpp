@@ -120,10 +120,15 @@ bool Session::connect()
         return false;
     }
     m_connected = true;
+    ++m_connections;
     m_sinceFailedConnect.invalidate();
     if (mysql_select_db(m_db, m_databaseName.toUtf8().constData()) != 0) {
         setError(mysql_errno(m_db), QString::fromUtf8(mysql_error(m_db)));
-        qCWarning(lcRecords).noquote() << "mysql_select_db failed:" << m_error;
+        // A database not made yet is the first start's normal way (it is created next).
+        if (m_errno == ER_BAD_DB_ERROR)
+            qCDebug(lcRecords).noquote() << "mysql_select_db failed:" << m_error;
+        else
+            qCWarning(lcRecords).noquote() << "mysql_select_db failed:" << m_error;
         return false;
     }
     setError(0, {});

@@ -55,6 +55,8 @@ public:
     // selection leaves the connection up.
     bool connect();
     bool connected() const { return m_connected; }
+    // Counts the connections made: a change tells that the server session was a new one.
+    quint64 connectionCount() const { return m_connections; }
     void disconnect();
     // true when connected or connected again as the policy allows.
     bool ensureConnected(Reconnect reconnect);
@@ -82,6 +84,7 @@ private:
 
     st_mysql *m_db = nullptr;
     bool m_connected = false;
+    quint64 m_connections = 0;
     bool m_haveServer = false;
     bool m_inTransaction = false;
     QString m_host, m_user, m_password, m_databaseName;

@@ -4,7 +4,10 @@
 #include "records/RecordsDiagnostics.h"
 #include "records/UserDataFields.h"
 
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <mysqld_error.h>
 
@@ -71,14 +74,19 @@ bool DatabaseManager::write(const Write &w, const QString &processId, const QVar
                                     .arg(QLatin1String(w.operation), processId);
         return false;
     }
-    if (m_session.run(w.sql, params, w.reconnect, w.retry))
+    if (m_session.run(w.sql, params, w.reconnect, w.retry)) {
+        if (w.ofProcess)
+            holdProcessLock();
         return true;
+    }
     const QString error = m_session.errorText();
     if (m_session.connectionLost()) {
         notifyProcessNotSaved(QLatin1String(w.operation) + QStringLiteral(": ") + error);
         return false;
     }
     qCWarning(lcRecords).noquote() << w.operation << "failed:" << error;
+    if (w.ofProcess)
+        m_process.notStored = true;
     if (w.failure == Write::InsertError)
         report({DatabaseMessage::Information, kInsertError, error});
     else if (w.failure == Write::DatabaseError)
@@ -137,6 +145,7 @@ bool DatabaseManager::InsertProcessInfo(const QString &processId, int totalFiles
     }
     // A "Local" number that this object did not hand out must be claimed first, so that no
     // other process takes it afterwards.
+    holdProcessLock();   // before the row exists: no start may take it for a left one
     const quint64 number = localNumber(id);
     const bool claimed = number == 0 || number == m_process.allocatedNumber
                          || claimLocalNumber(m_session, number, m_owner, Reconnect::Now);
@@ -154,13 +163,81 @@ bool DatabaseManager::InsertProcessInfo(const QString &processId, int totalFiles
     return true;
 }
 
+namespace {
+// The name of a process's running lock: one server holds several databases (at most 64 characters).
+QString processLockName(const QString &database, const QString &processId)
+{
+    const QByteArray digest = QCryptographicHash::hash((database + u'\n' + processId).toUtf8(), QCryptographicHash::Md5);
+    return QStringLiteral("kvf-run:") + QString::fromLatin1(digest.toHex());
+}
+} // namespace
+
+void DatabaseManager::holdProcessLock()
+{
+    if (m_process.processId.isEmpty() || !m_session.connected()
+        || m_process.lockedOnConnection == m_session.connectionCount())
+        return;
+    QList<QStringList> rows;
+    if (m_session.run("SELECT GET_LOCK(?, 0)", {processLockName(m_session.databaseName(), m_process.processId)},
+                      Reconnect::AfterPause, Retry::Never, &rows))
+        m_process.lockedOnConnection = m_session.connectionCount();
+}
+
+void DatabaseManager::markInterruptedProcesses()
+{
+    QList<QStringList> open;
+    if (!m_session.run("SELECT ProcessID FROM ProcessInfo WHERE Status IS NULL OR Status = ''", {}, Reconnect::Now,
+                       Retry::Always, &open))
+        return;
+    for (const QStringList &row : std::as_const(open)) {
+        const QString id = row.value(0);
+        QList<QStringList> holder;
+        if (!m_session.run("SELECT IS_USED_LOCK(?)", {processLockName(m_session.databaseName(), id)}, Reconnect::Now,
+                           Retry::Always, &holder)
+            || !holder.value(0).value(0).isEmpty())
+            continue;   // its run still goes on (or nothing can be told now)
+        // Counted from the item rows the run wrote; the planned total stays when it is larger.
+        if (m_session.run("UPDATE ProcessInfo p JOIN (SELECT COUNT(*) AS n, COALESCE(SUM(s = 'Completed'), 0) AS ok FROM"
+                          " (SELECT FileStatus AS s FROM KestrovaFileData WHERE ProcessID = ?"
+                          " UNION ALL SELECT Status FROM KestrovaDeletedData WHERE ProcessID = ?"
+                          " UNION ALL SELECT Status FROM KestrovaEraseVolume WHERE ProcessID = ?) items) c"
+                          " SET p.Status = 'Interrupted', p.TotalFiles = GREATEST(CAST(p.TotalFiles AS UNSIGNED), c.n),"
+                          " p.SuccesfullErased = c.ok, p.FailedToErase = c.n - c.ok"
+                          " WHERE p.ProcessID = ? AND (p.Status IS NULL OR p.Status = '')",
+                          {id, id, id, id}, Reconnect::Now, Retry::Always))
+            qCDebug(lcRecords).noquote() << "Process" << id << "had ended without its final record: marked Interrupted";
+    }
+}
+
 bool DatabaseManager::UpdateProcessInfo(const QString &processId, qint32 total, qint32 succeeded,
                                         qint32 failed, const QString &endTime, const QString &status,
                                         int sendFlag)
 {
-    return write(kProcessEndWrite, processId,
-                 {QString::number(total), QString::number(succeeded), QString::number(failed), endTime, status,
-                  QString::number(sendFlag), processId.trimmed()});
+    const QVariantList values{QString::number(total), QString::number(succeeded), QString::number(failed), endTime,
+                              status, QString::number(sendFlag), processId.trimmed()};
+    bool earlierLost = false;
+    {
+        QMutexLocker lock(&m_lock);
+        earlierLost = m_process.notStored;
+    }
+    if (write(kProcessEndWrite, processId, values))
+        return true;
+    QDeadlineTimer patience(m_finalUpdatePatienceMs);
+    while (!patience.hasExpired()) {
+        {
+            QMutexLocker lock(&m_lock);
+            if (!isCurrentProcess(processId) || !m_session.connectionLost())
+                return false;   // no opening row of ours, or a failure that waiting cannot mend
+            if (m_session.run(kProcessEndWrite.sql, values, Reconnect::Now, Retry::Always)) {
+                holdProcessLock();
+                m_process.notStored = earlierLost;   // the row is whole now; records lost before stay told
+                qCDebug(lcRecords).noquote() << "UpdateProcessInfo: stored after the connection returned";
+                return true;
+            }
+        }
+        QThread::msleep(1000);
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- user data

@@ -1,3 +1,3 @@
 #include "records/RecordsDiagnostics.h"
 
-Q_LOGGING_CATEGORY(lcRecords, "kvf.records")
+Q_LOGGING_CATEGORY(lcRecords, "kvf.records", QtInfoMsg)

@@ -1,3 +1,3 @@
 #include "scheduler/SchedulerDiagnostics.h"
 
-Q_LOGGING_CATEGORY(lcScheduler, "kvf.scheduler")
+Q_LOGGING_CATEGORY(lcScheduler, "kvf.scheduler", QtInfoMsg)

@@ -69,6 +69,7 @@ void UnattendedRun::prepareDatabase()
                                    "are not stored in a database"));
         return;
     }
+    m_recordsExpected = true;
     // As at an interactive start: the named database is created when it is still missing
     // (the connection then reports that it could not select it).
     db->Connect(s->m_databaseHost, s->m_databaseUser, s->m_databasePassword, s->m_databasePort);
@@ -167,8 +168,17 @@ void UnattendedRun::completeRun()
     s->SetLastProcess(p);
     s->WriteLog(SummaryText(p.stopped, p.erasedCount(), p.failedCount()));
     qCDebug(lcScheduler).noquote() << "Unattended run: erasure process finished";
+    const DatabaseManager *db = s->m_database;
+    const bool recorded = !m_recordsExpected || (db && db->processRecordsStored());
+    if (!recorded)
+        s->WriteLog(QStringLiteral("The records of this erasure could not all be stored in the database ")
+                    + s->m_databaseName + QStringLiteral(" on ") + s->m_databaseHost
+                    + QStringLiteral(": the process list and its reports are incomplete"));
     // Every item that did not complete counts as not erased, those a stop left untouched too.
-    finish(p.outcome() == LastProcess::Outcome::Completed ? ExitDone : ExitNotErased);
+    if (p.outcome() != LastProcess::Outcome::Completed)
+        finish(ExitNotErased);
+    else
+        finish(recorded ? ExitDone : ExitNotRecorded);
 }
 
 void UnattendedRun::finish(int exitCode)

@@ -16,8 +16,9 @@ class UnattendedRun : public QObject {
 public:
     // Exit codes of the program after an unattended run: every item erased or nothing to
     // erase; the erasure could not start; an item was not erased (failed, ignored, refused or
-    // stopped).
-    enum ExitCode { ExitDone = 0, ExitNotStarted = 1, ExitNotErased = 2 };
+    // stopped); every item erased but the records could not all be stored in the database the
+    // settings name.
+    enum ExitCode { ExitDone = 0, ExitNotStarted = 1, ExitNotErased = 2, ExitNotRecorded = 3 };
 
     // Starts the process once the event loop runs, so that its end can end the loop.
     explicit UnattendedRun(QObject *parent = nullptr);
@@ -51,4 +52,5 @@ private:
     bool m_finished = false;
     int m_exitCode = ExitDone;
     LastProcess m_process;            // the finished process, as the thread handed it over
+    bool m_recordsExpected = false;   // a database connection is set up for the records
 };

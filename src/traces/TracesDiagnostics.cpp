@@ -1,3 +1,3 @@
 #include "traces/TracesDiagnostics.h"
 
-Q_LOGGING_CATEGORY(lcTraces, "kvf.traces")
+Q_LOGGING_CATEGORY(lcTraces, "kvf.traces", QtInfoMsg)

@@ -1,4 +1,5 @@
 #include "ui/ErasureSummary.h"
+#include "ui/UiDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
 #include "ui/Theme.h"
 #include "ui_ErasureSummary.h"
@@ -37,7 +38,7 @@ bool isEnglishLayout(int languageIndex) { return languageIndex <= 0 || languageI
 
 ErasureSummary::ErasureSummary(QWidget *parent) : ui::FramelessDialog(parent), ui(std::make_unique<Ui::ErasureSummary>())
 {
-    qDebug() << "ErasureSummary setupUi";
+    qCDebug(lcUi) << "ErasureSummary setupUi";
     ui->setupUi(this);
     ui->pushButton_close->hide();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

@@ -1,4 +1,5 @@
 #include "ui/ProgramRestart.h"
+#include "ui/UiDiagnostics.h"
 #include "platform/ProgramStart.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ bool restartIfRequested()
     if (!g_restartRequested)
         return false;
     g_restartRequested = false;
-    qDebug() << "Starting the program again for the new language";
+    qCDebug(lcUi) << "Starting the program again for the new language";
     return platform::program::startAgain(QCoreApplication::arguments().mid(1));
 }
 

@@ -1,5 +1,6 @@
 // The members of the service object that work with windows: only the window layer calls them.
 #include "app/KestrovaFileEraser.h"
+#include "app/ErasureMethods.h"
 #include "app/SettingsLocations.h"
 #include "platform/Settings.h"
 #include "records/DatabaseManager.h"
@@ -22,11 +23,9 @@ void KestrovaFileEraser::CenterOnWidget(QWidget *reference, QWidget *widget)
 
 void KestrovaFileEraser::ConnectDatabaseFromSettings()
 {
-    qCDebug(lcUi) << "S6";
     EnsurePrivateDatabase();
     LoadSettings();
     if (!m_databaseHost.isEmpty() && !m_databaseUser.isEmpty() && !m_databasePassword.isEmpty() && m_databasePort != 0) {
-        qCDebug(lcUi) << "S4";
         if (m_database) {
             m_database->Connect(m_databaseHost, m_databaseUser, m_databasePassword, m_databasePort);
             m_database->CreateDatabase(m_databaseName);
@@ -35,8 +34,8 @@ void KestrovaFileEraser::ConnectDatabaseFromSettings()
     }
     SaveSettings();
     platform::Settings s(settingskeys::userKey());
-    m_verificationMode = s.value(QStringLiteral("KVF_Verification"), 0).toInt();
     m_algorithmIndex = s.value(QStringLiteral("KVF_Algorithm"), 0).toInt();
+    m_verificationMode = methods::shownVerification(m_algorithmIndex, s.value(QStringLiteral("KVF_Verification"), -1).toInt());
     m_themeState = s.value(QStringLiteral("KVF_State"), 0).toInt();
     m_theme = s.value(QStringLiteral("KVF_Theme"), 0).toInt();
     auto *dialog = new DatabaseConnection(m_database);

@@ -1,4 +1,5 @@
 #include "ui/Setting.h"
+#include "app/ErasureMethods.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/SettingsLocations.h"
 #include "platform/Settings.h"
@@ -7,6 +8,7 @@
 #include "ui/ProgramFlags.h"
 #include "ui/ProgramRestart.h"
 #include "ui/Theme.h"
+#include "ui/UiDiagnostics.h"
 #include "ui_Setting.h"
 
 #include <QCoreApplication>
@@ -25,41 +27,29 @@ namespace {
 
 KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
 
-// The method list in the order of the method index; the marked methods lock verification at
-// "Total Verification".
-struct Method {
-    const char *name;
-    bool locksVerification;
+// The method list in the order of the method index.
+const char *const kMethods[] = {
+    "NIST 800-88 Clear",
+    "British HMG IS5 (3 passes)",
+    "B.Schneier's algorithm (7 passes)",
+    "Canadian RCMP TSSIT OPS-II (4 passes)",
+    "German Standard, VSITR (7 passes)",
+    "North Atlantic Treaty Organization-NATO Standard (7 passes)",
+    "Pseudo-random",
+    "Pseudo-random & Zeroes (2 passes)",
+    "Pfitzner algorithm (33 passes)",
+    "Peter Gutmann (35 passes)",
+    "Random Random Zero (6 passes)",
+    "Russian Standard - GOST-R-50739-95 (2 passes)",
+    "US Department of Defense, DoD 5220.22-M (3 passes)",
+    "US Department of Defense, DoD 5220.22-M (ECE)(7 passes)",
+    "US Department of Defense, DoD 5200.28-STD (7 passes)",
+    "US Army AR 380-19 (3 passes)",
+    "US Air Force, AFSSI 5020 (3 passes)",
+    "Zeroes",
 };
-const Method kMethods[] = {
-    {"NIST 800-88 Clear", true},
-    {"British HMG IS5 (3 passes)", true},
-    {"B.Schneier's algorithm (7 passes)", false},
-    {"Canadian RCMP TSSIT OPS-II (4 passes)", false},
-    {"German Standard, VSITR (7 passes)", false},
-    {"North Atlantic Treaty Organization-NATO Standard (7 passes)", false},
-    {"Pseudo-random", false},
-    {"Pseudo-random & Zeroes (2 passes)", false},
-    {"Pfitzner algorithm (33 passes)", false},
-    {"Peter Gutmann (35 passes)", false},
-    {"Random Random Zero (6 passes)", false},
-    {"Russian Standard - GOST-R-50739-95 (2 passes)", false},
-    {"US Department of Defense, DoD 5220.22-M (3 passes)", true},
-    {"US Department of Defense, DoD 5220.22-M (ECE)(7 passes)", false},
-    {"US Department of Defense, DoD 5200.28-STD (7 passes)", false},
-    {"US Army AR 380-19 (3 passes)", false},
-    {"US Air Force, AFSSI 5020 (3 passes)", true},
-    {"Zeroes", false},
-};
-constexpr int kTotalVerification = 2;
+constexpr int kTotalVerification = methods::kTotalVerification;
 
-bool locksVerification(const QString &methodName)
-{
-    for (const Method &m : kMethods)
-        if (m.locksVerification && methodName == QLatin1String(m.name))
-            return true;
-    return false;
-}
 
 // The language list by language index (literal in the box), and what each language installs:
 // its flag in the service and the first of its two translators (toolkit catalogue, then the
@@ -146,8 +136,8 @@ Setting::Setting(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Set
     ui->comboBox_Theme->addItems({tr("Light"), tr("Dark")});
     for (const Language &l : kLanguages)
         ui->comboBox_Language->addItem(QLatin1String(l.name));
-    for (const Method &m : kMethods)
-        ui->m_Algo_comboBox->addItem(QLatin1String(m.name));
+    for (const char *name : kMethods)
+        ui->m_Algo_comboBox->addItem(QLatin1String(name));
     ui->m_Verification_comboBox->addItems({tr("No Verification"), tr("Random Verification"), tr("Total Verification")});
 
     KestrovaFileEraser *s = service();
@@ -194,7 +184,7 @@ void Setting::ApplyTheme(int index)
     const bool wasDark = s->m_theme != 0;
     s->m_themeState = index;
     s->m_theme = ui->comboBox_Theme->currentIndex();
-    qDebug() << "Theme index:" << s->m_theme;
+    qCDebug(lcUi) << "Theme index:" << s->m_theme;
     storeUserValue("KVF_Theme", s->m_theme);
     storeUserValue("KVF_State", s->m_themeState);
 
@@ -213,7 +203,7 @@ void Setting::ApplyTheme(int index)
         setMarkIcon(item, item->data(0, Qt::UserRole).toBool());
     }
 
-    if (locksVerification(ui->m_Algo_comboBox->currentText()))
+    if (methods::locksVerification(ui->m_Algo_comboBox->currentIndex()))
         setVerificationLocked(true);
     ui->comboBox_Theme->setFocusPolicy(Qt::NoFocus);
     ui->comboBox_Language->setFocusPolicy(Qt::NoFocus);
@@ -224,7 +214,7 @@ void Setting::ApplyTheme(int index)
 
 void Setting::comboboxItemChanged(QString)
 {
-    setVerificationLocked(locksVerification(ui->m_Algo_comboBox->currentText()));
+    setVerificationLocked(methods::locksVerification(ui->m_Algo_comboBox->currentIndex()));
 }
 
 void Setting::setVerificationLocked(bool locked)
@@ -269,10 +259,8 @@ void Setting::on_ok_btn_clicked()
     s->m_verificationMode = ui->m_Verification_comboBox->currentIndex();
     s->m_theme = s->m_themeState = ui->comboBox_Theme->currentIndex();
     s->m_languageIndex = ui->comboBox_Language->currentIndex();
-    qDebug() << "Algorithm:" << s->m_algorithmIndex;
-    qDebug() << "Verification index:" << s->m_verificationMode;
-    qDebug() << "Theme:" << s->m_theme;
-    qDebug() << "Language:" << s->m_languageIndex;
+    qCDebug(lcUi) << "Algorithm:" << s->m_algorithmIndex << "verification:" << s->m_verificationMode
+                  << "theme:" << s->m_theme << "language:" << s->m_languageIndex;
     storeUserValue("KVF_Algorithm", s->m_algorithmIndex);
     storeUserValue("KVF_Verification", s->m_verificationMode);
     storeUserValue("KVF_Theme", s->m_theme);

@@ -3,6 +3,7 @@
 #include "app/SettingsLocations.h"
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
+#include "platform/TestEvents.h"
 #include "platform/WinPath.h"
 #include "ui/DatabaseConnection.h"
 #include "records/DatabaseManager.h"
@@ -56,6 +57,7 @@ SplashScreenDlg::SplashScreenDlg(QWidget *parent) : FramelessDialog(parent), ui(
     ::ui::setRoundedShape(this, 30);
     hide();
 
+    testevents::emitEvent(QStringLiteral("start-up"), QString::number(QCoreApplication::applicationPid()));
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
     dressForTheme(service->m_theme != 0);
     ui->InIt_Label->setText(tr("Initializing Kestrova File Eraser..."));
@@ -85,6 +87,10 @@ void SplashScreenDlg::connectAndOpenMainWindow()
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
     DatabaseManager *db = service->m_database;
     if (databaseSettingsComplete(service)) {
+        // The private server stops with the last program process: when it is the configured
+        // server it is started again (its port may change), as on the first start.
+        if (service->EnsurePrivateDatabase())
+            service->LoadSettings();
         bool stored = false;
         if (db) {
             // Connect fails on a first run, before the database exists; creating it (which
@@ -108,6 +114,7 @@ void SplashScreenDlg::connectAndOpenMainWindow()
 void SplashScreenDlg::openMainWindow(bool recordsStored)
 {
     m_KestrovaMain = ::ui::showMainWindow();
+    testevents::emitEvent(recordsStored ? QStringLiteral("records stored") : QStringLiteral("records not stored"));
     if (recordsStored)
         return;
     // Told once: erasures of this run may leave no records and no reports.

@@ -1,3 +1,3 @@
 #include "ui/UiDiagnostics.h"
 
-Q_LOGGING_CATEGORY(lcUi, "kvf.ui")
+Q_LOGGING_CATEGORY(lcUi, "kvf.ui", QtInfoMsg)

@@ -70,9 +70,10 @@ private slots:
         QVERIFY(platform::fs::isDir("D:\\Tools\\App\\KVFTask"));
         QCOMPARE(m_service->m_logFolder, QString("D:/Tools/App/KVLOGFILE"));
         QCOMPARE(m_service->m_reportTopLogoPath, QString("D:/Tools/App/Images/left-logo.png"));
-        // Nothing stored: method 0, verification 0, light theme, English.
+        // Nothing stored: method 0 with the verification it locks (as Settings shows it), light
+        // theme, English.
         QCOMPARE(m_service->m_algorithmIndex, 0);
-        QCOMPARE(m_service->m_verificationMode, 0);
+        QCOMPARE(m_service->m_verificationMode, 2);
         QCOMPARE(m_service->m_theme, 0);
         QCOMPARE(m_service->m_languageIndex, 0);
         QCOMPARE(m_service->m_nextRowNumber, 1);

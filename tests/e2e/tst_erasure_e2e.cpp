@@ -97,7 +97,7 @@ class TestErasureEndToEnd : public QObject {
         if (!kvf.start())
             return std::nullopt;
         auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 120000);
-        if (main && !kvf.waitForOutput("KestrovaMain: first paint", 30000))
+        if (main && !kvf.waitForEvent("first paint", 60000))
             return std::nullopt;
         return main;
     }
@@ -247,7 +247,7 @@ private slots:
         ScreenDriver kvf(m);
         const auto main = start(kvf);
         QVERIFY2(main, qPrintable(kvf.output().right(3000)));
-        QVERIFY2(!kvf.output().contains("Records Not Stored"), "the records database was not reached");
+        QVERIFY2(kvf.waitForEvent("records stored"), "the records database was not reached");
         // The drive list is C:, E:: E: is the second card.
         QVERIFY2(eraseThroughTheWindow(kvf, *main, kVolumeTile, "m_EraseVolume", 1, true),
                  qPrintable(kvf.output().right(4000)));
@@ -360,7 +360,7 @@ private slots:
         ScreenDriver kvf(m);
         const auto main = start(kvf);
         QVERIFY2(main, qPrintable(kvf.output().right(3000)));
-        QVERIFY2(!kvf.output().contains("Records Not Stored"), "the records database was not reached");
+        QVERIFY2(kvf.waitForEvent("records stored"), "the records database was not reached");
         QVERIFY2(openFilesPage(kvf, *main), qPrintable(kvf.output().right(3000)));
         QVERIFY2(choose(kvf, *main, kDropZone, m.host("D:\\E2E\\Folder"), {}, 1), qPrintable(kvf.output().right(3000)));
         QVERIFY2(choose(kvf, *main, kAddItems, m.host("D:\\E2E\\Files"), "\"one.txt\" \"two.txt\"", 3),

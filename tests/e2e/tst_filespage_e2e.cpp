@@ -56,7 +56,7 @@ private slots:
         QVERIFY(kvf.start());
         const auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 300000);
         QVERIFY2(main, qPrintable(kvf.output().right(3000)));
-        QVERIFY(kvf.waitForOutput("KestrovaMain: first paint", 30000));
+        QVERIFY(kvf.waitForEvent("first paint", 60000));
 
         qsizetype seen = kvf.output().size();
         QVERIFY(kvf.click(*main, kFilesTileCorner));

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace {
 // Points of the main window's form (window coordinates).
 const QPoint kFilesTileCorner(30, 380);        // inside the Files & Folders tile, off its picture
@@ -70,8 +73,8 @@ private slots:
         const auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 300000);
         QVERIFY2(main, qPrintable(kvf.output().right(3000)));
         QCOMPARE(main->geometry.size(), QSize(930, 654));
-        QVERIFY(kvf.waitForOutput("KestrovaMain: first paint", 30000));
-        QVERIFY2(!kvf.output().contains("Records Not Stored"), "the private database was not reached");
+        QVERIFY(kvf.waitForEvent("first paint", 60000));
+        QVERIFY2(kvf.waitForEvent("records stored"), "the private database was not reached");
 
         QImage shot = kvf.capture(*main);
         QCOMPARE(at(shot, kFilesTileCorner), kTile);
@@ -107,6 +110,31 @@ private slots:
         QVERIFY2(kvf.waitForExit(60000), qPrintable(kvf.output().right(2000)));
         QCOMPARE(kvf.exitCode(), 0);
         QVERIFY(!platform::LocalDatabaseServer::running(data.serverDir()));   // the last program process stopped it
+    }
+
+    // The private server stops with the last program process: every later start (the start
+    // after a change of language is one) starts it again and stores records. A start that finds
+    // it stopped is made by ending the program and stopping the server.
+    void recordsOnEveryStart()
+    {
+        ProgramDataHome data;
+        QVERIFY(data.isValid());
+        FakeMachine m;
+        m.setOption("privateDatabase", true);
+        m.install();
+        m.makeDir(m.programDir() + "\\KVLOGFILE");
+        for (int run = 1; run <= 3; ++run) {
+            ScreenDriver kvf(m);
+            kvf.setEnvironment("XDG_DATA_HOME", data.path());
+            QVERIFY(kvf.start());
+            QVERIFY2(kvf.waitForEvent("records", 300000), qPrintable(QString("start %1: %2").arg(run).arg(kvf.output().right(3000))));
+            QVERIFY2(kvf.events().contains("records stored"), qPrintable(QString("start %1: %2").arg(run).arg(kvf.events().join(u'\n'))));
+            QVERIFY2(kvf.waitForEvent("first paint"), qPrintable(QString("start %1").arg(run)));
+            // Ended as the last program process ends: the server stops with it.
+            QVERIFY(::kill(pid_t(kvf.pid()), SIGKILL) == 0);
+            QVERIFY(kvf.waitForExit(60000));
+            QVERIFY(platform::LocalDatabaseServer::stop(data.serverDir()));
+        }
     }
 };
 

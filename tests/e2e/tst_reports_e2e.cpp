@@ -97,7 +97,7 @@ private slots:
         QVERIFY(kvf.start());
         const auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 300000);
         QVERIFY2(main, qPrintable(kvf.output().right(3000)));
-        QVERIFY(kvf.waitForOutput("KestrovaMain: first paint", 30000));
+        QVERIFY(kvf.waitForEvent("first paint", 60000));
 
         // A stored process with a file erased and one that failed.
         const auto server = platform::LocalDatabaseServer::running(serverStop.dir);

@@ -118,6 +118,24 @@ private slots:
 
     void cleanupTestCase() { delete m_thread; }
 
+    // The progress follows every pass and the verification of a chunk, not only its end: a
+    // file of one chunk with 35 passes and its check reports 36 rising steps up to its size.
+    void progressFollowsEveryPass()
+    {
+        const QString path = QStringLiteral("D:\\Progress\\one.bin");
+        m_machine.writeFile(path, QByteArray(1 << 20, 'p'));
+        QList<qint64> reported;
+        const QMetaObject::Connection c = connect(m_thread, &MainWipeThread::WipingStatus, this,
+                                                  [&](qint64 bytes, const QString &) { reported << bytes; });
+        QCOMPARE(erase(path, 9, 2), 1);   // Peter Gutmann (35 passes), Total Verification
+        disconnect(c);
+        QCOMPARE(reported.size(), 36);
+        for (qsizetype i = 1; i < reported.size(); ++i)
+            QVERIFY2(reported[i] > reported[i - 1], qPrintable(QString::number(i)));
+        QCOMPARE(reported.first(), qint64((1 << 20) / 36));
+        QCOMPARE(reported.last(), qint64(1 << 20));
+    }
+
     // Two chunks (256 MiB and one byte at 256 MiB), every pass on the medium before the next,
     // then emptied and gone: a handle the test holds on the file sees it empty.
     void twoChunkFile()

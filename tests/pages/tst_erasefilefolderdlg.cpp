@@ -444,7 +444,7 @@ private slots:
         // The same search again adds nothing and says nothing.
         m_page->ProcessFileSearchErasePath("D:\\Search", pattern);
         QCOMPARE(table()->rowCount(), found.size());
-        QTest::qWait(30);
+        // Every box of the search is modal inside the call: what it showed is known on return.
         QCOMPARE(boxes.texts.size(), found.isEmpty() ? 2 : 0);
     }
 
@@ -458,6 +458,11 @@ private slots:
         m_page->ProcessFileSearchErasePath(profile, "y.txt");
         QCOMPARE(table()->rowCount(), 1);
         QTRY_COMPARE(boxes.headlines(), QStringList{"Invalid Selection"});
+        // No match at all: the protected folders left unentered are no refusal.
+        boxes.texts.clear();
+        m_page->ProcessFileSearchErasePath(profile, "matches-nothing");
+        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(boxes.headlines(), QStringList{"No Records Found"});
     }
 
     // Browse: a chosen file gives its folder, a cancelled chooser no location, a protected folder
@@ -531,7 +536,7 @@ private slots:
         QCOMPARE(seen, (QStringList{"buttons 0 0", "drop 0", "hand-over 0"}));
         QCOMPARE(names(), QStringList{"D:\\Tree"});
         QVERIFY(m_page->form()->pushButton_AddItems_2->isEnabled() && !m_page->isBusy());
-        QTest::qWait(20);
+        // A refusal would have been a modal box inside the calls above.
         QVERIFY(boxes.texts.isEmpty());
 
         m_page->disconnect(m_page.get());

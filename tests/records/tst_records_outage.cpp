@@ -114,6 +114,8 @@ private slots:
         const QStringList before = otherConnections(raw, p.name);
         QCOMPARE(before.size(), 1);
         QVERIFY(raw.exec("KILL CONNECTION " + before.first()));
+        // The server reaps a killed connection on its own time: counted only once it is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(!otherConnections(raw, p.name).contains(before.first()), kBoxWaitMs);
         QVERIFY(kOperations[op].run(p.db, p.id));
         QVERIFY(p.db.isConnected());
         const QStringList after = otherConnections(raw, p.name);
@@ -137,6 +139,7 @@ private slots:
         QCOMPARE(again->pid, info->pid);
 
         DatabaseManager db;   // default messages: boxes shown by the GUI thread
+        db.setFinalUpdatePatience(2000);   // the server stays away: the final update gives up
         db.setTlsOptions({});
         db.Connect(info->host, info->user, info->password, info->port);
         QCOMPARE(db.CreateDatabase("kvf_outage"), 1);
@@ -193,6 +196,84 @@ private slots:
         QCOMPARE(log.count(), 0);
         QVERIFY(platform::LocalDatabaseServer::stop(dataDir));
         QVERIFY(!platform::LocalDatabaseServer::running(dataDir));
+    }
+
+    // The server goes away before the final update and comes back while the run waits for
+    // it: the process row is completed, not left half.
+    void finalUpdateWaitsForTheServer()
+    {
+        QTemporaryDir dir(recordsScratchDir() + "/final-XXXXXX");
+        QVERIFY(dir.isValid());
+        const QString dataDir = dir.path() + "/db";
+        QString error;
+        auto info = platform::LocalDatabaseServer::ensureRunning(dataDir, 0, &error);
+        QVERIFY2(info, qPrintable(error));
+        MessageLog log;
+        DatabaseManager db;
+        db.setMessageSink(log.sink());
+        db.setTlsOptions({});
+        db.Connect(info->host, info->user, info->password, info->port);
+        QCOMPARE(db.CreateDatabase("kvf_final"), 1);
+        const QString id = "Local" + db.UpdateNextProcessId();
+        QVERIFY(db.InsertProcessInfo(id, 0, 0, 0, kTime, {}, 2, 1, {}, 1));
+        QVERIFY(db.InsertFileData(id, "one", "C:\\one", "Completed", kTime, kTime, 1, {}));
+        const int port = info->port;
+        QVERIFY(platform::LocalDatabaseServer::stop(dataDir));
+
+        bool stored = false;
+        QThread *worker = QThread::create([&] { stored = db.UpdateProcessInfo(id, 1, 1, 0, kTime, "Completed", 0); });
+        worker->start();
+        // The run waits: the final update is tried again until the server answers.
+        QTRY_VERIFY_WITH_TIMEOUT(log.count() > 0, kBoxWaitMs);
+        QVERIFY(worker->isRunning());
+        info = platform::LocalDatabaseServer::ensureRunning(dataDir, port, &error);
+        QVERIFY2(info, qPrintable(error));
+        QVERIFY(QTest::qWaitFor([&] { return worker->isFinished(); }, 120000));
+        delete worker;
+        QVERIFY(stored);
+        QVERIFY(db.processRecordsStored());
+        RawConnection raw(TestServer{info->host, info->port, info->user, info->password}, "kvf_final");
+        QCOMPARE(raw.rows("SELECT Status, SuccesfullErased FROM ProcessInfo WHERE ProcessID = '" + id + "'"),
+                 (QList<QStringList>{{"Completed", "1"}}));
+        QVERIFY(platform::LocalDatabaseServer::stop(dataDir));
+    }
+
+    // A run that ended without its final update (killed): its row keeps no status. The next
+    // start that reaches the server marks it "Interrupted" with the counts of its item rows; a
+    // row whose run still goes on (its session holds the run's lock) is left alone.
+    void leftProcessMarkedInterrupted()
+    {
+        ProcessDatabase p("interrupted");
+        QVERIFY(p.ok());
+        QVERIFY(p.db.InsertFileData(p.id, "a", "C:\\a", "Completed", kTime, kTime, 1, {}));
+        QVERIFY(p.db.InsertFileData(p.id, "b", "C:\\b", "Failed", kTime, kTime, 1, {}));
+        QVERIFY(p.db.InsertDeletedData(p.id, "E:\\", "Data", 1, 1, "Completed", kTime, kTime));
+        DatabaseManager running;
+        QVERIFY(openDatabase(running, p.server, p.name));
+        const QString goesOn = "Local" + running.UpdateNextProcessId();
+        QVERIFY(running.InsertProcessInfo(goesOn, 0, 0, 0, kTime, {}, 2, 1, {}, 1));
+
+        RawConnection raw(p.server, p.name);
+        const auto statusOf = [&](const QString &id) {
+            return raw.rows("SELECT COALESCE(Status, ''), TotalFiles, SuccesfullErased, FailedToErase FROM ProcessInfo"
+                            " WHERE ProcessID = '" + id + "'").value(0);
+        };
+        {
+            DatabaseManager start;   // both runs still go on
+            QVERIFY(openDatabase(start, p.server, p.name));
+        }
+        QCOMPARE(statusOf(p.id).value(0), QString());
+        QCOMPARE(statusOf(goesOn).value(0), QString());
+
+        p.db.Disconnect();   // the run's session ends, as with kill -9
+        QTRY_VERIFY_WITH_TIMEOUT(otherConnections(raw, p.name).size() == 1, kBoxWaitMs);   // only the one that goes on
+        {
+            DatabaseManager start;
+            QVERIFY(openDatabase(start, p.server, p.name));
+        }
+        QCOMPARE(statusOf(p.id), (QStringList{"Interrupted", "3", "2", "1"}));
+        QCOMPARE(statusOf(goesOn).value(0), QString());
+        QVERIFY(running.UpdateProcessInfo(goesOn, 0, 0, 0, kTime, "Completed", 0));
     }
 
     // Nobody at the screen: the failure goes to the debug output, no box waits for a click.

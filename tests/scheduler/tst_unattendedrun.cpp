@@ -428,21 +428,24 @@ private slots:
     }
 
     // Without a usable database the run still erases and ends by itself; the database layer's
-    // messages and their answers go to the log instead of waiting on a box.
+    // messages and their answers go to the log instead of waiting on a box. A set-up database
+    // that took no records ends the run with exit code 3 (erased, records not stored).
     void withoutDatabase_data()
     {
         QTest::addColumn<int>("db");
         QTest::addColumn<QString>("line");
-        QTest::newRow("server not answering") << int(Db::Unreachable) << "(no user at the screen: answered OK)";
-        QTest::newRow("no connection set up") << int(Db::None) << "No database connection is set up";
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("server not answering") << int(Db::Unreachable) << "(no user at the screen: answered OK)" << 3;
+        QTest::newRow("no connection set up") << int(Db::None) << "No database connection is set up" << 0;
         // Takes the connection and never answers: every attempt ends by its own time limit.
         QTest::newRow("server silent after connect") << int(Db::Silent)
-                                                     << "Erasure details will not be saved in the database";
+                                                     << "Erasure details will not be saved in the database" << 3;
     }
     void withoutDatabase()
     {
         QFETCH(int, db);
         QFETCH(QString, line);
+        QFETCH(int, exitCode);
         // Only an account is needed: no server answers on the port used.
         QTcpServer silent;
         if (Db(db) == Db::Silent)
@@ -455,10 +458,11 @@ private slots:
 
         const KvfRun run = runKvf(m, {"$KVFST-Nightly"}, kBoundedWaitMs);
         QVERIFY2(run.finished, qPrintable(run.output));
-        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(!run.output.contains("MassageBoxDlg:"), qPrintable(run.output));
         const QString log = readLog(m);
         QVERIFY2(log.contains(line), qPrintable(log));
+        QCOMPARE(log.contains("The records of this erasure could not all be stored in the database"), exitCode == 3);
         QVERIFY(!m.hostExists("D:\\Data\\a.txt"));
         QCOMPARE(m.readFile("D:\\Data\\keep.txt"), QByteArray("kept file"));
         QVERIFY2(log.contains("Unattended erasure finished (Completed): 1 item(s) erased, 0 item(s) not erased"),
@@ -758,6 +762,38 @@ private slots:
         QCOMPARE(rows.process[0].mid(2), (QStringList{"0", QString::number(lines.size())}));
         for (const QStringList &r : rows.files)
             QCOMPARE(r[1], QStringLiteral("Failed"));
+    }
+
+    // A hostile trace selection: lines that name a drive, a profile, a shell folder or a folder
+    // above one, with and without "\\*", are each refused and told; the run erases only the
+    // narrow line and ends with exit code 2, and every other file keeps its content.
+    void hostileTraceSelection()
+    {
+        FakeMachine m;
+        prepareMachine(m, Db::None, TestServer{}, {});
+        const QString profile = QStringLiteral("C:\\Users\\alice");
+        const QString temp = profile + "\\AppData\\Local\\Temp\\";
+        m.writeFile(temp + "t1.tmp", "trace one");
+        m.writeFile(profile + "\\Documents\\letter.txt", "KEEP-MARK letter");
+        m.writeFile(profile + "\\.ssh\\id_ed25519", "KEEP-MARK key");
+        const QStringList hostile = {profile + "\\*", profile, profile + "*", "C:\\Users\\*", "C:\\Users",
+                                     "C:\\*", "C:\\", "D:\\*", "D:\\", profile + "\\Documents\\*"};
+        // Other spellings of a refused line: refused too, told once with the first.
+        const QStringList spellings = {profile + "\\AppData\\..\\*", "c:/users/ALICE/*"};
+        m.writeFile(m.programDir() + "\\KVFTask\\EraseTraces",
+                    ((hostile + spellings).join(u'\n') + u'\n' + temp + "t1.tmp\n").toUtf8());
+
+        const KvfRun run = runKvf(m, {"$KVFST-EraseTraces"}, kBoundedWaitMs);
+        QVERIFY2(run.finished, qPrintable(run.output));
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(!m.hostExists(temp + "t1.tmp"));
+        QCOMPARE(m.readFile(profile + "\\Documents\\letter.txt"), QByteArray("KEEP-MARK letter"));
+        QCOMPARE(m.readFile(profile + "\\.ssh\\id_ed25519"), QByteArray("KEEP-MARK key"));
+        for (const auto &f : kFiles)
+            QCOMPARE(m.readFile(QString::fromLatin1(f.path)), QByteArray(f.content));
+        // One refusal told per hostile line.
+        const QString log = readLog(m);
+        QCOMPARE(log.count("| Erasing Failed | a trace line may not name"), hostile.size());
     }
 
     // A stop by SIGTERM while a file is being overwritten ends the program at once: the file

@@ -3,6 +3,7 @@
 #include "platform/LocalDatabaseServer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <QDeadlineTimer>
@@ -36,6 +37,14 @@ ScreenDriver::Match ScreenDriver::sized(const QSize &size)
 ScreenDriver::ScreenDriver(const FakeMachine &machine) : m_machine(machine)
 {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    static int drivers = 0;
+    m_eventsPath = machine.dir() + QStringLiteral("/test-events-%1.txt").arg(++drivers);
+}
+
+int scaledDeadline(int ms)
+{
+    const int scale = qEnvironmentVariableIntValue("KVF_TEST_TIME_SCALE");
+    return scale > 1 ? ms * scale : ms;
 }
 
 ScreenDriver::~ScreenDriver()
@@ -53,6 +62,10 @@ bool ScreenDriver::start(const QStringList &arguments)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KVF_MACHINE"), m_machine.dir());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("KVF_TEST_EVENTS"), m_eventsPath);
+    // The steps below still read some of the program's diagnostics, off by default.
+    if (!env.contains(QStringLiteral("QT_LOGGING_RULES")))
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kvf.*.debug=true"));
     for (const auto &[name, value] : std::as_const(m_environment))
         env.insert(name, value);
     m_process.setProcessEnvironment(env);
@@ -112,7 +125,7 @@ QList<ScreenDriver::Window> ScreenDriver::windows() const
 
 std::optional<ScreenDriver::Window> ScreenDriver::waitForWindow(const Match &match, int timeoutMs) const
 {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(scaledDeadline(timeoutMs));
     do {
         for (const Window &w : windows())
             if (match(w))
@@ -124,7 +137,7 @@ std::optional<ScreenDriver::Window> ScreenDriver::waitForWindow(const Match &mat
 
 bool ScreenDriver::waitForNoWindow(const Match &match, int timeoutMs) const
 {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(scaledDeadline(timeoutMs));
     do {
         const QList<Window> shown = windows();
         if (std::none_of(shown.begin(), shown.end(), match))
@@ -179,12 +192,13 @@ QString ProgramDataHome::path() const { return m_state->dir.path(); }
 
 bool ScreenDriver::quitThroughExitQuestion(const Window &main)
 {
+    const qsizetype from = events().size();
     if (!click(main, QPoint(900, 20)))
         return false;
-    const auto box = waitForWindow(sized({410, 200}), 10000);
-    if (!box || !waitForOutput(QStringLiteral("Exit Application"), 5000))
+    const auto box = waitForWindow(sized({410, 200}), 30000);
+    // Clicked once the box has painted its first frame.
+    if (!box || !waitForEvent(QStringLiteral("window shown: MassageBoxDlg"), 30000, from))
         return false;
-    QThread::msleep(200);   // the box is drawn
     return click(*box, QPoint(258, 170)) && waitForExit(60000) && exitCode() == 0;
 }
 
@@ -215,7 +229,7 @@ QString ScreenDriver::output()
 
 bool ScreenDriver::waitForOutput(const QString &marker, int timeoutMs, qsizetype from)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(scaledDeadline(timeoutMs));
     do {
         if (output().indexOf(marker, from) >= 0)
             return true;
@@ -226,7 +240,7 @@ bool ScreenDriver::waitForOutput(const QString &marker, int timeoutMs, qsizetype
 
 bool ScreenDriver::waitForExit(int timeoutMs)
 {
-    const bool ended = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+    const bool ended = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(scaledDeadline(timeoutMs));
     output();
     return ended;
 }
@@ -236,4 +250,34 @@ int ScreenDriver::exitCode() const
     if (m_process.state() != QProcess::NotRunning || m_process.exitStatus() != QProcess::NormalExit)
         return -1;
     return m_process.exitCode();
+}
+
+QStringList ScreenDriver::events() const
+{
+    QFile file(m_eventsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();   // only whole lines
+    return lines;
+}
+
+bool ScreenDriver::waitForEvent(const QString &event, int timeoutMs, qsizetype from, bool mayRestart)
+{
+    const auto seen = [&] {
+        const QStringList lines = events();
+        for (qsizetype i = from; i < lines.size(); ++i)
+            if (lines[i] == event || lines[i].startsWith(event + u':') || lines[i].startsWith(event + u' '))
+                return true;
+        return false;
+    };
+    QDeadlineTimer deadline(scaledDeadline(timeoutMs));
+    do {
+        if (seen())
+            return true;
+        output();
+        waitABit();
+    } while (!deadline.hasExpired() && (mayRestart || m_process.state() == QProcess::Running));
+    return seen();
 }

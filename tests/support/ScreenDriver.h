@@ -22,7 +22,7 @@ class FakeMachine;
 //   kvf.setEnvironment("XDG_DATA_HOME", scratch);          // where its private server lives
 //   QVERIFY(kvf.start());
 //   const auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 120000);
-//   QVERIFY(main && kvf.waitForOutput("KestrovaMain: first paint", 10000));
+//   QVERIFY(main && kvf.waitForEvent("first paint"));
 //   QVERIFY(kvf.click(*main, {900, 20}));                  // a point of the window's form
 //   const auto box = kvf.waitForWindow(ScreenDriver::sized({410, 200}));
 //   const QImage shot = kvf.capture(*main);
@@ -88,6 +88,16 @@ public:
     // Waits until the output holds the marker, counted from `from` (a length of output()).
     bool waitForOutput(const QString &marker, int timeoutMs = 30000, qsizetype from = 0);
     bool waitForExit(int timeoutMs = 30000);
+
+    // The program's test-event channel ($KVF_TEST_EVENTS, one file per driver; a program the
+    // driven one starts again writes to it too): the lines so far, and a wait until a line
+    // that is `event` or starts with it and a blank or ":" ("records" matches "records stored"
+    // and "records not stored") comes at index `from` or later. The deadline
+    // is scaled by $KVF_TEST_TIME_SCALE (the sanitized build sets it).
+    QStringList events() const;
+    // The wait ends early when the driven program has ended, unless it may have started itself
+    // again (its new process writes on).
+    bool waitForEvent(const QString &event, int timeoutMs = 60000, qsizetype from = 0, bool mayRestart = false);
     // The exit code of a program that ended by itself; -1 after a crash or while it runs.
     int exitCode() const;
 
@@ -99,4 +109,8 @@ private:
     QProcess m_process;
     QString m_output;
     QList<std::pair<QString, QString>> m_environment;
+    QString m_eventsPath;
 };
+
+// A deadline for a wait in a test of the real program: ms times $KVF_TEST_TIME_SCALE (at least 1).
+int scaledDeadline(int ms);
