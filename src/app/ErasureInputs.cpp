@@ -415,14 +415,18 @@ bool handleTaskArgument(const QStringList &arguments, const QString &appDir, con
         const servicehooks::Hooks::TraceLineRefusal traceLine = traceLineJudge();
         for (const QString &path : paths) {
             SkippedPath skipped;
-            if (refuseTraceLine(traceLine, path, &skipped)) {
+            // The protected-path rules first, then the catalogue: a line is taken only when both
+            // let it through.
+            if (judgeTracePath(path, &skipped) != ListedPath::Take) {
+                if (skip) {
+                    skipped.path = path;
+                    skip(skipped);
+                }
+            } else if (refuseTraceLine(traceLine, path, &skipped)) {
                 if (skip)
                     skip(skipped);
-            } else if (judgeTracePath(path, &skipped) == ListedPath::Take) {
+            } else {
                 add(path);
-            } else if (skip) {
-                skipped.path = path;
-                skip(skipped);
             }
         }
     } else {

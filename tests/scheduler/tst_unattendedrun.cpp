@@ -766,13 +766,14 @@ private slots:
 
     // A hostile trace selection: lines that name a drive, a profile, a shell folder or a folder
     // above one, with and without "\\*", are each refused and told; the run erases only the
-    // narrow line and ends with exit code 2, and every other file keeps its content.
-    void hostileTraceSelection()
+    // narrow line (a location of the traces catalogue) and ends with exit code 2, and every other file keeps its content.
+    void tooWideTraceLines()
     {
         FakeMachine m;
         prepareMachine(m, Db::None, TestServer{}, {});
+        addProfileListEntry(m);
         const QString profile = QStringLiteral("C:\\Users\\alice");
-        const QString temp = profile + "\\AppData\\Local\\Temp\\";
+        const QString temp = profile + "\\AppData\\Roaming\\Microsoft\\Windows\\Recent\\";
         m.writeFile(temp + "t1.tmp", "trace one");
         m.writeFile(profile + "\\Documents\\letter.txt", "KEEP-MARK letter");
         m.writeFile(profile + "\\.ssh\\id_ed25519", "KEEP-MARK key");
@@ -781,7 +782,7 @@ private slots:
         // Other spellings of a refused line: refused too, told once with the first.
         const QStringList spellings = {profile + "\\AppData\\..\\*", "c:/users/ALICE/*"};
         m.writeFile(m.programDir() + "\\KVFTask\\EraseTraces",
-                    ((hostile + spellings).join(u'\n') + u'\n' + temp + "t1.tmp\n").toUtf8());
+                    ((hostile + spellings).join(u'\n') + u'\n' + temp + "*\n").toUtf8());
 
         const KvfRun run = runKvf(m, {"$KVFST-EraseTraces"}, kBoundedWaitMs);
         QVERIFY2(run.finished, qPrintable(run.output));
