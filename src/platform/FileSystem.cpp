@@ -4,6 +4,7 @@
 #include "FsQuota.h"
 #include "FsResolve.h"
 #include "FsShortNames.h"
+#include "HostNames.h"
 #include "LockFile.h"
 #include "Machine.h"
 #include "WinPath.h"
@@ -407,7 +408,7 @@ QList<DirEntry> listEntries(const QString &path, bool *okOut, bool full)
         if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         DirEntry d;
-        d.name = QFile::decodeName(e->d_name);
+        d.name = hostnames::fromHost(e->d_name);
         if (full) {
             d.attributes = attributesOf(base + u'/' + d.name, st, out.isEmpty());   // the table checked once
             d.lastWrite = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
