@@ -12,6 +12,7 @@ PKGS=(
   libcurl4-openssl-dev libssl-dev libjsoncpp-dev openssl
   xvfb xauth xdotool   # the screen for the tour and the end-to-end tests; real input events
   e2fsprogs dosfstools coreutils util-linux
+  btrfs-progs xfsprogs   # copy-on-write and reflink file systems of the containment tests
 )
 missing=()
 for p in "${PKGS[@]}"; do

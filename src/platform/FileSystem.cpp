@@ -22,9 +22,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <linux/magic.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace platform::fs {
@@ -530,6 +532,22 @@ bool append(const QString &path, const QByteArray &data)
     if (!data.isEmpty() && !f.writeAt(uint64_t(size), data.constData(), uint64_t(data.size())))
         return fail(f.error());
     return ok();
+}
+
+bool overwritesInPlace(const QString &path)
+{
+    Target t;
+    if (!resolve(path, &t))
+        return true;
+    // The nearest folder that is there: a path about to be made is judged by its volume.
+    QString host = t.host;
+    struct statfs sfs {};
+    while (::statfs(enc(host).constData(), &sfs) != 0) {
+        if (host == u"/" || host.isEmpty())
+            return true;
+        host = parentOf(host);
+    }
+    return sfs.f_type != BTRFS_SUPER_MAGIC;
 }
 
 bool diskFreeSpace(const QString &path, uint64_t *freeToCaller, uint64_t *total, uint64_t *totalFree)

@@ -35,7 +35,9 @@ QString toolPath(const QString &name)
     return onPath.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin"}) : onPath;
 }
 
-bool makeExt4Image(const QString &image, qint64 bytes, QString *error)
+bool makeExt4Image(const QString &image, qint64 bytes, QString *error) { return makeImage(image, bytes, "ext4", error); }
+
+bool makeImage(const QString &image, qint64 bytes, const QString &fileSystem, QString *error)
 {
     {
         QFile f(image);
@@ -44,14 +46,21 @@ bool makeExt4Image(const QString &image, qint64 bytes, QString *error)
             return false;
         }
     }
-    const QString mkfs = toolPath("mkfs.ext4");
+    const QString mkfs = toolPath("mkfs." + fileSystem);
     if (mkfs.isEmpty()) {
-        *error = "mkfs.ext4 is missing";
+        *error = "mkfs." + fileSystem + " is missing";
         return false;
     }
+    QStringList args{mkfs};
+    if (fileSystem.startsWith("ext"))
+        args << "-q" << "-F" << "-m" << "0";
+    else if (fileSystem == "btrfs")
+        args << "-q" << "-f";
+    else if (fileSystem == "xfs")
+        args << "-q" << "-f" << "-m" << "reflink=1";
     QByteArray out;
-    if (run({mkfs, "-q", "-F", "-m", "0", image}, &out) != 0) {
-        *error = "mkfs.ext4 failed: " + QString::fromLocal8Bit(out);
+    if (run(args << image, &out) != 0) {
+        *error = "mkfs." + fileSystem + " failed: " + QString::fromLocal8Bit(out);
         return false;
     }
     return true;
@@ -69,6 +78,19 @@ bool Mount::mount(const QString &image, const QString &folder, QString *error)
         return false;
     QByteArray out;
     if (run({"mount", "-o", "loop", image, folder}, &out) != 0) {
+        *error = QString::fromLocal8Bit(out).trimmed();
+        return false;
+    }
+    m_folder = folder;
+    return true;
+}
+
+bool Mount::bind(const QString &source, const QString &folder, QString *error)
+{
+    if (isMounted() && !unmount(error))
+        return false;
+    QByteArray out;
+    if (run({"mount", "--bind", source, folder}, &out) != 0) {
         *error = QString::fromLocal8Bit(out).trimmed();
         return false;
     }

@@ -16,6 +16,8 @@ QString toolPath(const QString &name);
 
 // A sparse file of `bytes` holding a new ext4 file system (no reserved blocks).
 bool makeExt4Image(const QString &image, qint64 bytes, QString *error);
+// The same for "ext4", "ext2", "btrfs" or "xfs" (with reflink); false when its tool is missing.
+bool makeImage(const QString &image, qint64 bytes, const QString &fileSystem, QString *error);
 
 // An image mounted on a folder; unmounted again when the object ends.
 class Mount {
@@ -25,6 +27,7 @@ public:
     Mount &operator=(const Mount &) = delete;
     ~Mount();
     bool mount(const QString &image, const QString &folder, QString *error);
+    bool bind(const QString &source, const QString &folder, QString *error);   // a bind mount
     bool unmount(QString *error = nullptr);
     bool isMounted() const { return !m_folder.isEmpty(); }
 
