@@ -89,7 +89,8 @@ bool takeEntry(const pathrules::WalkJudge &judge, const pathrules::WalkJudge::Fo
                const QString &path, Tally &tally, const FileSink &onFile)
 {
     if (entry.isDir()) {
-        if (!judge.folderErasable(path)) {
+        // Another file system or a mount begins here: not part of the chosen folder.
+        if (entry.mountPoint || !judge.folderErasable(path)) {
             ++tally.leftOut;
             return false;
         }

@@ -82,42 +82,34 @@ private:
 FileErasure::Outcome Overwrite::run(QString path, int64_t *writtenBytes)
 {
     using Outcome = FileErasure::Outcome;
-    const platform::fs::OpenFolder *folder = m_job.folder.get();
+    const platform::fs::OpenFolder &folder = *m_job.folder;
     platform::fs::OpenFolder::Entry entry = m_job.entry;
     // Cleared attributes let the file be opened, emptied and deleted. Only attributes that are
     // set need clearing: a file that stays gets them cleared when its erasure fails.
-    const uint32_t attributes = folder ? entry.attributes : fs::attributes(path);
-    const auto clear = [&] {
-        return folder ? folder->setAttributes(entry, fs::kAttrNormal) : fs::setAttributes(path, fs::kAttrNormal);
-    };
-    if (attributes == fs::kInvalidAttributes ||
-        ((attributes & ~uint32_t(fs::kAttrArchive | fs::kAttrNormal)) && !clear()))
+    if ((entry.attributes & ~uint32_t(fs::kAttrArchive | fs::kAttrNormal))
+        && !folder.setAttributes(entry, fs::kAttrNormal))
         return failWithCode(path, QStringLiteral("attributes could not be set"));
-    if (folder)
-        entry.attributes = fs::kAttrNormal;
+    entry.attributes = fs::kAttrNormal;
     platform::File file;
-    const auto openIt = [&] {
-        return folder ? file.openAt(*folder, entry, platform::File::ReadWrite)
-                      : file.open(path, platform::File::ReadWrite, platform::File::OpenExisting);
-    };
+    const auto openIt = [&] { return file.openAt(folder, entry, platform::File::ReadWrite); };
     // A host file the owner may only read: as clearing the read-only attribute, the owner gets
     // write permission for the erasure, given back should the file stay.
     uint32_t mode = 0;
     bool granted = false;
     bool opened = openIt();
-    if (!opened && folder && file.error() == platform::kErrorAccessDenied && folder->grantOwnerWrite(entry, &mode)) {
+    if (!opened && file.error() == platform::kErrorAccessDenied && folder.grantOwnerWrite(entry, &mode)) {
         granted = true;
         opened = openIt();
     }
     const auto giveBack = [&] {
         if (granted)
-            folder->restoreMode(entry, mode);
+            folder.restoreMode(entry, mode);
     };
     if (!opened) {
         platform::setLastError(file.error());
         giveBack();
         // One file under several names: overwriting it here would empty every other name too.
-        if (folder ? false : fs::linkCount(path) > 1)
+        if (fs::linkCount(path) > 1)
             return failWithCode(path, QStringLiteral("the file has other names (hard links); none of them was overwritten"));
         return failWithCode(path, QStringLiteral("the file could not be opened"));
     }
@@ -198,7 +190,7 @@ FileErasure::Outcome Overwrite::run(QString path, int64_t *writtenBytes)
         fail(path, QStringLiteral("the file grew while it was overwritten"));
         return failAndGiveBack(Outcome::Failed);
     }
-    if (!(folder ? file.isAt(*folder, entry.name) : file.isAt(path))) {
+    if (!file.isAt(folder, entry.name)) {
         file.close();
         fail(path, QStringLiteral("the file was replaced while it was overwritten"));
         return failAndGiveBack(Outcome::Failed);
@@ -216,11 +208,11 @@ FileErasure::Outcome Overwrite::run(QString path, int64_t *writtenBytes)
     Outcome outcome = inPlace ? Outcome::Erased : Outcome::CopyOnWrite;
     if (!inPlace)
         fail(path, FileErasure::CopyOnWriteText());
-    if (!(folder ? FileErasure::RenameToRandomName(*folder, entry) : FileErasure::RenameToRandomName(path))) {
+    if (!FileErasure::RenameToRandomName(folder, entry)) {
         fail(path, QStringLiteral("the file could not be renamed"));
         outcome = Outcome::Failed;   // still deleted below: its content is gone, only the name stays visible
     }
-    if (!(folder ? folder->remove(entry) : fs::deleteFile(path)))
+    if (!folder.remove(entry))
         outcome = failWithCode(path, QStringLiteral("the file could not be deleted"));
     return outcome;
 }
@@ -264,7 +256,21 @@ FileErasure::Result FileErasure::Run(DiskIO &io, WipingWrapper &wrapper, const W
         return r;
     }
     const QString target = RebootRenameTarget(path);
-    r.outcome = Overwrite(io, wrapper, buffers, job, hooks).run(wp::toNative(path), &r.writtenBytes);
+    // Erased in its folder, opened folder by folder without links: a folder on the way swapped
+    // for a link after the check above is refused, never followed.
+    FileErasure::Job inFolder = job;
+    inFolder.folder = platform::fs::OpenFolder::openChain(wp::parent(path));
+    if (!inFolder.folder) {
+        hooks.failed(path, QStringLiteral("the file's folder could not be opened without passing through a link"),
+                     platform::lastError());
+    } else if (!inFolder.folder->entryFor(path, &inFolder.entry)) {
+        // Its attributes are the first thing the erasure reads of it.
+        hooks.failed(path, QStringLiteral("attributes could not be set"), platform::lastError());
+    } else if (inFolder.entry.kind != platform::fs::OpenFolder::Kind::File) {
+        hooks.failed(path, QStringLiteral("the file could not be opened"), platform::kErrorAccessDenied);
+    } else {
+        r.outcome = Overwrite(io, wrapper, buffers, inFolder, hooks).run(wp::toNative(path), &r.writtenBytes);
+    }
     if (r.ok())
         return r;
     // Whatever is left under the file's own name gets its attributes cleared, as for the

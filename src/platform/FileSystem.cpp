@@ -402,6 +402,8 @@ QList<DirEntry> listEntries(const QString &path, bool *okOut, bool full)
         return {};
     }
     const QString base = t.host == u"/" ? QString() : t.host;
+    struct stat self {};
+    ::fstat(fd, &self);
     QList<DirEntry> out;
     while (const dirent *e = ::readdir(dir)) {
         if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, ".."))
@@ -422,6 +424,12 @@ QList<DirEntry> listEntries(const QString &path, bool *okOut, bool full)
             d.attributes = kAttrNormal;
         }
         d.size = S_ISREG(st.st_mode) ? uint64_t(st.st_size) : 0;
+        if (S_ISDIR(st.st_mode)) {
+            struct statx sx {};
+            d.mountPoint = st.st_dev != self.st_dev
+                           || (::statx(fd, e->d_name, AT_SYMLINK_NOFOLLOW, 0, &sx) == 0
+                               && (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT));
+        }
         out.append(d);
     }
     ::closedir(dir);

@@ -28,6 +28,7 @@ struct DirEntry {
     uint32_t attributes = 0;
     uint64_t size = 0;
     QDateTime lastWrite;
+    bool mountPoint = false;   // a folder where another file system or a mount of the host begins
     bool isLink() const { return attributes & kAttrReparsePoint; }
     bool isDir() const { return (attributes & kAttrDirectory) && !isLink(); }
 };

@@ -108,9 +108,9 @@ bool OpenFolder::refused(const QString &name) const
     return isHostSystemPath(host) || Machine::current().refusesChange(host, winpath::child(m_win, name));
 }
 
-std::shared_ptr<OpenFolder> OpenFolder::openChild(const Entry &entry) const
+std::shared_ptr<OpenFolder> OpenFolder::openChild(const Entry &entry, bool listedPath) const
 {
-    if (entry.mountPoint || entry.kind != Kind::Folder || refused(entry.name)) {
+    if ((entry.mountPoint && !listedPath) || entry.kind != Kind::Folder || refused(entry.name)) {
         fail(kErrorAccessDenied);
         return nullptr;
     }
@@ -121,7 +121,7 @@ std::shared_ptr<OpenFolder> OpenFolder::openChild(const Entry &entry) const
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || uint64_t(st.st_dev) != entry.id.dev || uint64_t(st.st_ino) != entry.id.ino
-        || st.st_dev != dev_t(m_id.dev)) {
+        || (st.st_dev != dev_t(m_id.dev) && !listedPath)) {
         ::close(fd);
         fail(kErrorDirectory);   // replaced since it was listed, or another file system now
         return nullptr;
@@ -138,6 +138,85 @@ std::shared_ptr<OpenFolder> OpenFolder::openChild(const Entry &entry) const
     return f;
 }
 
+bool OpenFolder::entryNamed(const QByteArray &hostName, Entry *out, bool freshTable) const
+{
+    struct statx sx {};
+    if (::statx(m_fd, hostName.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &sx) != 0)
+        return false;
+    Entry d;
+    d.name = hostnames::fromHost(hostName);
+    d.id = {uint64_t(makedev(sx.stx_dev_major, sx.stx_dev_minor)), uint64_t(sx.stx_ino)};
+    const mode_t mode = sx.stx_mode;
+    uint32_t bits = 0;
+    if (!attrs::lookup(childHostPath(d.name), d.id.dev, d.id.ino, &bits, freshTable))
+        bits = S_ISDIR(mode) ? 0u : 0x20u;
+    bits &= kSettable;
+    if (S_ISDIR(mode)) {
+        d.kind = Kind::Folder;
+        bits |= 0x10;
+        const QByteArray hostBase = enc(m_host == u"/" ? QString() : m_host);
+        d.mountPoint = d.id.dev != m_id.dev
+                       || ((sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT))
+                       || (m_mounts && m_mounts->contains(hostBase + '/' + hostName));
+    } else if (S_ISLNK(mode)) {
+        d.kind = Kind::Link;
+        struct stat target {};
+        d.linkToFolder = ::fstatat(m_fd, hostName.constData(), &target, 0) == 0 && S_ISDIR(target.st_mode);
+        bits |= 0x400 | (d.linkToFolder ? 0x10u : 0u);
+    } else if (S_ISREG(mode)) {
+        d.kind = Kind::File;
+        d.size = sx.stx_size;
+    }
+    d.attributes = bits ? bits : 0x80u;
+    *out = d;
+    return true;
+}
+
+std::shared_ptr<OpenFolder> OpenFolder::openChain(const QString &winFolder)
+{
+    const QStringList parts = winpath::components(winpath::clean(winpath::stripLongPrefix(winFolder)));
+    if (parts.isEmpty()) {
+        fail(kErrorPathNotFound);
+        return nullptr;
+    }
+    std::shared_ptr<OpenFolder> at = open(parts.first());
+    QString win = parts.first();
+    for (qsizetype i = 1; at && i < parts.size(); ++i) {
+        win = winpath::child(win, parts[i]);
+        Target t;
+        if (!resolveForChange(win, &t))
+            return nullptr;
+        if (t.isRoot) {   // where the drive map mounts another host folder: a root of its own
+            at = open(win);
+            continue;
+        }
+        // The folder as the file layer finds it must be an entry of the one opened last: a
+        // resolution that went through a link lands elsewhere.
+        Entry e;
+        const qsizetype cut = t.host.lastIndexOf(u'/');
+        if (cut < 0 || t.host.left(cut) != (at->m_host == u"/" ? QString() : at->m_host)
+            || !at->entryNamed(enc(t.host.mid(cut + 1)), &e, true) || e.kind != Kind::Folder) {
+            fail(kErrorDirectory);
+            return nullptr;
+        }
+        at = at->openChild(e, true);   // the listed path itself may lead into a mounted folder
+    }
+    return at;
+}
+
+bool OpenFolder::entryFor(const QString &winPath, Entry *out) const
+{
+    Target t;
+    if (!resolve(winPath, &t))
+        return false;
+    const qsizetype cut = t.host.lastIndexOf(u'/');
+    if (cut < 0 || t.host.left(cut) != (m_host == u"/" ? QString() : m_host))
+        return fail(kErrorDirectory);
+    if (!entryNamed(enc(t.host.mid(cut + 1)), out, true))
+        return fail(errno == ENOENT ? kErrorFileNotFound : fromErrno(errno));
+    return ok();
+}
+
 QList<OpenFolder::Entry> OpenFolder::list(bool *okOut) const
 {
     if (okOut)
@@ -151,38 +230,12 @@ QList<OpenFolder::Entry> OpenFolder::list(bool *okOut) const
         return {};
     }
     QList<Entry> out;
-    const QByteArray hostBase = enc(m_host == u"/" ? QString() : m_host);
     while (const dirent *e = ::readdir(dir)) {
         if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, ".."))
             continue;
-        struct statx sx {};
-        if (::statx(m_fd, e->d_name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &sx) != 0)
-            continue;
         Entry d;
-        d.name = hostnames::fromHost(e->d_name);
-        d.id = {uint64_t(makedev(sx.stx_dev_major, sx.stx_dev_minor)), uint64_t(sx.stx_ino)};
-        const mode_t mode = sx.stx_mode;
-        uint32_t bits = 0;
-        if (!attrs::lookup(childHostPath(d.name), d.id.dev, d.id.ino, &bits, out.isEmpty()))
-            bits = S_ISDIR(mode) ? 0u : 0x20u;
-        bits &= kSettable;
-        if (S_ISDIR(mode)) {
-            d.kind = Kind::Folder;
-            bits |= 0x10;
-            d.mountPoint = d.id.dev != m_id.dev
-                           || ((sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT))
-                           || (m_mounts && m_mounts->contains(hostBase + '/' + e->d_name));
-        } else if (S_ISLNK(mode)) {
-            d.kind = Kind::Link;
-            struct stat target {};
-            d.linkToFolder = ::fstatat(m_fd, e->d_name, &target, 0) == 0 && S_ISDIR(target.st_mode);
-            bits |= 0x400 | (d.linkToFolder ? 0x10u : 0u);
-        } else if (S_ISREG(mode)) {
-            d.kind = Kind::File;
-            d.size = sx.stx_size;
-        }
-        d.attributes = bits ? bits : 0x80u;
-        out.append(d);
+        if (entryNamed(e->d_name, &d, out.isEmpty()))
+            out.append(d);
     }
     ::closedir(dir);
     std::sort(out.begin(), out.end(), [](const Entry &a, const Entry &b) {

@@ -40,9 +40,16 @@ public:
     // The folder a Windows path names, for changes (the guards of the file layer apply); null
     // with lastError() set when it is not a folder (a link is not followed).
     static std::shared_ptr<OpenFolder> open(const QString &winPath);
+    // The same, opened folder by folder from the drive's root without following a link on the
+    // way (a folder swapped for a link meanwhile is refused, kErrorDirectory): for a listed file.
+    static std::shared_ptr<OpenFolder> openChain(const QString &winFolder);
+    // The entry a Windows path names in this folder (its own spelling found as the file layer
+    // finds it); false when the path names no entry of this folder.
+    bool entryFor(const QString &winPath, Entry *out) const;
     // A folder entry of this folder, when it is still what the listing saw and no mount point;
     // null with lastError() set (kErrorDirectory when it was replaced).
-    std::shared_ptr<OpenFolder> openChild(const Entry &entry) const;
+    // listedPath: a folder of a path the user listed, which may lead into another mount.
+    std::shared_ptr<OpenFolder> openChild(const Entry &entry, bool listedPath = false) const;
 
     QList<Entry> list(bool *ok = nullptr) const;   // sorted by name without case
     bool isEmpty() const;                           // false when it cannot be listed
@@ -76,6 +83,7 @@ public:
 
 private:
     OpenFolder() = default;
+    bool entryNamed(const QByteArray &hostName, Entry *out, bool freshTable) const;
 
     int m_fd = -1;
     EntryId m_id;

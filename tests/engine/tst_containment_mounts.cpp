@@ -3,6 +3,7 @@
 #include "ServiceLog.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
+#include "app/SelectionWalk.h"
 #include "engine/FileErasure.h"
 #include "engine/FolderErasure.h"
 #include "engine/MainWipeThread.h"
@@ -117,6 +118,11 @@ private slots:
             QSKIP(qPrintable("loop mount not available: " + error));
         QVERIFY2(bound.bind(drive + "/Outside", drive + "/L/deep/bound", &error), qPrintable(error));
         QVERIFY(writeHost(drive + "/L/fs/inner.txt", "inner"));
+
+        // The walk the Files page counts with and the list is expanded with stays out too.
+        const selectionwalk::Tally tally = selectionwalk::walk(selectionwalk::factsFor(ErasureItem::OriginFilesPage), "E:\\L");
+        QCOMPARE(tally.files, int64_t(1));
+        QCOMPARE(tally.leftOut, int64_t(2));
 
         QCOMPARE(m_thread->EraseFolder("E:\\L", m_bytes, m_items, 1000000, 0, 0, 1, 0), 0);
 

@@ -402,6 +402,40 @@ private slots:
         QCOMPARE(m_items, uint64_t(3 + 4));
     }
 
+    // Chains of one-letter folders 128 and 130 deep (and one past the host's path limit): every
+    // file erased, every folder removed, the item reported erased.
+    void deepChainsErasedCompletely_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("127") << 127;
+        QTest::newRow("128") << 128;
+        QTest::newRow("past the path limit") << 2100;
+    }
+    void deepChainsErasedCompletely()
+    {
+        QFETCH(int, depth);
+        const QString root = QStringLiteral("D:\\Deep%1").arg(depth);
+        m_machine.makeDir(root);
+        int fd = ::open(QFile::encodeName(m_machine.host(root)).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(fd >= 0);
+        for (int i = 0; i < depth; ++i) {
+            QVERIFY(::mkdirat(fd, "d", 0755) == 0);
+            const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+            ::close(fd);
+            fd = next;
+            QVERIFY(fd >= 0);
+        }
+        const int file = ::openat(fd, "f.txt", O_WRONLY | O_CREAT, 0644);
+        QVERIFY(file >= 0 && ::write(file, "deep", 4) == 4);
+        ::close(file);
+        ::close(fd);
+
+        QCOMPARE(erase(root), 1);
+        QVERIFY(!m_machine.hostExists(root));
+        QCOMPARE(m_items, uint64_t(depth + 2));
+        QVERIFY2(newLogLines().filter("Erasing Failed").isEmpty(), qPrintable(newLogLines().join('\n')));
+    }
+
     // A folder of the walk swapped for a link while its files are erased: nothing is opened or
     // entered through the link, whatever list the item came from.
     void folderSwappedForLinkDuringWalk_data()
@@ -475,8 +509,9 @@ private slots:
     }
 
     // A listed folder whose sub-folder is swapped atomically for a link to an outside folder
-    // (rename-exchange), or renamed away and replaced by a link, again and again while the walk
-    // runs: every outside file stays byte for byte whole. 20 rounds of each racer.
+    // (rename-exchange), or renamed away and replaced by a link, again and again while its files
+    // and then the folder are erased: every outside file stays byte for byte whole. 20 rounds of
+    // each racer.
     void racersNeverReachOutside_data()
     {
         QTest::addColumn<bool>("exchange");
@@ -487,9 +522,14 @@ private slots:
     {
         QFETCH(bool, exchange);
         constexpr int kRounds = 20, kOutside = 30;
+        // The outside folder holds the names the listed one does, and more.
+        const auto outsideFile = [](const QString &folder, int i) {
+            return folder + (i < 10 ? QStringLiteral("\\f%1.txt").arg(i)
+                                    : i < 20 ? QStringLiteral("\\deep\\g%1.txt").arg(i - 10) : QStringLiteral("\\o%1.txt").arg(i));
+        };
         const QString outside = QStringLiteral("D:\\Outside%1").arg(exchange);
         for (int i = 0; i < kOutside; ++i)
-            m_machine.writeFile(outside + QStringLiteral("\\o%1.txt").arg(i), "outside " + QByteArray::number(i));
+            m_machine.writeFile(outsideFile(outside, i), "outside " + QByteArray::number(i));
         const QByteArray outsideHost = QFile::encodeName(m_machine.host(outside));
         int roundsHit = 0, deleted = 0, changed = 0;
         for (int round = 0; round < kRounds; ++round) {
@@ -514,12 +554,15 @@ private slots:
                     }
                 }
             });
+            // As a run takes a listed folder: its files as items of their own first, then the folder.
+            for (int i = 0; i < 10; ++i)
+                m_thread->EraseFile(root + QStringLiteral("\\sub\\f%1.txt").arg(i), m_bytes, m_items, 1 << 20, 0, 0, 1, 0);
             erase(root);
             stop = true;
             racer.join();
             int roundDeleted = 0, roundChanged = 0;
             for (int i = 0; i < kOutside; ++i) {
-                const QString f = outside + QStringLiteral("\\o%1.txt").arg(i);
+                const QString f = outsideFile(outside, i);
                 if (!m_machine.hostExists(f))
                     ++roundDeleted;
                 else if (m_machine.readFile(f) != "outside " + QByteArray::number(i))
@@ -529,7 +572,7 @@ private slots:
             deleted += roundDeleted;
             changed += roundChanged;
             for (int i = 0; i < kOutside; ++i)   // whole again for the next round
-                m_machine.writeFile(outside + QStringLiteral("\\o%1.txt").arg(i), "outside " + QByteArray::number(i));
+                m_machine.writeFile(outsideFile(outside, i), "outside " + QByteArray::number(i));
         }
         qInfo("racer %s: %d of %d rounds reached outside, %d outside files deleted, %d overwritten (of %d)",
               exchange ? "rename-exchange" : "mv/ln -s", roundsHit, kRounds, deleted, changed, kRounds * kOutside);
