@@ -258,18 +258,19 @@ FileErasure::Result FileErasure::Run(DiskIO &io, WipingWrapper &wrapper, const W
     const QString target = RebootRenameTarget(path);
     // Erased in its folder, opened folder by folder without links: a folder on the way swapped
     // for a link after the check above is refused, never followed.
+    const QString native = wp::toNative(path);
     FileErasure::Job inFolder = job;
     inFolder.folder = platform::fs::OpenFolder::openChain(wp::parent(path));
     if (!inFolder.folder) {
-        hooks.failed(path, QStringLiteral("the file's folder could not be opened without passing through a link"),
+        hooks.failed(native, QStringLiteral("the file's folder could not be opened without passing through a link"),
                      platform::lastError());
     } else if (!inFolder.folder->entryFor(path, &inFolder.entry)) {
         // Its attributes are the first thing the erasure reads of it.
-        hooks.failed(path, QStringLiteral("attributes could not be set"), platform::lastError());
+        hooks.failed(native, QStringLiteral("attributes could not be set"), platform::lastError());
     } else if (inFolder.entry.kind != platform::fs::OpenFolder::Kind::File) {
-        hooks.failed(path, QStringLiteral("the file could not be opened"), platform::kErrorAccessDenied);
+        hooks.failed(native, QStringLiteral("the file could not be opened"), platform::kErrorAccessDenied);
     } else {
-        r.outcome = Overwrite(io, wrapper, buffers, inFolder, hooks).run(wp::toNative(path), &r.writtenBytes);
+        r.outcome = Overwrite(io, wrapper, buffers, inFolder, hooks).run(native, &r.writtenBytes);
     }
     if (r.ok())
         return r;
