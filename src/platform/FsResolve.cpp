@@ -1,6 +1,7 @@
 #include "FsResolve.h"
 #include "FsNameIndex.h"
 #include "FsShortNames.h"
+#include "HostSystemFolders.h"
 #include "HostNames.h"
 #include "Machine.h"
 #include "WinPath.h"
@@ -361,3 +362,13 @@ WinError errnoCode(int err, const QString &hostPath)
 }
 
 } // namespace platform::fsimpl
+
+namespace platform::fs {
+
+bool reachesHostSystemFolder(const QString &winPath)
+{
+    fsimpl::Target t;
+    return fsimpl::resolve(winPath, &t) && fsimpl::isHostSystemPath(t.host);
+}
+
+} // namespace platform::fs
