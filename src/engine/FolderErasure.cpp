@@ -313,6 +313,8 @@ bool FolderErasure::EraseContents(const std::shared_ptr<const fs::OpenFolder> &o
                 }
                 allErased = allErased && below && removed;
             }
+        } else if (hooks.triedBefore && hooks.triedBefore(sub)) {
+            allErased = false;   // its own item failed and told why
         } else if (!hooks.isErasable(sub, 0)) {
             log(kFileLabel, sub, FailedText());
             allErased = false;

@@ -28,6 +28,9 @@ public:
         // it was erased.
         std::function<bool(const QString &path, const std::shared_ptr<const platform::fs::OpenFolder> &folder,
                            const platform::fs::OpenFolder::Entry &entry)> eraseFile;
+        // A file of the walk the process already tried as an item of its own, which failed (and
+        // said why): it is not tried and logged again. May be empty.
+        std::function<bool(const QString &path)> triedBefore;
         std::function<void()> counted;                   // a file, link or folder was met for removal
         std::function<void()> ignored;                   // an excluded entry stays: the item is "Ignored"
         std::function<void(const QString &path)> done;   // a folder or link was handled (progress)

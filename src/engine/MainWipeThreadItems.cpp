@@ -7,6 +7,7 @@
 #include "engine/RegistryErasure.h"
 
 #include <QLoggingCategory>
+#include <QSet>
 
 // The erasure thread's entry points for file, folder and registry items; the work itself is
 // done by FileErasure, FolderErasure and RegistryErasure.
@@ -154,6 +155,16 @@ int MainWipeThread::EraseFolder(const QString &path, int64_t &byteCounter, uint6
         return EraseFile(p, byteCounter, itemCounter, processTotal, methodIndex, verificationMode, verifyInterval,
                          processStartClock, folder, entry) != 0;
     };
+    // The list holds a folder's files as items before the folder: one that failed is not tried
+    // (nor logged) a second time by the walk.
+    QSet<QString> failedFiles;
+    for (const ErasureItem *i = svc->m_eraseListHead; i; i = i->m_next)
+        if (i->m_kind == ErasureItem::KindFile && i->m_outcome == ItemOutcome::Failed)
+            failedFiles.insert(RecordedPath(i->m_path).toCaseFolded());
+    if (!failedFiles.isEmpty())
+        hooks.triedBefore = [&failedFiles](const QString &p) {
+            return failedFiles.contains(RecordedPath(p).toCaseFolded());
+        };
     hooks.counted = [&itemCounter] { itemCounter += 1; };
     hooks.ignored = [this] { MarkIgnored(); };
     hooks.done = [&](const QString &p) {
