@@ -68,10 +68,14 @@ OpenFolder::~OpenFolder()
         ::close(m_fd);
 }
 
-std::shared_ptr<OpenFolder> OpenFolder::open(const QString &winPath)
+std::shared_ptr<OpenFolder> OpenFolder::open(const QString &winPath) { return openImpl(winPath, true); }
+
+std::shared_ptr<OpenFolder> OpenFolder::openImpl(const QString &winPath, bool forChange)
 {
+    // Without forChange (the folders on the way of a listed file), the guards still judge every
+    // entry that is changed.
     Target t;
-    if (!resolveForChange(winPath, &t))
+    if (!(forChange ? resolveForChange(winPath, &t) : resolve(winPath, &t)))
         return nullptr;
     const int fd = ::open(enc(t.host).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (t.isRoot ? 0 : O_NOFOLLOW));
     if (fd < 0) {
@@ -179,17 +183,22 @@ std::shared_ptr<OpenFolder> OpenFolder::openChain(const QString &winFolder)
         fail(kErrorPathNotFound);
         return nullptr;
     }
-    std::shared_ptr<OpenFolder> at = open(parts.first());
-    QString win = parts.first();
-    for (qsizetype i = 1; at && i < parts.size(); ++i) {
-        win = winpath::child(win, parts[i]);
-        Target t;
-        if (!resolveForChange(win, &t))
+    // From the deepest root on the way (the drive's, or where the drive map mounts a host folder;
+    // folders above it may have no host folder of their own), folder by folder.
+    QStringList prefixes{parts.first()};
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        prefixes << winpath::child(prefixes.last(), parts[i]);
+    QList<Target> targets(prefixes.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < prefixes.size(); ++i) {
+        if (!resolve(prefixes[i], &targets[i]))
             return nullptr;
-        if (t.isRoot) {   // where the drive map mounts another host folder: a root of its own
-            at = open(win);
-            continue;
-        }
+        if (i == 0 || targets[i].isRoot)
+            start = i;
+    }
+    std::shared_ptr<OpenFolder> at = openImpl(prefixes[start], false);
+    for (qsizetype i = start + 1; at && i < prefixes.size(); ++i) {
+        const Target &t = targets[i];
         // The folder as the file layer finds it must be an entry of the one opened last: a
         // resolution that went through a link lands elsewhere.
         Entry e;

@@ -83,6 +83,7 @@ public:
 
 private:
     OpenFolder() = default;
+    static std::shared_ptr<OpenFolder> openImpl(const QString &winPath, bool forChange);
     bool entryNamed(const QByteArray &hostName, Entry *out, bool freshTable) const;
 
     int m_fd = -1;
