@@ -15,6 +15,7 @@ PKGS=(
   xvfb xauth xdotool   # the screen for the tour and the end-to-end tests; real input events
   e2fsprogs dosfstools coreutils util-linux
   cron                 # the host trigger of scheduled tasks where no systemd user manager answers
+  btrfs-progs xfsprogs   # copy-on-write and reflink file systems of the containment tests
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -368,6 +368,10 @@
         <translation>Markierte Zeilen enthalten geschützte Systemorte: Sie werden nicht mitgezählt und nicht gelöscht.</translation>
     </message>
     <message>
+        <source>Some rows are on a file system that writes new blocks instead of overwriting (copy-on-write): what they hold may remain on the medium until the free space is erased, and they are not reported erased.</source>
+        <translation>Manche Zeilen liegen auf einem Dateisystem, das neue Blöcke schreibt statt zu überschreiben (Copy-on-Write): Ihr Inhalt kann auf dem Datenträger bleiben, bis der freie Speicher gelöscht ist, und sie werden nicht als gelöscht gemeldet.</translation>
+    </message>
+    <message>
         <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Add the files and folders that are to be erased.</source>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Keine Datei und kein Ordner&lt;/span&gt;&lt;br&gt;Fügen Sie die Dateien und Ordner hinzu, die gelöscht werden sollen.</translation>
     </message>

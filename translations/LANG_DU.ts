@@ -368,6 +368,10 @@
         <translation>Gemarkeerde rijen bevatten beschermde systeemlocaties: die worden niet meegeteld en niet gewist.</translation>
     </message>
     <message>
+        <source>Some rows are on a file system that writes new blocks instead of overwriting (copy-on-write): what they hold may remain on the medium until the free space is erased, and they are not reported erased.</source>
+        <translation>Sommige rijen staan op een bestandssysteem dat nieuwe blokken schrijft in plaats van te overschrijven (copy-on-write): hun inhoud kan op het medium blijven tot de vrije ruimte is gewist, en ze worden niet als gewist gemeld.</translation>
+    </message>
+    <message>
         <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Add the files and folders that are to be erased.</source>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Geen bestand of map&lt;/span&gt;&lt;br&gt;Voeg de bestanden en mappen toe die gewist moeten worden.</translation>
     </message>

@@ -368,6 +368,10 @@
         <translation>Las filas marcadas contienen ubicaciones protegidas del sistema: no se cuentan ni se borran.</translation>
     </message>
     <message>
+        <source>Some rows are on a file system that writes new blocks instead of overwriting (copy-on-write): what they hold may remain on the medium until the free space is erased, and they are not reported erased.</source>
+        <translation>Algunas filas están en un sistema de archivos que escribe bloques nuevos en lugar de sobrescribir (copia en escritura): su contenido puede quedar en el soporte hasta que se borre el espacio libre, y no se informan como borradas.</translation>
+    </message>
+    <message>
         <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Add the files and folders that are to be erased.</source>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Ningún archivo ni carpeta&lt;/span&gt;&lt;br&gt;Añada los archivos y carpetas que se van a borrar.</translation>
     </message>

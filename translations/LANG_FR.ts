@@ -368,6 +368,10 @@
         <translation>Les lignes marquées contiennent des emplacements système protégés : ils ne sont ni comptés ni effacés.</translation>
     </message>
     <message>
+        <source>Some rows are on a file system that writes new blocks instead of overwriting (copy-on-write): what they hold may remain on the medium until the free space is erased, and they are not reported erased.</source>
+        <translation>Certaines lignes se trouvent sur un système de fichiers qui écrit de nouveaux blocs au lieu d&apos;écraser (copie sur écriture) : leur contenu peut rester sur le support jusqu&apos;à l&apos;effacement de l&apos;espace libre, et elles ne sont pas signalées comme effacées.</translation>
+    </message>
+    <message>
         <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Add the files and folders that are to be erased.</source>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Aucun fichier ni dossier&lt;/span&gt;&lt;br&gt;Ajoutez les fichiers et dossiers à effacer.</translation>
     </message>

@@ -368,6 +368,10 @@
         <translation>Le righe contrassegnate contengono posizioni di sistema protette: non vengono contate né cancellate.</translation>
     </message>
     <message>
+        <source>Some rows are on a file system that writes new blocks instead of overwriting (copy-on-write): what they hold may remain on the medium until the free space is erased, and they are not reported erased.</source>
+        <translation>Alcune righe si trovano su un file system che scrive nuovi blocchi invece di sovrascrivere (copy-on-write): il loro contenuto può restare sul supporto finché lo spazio libero non viene cancellato, e non vengono indicate come cancellate.</translation>
+    </message>
+    <message>
         <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Add the files and folders that are to be erased.</source>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Nessun file o cartella&lt;/span&gt;&lt;br&gt;Aggiungi i file e le cartelle da cancellare.</translation>
     </message>

@@ -367,6 +367,10 @@
         <translation>マークされた行には保護されたシステムの場所が含まれます。それらは数に含まれず、消去されません。</translation>
     </message>
     <message>
+        <source>Some rows are on a file system that writes new blocks instead of overwriting (copy-on-write): what they hold may remain on the medium until the free space is erased, and they are not reported erased.</source>
+        <translation>一部の行は、上書きせずに新しいブロックへ書き込むファイルシステム（コピーオンライト）上にあります。空き領域を消去するまで内容が媒体に残る可能性があり、消去済みとは報告されません。</translation>
+    </message>
+    <message>
         <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;No File or Folder&lt;/span&gt;&lt;br&gt;Add the files and folders that are to be erased.</source>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;ファイルまたはフォルダーがありません&lt;/span&gt;&lt;br&gt;消去するファイルとフォルダーを追加してください。</translation>
     </message>

@@ -8,6 +8,7 @@
 #include "app/ServiceHooks.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
+#include "platform/HostSystemFolders.h"
 #include "platform/WinPath.h"
 
 #include <QCoreApplication>
@@ -182,8 +183,13 @@ ListedPath judgeListedPath(const QString &path, SkippedPath *skipped)
         skipped->reason = QStringLiteral("not an absolute path");
         return ListedPath::Skip;
     }
-    if (pathExists(path))
-        return ListedPath::Take;
+    if (pathExists(path)) {
+        // The host's own folders are never changed: one refusal for the listed path.
+        if (!platform::fs::reachesHostSystemFolder(path))
+            return ListedPath::Take;
+        skipped->reason = QStringLiteral("a system folder of the host: it is never erased");
+        return ListedPath::Skip;
+    }
     const platform::WinError e = platform::lastError();
     if (e == platform::kErrorFileNotFound || e == platform::kErrorPathNotFound) {
         skipped->refused = false;
@@ -546,14 +552,14 @@ bool KestrovaFileEraser::HandleScheduledTaskArgument(const QStringList &argument
     if (!erasureinputs::handleTaskArgument(arguments, m_appDir, addTo(this), &m_eraseOrigin, &m_eraseCategory, &read,
                                            skipIn(this)))
         return false;
-    // A task file that is missing names nothing to erase; one that is there but cannot be read
-    // keeps the run from doing its work.
+    // A task file that is missing, or there but unreadable, keeps the run from doing its work.
     QString name;
     erasureinputs::findTaskArgument(arguments, &name);
     const QString file = erasureinputs::taskInputPath(m_appDir, name);
-    if (!read && !file.isEmpty() && platform::fs::attributes(file) != platform::fs::kInvalidAttributes)
+    if (!read && !file.isEmpty())
         m_inputProblem = QStringLiteral("the task file ") + platform::winpath::toNative(file)
-                         + QStringLiteral(" cannot be read");
+                         + (platform::fs::attributes(file) != platform::fs::kInvalidAttributes
+                                ? QStringLiteral(" cannot be read") : QStringLiteral(" does not exist"));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/UserPrompts.h"
 
 #include "platform/FileSystem.h"
+#include "platform/HostNames.h"
 #include "platform/Settings.h"
 #include "platform/WinPath.h"
 
@@ -312,7 +313,8 @@ bool KestrovaFileEraser::WriteLog(const QString &message)
 {
     if (m_logFilePath.isEmpty())
         return false;
-    const QString entry = processlog::composeEntry(message, m_languageIndex, QDateTime::currentDateTime(), tr("on"),
+    // Host names that are not Windows names show their mapped characters escaped, on one line.
+    const QString entry = processlog::composeEntry(platform::hostnames::printable(message), m_languageIndex, QDateTime::currentDateTime(), tr("on"),
                                                    QCoreApplication::translate("QObject", "Start Erasing Process"));
     return processlog::appendEntry(m_logFilePath, entry);
 }

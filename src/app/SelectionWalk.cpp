@@ -39,8 +39,8 @@ bool walkTree(const QString &root, const std::atomic<bool> *stop, Visit visit)
             continue;
         }
         const fs::DirEntry &entry = top.entries.at(top.next++);
-        QString path = wp::join(top.path, entry.name);
-        if (visit(entry, path)) {
+        QString path = wp::child(top.path, entry.name);
+        if (!path.isEmpty() && visit(entry, path)) {
             QList<fs::DirEntry> below = fs::listDirectory(path);
             stack.push_back({std::move(path), std::move(below)});   // invalidates top
         }
@@ -90,7 +90,8 @@ bool takeEntry(const pathrules::WalkJudge &judge, const pathrules::WalkJudge::Fo
                const QString &path, Tally &tally, const FileSink &onFile)
 {
     if (entry.isDir()) {
-        if (!judge.folderErasable(path)) {
+        // Another file system or a mount begins here: not part of the chosen folder.
+        if (entry.mountPoint || !judge.folderErasable(path)) {
             ++tally.leftOut;
             return false;
         }
@@ -135,8 +136,8 @@ Tally walkInOrder(const pathrules::WalkJudge &judge, const QString &root, const 
             continue;
         }
         const fs::DirEntry &entry = top.entries.at(top.next++);
-        const QString path = wp::join(top.here.path, entry.name);
-        if (takeEntry(judge, top.here, entry, path, tally, onFile))
+        const QString path = wp::child(top.here.path, entry.name);
+        if (!path.isEmpty() && takeEntry(judge, top.here, entry, path, tally, onFile))
             stack.push_back({judge.enter(path), fs::listDirectoryKinds(path)});   // invalidates top
     }
     return tally;
@@ -166,8 +167,8 @@ Tally countInParallel(const pathrules::WalkJudge &judge, const QString &root, co
                 QStringList below;
                 const pathrules::WalkJudge::Folder here = judge.enter(folder);
                 for (const fs::DirEntry &entry : fs::listDirectoryKinds(folder)) {
-                    QString path = wp::join(folder, entry.name);
-                    if (takeEntry(judge, here, entry, path, mine, {}))
+                    QString path = wp::child(folder, entry.name);
+                    if (!path.isEmpty() && takeEntry(judge, here, entry, path, mine, {}))
                         below.append(std::move(path));
                 }
                 lock.lock();

@@ -82,26 +82,57 @@ private:
 FileErasure::Outcome Overwrite::run(QString path, int64_t *writtenBytes)
 {
     using Outcome = FileErasure::Outcome;
+    const platform::fs::OpenFolder &folder = *m_job.folder;
+    platform::fs::OpenFolder::Entry entry = m_job.entry;
     // Cleared attributes let the file be opened, emptied and deleted. Only attributes that are
     // set need clearing: a file that stays gets them cleared when its erasure fails.
-    const uint32_t attributes = fs::attributes(path);
-    if (attributes == fs::kInvalidAttributes ||
-        ((attributes & ~uint32_t(fs::kAttrArchive | fs::kAttrNormal)) && !fs::setAttributes(path, fs::kAttrNormal)))
+    if ((entry.attributes & ~uint32_t(fs::kAttrArchive | fs::kAttrNormal))
+        && !folder.setAttributes(entry, fs::kAttrNormal))
         return failWithCode(path, QStringLiteral("attributes could not be set"));
+    entry.attributes = fs::kAttrNormal;
     platform::File file;
-    if (!file.open(path, platform::File::ReadWrite, platform::File::OpenExisting)) {
+    const auto openIt = [&] { return file.openAt(folder, entry, platform::File::ReadWrite); };
+    // A host file the owner may only read: as clearing the read-only attribute, the owner gets
+    // write permission for the erasure, given back should the file stay.
+    uint32_t mode = 0;
+    bool granted = false;
+    bool opened = openIt();
+    if (!opened && file.error() == platform::kErrorAccessDenied && folder.grantOwnerWrite(entry, &mode)) {
+        granted = true;
+        opened = openIt();
+    }
+    const auto giveBack = [&] {
+        if (granted)
+            folder.restoreMode(entry, mode);
+    };
+    if (!opened) {
         platform::setLastError(file.error());
+        giveBack();
         // One file under several names: overwriting it here would empty every other name too.
         if (fs::linkCount(path) > 1)
             return failWithCode(path, QStringLiteral("the file has other names (hard links); none of them was overwritten"));
         return failWithCode(path, QStringLiteral("the file could not be opened"));
     }
+    // Blocks shared with another file (a reflinked copy) belong to that file too: an overwrite
+    // here leaves them there.
+    if (file.hasSharedExtents()) {
+        file.close();
+        giveBack();
+        fail(path, QStringLiteral("the file shares its blocks with another file (a reflinked copy): its content stays in that file"));
+        return Outcome::Failed;
+    }
+    const bool inPlace = file.overwritesInPlace();
+    const auto failAndGiveBack = [&](Outcome o) {
+        giveBack();
+        return o;
+    };
 
     const int64_t size = file.size();
     if (size < 0) {
         // Without its size nothing can be overwritten; the file stays as it is.
         platform::setLastError(file.error());
         file.close();
+        giveBack();
         return failWithCode(path, QStringLiteral("the file size could not be read"));
     }
 
@@ -133,7 +164,7 @@ FileErasure::Outcome Overwrite::run(QString path, int64_t *writtenBytes)
             // the passes written so far, its length and its name.
             m_io.FlushHandle(&file);
             file.close();
-            return Outcome::Stopped;
+            return failAndGiveBack(Outcome::Stopped);
         }
         if (!chunkOk) {
             fail(path, QStringLiteral("the passes of chunk %1 could not be written (pass %2 of %3 failed)")
@@ -152,38 +183,44 @@ FileErasure::Outcome Overwrite::run(QString path, int64_t *writtenBytes)
     if (!m_io.FlushHandle(&file)) {
         platform::setLastError(file.error());
         file.close();
+        giveBack();
         return failWithCode(path, QStringLiteral("the data could not be flushed"));
     }
     if (!allWritten) {
         // Not every byte was destroyed: the file is kept so that the user sees it and can retry.
         file.close();
-        return Outcome::Failed;
+        return failAndGiveBack(Outcome::Failed);
     }
     // Bytes another writer added after the size was read were never overwritten, and a file
     // put in the place of this one was not overwritten at all: neither is emptied or deleted.
     if (file.size() > size) {
         file.close();
         fail(path, QStringLiteral("the file grew while it was overwritten"));
-        return Outcome::Failed;
+        return failAndGiveBack(Outcome::Failed);
     }
-    if (!file.isAt(path)) {
+    if (!file.isAt(folder, entry.name)) {
         file.close();
         fail(path, QStringLiteral("the file was replaced while it was overwritten"));
-        return Outcome::Failed;
+        return failAndGiveBack(Outcome::Failed);
     }
     if (size > 0 && !file.truncate(0)) {
         platform::setLastError(file.error());
         file.close();
+        giveBack();
         return failWithCode(path, QStringLiteral("the file could not be emptied"));
     }
     file.close();
 
-    Outcome outcome = Outcome::Erased;
-    if (!FileErasure::RenameToRandomName(path)) {
+    // On a copy-on-write file system the passes went to new blocks: the file goes, but what it
+    // held may stay on the medium until the free space is erased.
+    Outcome outcome = inPlace ? Outcome::Erased : Outcome::CopyOnWrite;
+    if (!inPlace)
+        fail(path, FileErasure::CopyOnWriteText());
+    if (!FileErasure::RenameToRandomName(folder, entry)) {
         fail(path, QStringLiteral("the file could not be renamed"));
         outcome = Outcome::Failed;   // still deleted below: its content is gone, only the name stays visible
     }
-    if (!fs::deleteFile(path))
+    if (!folder.remove(entry))
         outcome = failWithCode(path, QStringLiteral("the file could not be deleted"));
     return outcome;
 }
@@ -205,6 +242,11 @@ FileErasure::Result FileErasure::Run(DiskIO &io, WipingWrapper &wrapper, const W
         r.outcome = Outcome::Protected;
         return r;
     }
+    if (job.folder) {
+        // A walk's file: its folder was entered without links, so no path is looked up again.
+        r.outcome = Overwrite(io, wrapper, buffers, job, hooks).run(path, &r.writtenBytes);
+        return r;
+    }
     // Opened through a linked folder, the file would be overwritten wherever the link points,
     // outside what was chosen (a folder of a walk may even be swapped for a link meanwhile).
     if (pathrules::passesThroughLink(path)) {
@@ -222,7 +264,22 @@ FileErasure::Result FileErasure::Run(DiskIO &io, WipingWrapper &wrapper, const W
         return r;
     }
     const QString target = RebootRenameTarget(path);
-    r.outcome = Overwrite(io, wrapper, buffers, job, hooks).run(wp::toNative(path), &r.writtenBytes);
+    // Erased in its folder, opened folder by folder without links: a folder on the way swapped
+    // for a link after the check above is refused, never followed.
+    const QString native = wp::toNative(path);
+    FileErasure::Job inFolder = job;
+    inFolder.folder = platform::fs::OpenFolder::openChain(wp::parent(path));
+    if (!inFolder.folder) {
+        hooks.failed(native, QStringLiteral("the file's folder could not be opened without passing through a link"),
+                     platform::lastError());
+    } else if (!inFolder.folder->entryFor(path, &inFolder.entry)) {
+        // Its attributes are the first thing the erasure reads of it.
+        hooks.failed(native, QStringLiteral("attributes could not be set"), platform::lastError());
+    } else if (inFolder.entry.kind != platform::fs::OpenFolder::Kind::File) {
+        hooks.failed(native, QStringLiteral("the file could not be opened"), platform::kErrorAccessDenied);
+    } else {
+        r.outcome = Overwrite(io, wrapper, buffers, inFolder, hooks).run(native, &r.writtenBytes);
+    }
     if (r.ok())
         return r;
     // Whatever is left under the file's own name gets its attributes cleared, as for the
@@ -278,6 +335,24 @@ bool FileErasure::RenameToRandomName(QString &path)
         }
     }
     return false;
+}
+
+bool FileErasure::RenameToRandomName(const platform::fs::OpenFolder &folder, platform::fs::OpenFolder::Entry &entry)
+{
+    for (int attempt = 0; attempt < kRenameTries; ++attempt) {
+        const QString candidate = RandomFileName(int32_t(entry.name.size()));
+        if (folder.rename(entry.name, candidate)) {
+            entry.name = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString FileErasure::CopyOnWriteText()
+{
+    return QStringLiteral("the file system writes new blocks instead of overwriting (copy-on-write): "
+                          "the data may remain on the medium until the free space is erased");
 }
 
 QString FileErasure::RebootRenameTarget(const QString &path)

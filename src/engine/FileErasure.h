@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/OpenFolder.h"
 #include "platform/WinError.h"
 
 #include <QString>
@@ -22,6 +23,10 @@ public:
         int methodIndex = 17;
         int verificationMode = 0;
         int verifyInterval = 1;
+        // A file met in a folder walk: opened, renamed and deleted in its open folder, and only
+        // while it is the file the listing saw; path is then for the rules and the log only.
+        std::shared_ptr<const platform::fs::OpenFolder> folder;
+        platform::fs::OpenFolder::Entry entry;
     };
 
     struct Hooks {
@@ -39,7 +44,9 @@ public:
         std::function<void(const QString &path, const QString &reason, std::optional<platform::WinError> code)> failed;
     };
 
-    enum class Outcome { Erased, LinkRemoved, Excluded, Protected, ThroughLink, Stopped, Failed };
+    // CopyOnWrite: overwritten and deleted, but on a file system that writes new blocks, so the
+    // old content may remain on the medium; not an erasure.
+    enum class Outcome { Erased, LinkRemoved, Excluded, Protected, ThroughLink, Stopped, Failed, CopyOnWrite };
 
     struct Result {
         Outcome outcome = Outcome::Failed;
@@ -54,6 +61,10 @@ public:
     static QString RandomFileName(int32_t length);
     // Renames to a free random name in the same folder (at most 64 tries); path gets the new name.
     static bool RenameToRandomName(QString &path);
+    // The same for an entry of an open folder; entry.name gets the new name.
+    static bool RenameToRandomName(const platform::fs::OpenFolder &folder, platform::fs::OpenFolder::Entry &entry);
+    // The reason shown for an item on a copy-on-write file system.
+    static QString CopyOnWriteText();
     // The name a file whose erasure failed gets at the next restart (base name reversed).
     static QString RebootRenameTarget(const QString &path);
     // The "Ignored" text of a language index (English outside 0..6).

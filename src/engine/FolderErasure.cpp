@@ -20,18 +20,6 @@ bool isNtfs(const QString &path)
     return FreeSpaceErasure::GetFileSystemName(wp::stripLongPrefix(wp::toNative(path))) == u"NTFS";
 }
 
-// A walk entry's path: the short form when it is too long, else the long-path form.
-QString walkPath(const QString &folder, const QString &name)
-{
-    const QString full = wp::join(folder, name);
-    QString sub = KestrovaFileEraser::ShortPathIfTooLong(full);
-    if (sub.isEmpty())
-        sub = full;   // no short form: the long-path prefix reaches it as well
-    if (sub.size() > 256 && !sub.startsWith(QStringLiteral("\\\\?\\")))
-        sub = wp::addLongPrefix(sub);
-    return sub;
-}
-
 // A link met in a walk: only the link goes, never what it points to.
 bool removeLink(const QString &path, bool toFolder)
 {
@@ -199,9 +187,15 @@ FolderErasure::Result FolderErasure::Run(const Job &job, const Hooks &hooks)
 
     bool contentsErased = true;
     uint32_t attribute = fs::kAttrNormal;
-    if (!IsFolderEmpty(path)) {
-        contentsErased = EraseContents(path);
-        if (!IsFolderEmpty(path)) {
+    const std::shared_ptr<const fs::OpenFolder> top = fs::OpenFolder::open(path);
+    if (!top) {
+        hooks.logErasureFailure(platform::lastError(), path, kFolderLabel);
+        log(kFolderLabel, path, FailedText());
+        return r;
+    }
+    if (!top->isEmpty()) {
+        contentsErased = EraseContents(top);
+        if (!top->isEmpty()) {
             // Something below stayed (failed, protected, excluded or stopped): the folder stays too.
             if (m_folderEraseFailed != 1 && !hooks.stopRequested())
                 log(kFolderLabel, path, FailedText());
@@ -229,53 +223,88 @@ FolderErasure::Result FolderErasure::Run(const Job &job, const Hooks &hooks)
     return r;
 }
 
-bool FolderErasure::EraseContents(const QString &folderIn)
+bool FolderErasure::RemoveEmptiedAt(const fs::OpenFolder &parent, fs::OpenFolder::Entry entry, const QString &path)
+{
+    if (!parent.setAttributes(entry, fs::kAttrNormal))
+        qCDebug(lcEngine) << "Failed to set attributes:" << platform::lastError();
+    const bool ntfs = isNtfs(path);
+    if (ntfs) {
+        // Hidden behind a pattern name of the same length first; only a rename that worked moves on.
+        const QString renamed = FolderNamePattern(int32_t(entry.name.size()), m_nameCounter);
+        if (parent.rename(entry.name, renamed))
+            entry.name = renamed;
+    } else {
+        const QString rest = path.mid(2).toUpper();
+        if (rest == u"\\WINNT\\TEMP" || rest == u"\\WINDOWS\\TEMP")
+            return true;   // the system's temporary folder stays
+    }
+    if (parent.remove(entry))
+        return true;
+    m_lastEraseError = -1;
+    m_folderEraseFailed = 1;
+    return false;
+}
+
+bool FolderErasure::EraseContents(const std::shared_ptr<const fs::OpenFolder> &open)
 {
     const Hooks &hooks = *m_hooks;
-    const QString folder = KestrovaFileEraser::ShortPathIfTooLong(folderIn);
-    if (folder.isEmpty())
-        return false;
-
+    const fs::OpenFolder &folder = *open;
     bool listed = false;
-    const QList<fs::DirEntry> entries = fs::listDirectory(folder, &listed);
+    const QList<fs::OpenFolder::Entry> entries = folder.list(&listed);
     if (!listed) {
         m_lastEraseError = int32_t(platform::lastError());
-        hooks.logErasureFailure(uint32_t(m_lastEraseError), folder, kFolderLabel);
+        hooks.logErasureFailure(uint32_t(m_lastEraseError), folder.path(), kFolderLabel);
         return false;
     }
+    // A folder the owner may only read: its entries can be renamed and removed once the owner
+    // may write it, as clearing its read-only attribute; given back should anything stay.
+    uint32_t mode = 0;
+    const bool granted = folder.grantOwnerWriteHere(&mode);
 
     bool allErased = true;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const fs::DirEntry &entry = entries.at(i);
-        const QString sub = walkPath(folder, entry.name);
-        const bool toFolder = entry.attributes & fs::kAttrDirectory;
-        if ((entry.isLink() || entry.isDir()) && hooks.isExcluded(sub)) {
+        const fs::OpenFolder::Entry &entry = entries.at(i);
+        const QString sub = wp::child(folder.path(), entry.name);
+        if (sub.isEmpty())
+            continue;   // a listing gives one name, never a path
+        const bool isLink = entry.kind == fs::OpenFolder::Kind::Link;
+        const bool isDir = entry.kind == fs::OpenFolder::Kind::Folder;
+        const bool toFolder = isDir || (isLink && entry.linkToFolder);
+        if ((isLink || isDir) && hooks.isExcluded(sub)) {
             // An excluded entry stays, and the item shows it (as an excluded file does).
             hooks.ignored();
             allErased = false;
-        } else if (entry.isLink() && !hooks.isErasable(sub, toFolder ? 1 : 0)) {
+        } else if (isLink && !hooks.isErasable(sub, toFolder ? 1 : 0)) {
             log(toFolder ? kFolderLabel : kFileLabel, sub, FailedText());
             allErased = false;
-        } else if (entry.isLink()) {
+        } else if (isLink) {
             hooks.counted();
-            const bool removed = removeLink(sub, toFolder);
+            const bool removed = folder.remove(entry);
             if (toFolder || !removed)
                 log(toFolder ? kFolderLabel : kFileLabel, sub, removed ? kErasedText : FailedText());
             hooks.done(sub);
             allErased = allErased && removed;
-        } else if (entry.isDir()) {
-            // A folder above may have been swapped for a link since it was listed.
-            if (!hooks.isErasable(sub, 1) || pathrules::passesThroughLink(sub)) {
+        } else if (isDir && entry.mountPoint) {
+            // Another file system, or a folder mounted here: not part of what was chosen.
+            log(kFolderLabel, sub, FailedText() + QStringLiteral(" | ") + kMountPointText);
+            allErased = false;
+        } else if (isDir) {
+            std::shared_ptr<const fs::OpenFolder> child;
+            if (!hooks.isErasable(sub, 1)) {
                 log(kFolderLabel, sub, FailedText());
                 allErased = false;
+            } else if (!(child = folder.openChild(entry))) {
+                // Swapped for a link or another folder since it was listed: never followed.
+                log(kFolderLabel, sub, FailedText() + QStringLiteral(" | ") + kReplacedText);
+                allErased = false;
             } else {
-                const bool below = EraseContents(sub);
+                const bool below = EraseContents(child);
                 bool removed = false;
                 if (!hooks.isUnderSystemFolder(sub)) {
                     hooks.counted();
                     const bool logIt = m_folderEraseFailed != 1;
-                    if (IsFolderEmpty(sub))
-                        removed = RemoveEmptied(sub, fs::kAttrNormal);
+                    if (child->isEmpty())
+                        removed = RemoveEmptiedAt(folder, entry, sub);
                     if (logIt)
                         log(kFolderLabel, sub, removed ? kErasedText : FailedText());
                     if (!removed)
@@ -284,16 +313,22 @@ bool FolderErasure::EraseContents(const QString &folderIn)
                 }
                 allErased = allErased && below && removed;
             }
+        } else if (hooks.triedBefore && hooks.triedBefore(sub)) {
+            allErased = false;   // its own item failed and told why
         } else if (!hooks.isErasable(sub, 0)) {
             log(kFileLabel, sub, FailedText());
             allErased = false;
         } else if (KestrovaFileEraser::AcceptsFile(sub)) {
             hooks.counted();
-            if (!hooks.eraseFile(sub))
+            if (!hooks.eraseFile(sub, open, entry))
                 allErased = false;
         }
-        if (hooks.stopRequested() && i + 1 < entries.size())
-            return false;   // the rest of this level stays
+        if (hooks.stopRequested() && i + 1 < entries.size()) {
+            allErased = false;   // the rest of this level stays
+            break;
+        }
     }
+    if (granted && !allErased)
+        folder.restoreModeHere(mode);
     return allErased;
 }

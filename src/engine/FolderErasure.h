@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/OpenFolder.h"
 #include "platform/WinError.h"
 
 #include <QString>
@@ -7,7 +8,9 @@
 
 // Erases a folder item: every file below it through the file erasure (links are removed
 // themselves, never followed), then every folder the walk emptied, hidden behind a pattern name
-// first on NTFS. A folder the rules keep (excluded, protected, the user's History or Recent
+// first on NTFS. The walk works in open folders: an entry swapped for a link or another folder
+// since it was listed is refused, and a mount point below the item (another file system, a bind
+// mount) is left, logged and counted as not erased. A folder the rules keep (excluded, protected, the user's History or Recent
 // folder, reached through a link) is left alone; so is every folder above something that stayed.
 class FolderErasure {
 public:
@@ -21,8 +24,13 @@ public:
         // checkKind 0 a file met in the walk, 1 the item or a sub-folder.
         std::function<bool(const QString &path, int checkKind)> isErasable;
         std::function<bool(const QString &path)> isUnderSystemFolder;   // an emptied folder that stays
-        // A file of the walk, counted already; true when it was erased.
-        std::function<bool(const QString &path)> eraseFile;
+        // A file of the walk, counted already, with its open folder and listing entry; true when
+        // it was erased.
+        std::function<bool(const QString &path, const std::shared_ptr<const platform::fs::OpenFolder> &folder,
+                           const platform::fs::OpenFolder::Entry &entry)> eraseFile;
+        // A file of the walk the process already tried as an item of its own, which failed (and
+        // said why): it is not tried and logged again. May be empty.
+        std::function<bool(const QString &path)> triedBefore;
         std::function<void()> counted;                   // a file, link or folder was met for removal
         std::function<void()> ignored;                   // an excluded entry stays: the item is "Ignored"
         std::function<void(const QString &path)> done;   // a folder or link was handled (progress)
@@ -64,11 +72,17 @@ public:
     static inline const QString kFileLabel = QStringLiteral("File Name");
     static inline const QString kErasedText = QStringLiteral("Erasing SuccessFul");
     static QString FailedText();   // "Erasing Failed", translated
+    static inline const QString kMountPointText =
+        QStringLiteral("a mount point (another file system or a mounted folder begins here): it is not erased");
+    static inline const QString kReplacedText = QStringLiteral("the folder was replaced since it was listed");
 
 private:
     // The recursive walk: true when every entry below folder was erased and removed.
-    bool EraseContents(const QString &folder);
+    bool EraseContents(const std::shared_ptr<const platform::fs::OpenFolder> &folder);
     bool RemoveEmptied(const QString &folder, uint32_t attribute);
+    // The same for an emptied sub-folder of an open folder.
+    bool RemoveEmptiedAt(const platform::fs::OpenFolder &parent, platform::fs::OpenFolder::Entry entry,
+                         const QString &path);
     void log(const QString &label, const QString &path, const QString &status) const;
 
     int32_t &m_nameCounter;

@@ -3,6 +3,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "engine/ItemRecorder.h"
 #include "engine/ItemTime.h"
+#include "platform/HostNames.h"
 #include "platform/WinPath.h"
 
 #include <algorithm>
@@ -97,6 +98,8 @@ ItemOutcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int r)
         item->m_path = RecordedPath(item->m_path);
         // Why the item was not erased, in its row (and for an ignored item in the log).
         QString error = outcome == ItemOutcome::Failed ? item->m_refusal : QString();
+        if (outcome == ItemOutcome::Failed && error.isEmpty())
+            error = m_itemNote;
         if (outcome == ItemOutcome::Ignored) {
             error = s->ExclusionReason(unchangedPath);
             if (error.isEmpty())
@@ -113,8 +116,9 @@ ItemOutcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int r)
         }
         record.table = engine::ItemRecord::FileData;
         record.status = translated;
-        record.fileName = platform::winpath::fileName(item->m_path);
-        record.filePath = item->m_path;
+        // Mapped characters of host names escaped: a row holds one line.
+        record.fileName = platform::hostnames::printable(platform::winpath::fileName(item->m_path));
+        record.filePath = platform::hostnames::printable(item->m_path);
         record.error = error;
         record.size = uint64_t(std::max<int64_t>(size, 0));
         engine::recordItem(record, m_state, s->m_database);

@@ -256,6 +256,7 @@ void MainWipeThread::RunFileItem()
 {
     ErasureItem *item = m_currentItem;
     m_byteCounter = item->m_size;
+    m_itemNote.clear();
     m_state.itemStartTime = engine::itemTimeText(service()->m_languageIndex);
     emit WipingStart(item->m_path);
     // A listed path that was not taken is never erased: it is told and recorded as not erased.
@@ -283,6 +284,7 @@ void MainWipeThread::RunFolderItem()
 {
     ErasureItem *item = m_currentItem;
     --m_itemCounter;   // folder erasure counts the folder and its files itself
+    m_itemNote.clear();
     m_state.itemStartTime = engine::itemTimeText(service()->m_languageIndex);
     emit WipingStart(item->m_path);
     const QString path = item->m_path;   // the outcome step may rewrite the item's path

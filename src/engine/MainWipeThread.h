@@ -7,6 +7,7 @@
 #include "engine/WipeBuffers.h"
 #include "engine/WipingStatus.h"
 #include "engine/WipingWrapper.h"
+#include "platform/OpenFolder.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -90,8 +91,11 @@ public:
     // ---- file erasure ----
     // 1 when the file was overwritten, emptied, renamed and deleted; 0 when it was excluded,
     // protected, stopped or any step failed (a rename at the next restart is then registered).
+    // folder and entry: a file of a folder walk, erased in its open folder.
     int EraseFile(const QString &path, int64_t &byteCounter, uint64_t &itemCounter, uint64_t processTotal,
-                  int32_t methodIndex, int32_t verificationMode, int32_t verifyInterval, int32_t processStartClock);
+                  int32_t methodIndex, int32_t verificationMode, int32_t verifyInterval, int32_t processStartClock,
+                  std::shared_ptr<const platform::fs::OpenFolder> folder = {},
+                  const platform::fs::OpenFolder::Entry &entry = {});
     static bool RenameToRandomName(QString &path);
     static QString RandomFileName(int32_t length);
     static QString RebootRenameTarget(const QString &path);
@@ -153,6 +157,7 @@ public:
     static QString FolderNamePattern(int32_t length, int32_t &counter);
 
     int32_t m_folderNameCounter = 0;
+    QString m_itemNote;   // why the current item, though overwritten, is not erased (its row says it)
 
     // ---- registry erasure ----
     using RegistryItemTarget = RegistryErasure::Target;

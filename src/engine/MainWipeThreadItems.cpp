@@ -7,6 +7,7 @@
 #include "engine/RegistryErasure.h"
 
 #include <QLoggingCategory>
+#include <QSet>
 
 // The erasure thread's entry points for file, folder and registry items; the work itself is
 // done by FileErasure, FolderErasure and RegistryErasure.
@@ -48,7 +49,8 @@ void MainWipeThread::LogFileFailure(const QString &path, const QString &reason)
 
 int MainWipeThread::EraseFile(const QString &path, int64_t &byteCounter, uint64_t &itemCounter, uint64_t processTotal,
                               int32_t methodIndex, int32_t verificationMode, int32_t verifyInterval,
-                              int32_t processStartClock)
+                              int32_t processStartClock, std::shared_ptr<const platform::fs::OpenFolder> folder,
+                              const platform::fs::OpenFolder::Entry &entry)
 {
     KestrovaFileEraser *s = service();
     qCDebug(lcFiles).noquote() << "csPathWtUCN" << path;
@@ -56,7 +58,7 @@ int MainWipeThread::EraseFile(const QString &path, int64_t &byteCounter, uint64_
     const bool longMethod = methodIndex == 8 || methodIndex == 9;
     const int64_t counterAtStart = byteCounter;
 
-    FileErasure::Job job{path, methodIndex, verificationMode, verifyInterval};
+    FileErasure::Job job{path, methodIndex, verificationMode, verifyInterval, std::move(folder), entry};
     FileErasure::Hooks hooks;
     hooks.stopRequested = [this] { return StopRequested(); };
     hooks.isExcluded = [s](const QString &p) { return s->IsExcludedPath(p); };
@@ -92,6 +94,9 @@ int MainWipeThread::EraseFile(const QString &path, int64_t &byteCounter, uint64_
         s->WriteLog(QObject::tr("File Name") + QStringLiteral(": ") + path + QStringLiteral(" | ") +
                     QObject::tr("Erasing Failed"));
         break;
+    case FileErasure::Outcome::CopyOnWrite:
+        m_itemNote = FileErasure::CopyOnWriteText();
+        [[fallthrough]];
     default:
         // The file's own bytes, never those of an earlier one.
         if (r.writtenBytes == 0)
@@ -148,10 +153,21 @@ int MainWipeThread::EraseFolder(const QString &path, int64_t &byteCounter, uint6
     hooks.isExcluded = [svc](const QString &p) { return svc->IsExcludedPath(p); };
     hooks.isErasable = [&facts](const QString &p, int kind) { return pathrules::isErasablePath(facts, p, kind); };
     hooks.isUnderSystemFolder = [&facts](const QString &p) { return pathrules::isUnderSystemFolder(facts, p); };
-    hooks.eraseFile = [&](const QString &p) {
+    hooks.eraseFile = [&](const QString &p, const std::shared_ptr<const platform::fs::OpenFolder> &folder,
+                          const platform::fs::OpenFolder::Entry &entry) {
         return EraseFile(p, byteCounter, itemCounter, processTotal, methodIndex, verificationMode, verifyInterval,
-                         processStartClock) != 0;
+                         processStartClock, folder, entry) != 0;
     };
+    // The list holds a folder's files as items before the folder: one that failed is not tried
+    // (nor logged) a second time by the walk.
+    QSet<QString> failedFiles;
+    for (const ErasureItem *i = svc->m_eraseListHead; i; i = i->m_next)
+        if (i->m_kind == ErasureItem::KindFile && i->m_outcome == ItemOutcome::Failed)
+            failedFiles.insert(RecordedPath(i->m_path).toCaseFolded());
+    if (!failedFiles.isEmpty())
+        hooks.triedBefore = [&failedFiles](const QString &p) {
+            return failedFiles.contains(RecordedPath(p).toCaseFolded());
+        };
     hooks.counted = [&itemCounter] { itemCounter += 1; };
     hooks.ignored = [this] { MarkIgnored(); };
     hooks.done = [&](const QString &p) {

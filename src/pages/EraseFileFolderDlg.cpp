@@ -2,6 +2,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "pages/PagesDiagnostics.h"
 #include "pages/Search_erase.h"
+#include "platform/FileSystem.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/Theme.h"
 #include "ui_EraseFileFolderDlg.h"
@@ -132,11 +133,20 @@ void EraseFileFolderDlg::showRowsLook(bool rows)
 void EraseFileFolderDlg::updateLeftOutNote()
 {
     QTableWidget *t = ui->tableWidget_FilesFolders;
-    bool any = false;
-    for (int r = 0; r < t->rowCount() && !any; ++r)
-        any = t->item(r, ColName) && t->item(r, ColName)->data(kLeftOutRole).toLongLong() > 0;
-    ui->label_FileFolder3->setText(tr("Marked rows hold protected system locations: they are left out of the counts and are not erased."));
-    ui->label_FileFolder3->setVisible(any && !t->isHidden());
+    bool any = false, copyOnWrite = false;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        const QTableWidgetItem *name = t->item(r, ColName);
+        any = any || (name && name->data(kLeftOutRole).toLongLong() > 0);
+        // Told before the start: an overwrite there writes new blocks and is not erasure.
+        copyOnWrite = copyOnWrite || (name && !platform::fs::overwritesInPlace(name->text()));
+    }
+    QStringList notes;
+    if (any)
+        notes << tr("Marked rows hold protected system locations: they are left out of the counts and are not erased.");
+    if (copyOnWrite)
+        notes << tr("Some rows are on a file system that writes new blocks instead of overwriting (copy-on-write): what they hold may remain on the medium until the free space is erased, and they are not reported erased.");
+    ui->label_FileFolder3->setText(notes.join(u' '));
+    ui->label_FileFolder3->setVisible(!notes.isEmpty() && !t->isHidden());
 }
 
 void EraseFileFolderDlg::setTick(int row, bool ticked)

@@ -13,9 +13,11 @@
 #include <fcntl.h>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -227,6 +229,44 @@ bool File::open(const QString &path, Access access, Disposition disposition, int
     setLastError(existed && (disposition == CreateAlways || disposition == OpenAlways) ? kErrorAlreadyExists
                                                                                       : kErrorSuccess);
     return true;
+}
+
+bool File::openAt(const fs::OpenFolder &folder, const fs::OpenFolder::Entry &entry, Access access)
+{
+    close();
+    m_path = winpath::child(folder.path(), entry.name);
+    m_error = kErrorSuccess;
+    if ((access & Write) && folder.refused(entry.name))
+        return fail(kErrorAccessDenied);
+    uint32_t bits = 0;
+    if ((access & Write) && attrs::lookup(folder.childHostPath(entry.name), entry.id.dev, entry.id.ino, &bits)
+        && (bits & fs::kAttrReadOnly))
+        return fail(kErrorAccessDenied);
+    const int fd = ::openat(folder.fd(), folder.hostName(entry.name).constData(),
+                            O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | accessMode(access));
+    if (fd < 0)
+        return fail(errno == ELOOP ? kErrorCantResolveFilename : fromErrno(errno));
+    struct stat now {};
+    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || ((access & Write) && now.st_nlink > 1)
+        || uint64_t(now.st_dev) != entry.id.dev || uint64_t(now.st_ino) != entry.id.ino) {
+        ::close(fd);
+        return fail(kErrorAccessDenied);
+    }
+    ::fcntl(fd, F_SETFL, 0);
+    m_fd = fd;
+    m_writable = access & Write;
+    if (folder.quota() > 0 && m_writable)
+        m_quotaDrive = folder.drive();
+    setLastError(kErrorSuccess);
+    return true;
+}
+
+bool File::isAt(const fs::OpenFolder &folder, const QString &name) const
+{
+    struct stat mine {}, named {};
+    return m_fd >= 0 && !m_volume && ::fstat(m_fd, &mine) == 0
+           && ::fstatat(folder.fd(), folder.hostName(name).constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+           && mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
 }
 
 bool File::openVolume(const QString &path, Access access, Disposition disposition, int flags)
@@ -445,6 +485,46 @@ QList<File::Range> File::allocatedRanges(uint64_t size) const
     }
     ranges.append({0, size});
     return ranges;
+}
+
+bool File::overwritesInPlace() const
+{
+    struct statfs sfs {};
+    return m_fd < 0 || m_volume || ::fstatfs(m_fd, &sfs) != 0 || sfs.f_type != BTRFS_SUPER_MAGIC;
+}
+
+bool File::hasSharedExtents() const
+{
+    if (m_fd < 0 || m_volume)
+        return false;
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0 || st.st_size == 0)
+        return false;
+    constexpr uint32_t kExtents = 128;
+    alignas(fiemap) char buffer[sizeof(fiemap) + kExtents * sizeof(fiemap_extent)];
+    auto *map = reinterpret_cast<fiemap *>(buffer);
+    for (uint64_t from = 0, size = uint64_t(st.st_size); from < size;) {
+        memset(buffer, 0, sizeof buffer);
+        map->fm_start = from;
+        map->fm_length = size - from;
+        map->fm_extent_count = kExtents;
+        map->fm_flags = FIEMAP_FLAG_SYNC;
+        if (::ioctl(m_fd, FS_IOC_FIEMAP, map) != 0 || map->fm_mapped_extents == 0)
+            return false;
+        uint64_t next = from;
+        for (uint32_t i = 0; i < map->fm_mapped_extents; ++i) {
+            const fiemap_extent &e = map->fm_extents[i];
+            if (e.fe_flags & FIEMAP_EXTENT_SHARED)
+                return true;
+            if (e.fe_flags & FIEMAP_EXTENT_LAST)
+                return false;
+            next = qMax(next, uint64_t(e.fe_logical + e.fe_length));
+        }
+        if (next <= from)
+            return false;
+        from = next;
+    }
+    return false;
 }
 
 bool File::truncate(uint64_t length)

@@ -1,4 +1,5 @@
 #pragma once
+#include "OpenFolder.h"
 #include "WinError.h"
 #include <QList>
 #include <QString>
@@ -34,6 +35,9 @@ public:
     };
 
     bool open(const QString &path, Access access, Disposition disposition, int flags = None);
+    // An existing file entry of an open folder, never through a link, and only when it is still
+    // the file the listing saw (device and inode); kErrorAccessDenied otherwise.
+    bool openAt(const fs::OpenFolder &folder, const fs::OpenFolder::Entry &entry, Access access);
     bool isOpen() const { return m_fd >= 0; }
     void close();
     WinError error() const { return m_error; }
@@ -64,6 +68,13 @@ public:
     // Whether path (a Windows path, not followed when it is a link) names this open file, not
     // another one put in its place since it was opened.
     bool isAt(const QString &path) const;
+    bool isAt(const fs::OpenFolder &folder, const QString &name) const;   // the same for an entry
+    // Whether the file shares blocks with other files (reflinked or deduplicated extents): their
+    // content is the same blocks, which an overwrite of this file does not reach.
+    bool hasSharedExtents() const;
+    // False on copy-on-write file systems (btrfs): an overwrite writes new blocks and the old
+    // ones stay on the medium until they are reused.
+    bool overwritesInPlace() const;
 
     // Volume lock: exclusive among all openers, held until unlock or close.
     bool lockVolume();

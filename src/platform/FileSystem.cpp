@@ -4,6 +4,7 @@
 #include "FsQuota.h"
 #include "FsResolve.h"
 #include "FsShortNames.h"
+#include "HostNames.h"
 #include "LockFile.h"
 #include "Machine.h"
 #include "WinPath.h"
@@ -21,9 +22,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <linux/magic.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace platform::fs {
@@ -399,6 +402,8 @@ QList<DirEntry> listEntries(const QString &path, bool *okOut, bool full)
         return {};
     }
     const QString base = t.host == u"/" ? QString() : t.host;
+    struct stat self {};
+    ::fstat(fd, &self);
     QList<DirEntry> out;
     while (const dirent *e = ::readdir(dir)) {
         if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, ".."))
@@ -407,7 +412,7 @@ QList<DirEntry> listEntries(const QString &path, bool *okOut, bool full)
         if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         DirEntry d;
-        d.name = QFile::decodeName(e->d_name);
+        d.name = hostnames::fromHost(e->d_name);
         if (full) {
             d.attributes = attributesOf(base + u'/' + d.name, st, out.isEmpty());   // the table checked once
             d.lastWrite = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
@@ -419,6 +424,12 @@ QList<DirEntry> listEntries(const QString &path, bool *okOut, bool full)
             d.attributes = kAttrNormal;
         }
         d.size = S_ISREG(st.st_mode) ? uint64_t(st.st_size) : 0;
+        if (S_ISDIR(st.st_mode)) {
+            struct statx sx {};
+            d.mountPoint = st.st_dev != self.st_dev
+                           || (::statx(fd, e->d_name, AT_SYMLINK_NOFOLLOW, 0, &sx) == 0
+                               && (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT));
+        }
         out.append(d);
     }
     ::closedir(dir);
@@ -529,6 +540,22 @@ bool append(const QString &path, const QByteArray &data)
     if (!data.isEmpty() && !f.writeAt(uint64_t(size), data.constData(), uint64_t(data.size())))
         return fail(f.error());
     return ok();
+}
+
+bool overwritesInPlace(const QString &path)
+{
+    Target t;
+    if (!resolve(path, &t))
+        return true;
+    // The nearest folder that is there: a path about to be made is judged by its volume.
+    QString host = t.host;
+    struct statfs sfs {};
+    while (::statfs(enc(host).constData(), &sfs) != 0) {
+        if (host == u"/" || host.isEmpty())
+            return true;
+        host = parentOf(host);
+    }
+    return sfs.f_type != BTRFS_SUPER_MAGIC;
 }
 
 bool diskFreeSpace(const QString &path, uint64_t *freeToCaller, uint64_t *total, uint64_t *totalFree)

@@ -28,6 +28,7 @@ struct DirEntry {
     uint32_t attributes = 0;
     uint64_t size = 0;
     QDateTime lastWrite;
+    bool mountPoint = false;   // a folder where another file system or a mount of the host begins
     bool isLink() const { return attributes & kAttrReparsePoint; }
     bool isDir() const { return (attributes & kAttrDirectory) && !isLink(); }
 };
@@ -82,6 +83,10 @@ bool writeAll(const QString &path, const QByteArray &data);   // create or trunc
 // volume, a read-only file, a folder or link at the name) leaves the file as it was.
 bool replaceAll(const QString &path, const QByteArray &data);
 bool append(const QString &path, const QByteArray &data);
+
+// False when the volume holding path never overwrites a file's data in place (copy-on-write
+// file systems such as btrfs): what a file held stays on the medium until its blocks are reused.
+bool overwritesInPlace(const QString &path);
 
 // Free and total bytes of the volume holding path (drive quota when the drive has one).
 bool diskFreeSpace(const QString &path, uint64_t *freeToCaller, uint64_t *total, uint64_t *totalFree);

@@ -1,4 +1,5 @@
 #include "FsNameIndex.h"
+#include "HostNames.h"
 
 #include <QFile>
 #include <QHash>
@@ -151,7 +152,7 @@ void drainEvents()
             }
             if (!ev->len)
                 continue;
-            const QString n = QFile::decodeName(ev->name);
+            const QString n = hostnames::fromHost(ev->name);
             Folder &f = g_folders[i];
             if (ev->mask & (IN_CREATE | IN_MOVED_TO))
                 f.add(n);
@@ -182,7 +183,7 @@ bool build(const QByteArray &path, const struct stat &st, Folder *out)
         return false;
     }
     while (const dirent *e = readdir(dir)) {
-        const QString n = QFile::decodeName(e->d_name);
+        const QString n = hostnames::fromHost(e->d_name);
         if (n == u"." || n == u"..")
             continue;
         out->add(n);
@@ -205,7 +206,7 @@ bool build(const QByteArray &path, const struct stat &st, Folder *out)
 NameMatch findCaseVariant(const QString &hostDir, const QString &name, QString *actual, const dev_t *dev,
                           const ino_t *ino)
 {
-    const QByteArray path = QFile::encodeName(hostDir.isEmpty() ? u"/"_qs : hostDir);
+    const QByteArray path = hostnames::toHost(hostDir.isEmpty() ? u"/"_qs : hostDir);
     struct stat st {};
     if (dev && ino) {
         st.st_dev = *dev;

@@ -1,6 +1,8 @@
 #include "FsResolve.h"
 #include "FsNameIndex.h"
 #include "FsShortNames.h"
+#include "HostSystemFolders.h"
+#include "HostNames.h"
 #include "Machine.h"
 #include "WinPath.h"
 
@@ -39,7 +41,7 @@ QString realpathOf(const QString &p)
 {
     char buf[PATH_MAX];
     if (::realpath(enc(p).constData(), buf))
-        return QFile::decodeName(buf);
+        return hostnames::fromHost(buf);
     return {};
 }
 
@@ -243,7 +245,7 @@ bool resolveImpl(const QString &winPath, Target *t)
 }
 } // namespace
 
-QByteArray enc(const QString &hostPath) { return QFile::encodeName(hostPath); }
+QByteArray enc(const QString &hostPath) { return hostnames::toHost(hostPath); }
 
 bool replaceFile(const QString &path, const QByteArray &data, bool sync)
 {
@@ -360,3 +362,13 @@ WinError errnoCode(int err, const QString &hostPath)
 }
 
 } // namespace platform::fsimpl
+
+namespace platform::fs {
+
+bool reachesHostSystemFolder(const QString &winPath)
+{
+    fsimpl::Target t;
+    return fsimpl::resolve(winPath, &t) && fsimpl::isHostSystemPath(t.host);
+}
+
+} // namespace platform::fs

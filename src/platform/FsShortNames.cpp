@@ -1,4 +1,5 @@
 #include "FsShortNames.h"
+#include "HostNames.h"
 #include "Machine.h"
 
 #include <QFile>
@@ -11,14 +12,14 @@
 namespace platform::fsinternal {
 
 namespace {
-QByteArray enc(const QString &s) { return QFile::encodeName(s); }
+QByteArray enc(const QString &s) { return hostnames::toHost(s); }
 
 QStringList entriesOf(const QString &hostDir)
 {
     QStringList out;
     if (DIR *dir = ::opendir(enc(hostDir.isEmpty() ? QStringLiteral("/") : hostDir).constData())) {
         while (const dirent *e = ::readdir(dir)) {
-            const QString n = QFile::decodeName(e->d_name);
+            const QString n = hostnames::fromHost(e->d_name);
             if (n != u"." && n != u"..")
                 out << n;
         }

@@ -1,4 +1,5 @@
 #include "Machine.h"
+#include "HostNames.h"
 #include "FsNameIndex.h"
 #include "FsResolve.h"
 #include "FsShortNames.h"
@@ -134,7 +135,7 @@ QString resolveComponent(const QString &hostDir, const QString &name)
 {
     QString exact = hostDir + u'/' + name;
     struct stat st;
-    if (lstat(QFile::encodeName(exact).constData(), &st) == 0)
+    if (lstat(hostnames::toHost(exact).constData(), &st) == 0)
         return exact;
     QString found;
     QString indexed;
@@ -143,11 +144,11 @@ QString resolveComponent(const QString &hostDir, const QString &name)
         found = hostDir + u'/' + indexed;
     } else if (known == fsinternal::NameMatch::Unknown) {
         // "" is the root here, not the current folder.
-        DIR *dir = opendir(QFile::encodeName(hostDir.isEmpty() ? u"/"_qs : hostDir).constData());
+        DIR *dir = opendir(hostnames::toHost(hostDir.isEmpty() ? u"/"_qs : hostDir).constData());
         if (!dir)
             return exact;
         while (const dirent *e = readdir(dir)) {
-            const QString n = QFile::decodeName(e->d_name);
+            const QString n = hostnames::fromHost(e->d_name);
             if (n.size() == name.size() && n.compare(name, Qt::CaseInsensitive) == 0 && n != u"." && n != u"..") {
                 found = hostDir + u'/' + n;
                 break;

@@ -1,4 +1,5 @@
 #include "MachineHostDrives.h"
+#include "HostNames.h"
 #include "FsResolve.h"
 
 #include <QDir>
@@ -57,7 +58,7 @@ QString unescapeMountField(const QByteArray &field)
             out.append(field[i]);
         }
     }
-    return QFile::decodeName(out);
+    return hostnames::fromHost(out);
 }
 
 QList<MountLine> readMountTable(const QString &path)
@@ -76,13 +77,13 @@ QList<MountLine> readMountTable(const QString &path)
     return out;
 }
 
-QByteArray enc(const QString &p) { return QFile::encodeName(p); }
+QByteArray enc(const QString &p) { return hostnames::toHost(p); }
 
 QString canonical(const QString &p)
 {
     char buf[PATH_MAX];
     if (::realpath(enc(p).constData(), buf))
-        return QFile::decodeName(buf);
+        return hostnames::fromHost(buf);
     return QDir::cleanPath(p);
 }
 

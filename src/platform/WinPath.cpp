@@ -124,6 +124,13 @@ QString join(const QString &base, const QString &name)
     return b.endsWith(u'\\') ? b + n : b + u'\\' + n;
 }
 
+QString child(const QString &folder, const QString &name)
+{
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'\\') || name.contains(u'/'))
+        return {};
+    return folder.endsWith(u'\\') || folder.endsWith(u'/') ? folder + name : folder + u'\\' + name;
+}
+
 QString parent(const QString &path)
 {
     QString p = clean(path);

@@ -16,6 +16,9 @@ QChar driveLetter(const QString &path);         // upper-case letter, or QChar()
 QString root(const QString &path);              // "C:\" or "\\server\share\"
 QString clean(const QString &path);             // separators to "\", "." and ".." resolved, no doubled "\", no trailing "\" except on a root
 QString join(const QString &base, const QString &name);
+// One entry of a folder: name is a single component (a listing's name), never a path, "." or
+// ".."; "" when it is not.
+QString child(const QString &folder, const QString &name);
 QString parent(const QString &path);            // "C:\a\b" -> "C:\a", "C:\a" -> "C:\", "C:\" -> ""
 QString fileName(const QString &path);          // last component
 QString suffix(const QString &path);            // after the last "." of the file name, "" when none

@@ -57,6 +57,8 @@ private slots:
             };
         };
         m_machine->addDrive('D', "NTFS", "Data");
+        m_machine->addDrive('R', "ext4", "Host");
+        m_machine->setDriveHost('R', "/");
         m_machine->install();
         m_appDir = winpath::fromNative(m_machine->programDir());
         FakeMachine &m = *m_machine;
@@ -252,6 +254,9 @@ private slots:
         QTest::newRow("link in a task") << "D:\\DataLink" << false << 0 << "";
         QTest::newRow("link in the shell list") << "D:\\DataLink" << true << 1 << "the path is a link";
         QTest::newRow("pipe in the shell list") << "D:\\N\\pipe" << true << 1 << "not a file or folder";
+        // Refused once for the listed path, not once for every file inside it.
+        QTest::newRow("host system folder") << "R:\\etc" << false << 1 << "a system folder of the host";
+        QTest::newRow("host system folder, shell list") << "R:\\usr\\share" << true << 1 << "a system folder of the host";
     }
     void listedPathJudgement()
     {

@@ -36,6 +36,8 @@ QString valueText(Hive hive, const QString &sub, const QString &name)
 // machine's registry.
 void startOnce(FakeMachine &m)
 {
+    // An empty task: a task whose file is missing ends with exit code 1.
+    m.writeFile(m.programDir() + "\\KVFTask\\Nightly", "TotalFiles=0\r\n");
     const KvfRun run = runKvf(m, {"$KVFST-Nightly"});
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
     platform::Machine::load(m.dir());

@@ -21,6 +21,8 @@ void prepareMachine(FakeMachine &m, int language = 0)
                                   "\"KVF_Language\"=dword:%1\n").arg(language, 8, 16, QChar(u'0')));
     m.install();
     m.writeFile("D:\\Data\\a.txt", "x");
+    // An empty task: a task whose file is missing ends with exit code 1.
+    m.writeFile(m.programDir() + "\\KVFTask\\Nightly", "TotalFiles=0\r\n");
 }
 
 // Runs one start; "interactive" once the guard is taken (the process is then ended).

@@ -11,7 +11,28 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = platform::fs;
+
+namespace {
+// Makes a host file or folder by its raw bytes (names Qt's file names cannot spell).
+bool makeRaw(const QByteArray &path, bool folder, const QByteArray &content = {})
+{
+    if (folder)
+        return ::mkdir(path.constData(), 0755) == 0;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    return ::close(fd) == 0 && written;
+}
+} // namespace
 
 // Folder items erased by the erasure thread's folder walk on a fake machine with an NTFS (D:)
 // and a FAT32 (E:) drive; the process log lives on D:.
@@ -381,6 +402,40 @@ private slots:
         QCOMPARE(m_items, uint64_t(3 + 4));
     }
 
+    // Chains of one-letter folders 128 and 130 deep (and one past the host's path limit): every
+    // file erased, every folder removed, the item reported erased.
+    void deepChainsErasedCompletely_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("127") << 127;
+        QTest::newRow("128") << 128;
+        QTest::newRow("past the path limit") << 2100;
+    }
+    void deepChainsErasedCompletely()
+    {
+        QFETCH(int, depth);
+        const QString root = QStringLiteral("D:\\Deep%1").arg(depth);
+        m_machine.makeDir(root);
+        int fd = ::open(QFile::encodeName(m_machine.host(root)).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(fd >= 0);
+        for (int i = 0; i < depth; ++i) {
+            QVERIFY(::mkdirat(fd, "d", 0755) == 0);
+            const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+            ::close(fd);
+            fd = next;
+            QVERIFY(fd >= 0);
+        }
+        const int file = ::openat(fd, "f.txt", O_WRONLY | O_CREAT, 0644);
+        QVERIFY(file >= 0 && ::write(file, "deep", 4) == 4);
+        ::close(file);
+        ::close(fd);
+
+        QCOMPARE(erase(root), 1);
+        QVERIFY(!m_machine.hostExists(root));
+        QCOMPARE(m_items, uint64_t(depth + 2));
+        QVERIFY2(newLogLines().filter("Erasing Failed").isEmpty(), qPrintable(newLogLines().join('\n')));
+    }
+
     // A folder of the walk swapped for a link while its files are erased: nothing is opened or
     // entered through the link, whatever list the item came from.
     void folderSwappedForLinkDuringWalk_data()
@@ -415,6 +470,113 @@ private slots:
         QCOMPARE(r, 0);
         QCOMPARE(m_machine.readFile(victim + "\\b.txt"), QByteArray("victim data"));
         QCOMPARE(m_machine.readFile(victim + "\\c\\x.txt"), QByteArray("victim data"));
+    }
+
+    // Host names a Windows name cannot hold: a backslash (also "..\\" and "..\\.." as whole
+    // names), the forbidden punctuation, tab, newline, a trailing backslash and bytes that are
+    // not UTF-8. Each is erased where it is, nothing beside the folder is touched, and every log
+    // line shows the name escaped on one line.
+    void hostNamesThatAreNotWindowsNames()
+    {
+        m_machine.writeFile("D:\\keep\\k.txt", "outside k");
+        m_machine.writeFile("D:\\keep\\x.txt", "outside x");
+        m_machine.writeFile("D:\\z", "outside z");
+        const QByteArray n = QFile::encodeName(m_machine.host("D:\\N"));
+        QVERIFY(makeRaw(n, true));
+        const QList<QByteArray> files{"..\\keep\\k.txt", "a:b", "c*d?e", "q\"<>|", "tab\there", "new\nline",
+                                      "trail\\", "bad\xFF\xFE\xC3(", "\xEF\x80\xBA"};
+        for (const QByteArray &f : files)
+            QVERIFY2(makeRaw(n + '/' + f, false, "inside " + f), f.constData());
+        for (const QByteArray &d : {QByteArray("..\\keep"), QByteArray("..\\"), QByteArray("..\\.."), QByteArray("..")})
+            QVERIFY(d == ".." || makeRaw(n + '/' + d, true));
+        QVERIFY(makeRaw(n + "/..\\keep/x.txt", false, "inside x"));
+        QVERIFY(makeRaw(n + "/..\\/z", false, "inside z"));
+        QVERIFY(makeRaw(n + "/..\\../k.txt", false, "inside k"));
+
+        QCOMPARE(erase("D:\\N"), 1);
+
+        QVERIFY(!m_machine.hostExists("D:\\N"));
+        QCOMPARE(m_machine.readFile("D:\\keep\\k.txt"), QByteArray("outside k"));
+        QCOMPARE(m_machine.readFile("D:\\keep\\x.txt"), QByteArray("outside x"));
+        QCOMPARE(m_machine.readFile("D:\\z"), QByteArray("outside z"));
+        QCOMPARE(m_items, uint64_t(files.size() + 3 + 3 + 1));   // files, folders and their files, the item
+        const QStringList lines = newLogLines();
+        QVERIFY2(lines.contains("Folder Name: D:\\N\\..\\x5Ckeep | Erasing SuccessFul"), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains("Folder Name: D:\\N\\..\\x5C.. | Erasing SuccessFul"), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.filter("Erasing Failed").isEmpty(), qPrintable(lines.join('\n')));
+        for (const QString &line : lines)
+            QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("[\\x{F000}-\\x{F0FF}\\t]"))), qPrintable(line));
+    }
+
+    // A listed folder whose sub-folder is swapped atomically for a link to an outside folder
+    // (rename-exchange), or renamed away and replaced by a link, again and again while its files
+    // and then the folder are erased: every outside file stays byte for byte whole. 20 rounds of
+    // each racer.
+    void racersNeverReachOutside_data()
+    {
+        QTest::addColumn<bool>("exchange");
+        QTest::newRow("rename-exchange") << true;
+        QTest::newRow("mv and ln -s loop") << false;
+    }
+    void racersNeverReachOutside()
+    {
+        QFETCH(bool, exchange);
+        constexpr int kRounds = 20, kOutside = 30;
+        // The outside folder holds the names the listed one does, and more.
+        const auto outsideFile = [](const QString &folder, int i) {
+            return folder + (i < 10 ? QStringLiteral("\\f%1.txt").arg(i)
+                                    : i < 20 ? QStringLiteral("\\deep\\g%1.txt").arg(i - 10) : QStringLiteral("\\o%1.txt").arg(i));
+        };
+        const QString outside = QStringLiteral("D:\\Outside%1").arg(exchange);
+        for (int i = 0; i < kOutside; ++i)
+            m_machine.writeFile(outsideFile(outside, i), "outside " + QByteArray::number(i));
+        const QByteArray outsideHost = QFile::encodeName(m_machine.host(outside));
+        int roundsHit = 0, deleted = 0, changed = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            const QString root = QStringLiteral("D:\\Race%1_%2").arg(exchange).arg(round);
+            for (int i = 0; i < 10; ++i)
+                m_machine.writeFile(root + QStringLiteral("\\sub\\f%1.txt").arg(i), QByteArray(4096, 'r'));
+            for (int i = 0; i < 10; ++i)
+                m_machine.writeFile(root + QStringLiteral("\\sub\\deep\\g%1.txt").arg(i), QByteArray(4096, 'r'));
+            const QByteArray sub = QFile::encodeName(m_machine.host(root)) + "/sub";
+            const QByteArray link = QFile::encodeName(m_machine.host(root)) + "/link";
+            const QByteArray aside = QFile::encodeName(m_machine.host(root)) + "/aside";
+            QVERIFY(::symlink(outsideHost.constData(), link.constData()) == 0);
+            std::atomic<bool> stop{false};
+            std::thread racer([&] {
+                while (!stop.load()) {
+                    if (exchange) {
+                        ::renameat2(AT_FDCWD, sub.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+                    } else if (::rename(sub.constData(), aside.constData()) == 0) {
+                        ::symlink(outsideHost.constData(), sub.constData());
+                        ::unlink(sub.constData());
+                        ::rename(aside.constData(), sub.constData());
+                    }
+                }
+            });
+            // As a run takes a listed folder: its files as items of their own first, then the folder.
+            for (int i = 0; i < 10; ++i)
+                m_thread->EraseFile(root + QStringLiteral("\\sub\\f%1.txt").arg(i), m_bytes, m_items, 1 << 20, 0, 0, 1, 0);
+            erase(root);
+            stop = true;
+            racer.join();
+            int roundDeleted = 0, roundChanged = 0;
+            for (int i = 0; i < kOutside; ++i) {
+                const QString f = outsideFile(outside, i);
+                if (!m_machine.hostExists(f))
+                    ++roundDeleted;
+                else if (m_machine.readFile(f) != "outside " + QByteArray::number(i))
+                    ++roundChanged;
+            }
+            roundsHit += roundDeleted + roundChanged > 0;
+            deleted += roundDeleted;
+            changed += roundChanged;
+            for (int i = 0; i < kOutside; ++i)   // whole again for the next round
+                m_machine.writeFile(outsideFile(outside, i), "outside " + QByteArray::number(i));
+        }
+        qInfo("racer %s: %d of %d rounds reached outside, %d outside files deleted, %d overwritten (of %d)",
+              exchange ? "rename-exchange" : "mv/ln -s", roundsHit, kRounds, deleted, changed, kRounds * kOutside);
+        QCOMPARE(deleted + changed, 0);
     }
 
     // A stop before the item leaves the tree alone.

@@ -334,6 +334,28 @@ private slots:
         QVERIFY(!fs::exists("D:\\GoEmpty"));
     }
 
+    // A listed folder's files are items of their own before the folder: one whose erasure fails
+    // is tried and logged once, not again by the folder's walk; the folder stays, not erased.
+    void failingFileInFolderTriedOnce()
+    {
+        struct FailSevenByteWrites : DiskIoObserver {
+            bool beforeTransfer(bool write, uint64_t, uint64_t length) override { return !(write && length == 7); }
+        } observer;
+        m_machine.writeFile("D:\\Once\\ok.txt", "fine");
+        m_machine.writeFile("D:\\Once\\bad.txt", "failing");
+        QVERIFY(m_service->AddFileFolder("D:\\Once"));
+        auto *thread = new MainWipeThread;
+        thread->setDiskIoObserver(&observer);
+        runProcess(thread);
+        delete thread;
+
+        QCOMPARE(m_machine.readFile("D:\\Once\\bad.txt"), QByteArray("failing"));
+        QVERIFY(!m_machine.hostExists("D:\\Once\\ok.txt"));
+        const QString all = logLines().join(QLatin1Char(10));
+        QCOMPARE(all.count("bad.txt | Erasing Failed | the passes"), 1);
+        QVERIFY2(all.contains("Folder Name: D:\\Once | Erasing Failed"), qPrintable(all));
+    }
+
     // The process ID the cloud hands out, or a local one when its answer is no success.
     void cloudProcessId_data()
     {

@@ -237,8 +237,10 @@ private slots:
             << QStringList{"$KVFST-Nightly"} << task + "Nightly" << tree
             << QStringList{"D:\\Data\\a.txt", "D:\\Data\\Sub\\Deep\\c.txt"} << 2
             << QByteArray("1|D:\\Data\\Sub\\b.txt\r\n") << true << "Unattended erasure finished";
+        // A task whose file is not there: the run cannot do its work and says why.
         QTest::newRow("task without a file")
-            << QStringList{"$KVFST-Missing"} << QString() << none << QStringList{} << 0 << none << true << kNothingErased;
+            << QStringList{"$KVFST-Missing"} << QString() << none << QStringList{} << 0 << none << true
+            << "the task file " + task + "Missing does not exist";
         QTest::newRow("task of missing paths only")
             << QStringList{"$KVFST-Gone"} << task + "Gone" << QByteArray("D:\\Missing\\x.txt\r\nTotalFiles=1\r\n")
             << QStringList{} << 0 << none << true << kNothingErased;
@@ -274,7 +276,7 @@ private slots:
         const KvfRun run = runKvf(m, args, kBoundedWaitMs);
         QVERIFY2(run.finished, qPrintable(run.output));
         // A scheduler tells from the code whether every item was erased.
-        QCOMPARE(run.exitCode, notErased > 0 ? 2 : 0);
+        QCOMPARE(run.exitCode, line.contains("does not exist") ? 1 : notErased > 0 ? 2 : 0);
         QVERIFY2(!run.output.contains("MassageBoxDlg:"), qPrintable(run.output));
         const QString log = readLog(m);
         QVERIFY2((log + run.output).contains(line), qPrintable(log + run.output));

@@ -35,13 +35,21 @@ QString toolPath(const QString &name)
     return onPath.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin"}) : onPath;
 }
 
-bool makeExt4Image(const QString &image, qint64 bytes, QString *error)
+bool makeExt4Image(const QString &image, qint64 bytes, QString *error) { return makeImage(image, bytes, "ext4", error); }
+
+bool makeImage(const QString &image, qint64 bytes, const QString &fileSystem, QString *error)
 {
-    return makeExtImage(image, bytes, "ext4", 0, 0, error);
+    return makeFsImage(image, bytes, fileSystem, 0, 0, error);
 }
 
 bool makeExtImage(const QString &image, qint64 bytes, const QString &kind, int blockSize, int reservedPercent,
                   QString *error)
+{
+    return makeFsImage(image, bytes, kind, blockSize, reservedPercent, error);
+}
+
+bool makeFsImage(const QString &image, qint64 bytes, const QString &fileSystem, int blockSize, int reservedPercent,
+                 QString *error)
 {
     {
         QFile f(image);
@@ -50,17 +58,23 @@ bool makeExtImage(const QString &image, qint64 bytes, const QString &kind, int b
             return false;
         }
     }
-    const QString mkfs = toolPath("mkfs." + kind);
+    const QString mkfs = toolPath("mkfs." + fileSystem);
     if (mkfs.isEmpty()) {
-        *error = "mkfs." + kind + " is missing";
+        *error = "mkfs." + fileSystem + " is missing";
         return false;
     }
-    QStringList args{mkfs, "-q", "-F", "-m", QString::number(reservedPercent)};
+    QStringList args{mkfs};
+    if (fileSystem.startsWith("ext"))
+        args << "-q" << "-F" << "-m" << QString::number(reservedPercent);
+    else if (fileSystem == "btrfs")
+        args << "-q" << "-f";
+    else if (fileSystem == "xfs")
+        args << "-q" << "-f" << "-m" << "reflink=1";
     if (blockSize > 0)
         args << "-b" << QString::number(blockSize);
     QByteArray out;
     if (run(args << image, &out) != 0) {
-        *error = "mkfs." + kind + " failed: " + QString::fromLocal8Bit(out);
+        *error = "mkfs." + fileSystem + " failed: " + QString::fromLocal8Bit(out);
         return false;
     }
     return true;
@@ -99,6 +113,19 @@ bool Mount::mount(const QString &image, const QString &folder, QString *error)
         return false;
     QByteArray out;
     if (run({"mount", "-o", "loop", image, folder}, &out) != 0) {
+        *error = QString::fromLocal8Bit(out).trimmed();
+        return false;
+    }
+    m_folder = folder;
+    return true;
+}
+
+bool Mount::bind(const QString &source, const QString &folder, QString *error)
+{
+    if (isMounted() && !unmount(error))
+        return false;
+    QByteArray out;
+    if (run({"mount", "--bind", source, folder}, &out) != 0) {
         *error = QString::fromLocal8Bit(out).trimmed();
         return false;
     }

@@ -22,6 +22,12 @@ bool makeExtImage(const QString &image, qint64 bytes, const QString &kind, int b
                   QString *error);
 // How often the needle occurs in the file.
 qint64 countIn(const QString &file, const QByteArray &needle);
+// The same for "ext4", "ext2", "btrfs" or "xfs" (with reflink); false when its tool is missing.
+bool makeImage(const QString &image, qint64 bytes, const QString &fileSystem, QString *error);
+// Any of those, with a block size (0: the tool's own) and, for ext2/3/4, `reservedPercent` kept
+// for the administrator.
+bool makeFsImage(const QString &image, qint64 bytes, const QString &fileSystem, int blockSize,
+                 int reservedPercent, QString *error);
 
 // An image mounted on a folder; unmounted again when the object ends.
 class Mount {
@@ -31,6 +37,7 @@ public:
     Mount &operator=(const Mount &) = delete;
     ~Mount();
     bool mount(const QString &image, const QString &folder, QString *error);
+    bool bind(const QString &source, const QString &folder, QString *error);   // a bind mount
     bool unmount(QString *error = nullptr);
     bool isMounted() const { return !m_folder.isEmpty(); }
 
