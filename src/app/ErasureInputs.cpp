@@ -422,8 +422,10 @@ bool handleTaskArgument(const QStringList &arguments, const QString &appDir, con
         for (const QString &path : paths) {
             SkippedPath skipped;
             // The protected-path rules first, then the catalogue: a line is taken only when both
-            // let it through.
-            if (judgeTracePath(path, &skipped) != ListedPath::Take) {
+            // let it through; one the rules refuse is told with their reason, and one that names
+            // nothing there is still refused when the catalogue does not list it.
+            const bool rulesTake = judgeTracePath(path, &skipped) == ListedPath::Take;
+            if (!rulesTake && skipped.refused) {
                 if (skip) {
                     skipped.path = path;
                     skip(skipped);
@@ -431,8 +433,11 @@ bool handleTaskArgument(const QStringList &arguments, const QString &appDir, con
             } else if (refuseTraceLine(traceLine, path, &skipped)) {
                 if (skip)
                     skip(skipped);
-            } else {
+            } else if (rulesTake) {
                 add(path);
+            } else if (skip) {
+                skipped.path = path;
+                skip(skipped);
             }
         }
     } else {

@@ -45,12 +45,7 @@ StandInTable &table()
 
 RunResult finished(int exitCode, const QByteArray &out, const QByteArray &err = {})
 {
-    RunResult r;
-    r.started = true;
-    r.exitCode = exitCode;
-    r.standardOutput = out;
-    r.standardError = err;
-    return r;
+    return RunResult::finished(exitCode, out, err);
 }
 
 // ---- systeminfo ----

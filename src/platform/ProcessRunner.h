@@ -18,6 +18,17 @@ struct RunResult {
     int exitCode = -1;
     QByteArray standardOutput;
     QByteArray standardError;
+
+    // The result of a program (or stand-in) that ran to its end.
+    static RunResult finished(int exitCode, const QByteArray &out, const QByteArray &err = {})
+    {
+        RunResult r;
+        r.started = true;
+        r.exitCode = exitCode;
+        r.standardOutput = out;
+        r.standardError = err;
+        return r;
+    }
 };
 
 class ProcessRunner {

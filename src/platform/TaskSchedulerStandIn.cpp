@@ -33,12 +33,7 @@ Hooks &hooks()
 
 RunResult done(int exitCode, const QByteArray &out, const QByteArray &err = {})
 {
-    RunResult r;
-    r.started = true;
-    r.exitCode = exitCode;
-    r.standardOutput = out;
-    r.standardError = err;
-    return r;
+    return RunResult::finished(exitCode, out, err);
 }
 
 RunResult error(const QString &text) { return done(1, {}, (QStringLiteral("ERROR: ") + text + QStringLiteral("\r\n")).toUtf8()); }

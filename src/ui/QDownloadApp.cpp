@@ -109,8 +109,12 @@ void QDownloadApp::downloadFinished(bool ok, const QString &reason)
         qCInfo(lcUi).noquote() << "installer download failed:" << reason;
         m_form->DownLoadLabel->setText(QCoreApplication::translate("DownloadUpdate", "Download failed"));
         m_form->InfoLabel->setText(tr("The update could not be downloaded or its signature did not pass the check. Nothing was started."));
-        m_form->TimeElapsedLabel->setText(QStringLiteral(" "));
-        m_form->TransferRateLabel->setText(QStringLiteral(" "));
+        // The reason takes the room the progress lines leave.
+        m_form->TimeElapsedLabel->hide();
+        m_form->TransferRateLabel->hide();
+        m_form->InfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_form->InfoLabel->resize(m_form->InfoLabel->width(),
+                                  m_form->TimeElapsedLabel->geometry().bottom() - m_form->InfoLabel->y());
         m_form->ExeDownLoadProgressBar->hide();
         m_form->DownLoadProgressLabel->hide();
         m_form->CloseButton->show();

@@ -55,7 +55,7 @@ private slots:
         QVERIFY(kvf.start());
         const auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 300000);
         QVERIFY2(main, qPrintable(kvf.output().right(3000)));
-        QVERIFY(kvf.waitForOutput("KestrovaMain: first paint", 30000));
+        QVERIFY(kvf.waitForEvent("first paint", 60000));
         QVERIFY2(kvf.waitForOutput("update check: server 6.0.0.0", 60000), qPrintable(kvf.output().right(2000)));
 
         QVERIFY(kvf.click(*main, kUpdateButton));

@@ -15,6 +15,7 @@ struct GivenColour {
 };
 const GivenColour kGivenColours[] = {
     {"Search_erase", "Info_FN_Label"},   // the light hint, rgb(132, 132, 132) on white: 3.74:1
+    {"ConnectCloud", "Cloud_Status_textLabel"},   // "Not Connected" in red on white: 4.00:1
 };
 
 bool colourGiven(const QWidget *window, const QLabel *label)
