@@ -130,9 +130,18 @@ bool addFileFolder(ListState &list, const QString &path)
         if (!path.endsWith(QStringLiteral("\\*"))) {
             appendItem(list, category, std::nullopt, p, 0, ErasureItem::KindFolder, list.origin);
         } else {
-            for (const fs::DirEntry &e : fs::listDirectoryKinds(p))
-                if (e.isDir())
-                    appendItem(list, category, std::nullopt, p + u'\\' + e.name, 0, ErasureItem::KindFolder, list.origin);
+            // Links are entries the walk above already took; a mount point is not part of the
+            // folder (as in the walk), and never becomes a folder item of its own.
+            for (const fs::DirEntry &e : fs::listDirectoryKinds(p)) {
+                const QString sub = platform::winpath::child(p, e.name);
+                if (!e.isDir() || e.isLink() || sub.isEmpty())
+                    continue;
+                if (e.mountPoint) {
+                    qCWarning(lcApp) << "A mount point inside a listed folder is left as it is:" << sub;
+                    continue;
+                }
+                appendItem(list, category, std::nullopt, sub, 0, ErasureItem::KindFolder, list.origin);
+            }
         }
     } else if (acceptsFile(p)) {
         appendFile(list, category, p, listedSize(p, attrs));

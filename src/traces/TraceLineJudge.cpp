@@ -45,7 +45,7 @@ TraceLineJudge::TraceLineJudge(const TraceItem *head)
                 return false;
             n = n->m_parentId == n->m_id ? nullptr : byId.value(n->m_parentId);
         }
-        return true;
+        return n == nullptr;   // a chain longer than any tree has: not taken
     };
     for (const TraceItem *n = head; n; n = n->m_next) {
         if (!n->m_paths)
