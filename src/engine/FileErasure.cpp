@@ -278,7 +278,14 @@ FileErasure::Result FileErasure::Run(DiskIO &io, WipingWrapper &wrapper, const W
     } else if (inFolder.entry.kind != platform::fs::OpenFolder::Kind::File) {
         hooks.failed(native, QStringLiteral("the file could not be opened"), platform::kErrorAccessDenied);
     } else {
+        // A host folder the owner may only read: it is made writable for the file's rename and
+        // removal, as clearing a read-only attribute, and given its mode back afterwards (the
+        // folder itself was not chosen).
+        uint32_t folderMode = 0;
+        const bool granted = inFolder.folder->grantOwnerWriteHere(&folderMode);
         r.outcome = Overwrite(io, wrapper, buffers, inFolder, hooks).run(native, &r.writtenBytes);
+        if (granted)
+            inFolder.folder->restoreModeHere(folderMode);
     }
     if (r.ok())
         return r;

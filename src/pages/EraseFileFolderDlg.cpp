@@ -3,6 +3,7 @@
 #include "pages/PagesDiagnostics.h"
 #include "pages/Search_erase.h"
 #include "platform/FileSystem.h"
+#include "ui/ErasureSummary.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/Theme.h"
 #include "ui_EraseFileFolderDlg.h"
@@ -144,7 +145,7 @@ void EraseFileFolderDlg::updateLeftOutNote()
     if (any)
         notes << tr("Marked rows hold protected system locations: they are left out of the counts and are not erased.");
     if (copyOnWrite)
-        notes << tr("Some rows are on a file system that writes new blocks instead of overwriting (copy-on-write): what they hold may remain on the medium until the free space is erased, and they are not reported erased.");
+        notes << ErasureSummary::CopyOnWriteNote();   // the confirmation repeats it
     ui->label_FileFolder3->setText(notes.join(u' '));
     ui->label_FileFolder3->setVisible(!notes.isEmpty() && !t->isHidden());
 }

@@ -1,11 +1,15 @@
 #include "ui/ErasureSummary.h"
 #include "ui/UiDiagnostics.h"
+#include "app/CopyOnWriteItems.h"
 #include "app/KestrovaFileEraser.h"
 #include "ui/Theme.h"
 #include "ui_ErasureSummary.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,11 +59,11 @@ ErasureSummary::ErasureSummary(QWidget *parent) : ui::FramelessDialog(parent), u
         ui->label_3->setText(QStringLiteral("\n") + sentence.section(u'\n', 1));
     }
     theme::apply(this, s->m_theme == 1);
-    ::ui::setRoundedShape(this, s->m_theme == 1 ? 12 : 5);
-
-    setGeometry(0, 0, width(), height());
-    ::ui::placeOnPrimaryScreen(this);
     layOutLabels(s->m_languageIndex, page);
+    shapeAndPlace();
+    // Told before the start: an overwrite there writes new blocks and is not erasure.
+    if (listReachesCopyOnWrite(s->m_eraseListHead))
+        ShowCopyOnWriteNote();
 
     connect(ui->pushButton_Cancel_2, &QPushButton::clicked, this, &ErasureSummary::OnBtnCancel_clicked);
     ui->next_btn->raise();
@@ -74,6 +78,45 @@ QString ErasureSummary::FreeSpaceSentence(int languageIndex)
 {
     const int i = languageIndex >= 1 && languageIndex <= 6 ? languageIndex : 0;
     return QString::fromUtf8(kFreeSpaceSentences[i]);
+}
+
+QString ErasureSummary::CopyOnWriteNote()
+{
+    // The Files page's sentence, with its translations.
+    return QCoreApplication::translate("EraseFileFolderDlg",
+                                       "Some rows are on a file system that writes new blocks instead of overwriting "
+                                       "(copy-on-write): what they hold may remain on the medium until the free space "
+                                       "is erased, and they are not reported erased.");
+}
+
+void ErasureSummary::ShowCopyOnWriteNote()
+{
+    QLabel *note = ui->label_copyOnWrite;
+    if (!note->isHidden())
+        return;
+    note->setText(CopyOnWriteNote());
+    note->ensurePolished();
+    const QLabel *above = ui->label_3->isHidden() ? ui->label_2 : ui->label_3;
+    const int top = above->geometry().bottom() + 8;
+    const int noteWidth = width() - note->x() - 15;   // the right margin of the sentences
+    const int noteHeight = note->heightForWidth(noteWidth);
+    note->setGeometry(note->x(), top, noteWidth, noteHeight);
+    note->show();
+    // The buttons go below the note, with the form's margin above and below them.
+    const int grow = std::max(0, top + noteHeight + 9 - ui->pushButton_Cancel_2->y());
+    for (QWidget *button : {static_cast<QWidget *>(ui->next_btn), static_cast<QWidget *>(ui->pushButton_Cancel_2)})
+        button->move(button->x(), button->y() + grow);
+    const QSize size(width(), height() + grow);
+    ui->frame->resize(size);
+    setFixedSize(size);
+    shapeAndPlace();
+}
+
+void ErasureSummary::shapeAndPlace()
+{
+    ::ui::setRoundedShape(this, service()->m_theme == 1 ? 12 : 5);
+    setGeometry(0, 0, width(), height());
+    ::ui::placeOnPrimaryScreen(this);
 }
 
 void ErasureSummary::layOutLabels(int languageIndex, int page)

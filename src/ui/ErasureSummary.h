@@ -20,6 +20,12 @@ public:
 
     // The two-line free-space sentence of a language index (English outside 1 to 6).
     static QString FreeSpaceSentence(int languageIndex);
+    // The note told before the start when what is chosen lies on a copy-on-write file system
+    // (the Files page tells it too).
+    static QString CopyOnWriteNote();
+    // Shows that note under the sentences; the dialog grows by its height. The constructor
+    // calls it when an item of the service's list lies on such a file system.
+    void ShowCopyOnWriteNote();
 
     Ui::ErasureSummary *form() const { return ui.get(); }
 
@@ -36,6 +42,7 @@ private slots:
 
 private:
     void layOutLabels(int languageIndex, int page);
+    void shapeAndPlace();
 
     std::unique_ptr<Ui::ErasureSummary> ui;
 };

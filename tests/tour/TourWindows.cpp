@@ -423,6 +423,12 @@ const QList<TourWindow> &tourWindows()
         {"KestrovaMain-Volume-ticked", [] { return volumePageTicked(true); }},
         {"ErasureSummary", [] { return confirmation(0); }},
         {"ErasureSummary-FreeSpace", [] { return confirmation(3); }},
+        {"ErasureSummary-CopyOnWrite",
+         [] {
+             auto *w = static_cast<ErasureSummary *>(confirmation(0));
+             w->ShowCopyOnWriteNote();
+             return w;
+         }},
         {"MassageBoxDlg-EraseVolume",
          [] {
              const QString body = tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>All Data on %2 Will Be "

@@ -2,6 +2,7 @@
 // language on Erase Unused Space and the general sentence elsewhere, the labels' places by
 // language, its place on the screen and the selection lists emptied at its end.
 #include "FakeMachine.h"
+#include "LoopMount.h"
 
 #include "app/KestrovaFileEraser.h"
 #include "ui/ErasureSummary.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -143,6 +145,81 @@ private slots:
         QCOMPARE(dlg.form()->label_3->text(), QStringLiteral("Are you sure you want to proceed?"));
         QVERIFY(!dlg.form()->label_3->isHidden());
         QCOMPARE(dlg.form()->label_3->geometry(), label3);
+    }
+
+    // The note under the sentences has room for all its lines, and the buttons go below it,
+    // inside the grown dialog, still centred on the screen.
+    void copyOnWriteNoteLayout_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("language");
+        QTest::newRow("files, English") << 0 << 0;
+        QTest::newRow("traces, German places") << 1 << 3;
+        QTest::newRow("files, French: the form's places") << 0 << 2;
+        QTest::newRow("unused space: one sentence label") << 3 << 0;
+    }
+    void copyOnWriteNoteLayout()
+    {
+        QFETCH(int, page);
+        QFETCH(int, language);
+        m_service->m_currentPage = page;
+        m_service->m_languageIndex = language;
+        ErasureSummary dlg;
+        Ui::ErasureSummary *f = dlg.form();
+        QVERIFY(f->label_copyOnWrite->isHidden());
+        dlg.ShowCopyOnWriteNote();
+        const QLabel *note = f->label_copyOnWrite;
+        QVERIFY(!note->isHidden());
+        QCOMPARE(note->text(), ErasureSummary::CopyOnWriteNote());
+        const QLabel *above = f->label_3->isHidden() ? f->label_2 : f->label_3;
+        QVERIFY(note->y() > above->geometry().bottom());
+        QVERIFY(note->heightForWidth(note->width()) <= note->height());
+        QVERIFY(note->geometry().right() < dlg.width());
+        for (const QPushButton *b : {f->next_btn, f->pushButton_Cancel_2}) {
+            QVERIFY(b->y() > note->geometry().bottom());
+            QVERIFY(b->geometry().bottom() < dlg.height());
+        }
+        QCOMPARE(f->frame->size(), dlg.size());
+        QCOMPARE(dlg.width(), 400);
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        QCOMPARE(dlg.pos(), QPoint((screen.width() - dlg.width()) / 2, (screen.height() - dlg.height()) / 2));
+    }
+
+    // Items on a copy-on-write file system (a btrfs image, root only) bring the note; items
+    // elsewhere do not.
+    void copyOnWriteNoteForItemsThere()
+    {
+        if (!loopmount::isRoot())
+            QSKIP("needs root to loop-mount a btrfs image (label root)");
+        const QString image = m_machine.dir() + "/cow.img";
+        auto removeImage = qScopeGuard([&] { QFile::remove(image); });
+        QString error;
+        if (!loopmount::makeImage(image, 160 << 20, "btrfs", &error))
+            QSKIP(qPrintable(error));
+        m_machine.makeDir("C:\\Cow");
+        loopmount::Mount mount;
+        if (!mount.mount(image, m_machine.host("C:\\Cow"), &error))
+            QSKIP(qPrintable("loop mount not available: " + error));
+        m_machine.writeFile("C:\\Cow\\Sub\\f.txt", "on btrfs");
+        m_machine.writeFile("C:\\Plain\\g.txt", "in place");
+        auto clearList = qScopeGuard([this] { m_service->ClearErasureList(); });
+
+        const struct { const char *file, *folder; bool note; } cases[] = {
+            {"C:\\Plain\\g.txt", "C:\\Plain", false},
+            {"C:\\Plain\\g.txt", "C:\\Cow\\Sub", true},
+            {"C:\\Cow\\Sub\\f.txt", nullptr, true},
+        };
+        for (const auto &c : cases) {
+            m_service->ClearErasureList();
+            m_service->AddErasureItem("File", std::nullopt, QString::fromLatin1(c.file), 8, ErasureItem::KindFile,
+                                      ErasureItem::OriginFilesPage);
+            if (c.folder)
+                m_service->AddErasureItem("Folder", std::nullopt, QString::fromLatin1(c.folder), 0,
+                                          ErasureItem::KindFolder, ErasureItem::OriginFilesPage);
+            ErasureSummary dlg;
+            QVERIFY2(dlg.form()->label_copyOnWrite->isHidden() != c.note, c.file);
+            QCOMPARE(dlg.height() > 170, c.note);
+        }
     }
 
     void placement()
