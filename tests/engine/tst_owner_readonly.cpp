@@ -1,7 +1,8 @@
 // A user's own read-only files and folders, erased by the program run unattended as that user
 // (not root, which permissions never stop) on a loop-mounted ext4 image: the owner gets write
 // permission for the erasure, as clearing the read-only attribute does; another user's file in
-// the same folder stays whole, and the folder that keeps it gets its mode back.
+// the same folder stays whole, and what stays (that folder, a file that could not be erased)
+// gets its mode back.
 #include "FakeMachine.h"
 #include "KvfProcess.h"
 #include "LoopMount.h"
@@ -142,11 +143,17 @@ private slots:
             m.writeFile(QString::fromLatin1(f.path), markerLines(f.tag, 64 * 1024));
         const QByteArray others = markerLines(kOthers, 16 * 1024);
         m.writeFile("D:\\Own\\root.txt", others);
+        // A read-only file with a second name elsewhere cannot be erased: it keeps its mode.
+        const QByteArray linked = markerLines("KVF-RO-LINKED-", 8 * 1024);
+        m.writeFile("D:\\Keep\\linked.bin", linked);
+        QCOMPARE(::link(QFile::encodeName(m.host("D:\\Keep\\linked.bin")).constData(),
+                        QFile::encodeName(m.host("D:\\Own\\linked.bin")).constData()), 0);
         m.writeFile(m.programDir() + "\\KVFTask\\Nightly", "D:\\Own\r\nD:\\Mine\\c.bin\r\nTotalFiles=2\r\n");
 
         // Everything the run touches is the user's; then the modes, innermost first.
         QCOMPARE(loopmount::run({"chown", "-R", QStringLiteral("%1:%2").arg(user->uid).arg(user->gid), m.dir()}), 0);
         QVERIFY(own(m.host("D:\\Own\\root.txt"), TestUser{0, 0}, 0644));
+        QVERIFY(own(m.host("D:\\Own\\linked.bin"), *user, 0400));
         for (const auto &f : owned)
             QVERIFY(own(m.host(QString::fromLatin1(f.path)), *user, 0400));
         for (const char *folder : {"D:\\Own\\Sub\\Deeper", "D:\\Own\\Sub", "D:\\Own"})
@@ -173,8 +180,10 @@ private slots:
         QCOMPARE(m.readFile("D:\\Own\\root.txt"), others);
         QCOMPARE(ownerOf(m.host("D:\\Own\\root.txt")), uid_t(0));
         QCOMPARE(modeOf(m.host("D:\\Own\\root.txt")), mode_t(0644));
+        QCOMPARE(m.readFile("D:\\Own\\linked.bin"), linked);
+        QCOMPARE(modeOf(m.host("D:\\Own\\linked.bin")), mode_t(0400));
         QCOMPARE(QDir(m.host("D:\\Own")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList{"root.txt"});
+                 (QStringList{"linked.bin", "root.txt"}));
         QCOMPARE(modeOf(m.host("D:\\Own")), mode_t(0500));
         QCOMPARE(modeOf(m.host("D:\\Mine")), mode_t(0500));
 
