@@ -4,6 +4,7 @@
 #include "HostSystemFolders.h"
 #include "HostNames.h"
 #include "Machine.h"
+#include "PathValue.h"
 #include "WinPath.h"
 
 #include <QDir>
@@ -183,17 +184,23 @@ bool resolveImpl(const QString &winPath, Target *t)
         return fail(kErrorInvalidParameter);
     if (stripped.startsWith(u"\\\\"))
         return fail(kErrorBadNetPath);
-    if (!winpath::isAbsolute(stripped))
+    return resolveValue(winpath::PathValue::parse(stripped), t);
+}
+} // namespace
+
+// The path's names as parsed once: nothing below splits or cleans the string again.
+bool resolveValue(const winpath::PathValue &value, Target *t)
+{
+    if (!value.isValid())
         return fail(kErrorPathNotFound);
-    const QString clean = winpath::clean(stripped);
-    const QStringList parts = winpath::components(clean);
-    for (qsizetype i = 1; i < parts.size(); ++i)
-        if (!validName(parts[i]))
-            return fail(parts[i].size() > 255 ? kErrorFilenameExcedRange : kErrorInvalidName);
+    const QStringList &below = value.names();
+    for (const QString &name : below)
+        if (!validName(name))
+            return fail(name.size() > 255 ? kErrorFilenameExcedRange : kErrorInvalidName);
 
     const Machine &m = Machine::current();
-    const QChar letter = winpath::driveLetter(clean);
-    const DriveDesc *d = letter.isNull() ? nullptr : m.drive(letter);
+    const QChar letter = value.drive();
+    const DriveDesc *d = m.drive(letter);
     if (!d)
         return fail(kErrorPathNotFound);
     if (d->locked)
@@ -201,33 +208,32 @@ bool resolveImpl(const QString &winPath, Target *t)
     if (d->notReady || d->hostRoot.isEmpty())
         return fail(kErrorNotReady);
 
-    t->win = clean;
+    t->win = value.text();
     t->drive = letter;
     t->quota = d->quota;
     t->statKnown = t->missing = false;
 
     // The folder part through a remembered folder, when the path is an entry of one (and not
     // itself where a mount begins): the last name is looked up there as the drive map would.
-    const QStringList below = parts.mid(1);
     const bool hasFolder = !below.isEmpty();
     QString folderKey;
     Folder folder;
     bool remembered = false;
     if (hasFolder) {
-        folderKey = driveKey(*d) + u'\n' + winpath::join(parts.first(), below.mid(0, below.size() - 1).join(u'\\'));
+        folderKey = driveKey(*d) + u'\n' + value.parent().text();
         remembered = rememberedFolder(folderKey, &folder) && !isMountOrRoot(*d, exactHostFolder(*d, below));
         if (remembered && lastNameIn(folder, below.last(), t))
             return enc(t->host).size() < PATH_MAX || fail(kErrorFilenameExcedRange);
     }
 
-    const auto mapped = m.toHost(clean);
+    const auto mapped = m.toHost(value);
     if (!mapped)
         return fail(kErrorPathNotFound);
     const QString h = QDir::cleanPath(*mapped);
     // The host takes no path this long in one call: too long, not a folder that is refused.
     if (enc(h).size() >= PATH_MAX)
         return fail(kErrorFilenameExcedRange);
-    t->isRoot = parts.size() == 1 || isMountOrRoot(*d, h);
+    t->isRoot = below.isEmpty() || isMountOrRoot(*d, h);
     if (remembered && !t->isRoot && parentOf(h) == folder.lexical) {
         // Another spelling of the last name (or none): the folder is still the remembered one.
         t->host = (folder.real == u"/" ? QString() : folder.real) + h.mid(h.lastIndexOf(u'/'));
@@ -243,7 +249,6 @@ bool resolveImpl(const QString &winPath, Target *t)
     }
     return true;
 }
-} // namespace
 
 QByteArray enc(const QString &hostPath) { return hostnames::toHost(hostPath); }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <sys/stat.h>
 
+namespace platform::winpath { class PathValue; }
+
 // Internal to the file layer: Windows path -> real host path, and the system-folder guard.
 namespace platform::fsimpl {
 
@@ -22,6 +24,8 @@ struct Target {
 // paths are remembered with the folder's device and inode and checked against them on every
 // use (one stat), so a folder renamed, replaced or turned into a link is resolved again.
 bool resolve(const QString &winPath, Target *t);
+// The same for a path already parsed (a walk's folder and the folders on its way).
+bool resolveValue(const winpath::PathValue &value, Target *t);
 // As resolve, and refuses (kErrorAccessDenied) paths that reach the host's system folders
 // or what the machine keeps from changes (Machine::refusesChange).
 bool resolveForChange(const QString &winPath, Target *t);

@@ -4,6 +4,7 @@
 #include "FsResolve.h"
 #include "FsShortNames.h"
 #include "LockFile.h"
+#include "PathValue.h"
 #include "WinPath.h"
 
 #include <QDir>
@@ -421,16 +422,17 @@ const DriveDesc *Machine::drive(QChar letter) const
 
 std::optional<QString> Machine::toHost(const QString &winPath) const
 {
-    if (!winpath::isAbsolute(winPath) || winpath::isDevicePath(winPath))
-        return std::nullopt;
-    const QChar letter = winpath::driveLetter(winPath);
-    const DriveDesc *d = letter.isNull() ? nullptr : drive(letter);
+    return toHost(winpath::PathValue::parse(winPath));
+}
+
+std::optional<QString> Machine::toHost(const winpath::PathValue &value) const
+{
+    const DriveDesc *d = value.isValid() ? drive(value.drive()) : nullptr;
     if (!d || d->hostRoot.isEmpty())
         return std::nullopt;
-    QStringList names = winpath::components(winPath);
-    if (const auto inProgramFolder = programFolderHost(names))
+    if (const auto inProgramFolder = programFolderHost(QStringList{value.root()} + value.names()))
         return inProgramFolder;
-    names.removeFirst();   // the root
+    const QStringList &names = value.names();
     if (const DriveMount *m = mountFor(*d, names))
         return joinHost(m->hostPath, names.mid(m->prefix.split(u'\\', Qt::SkipEmptyParts).size()));
     return joinHost(d->hostRoot, names);

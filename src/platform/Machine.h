@@ -25,6 +25,8 @@
 // that holds programData is changed only through the program folder's name.
 namespace platform {
 
+namespace winpath { class PathValue; }
+
 enum DriveType { kDriveUnknown = 0, kDriveNoRootDir = 1, kDriveRemovable = 2, kDriveFixed = 3,
                  kDriveRemote = 4, kDriveCdRom = 5, kDriveRamDisk = 6 };
 
@@ -105,6 +107,7 @@ public:
 
     // Windows path -> host path through the drive map; nullopt when the drive is unmapped.
     std::optional<QString> toHost(const QString &winPath) const;
+    std::optional<QString> toHost(const winpath::PathValue &value) const;
     // Host path -> Windows path (the longest mount that holds it); "" when none does.
     QString fromHost(const QString &hostPath) const;
 

@@ -4,6 +4,7 @@
 #include "FsResolve.h"
 #include "HostNames.h"
 #include "Machine.h"
+#include "PathValue.h"
 #include "WinPath.h"
 
 #include <QFile>
@@ -178,26 +179,25 @@ bool OpenFolder::entryNamed(const QByteArray &hostName, Entry *out, bool freshTa
 
 std::shared_ptr<OpenFolder> OpenFolder::openChain(const QString &winFolder)
 {
-    const QStringList parts = winpath::components(winpath::clean(winpath::stripLongPrefix(winFolder)));
-    if (parts.isEmpty()) {
+    // Parsed once; each folder on the way is the root and the first names of that value.
+    const winpath::PathValue value = winpath::PathValue::parse(winFolder);
+    if (!value.isValid()) {
         fail(kErrorPathNotFound);
         return nullptr;
     }
     // From the deepest root on the way (the drive's, or where the drive map mounts a host folder;
     // folders above it may have no host folder of their own), folder by folder.
-    QStringList prefixes{parts.first()};
-    for (qsizetype i = 1; i < parts.size(); ++i)
-        prefixes << winpath::child(prefixes.last(), parts[i]);
-    QList<Target> targets(prefixes.size());
+    const qsizetype depth = value.names().size();
+    QList<Target> targets(depth + 1);
     qsizetype start = 0;
-    for (qsizetype i = 0; i < prefixes.size(); ++i) {
-        if (!resolve(prefixes[i], &targets[i]))
+    for (qsizetype i = 0; i <= depth; ++i) {
+        if (!resolveValue(value.prefix(i), &targets[i]))
             return nullptr;
         if (i == 0 || targets[i].isRoot)
             start = i;
     }
-    std::shared_ptr<OpenFolder> at = openImpl(prefixes[start], false);
-    for (qsizetype i = start + 1; at && i < prefixes.size(); ++i) {
+    std::shared_ptr<OpenFolder> at = openImpl(value.prefix(start).text(), false);
+    for (qsizetype i = start + 1; at && i <= depth; ++i) {
         const Target &t = targets[i];
         // The folder as the file layer finds it must be an entry of the one opened last: a
         // resolution that went through a link lands elsewhere.
