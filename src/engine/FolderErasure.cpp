@@ -249,17 +249,20 @@ bool FolderErasure::EraseContents(const std::shared_ptr<const fs::OpenFolder> &o
 {
     const Hooks &hooks = *m_hooks;
     const fs::OpenFolder &folder = *open;
+    // A folder the owner may only read: its entries can be looked at, renamed and removed once
+    // the owner may write and search it, as clearing its read-only attribute; given back should
+    // anything stay.
+    uint32_t mode = 0;
+    const bool granted = folder.grantOwnerWriteHere(&mode);
     bool listed = false;
     const QList<fs::OpenFolder::Entry> entries = folder.list(&listed);
     if (!listed) {
         m_lastEraseError = int32_t(platform::lastError());
+        if (granted)
+            folder.restoreModeHere(mode);
         hooks.logErasureFailure(uint32_t(m_lastEraseError), folder.path(), kFolderLabel);
         return false;
     }
-    // A folder the owner may only read: its entries can be renamed and removed once the owner
-    // may write it, as clearing its read-only attribute; given back should anything stay.
-    uint32_t mode = 0;
-    const bool granted = folder.grantOwnerWriteHere(&mode);
 
     bool allErased = true;
     for (qsizetype i = 0; i < entries.size(); ++i) {

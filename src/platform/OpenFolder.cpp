@@ -239,14 +239,22 @@ QList<OpenFolder::Entry> OpenFolder::list(bool *okOut) const
         return {};
     }
     QList<Entry> out;
+    int unreadable = 0;   // an entry that is there but cannot be looked at (no search permission)
     while (const dirent *e = ::readdir(dir)) {
         if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, ".."))
             continue;
         Entry d;
         if (entryNamed(e->d_name, &d, out.isEmpty()))
             out.append(d);
+        else if (errno != ENOENT && !unreadable)
+            unreadable = errno;   // gone meanwhile is fine; anything else, the listing is not whole
     }
     ::closedir(dir);
+    if (unreadable) {
+        // A folder whose entries cannot be looked at never passes for empty or erased.
+        fail(fromErrno(unreadable));
+        return {};
+    }
     std::sort(out.begin(), out.end(), [](const Entry &a, const Entry &b) {
         const int c = a.name.compare(b.name, Qt::CaseInsensitive);
         return c ? c < 0 : a.name < b.name;
@@ -352,7 +360,7 @@ bool OpenFolder::restoreMode(const Entry &entry, uint32_t mode) const
 bool OpenFolder::grantOwnerWriteHere(uint32_t *before) const
 {
     struct stat st {};
-    if (::fstat(m_fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & S_IWUSR))
+    if (::fstat(m_fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & (S_IWUSR | S_IXUSR)) == (S_IWUSR | S_IXUSR))
         return false;
     *before = st.st_mode & 07777;
     return ::fchmod(m_fd, (st.st_mode & 07777) | S_IWUSR | S_IXUSR) == 0;

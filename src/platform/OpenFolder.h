@@ -64,7 +64,8 @@ public:
     // still the one the listing saw; *before gets the mode to restore. False when not needed.
     bool grantOwnerWrite(const Entry &entry, uint32_t *before) const;
     bool restoreMode(const Entry &entry, uint32_t mode) const;
-    // The folder's own write permission for the owner, for renames and removals inside it.
+    // The folder's own write and search permission for the owner, for looking at, renaming and
+    // removing its entries.
     bool grantOwnerWriteHere(uint32_t *before) const;
     bool restoreModeHere(uint32_t mode) const;
 

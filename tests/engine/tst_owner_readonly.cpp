@@ -1,6 +1,6 @@
 // A user's own read-only files and folders, erased by the program run unattended as that user
 // (not root, which permissions never stop) on a loop-mounted ext4 image: the owner gets write
-// permission for the erasure, as clearing the read-only attribute does; another user's file in
+// (and a folder search) permission for the erasure, as clearing the read-only attribute does; another user's file in
 // the same folder stays whole, and what stays (that folder, a file that could not be erased)
 // gets its mode back.
 #include "FakeMachine.h"
@@ -137,6 +137,7 @@ private slots:
             {"D:\\Own\\a.bin", "KVF-RO-A-"},
             {"D:\\Own\\Sub\\b.bin", "KVF-RO-B-"},
             {"D:\\Own\\Sub\\Deeper\\d.bin", "KVF-RO-D-"},
+            {"D:\\Own\\Sub\\Closed\\e.bin", "KVF-RO-E-"},
             {"D:\\Mine\\c.bin", "KVF-RO-C-"},
         };
         for (const auto &f : owned)
@@ -158,6 +159,7 @@ private slots:
             QVERIFY(own(m.host(QString::fromLatin1(f.path)), *user, 0400));
         for (const char *folder : {"D:\\Own\\Sub\\Deeper", "D:\\Own\\Sub", "D:\\Own"})
             QVERIFY(own(m.host(QString::fromLatin1(folder)), *user, 0500));
+        QVERIFY(own(m.host("D:\\Own\\Sub\\Closed"), *user, 0400));   // not even searchable
         QVERIFY(own(m.host("D:\\Mine"), *user, 0500));
         letUserWriteSanitizerReports();
         QCOMPARE(loopmount::run({"sync"}), 0);
