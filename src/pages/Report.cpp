@@ -23,7 +23,7 @@ namespace {
 // The erase types by their stored code.
 const char *const kTypes[] = {
     QT_TRANSLATE_NOOP("Report", "Erase Traces"),
-    QT_TRANSLATE_NOOP("Report", "Erase Unused Space"),
+    QT_TRANSLATE_NOOP("Report", "Erase Free Space"),
     QT_TRANSLATE_NOOP("Report", "Erase Files & Folders"),
     QT_TRANSLATE_NOOP("Report", "Erase Volume"),
     QT_TRANSLATE_NOOP("Report", "Scheduled Erasure"),

@@ -9,10 +9,12 @@
 #include "platform/Settings.h"
 #include "records/DatabaseManager.h"
 #include "ui/FileFolderChooser.h"
+#include "ui/LanguageLocale.h"
 #include "ui/Theme.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QListView>
 #include <QTreeView>
 #include <QtTest>
@@ -151,6 +153,34 @@ private slots:
         auto *delegate = qobject_cast<SizeDelegate *>(d->findChild<QTreeView *>()->itemDelegate());
         QVERIFY(delegate);
         QCOMPARE(delegate->displayText(shown, QLocale::c()), rewritten);
+    }
+
+    // Sizes, dates and file types in the interface language, not the host's: German here.
+    void detailsInTheInterfaceLanguage()
+    {
+        m_machine.writeFile("D:\\Pick\\sizes.txt", QByteArray(1536, 'x'));
+        ui::applyLanguageLocale(3);
+        std::unique_ptr<QFileDialog> d(FileFolderChooser::Build("Setting", FileFolderChooser::Size::Fixed));
+        QTreeView *details = d->findChild<QTreeView *>();
+        auto *model = qobject_cast<QFileSystemModel *>(details->model());
+        QVERIFY(model);
+        const QString host = m_machine.host("D:\\Pick\\sizes.txt");
+        d->setDirectory(QFileInfo(host).absolutePath());
+        QModelIndex name;
+        QTRY_VERIFY_WITH_TIMEOUT((name = model->index(host)).isValid() && model->size(name) == 1536, 30000);
+        const QLocale german(QLocale::German);
+        QCOMPARE(details->locale().language(), QLocale::German);
+        QCOMPARE(SizeDelegate::LocalText(name.siblingAtColumn(SizeDelegate::kSizeColumn), details->locale()),
+                 QStringLiteral("1,50 KB"));
+        QCOMPARE(SizeDelegate::LocalText(name.siblingAtColumn(SizeDelegate::kDateColumn), details->locale()),
+                 german.toString(QFileInfo(host).lastModified(), QLocale::ShortFormat));
+        QCOMPARE(model->data(name.siblingAtColumn(2)).toString(), QStringLiteral("Einfaches Textdokument"));
+        // A folder has no size; other columns and models keep the view's own text.
+        QVERIFY(SizeDelegate::LocalText(model->index(QFileInfo(host).absolutePath()).siblingAtColumn(1), german).isEmpty());
+        QVERIFY(SizeDelegate::LocalText(name, german).isNull());
+        ui::applyLanguageLocale(0);
+        QCOMPARE(QLocale().language(), QLocale::English);
+        d->hide();
     }
 
     // The chooser follows the Windows application theme; its refusal the program's.
