@@ -37,8 +37,11 @@ const char *const kFreeSpaceSentences[] = {
 
 bool isEnglishLayout(int languageIndex) { return languageIndex <= 0 || languageIndex > 6; }
 
-// "1.50 MB", "11 bytes" in the interface language.
-QString sizeText(int64_t bytes) { return SizeDelegate::RewriteUnits(QLocale().formattedDataSize(bytes)); }
+// "1.50 MB", "11 bytes" in the interface language, the number kept on the line of its unit.
+QString sizeText(int64_t bytes)
+{
+    return SizeDelegate::RewriteUnits(QLocale().formattedDataSize(bytes)).replace(u' ', QChar::Nbsp);
+}
 
 // "D: (Data)"; the root alone without a label.
 QString volumeName(const QString &root, const QString &label)

@@ -165,11 +165,11 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("statement");
-        QTest::newRow("files, a folder, a refused path") << 0 << "To be erased: 3 items, 1.50 KB.";
-        QTest::newRow("one file") << 0 << "To be erased: 1 item, 11 bytes.";
-        QTest::newRow("traces") << 1 << "To be erased: 3 items, 1.50 KB.";
-        QTest::newRow("whole volume") << 2 << "To be erased: everything on volume D: (Data), 500.00 GB.";
-        QTest::newRow("free space") << 3 << "To be erased: the free space of D: (Data), 120.00 GB of 500.00 GB.";
+        QTest::newRow("files, a folder, a refused path") << 0 << "To be erased: 3 items, 1.50_KB.";
+        QTest::newRow("one file") << 0 << "To be erased: 1 item, 11_bytes.";
+        QTest::newRow("traces") << 1 << "To be erased: 3 items, 1.50_KB.";
+        QTest::newRow("whole volume") << 2 << "To be erased: everything on volume D: (Data), 500.00_GB.";
+        QTest::newRow("free space") << 3 << "To be erased: the free space of D: (Data), 120.00_GB of 500.00_GB.";
     }
     void statesWhatWillBeErased()
     {
@@ -197,6 +197,7 @@ private slots:
             s->AddErasureItem("x", std::nullopt, "D:\\Docs", 0, ErasureItem::KindFolder, 6);
             s->AddErasureItem("x", std::nullopt, "C:\\Windows\\c", 4096, file, 6)->m_refusal = "protected";
         }
+        statement.replace(QStringLiteral("_"), QChar(QChar::Nbsp));   // a size stays on one line
         QCOMPARE(ErasureSummary::SelectionStatement(*s), statement);
 
         ErasureSummary dlg;
