@@ -13,6 +13,9 @@
 #include "ui/Theme.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QListView>
@@ -208,6 +211,36 @@ private slots:
         ShowInvalidSelectionMessage();
         QCOMPARE(answer.titles(), QStringList{"Search Files"});
         QVERIFY(answer.texts().value(0).contains("color:#175C9F"));
+        setWindowsTheme({});
+    }
+
+    // A long translation of the accept button: the file-name field gives way (at most 477 wide)
+    // instead of running under the button, in both looks.
+    void fileNameFieldBesideItsButton_data()
+    {
+        QTest::addColumn<QVariant>("appsUseLightTheme");
+        QTest::newRow("light") << QVariant(1);
+        QTest::newRow("dark") << QVariant(0);
+    }
+    void fileNameFieldBesideItsButton()
+    {
+        QFETCH(QVariant, appsUseLightTheme);
+        setWindowsTheme(appsUseLightTheme);
+        std::unique_ptr<QFileDialog> d(FileFolderChooser::Build("Setting", FileFolderChooser::Size::Fixed));
+        d->setLabelText(QFileDialog::Accept, QStringLiteral("Hinzufügen und schließen"));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        auto *field = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *buttons = d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QVERIFY(field && buttons);
+        QTRY_VERIFY(buttons->button(QDialogButtonBox::Open) || buttons->button(QDialogButtonBox::Save));
+        const QRect fieldRect(field->mapTo(d.get(), QPoint()), field->size());
+        for (QAbstractButton *b : buttons->buttons()) {
+            const QRect buttonRect(b->mapTo(d.get(), QPoint()), b->size());
+            QVERIFY2(!fieldRect.intersects(buttonRect), qPrintable(b->text()));
+        }
+        QVERIFY(field->width() <= 477);
+        d->hide();
         setWindowsTheme({});
     }
 
