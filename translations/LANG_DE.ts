@@ -525,6 +525,22 @@
         <source>Are you sure you want to proceed?</source>
         <translation>Möchten Sie wirklich fortfahren?</translation>
     </message>
+    <message>
+        <source>To be erased: everything on volume %1, %2.</source>
+        <translation>Gelöscht wird: alles auf dem Volume %1, %2.</translation>
+    </message>
+    <message>
+        <source>To be erased: the free space of %1, %2 of %3.</source>
+        <translation>Gelöscht wird: der freie Speicher von %1, %2 von %3.</translation>
+    </message>
+    <message>
+        <source>To be erased: 1 item, %1.</source>
+        <translation>Gelöscht wird: 1 Element, %1.</translation>
+    </message>
+    <message>
+        <source>To be erased: %1 items, %2.</source>
+        <translation>Gelöscht werden: %1 Elemente, %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileFolderChooser</name>
@@ -733,7 +749,7 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     <name>KestrovaFileEraser</name>
     <message>
         <source>Adding File/Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei/Ordner hinzufügen...</translation>
     </message>
     <message>
         <source>Kestrova File Eraser</source>
@@ -741,7 +757,7 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Log directory does not exist. Create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Protokollordner existiert nicht. Soll er angelegt werden?</translation>
     </message>
     <message>
         <source>on</source>
@@ -1159,11 +1175,11 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Write Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibdurchgang</translation>
     </message>
     <message>
         <source>Write Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibdurchgänge</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -1241,7 +1257,7 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
         <translation>Spuren löschen</translation>
     </message>
     <message>
-        <source>Erase Unused Space</source>
+        <source>Erase Free Space</source>
         <translation>Freien Speicher löschen</translation>
     </message>
     <message>
@@ -1561,7 +1577,7 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
         <translation>Spuren löschen</translation>
     </message>
     <message>
-        <source>Erase Unused Space</source>
+        <source>Erase Free Space</source>
         <translation>Freien Speicher löschen</translation>
     </message>
     <message>

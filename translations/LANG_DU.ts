@@ -525,6 +525,22 @@
         <source>Are you sure you want to proceed?</source>
         <translation>Weet u zeker dat u wilt doorgaan?</translation>
     </message>
+    <message>
+        <source>To be erased: everything on volume %1, %2.</source>
+        <translation>Wordt gewist: alles op volume %1, %2.</translation>
+    </message>
+    <message>
+        <source>To be erased: the free space of %1, %2 of %3.</source>
+        <translation>Wordt gewist: de vrije ruimte van %1, %2 van %3.</translation>
+    </message>
+    <message>
+        <source>To be erased: 1 item, %1.</source>
+        <translation>Wordt gewist: 1 item, %1.</translation>
+    </message>
+    <message>
+        <source>To be erased: %1 items, %2.</source>
+        <translation>Worden gewist: %1 items, %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileFolderChooser</name>
@@ -733,7 +749,7 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     <name>KestrovaFileEraser</name>
     <message>
         <source>Adding File/Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand/map toevoegen...</translation>
     </message>
     <message>
         <source>Kestrova File Eraser</source>
@@ -741,7 +757,7 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     </message>
     <message>
         <source>Log directory does not exist. Create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>De logmap bestaat niet. Aanmaken?</translation>
     </message>
     <message>
         <source>on</source>
@@ -1159,11 +1175,11 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     </message>
     <message>
         <source>Write Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>schrijfronde</translation>
     </message>
     <message>
         <source>Write Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>schrijfrondes</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -1241,7 +1257,7 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
         <translation>Sporen wissen</translation>
     </message>
     <message>
-        <source>Erase Unused Space</source>
+        <source>Erase Free Space</source>
         <translation>Vrije ruimte wissen</translation>
     </message>
     <message>
@@ -1561,7 +1577,7 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
         <translation>Sporen wissen</translation>
     </message>
     <message>
-        <source>Erase Unused Space</source>
+        <source>Erase Free Space</source>
         <translation>Vrije ruimte wissen</translation>
     </message>
     <message>

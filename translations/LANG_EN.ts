@@ -525,6 +525,22 @@
         <source>Are you sure you want to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>To be erased: everything on volume %1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To be erased: the free space of %1, %2 of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To be erased: 1 item, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To be erased: %1 items, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileFolderChooser</name>
@@ -1240,7 +1256,7 @@ This is an invalid selection and can&apos;t be erased.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Erase Unused Space</source>
+        <source>Erase Free Space</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1560,7 +1576,7 @@ This is an invalid selection and can&apos;t be erased.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Erase Unused Space</source>
+        <source>Erase Free Space</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

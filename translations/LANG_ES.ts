@@ -525,6 +525,22 @@
         <source>Are you sure you want to proceed?</source>
         <translation>¿Seguro que desea continuar?</translation>
     </message>
+    <message>
+        <source>To be erased: everything on volume %1, %2.</source>
+        <translation>Se borrará: todo el volumen %1, %2.</translation>
+    </message>
+    <message>
+        <source>To be erased: the free space of %1, %2 of %3.</source>
+        <translation>Se borrará: el espacio libre de %1, %2 de %3.</translation>
+    </message>
+    <message>
+        <source>To be erased: 1 item, %1.</source>
+        <translation>Se borrará: 1 elemento, %1.</translation>
+    </message>
+    <message>
+        <source>To be erased: %1 items, %2.</source>
+        <translation>Se borrarán: %1 elementos, %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileFolderChooser</name>
@@ -733,7 +749,7 @@ Esta selección no es válida y no se puede borrar.</translation>
     <name>KestrovaFileEraser</name>
     <message>
         <source>Adding File/Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadiendo archivo/carpeta...</translation>
     </message>
     <message>
         <source>Kestrova File Eraser</source>
@@ -741,7 +757,7 @@ Esta selección no es válida y no se puede borrar.</translation>
     </message>
     <message>
         <source>Log directory does not exist. Create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta del registro no existe. ¿Crearla?</translation>
     </message>
     <message>
         <source>on</source>
@@ -1159,11 +1175,11 @@ Esta selección no es válida y no se puede borrar.</translation>
     </message>
     <message>
         <source>Write Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>pasada de escritura</translation>
     </message>
     <message>
         <source>Write Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>pasadas de escritura</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -1241,7 +1257,7 @@ Esta selección no es válida y no se puede borrar.</translation>
         <translation>Borrar rastros</translation>
     </message>
     <message>
-        <source>Erase Unused Space</source>
+        <source>Erase Free Space</source>
         <translation>Borrar espacio libre</translation>
     </message>
     <message>
@@ -1561,7 +1577,7 @@ Esta selección no es válida y no se puede borrar.</translation>
         <translation>Borrar rastros</translation>
     </message>
     <message>
-        <source>Erase Unused Space</source>
+        <source>Erase Free Space</source>
         <translation>Borrar espacio libre</translation>
     </message>
     <message>

@@ -525,6 +525,22 @@
         <source>Are you sure you want to proceed?</source>
         <translation>Voulez-vous vraiment continuer ?</translation>
     </message>
+    <message>
+        <source>To be erased: everything on volume %1, %2.</source>
+        <translation>À effacer : tout le volume %1, %2.</translation>
+    </message>
+    <message>
+        <source>To be erased: the free space of %1, %2 of %3.</source>
+        <translation>À effacer : l’espace libre de %1, %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>To be erased: 1 item, %1.</source>
+        <translation>À effacer : 1 élément, %1.</translation>
+    </message>
+    <message>
+        <source>To be erased: %1 items, %2.</source>
+        <translation>À effacer : %1 éléments, %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileFolderChooser</name>
@@ -733,7 +749,7 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     <name>KestrovaFileEraser</name>
     <message>
         <source>Adding File/Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de fichier/dossier...</translation>
     </message>
     <message>
         <source>Kestrova File Eraser</source>
@@ -741,7 +757,7 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     </message>
     <message>
         <source>Log directory does not exist. Create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier du journal n’existe pas. Le créer ?</translation>
     </message>
     <message>
         <source>on</source>
@@ -1159,11 +1175,11 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     </message>
     <message>
         <source>Write Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>passe d’écriture</translation>
     </message>
     <message>
         <source>Write Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>passes d’écriture</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -1241,7 +1257,7 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
         <translation>Effacer les traces</translation>
     </message>
     <message>
-        <source>Erase Unused Space</source>
+        <source>Erase Free Space</source>
         <translation>Effacer l&apos;espace libre</translation>
     </message>
     <message>
@@ -1561,7 +1577,7 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
         <translation>Effacer les traces</translation>
     </message>
     <message>
-        <source>Erase Unused Space</source>
+        <source>Erase Free Space</source>
         <translation>Effacer l&apos;espace libre</translation>
     </message>
     <message>

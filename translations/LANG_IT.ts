@@ -525,6 +525,22 @@
         <source>Are you sure you want to proceed?</source>
         <translation>Vuoi davvero procedere?</translation>
     </message>
+    <message>
+        <source>To be erased: everything on volume %1, %2.</source>
+        <translation>Da cancellare: tutto il volume %1, %2.</translation>
+    </message>
+    <message>
+        <source>To be erased: the free space of %1, %2 of %3.</source>
+        <translation>Da cancellare: lo spazio libero di %1, %2 su %3.</translation>
+    </message>
+    <message>
+        <source>To be erased: 1 item, %1.</source>
+        <translation>Da cancellare: 1 elemento, %1.</translation>
+    </message>
+    <message>
+        <source>To be erased: %1 items, %2.</source>
+        <translation>Da cancellare: %1 elementi, %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileFolderChooser</name>
@@ -733,7 +749,7 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     <name>KestrovaFileEraser</name>
     <message>
         <source>Adding File/Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta di file/cartella...</translation>
     </message>
     <message>
         <source>Kestrova File Eraser</source>
@@ -741,7 +757,7 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     </message>
     <message>
         <source>Log directory does not exist. Create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella del registro non esiste. Crearla?</translation>
     </message>
     <message>
         <source>on</source>
@@ -1159,11 +1175,11 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     </message>
     <message>
         <source>Write Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>passaggio di scrittura</translation>
     </message>
     <message>
         <source>Write Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>passaggi di scrittura</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -1241,7 +1257,7 @@ Questa selezione non è valida e non può essere cancellata.</translation>
         <translation>Cancella tracce</translation>
     </message>
     <message>
-        <source>Erase Unused Space</source>
+        <source>Erase Free Space</source>
         <translation>Cancella spazio libero</translation>
     </message>
     <message>
@@ -1561,7 +1577,7 @@ Questa selezione non è valida e non può essere cancellata.</translation>
         <translation>Cancella tracce</translation>
     </message>
     <message>
-        <source>Erase Unused Space</source>
+        <source>Erase Free Space</source>
         <translation>Cancella spazio libero</translation>
     </message>
     <message>

@@ -524,6 +524,22 @@
         <source>Are you sure you want to proceed?</source>
         <translation>続行してもよろしいですか?</translation>
     </message>
+    <message>
+        <source>To be erased: everything on volume %1, %2.</source>
+        <translation>消去対象: ボリューム %1 のすべて (%2)。</translation>
+    </message>
+    <message>
+        <source>To be erased: the free space of %1, %2 of %3.</source>
+        <translation>消去対象: %1 の空き領域 (%3 中 %2)。</translation>
+    </message>
+    <message>
+        <source>To be erased: 1 item, %1.</source>
+        <translation>消去対象: 1 項目 (%1)。</translation>
+    </message>
+    <message>
+        <source>To be erased: %1 items, %2.</source>
+        <translation>消去対象: %1 項目 (%2)。</translation>
+    </message>
 </context>
 <context>
     <name>FileFolderChooser</name>
@@ -732,7 +748,7 @@ This is an invalid selection and can&apos;t be erased.</source>
     <name>KestrovaFileEraser</name>
     <message>
         <source>Adding File/Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル/フォルダーの追加...</translation>
     </message>
     <message>
         <source>Kestrova File Eraser</source>
@@ -740,7 +756,7 @@ This is an invalid selection and can&apos;t be erased.</source>
     </message>
     <message>
         <source>Log directory does not exist. Create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ フォルダーがありません。作成しますか?</translation>
     </message>
     <message>
         <source>on</source>
@@ -1158,11 +1174,11 @@ This is an invalid selection and can&apos;t be erased.</source>
     </message>
     <message>
         <source>Write Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みパス</translation>
     </message>
     <message>
         <source>Write Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みパス</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -1240,7 +1256,7 @@ This is an invalid selection and can&apos;t be erased.</source>
         <translation>痕跡の消去</translation>
     </message>
     <message>
-        <source>Erase Unused Space</source>
+        <source>Erase Free Space</source>
         <translation>空き領域の消去</translation>
     </message>
     <message>
@@ -1560,7 +1576,7 @@ This is an invalid selection and can&apos;t be erased.</source>
         <translation>痕跡の消去</translation>
     </message>
     <message>
-        <source>Erase Unused Space</source>
+        <source>Erase Free Space</source>
         <translation>空き領域の消去</translation>
     </message>
     <message>

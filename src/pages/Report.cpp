@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
@@ -23,15 +24,16 @@ namespace {
 // The erase types by their stored code.
 const char *const kTypes[] = {
     QT_TRANSLATE_NOOP("Report", "Erase Traces"),
-    QT_TRANSLATE_NOOP("Report", "Erase Unused Space"),
+    QT_TRANSLATE_NOOP("Report", "Erase Free Space"),
     QT_TRANSLATE_NOOP("Report", "Erase Files & Folders"),
     QT_TRANSLATE_NOOP("Report", "Erase Volume"),
     QT_TRANSLATE_NOOP("Report", "Scheduled Erasure"),
 };
 
-// The texts' columns take the room their longest texts need ("Erase Files & Folders",
-// "Abgeschlossen", "10001 / 10001"); the three buttons keep theirs.
-const int kColumnWidths[Report::ColumnCount] = {50, 118, 150, 108, 86, 40, 40, 70, 60};
+// The least widths; fitColumns() widens every column to what its texts, heading and button
+// need and gives the type what room is left. No text is cut: where the page is too narrow for
+// all of them, the list scrolls sideways, so that Upload stays in reach.
+const int kColumnWidths[Report::ColumnCount] = {50, 80, 120, 60, 50, 40, 40, 70, 60};
 
 QString typeText(const QString &code)
 {
@@ -81,7 +83,7 @@ Report::Report(QWidget *parent) : QWidget(parent), m_form(std::make_unique<Ui::R
     table->setShowGrid(false);
     table->setWordWrap(false);
     table->setTextElideMode(Qt::ElideRight);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     m_form->label_empty->hide();
     m_form->pushButton_ReportSettings->setProperty("look", "outlined");
@@ -244,6 +246,26 @@ void Report::fillTable()
                                                            .arg(m_total));
     m_form->pushButton_previous->setEnabled(pageIndex() > 0);
     m_form->pushButton_next->setEnabled(m_hasNext);
+    fitColumns();
+}
+
+void Report::fitColumns()
+{
+    QTableWidget *table = m_form->tableView;
+    QHeaderView *header = table->horizontalHeader();
+    int room = table->width() - 2 * table->frameWidth();
+    const int rowsHeight = table->rowCount() * table->verticalHeader()->defaultSectionSize() + header->height();
+    if (rowsHeight > table->height() - 2 * table->frameWidth())
+        room -= table->verticalScrollBar()->sizeHint().width();
+    int used = 0;
+    for (int c = 0; c < ColumnCount; ++c) {
+        const int width = std::max({kColumnWidths[c], static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(c),
+                                    header->sectionSizeHint(c)});
+        table->setColumnWidth(c, width);
+        used += width;
+    }
+    if (used < room)
+        table->setColumnWidth(ColumnType, table->columnWidth(ColumnType) + room - used);
 }
 
 void Report::showMessage(const QString &text)

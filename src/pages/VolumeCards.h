@@ -60,7 +60,8 @@ void setUpPage(QWidget *page, Form *form, const char *before, const char *after)
         form->label_UnusedSpace1->setGeometry(16, 11, 660, 58);
         form->label_UnusedSpace2->setGeometry(16, 39, 660, 50);
     } else {
-        form->label_UnusedSpace2->setGeometry(16, 48, 671, 80);
+        // As wide as the English one: wider, the text runs into the page's frame.
+        form->label_UnusedSpace2->setGeometry(16, 48, 660, 80);
     }
 }
 

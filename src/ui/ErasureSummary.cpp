@@ -2,12 +2,15 @@
 #include "ui/UiDiagnostics.h"
 #include "app/CopyOnWriteItems.h"
 #include "app/KestrovaFileEraser.h"
+#include "ui/FileFolderChooser.h"
 #include "ui/Theme.h"
 #include "ui_ErasureSummary.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
+#include <QLabel>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -38,6 +41,26 @@ const char *const kFreeSpaceSentences[] = {
 
 bool isEnglishLayout(int languageIndex) { return languageIndex <= 0 || languageIndex > 6; }
 
+// "1.50 MB", "11 bytes" in the interface language, the number kept on the line of its unit.
+QString sizeText(int64_t bytes)
+{
+    return SizeDelegate::RewriteUnits(QLocale().formattedDataSize(bytes)).replace(u' ', QChar::Nbsp);
+}
+
+// "D: (Data)"; the root alone without a label.
+QString volumeName(const QString &root, const QString &label)
+{
+    QString drive = root;
+    while (drive.endsWith(u'\\'))
+        drive.chop(1);
+    return label.trimmed().isEmpty() ? drive : QStringLiteral("%1 (%2)").arg(drive, label.trimmed());
+}
+
+// The statement's place: under the lowest of the sentences' boxes, above the buttons.
+constexpr int kStatementTop = 122;
+constexpr int kStatementLeft = 45;
+constexpr int kStatementWidth = 340;
+
 } // namespace
 
 ErasureSummary::ErasureSummary(QWidget *parent) : ui::FramelessDialog(parent), ui(std::make_unique<Ui::ErasureSummary>())
@@ -61,6 +84,7 @@ ErasureSummary::ErasureSummary(QWidget *parent) : ui::FramelessDialog(parent), u
     theme::apply(this, s->m_theme == 1);
     layOutLabels(s->m_languageIndex, page);
     shapeAndPlace();
+    showSelection(SelectionStatement(*s));
     // Told before the start: an overwrite there writes new blocks and is not erasure.
     if (listReachesCopyOnWrite(s->m_eraseListHead))
         ShowCopyOnWriteNote();
@@ -80,6 +104,54 @@ QString ErasureSummary::FreeSpaceSentence(int languageIndex)
     return QString::fromUtf8(kFreeSpaceSentences[i]);
 }
 
+QString ErasureSummary::SelectionStatement(const KestrovaFileEraser &s)
+{
+    if (s.m_currentPage == 2 || s.m_currentPage == kUnusedSpacePage) {
+        if (s.m_selectedVolumes.isEmpty())
+            return {};
+        const QString volume = volumeName(s.m_selectedVolumes.constFirst(), s.m_selectedVolumeLabel);
+        if (s.m_currentPage == 2)
+            return tr("To be erased: everything on volume %1, %2.").arg(volume, sizeText(s.m_volumeTotalBytes));
+        return tr("To be erased: the free space of %1, %2 of %3.")
+            .arg(volume, sizeText(s.m_volumeEraseBytes), sizeText(s.m_volumeTotalBytes));
+    }
+    // The items the process will erase: a listed path that was not taken is never erased.
+    qint64 items = 0, bytes = 0;
+    for (const ErasureItem *i = s.m_eraseListHead; i; i = i->m_next) {
+        if (!i->m_refusal.isEmpty())
+            continue;
+        ++items;
+        if (i->m_kind == ErasureItem::KindFile || i->m_kind == ErasureItem::KindTraceFile)
+            bytes += i->m_size;
+    }
+    if (items == 0 && s.m_selectedPaths.isEmpty() && s.m_selectedTraces.isEmpty())
+        return {};
+    const QString size = sizeText(bytes);
+    return items == 1 ? tr("To be erased: 1 item, %1.").arg(size)
+                      : tr("To be erased: %1 items, %2.").arg(QLocale().toString(items), size);
+}
+
+void ErasureSummary::showSelection(const QString &statement)
+{
+    if (statement.isEmpty())
+        return;
+    auto *label = new QLabel(statement, ui->frame);
+    label->setObjectName(QStringLiteral("label_selection"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int lines = label->heightForWidth(kStatementWidth);
+    label->setGeometry(kStatementLeft, kStatementTop, kStatementWidth, lines);
+    // The dialog grows by the statement's lines; the buttons stay under it.
+    const int grow = kStatementTop + lines + 8 - ui->next_btn->y();
+    if (grow > 0) {
+        for (QWidget *button : {static_cast<QWidget *>(ui->next_btn), static_cast<QWidget *>(ui->pushButton_Cancel_2)})
+            button->move(button->x(), button->y() + grow);
+        setFixedSize(width(), height() + grow);
+        ui->frame->resize(ui->frame->width(), ui->frame->height() + grow);
+        shapeAndPlace();
+    }
+}
+
 QString ErasureSummary::CopyOnWriteNote()
 {
     // The Files page's sentence, with its translations.
@@ -96,7 +168,9 @@ void ErasureSummary::ShowCopyOnWriteNote()
         return;
     note->setText(CopyOnWriteNote());
     note->ensurePolished();
-    const QLabel *above = ui->label_3->isHidden() ? ui->label_2 : ui->label_3;
+    const QLabel *above = findChild<QLabel *>(QStringLiteral("label_selection"));
+    if (!above)
+        above = ui->label_3->isHidden() ? ui->label_2 : ui->label_3;
     const int top = above->geometry().bottom() + 8;
     const int noteWidth = width() - note->x() - 15;   // the right margin of the sentences
     const int noteHeight = note->heightForWidth(noteWidth);

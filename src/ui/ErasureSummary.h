@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace Ui { class ErasureSummary; }
+class KestrovaFileEraser;
 
 // The confirmation every interactive erasure passes through: "Confirm Erasure" with the sentence
 // of the page (on Erase Unused Space the free space of the chosen volume), Cancel and Proceed.
@@ -27,6 +28,10 @@ public:
     // calls it when an item of the service's list lies on such a file system.
     void ShowCopyOnWriteNote();
 
+    // What the confirmed process will erase, from the service's list of the current page: the
+    // number of items and their bytes, or the volume and its size ("" when nothing is listed).
+    static QString SelectionStatement(const KestrovaFileEraser &service);
+
     Ui::ErasureSummary *form() const { return ui.get(); }
 
 signals:
@@ -43,6 +48,8 @@ private slots:
 private:
     void layOutLabels(int languageIndex, int page);
     void shapeAndPlace();
+    // Shows the statement in "label_selection" under the sentences, the dialog grown to hold it.
+    void showSelection(const QString &statement);
 
     std::unique_ptr<Ui::ErasureSummary> ui;
 };

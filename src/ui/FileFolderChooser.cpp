@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -174,6 +175,31 @@ QString SizeDelegate::RewriteUnits(QString text)
 QString SizeDelegate::displayText(const QVariant &value, const QLocale &locale) const
 {
     return RewriteUnits(QStyledItemDelegate::displayText(value, locale));
+}
+
+QString SizeDelegate::LocalText(const QModelIndex &index, const QLocale &locale)
+{
+    const auto *model = qobject_cast<const QFileSystemModel *>(index.model());
+    if (!model)
+        return {};
+    switch (index.column()) {
+    case kSizeColumn:
+        return model->isDir(index) ? QString() : RewriteUnits(locale.formattedDataSize(model->size(index)));
+    case kDateColumn: {
+        const QDateTime modified = model->lastModified(index);
+        return modified.isValid() ? locale.toString(modified, QLocale::ShortFormat) : QString();
+    }
+    default: return {};
+    }
+}
+
+void SizeDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // The file model formats sizes and dates in the host's locale; the view's is the interface's.
+    const QString local = LocalText(index, option->locale);
+    if (!local.isNull())
+        option->text = local;
 }
 
 bool IsWindowsDarkTheme()

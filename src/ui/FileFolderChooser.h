@@ -45,13 +45,20 @@ public:
 };
 
 // The chooser's detail view shows sizes as "KB", "MB", "GB" and "TB" in place of the toolkit's
-// "KiB", "MiB", "GiB" and "TiB" (in every column: what the dialog returns is not touched).
+// "KiB", "MiB", "GiB" and "TiB" (in every column: what the dialog returns is not touched), and
+// sizes and dates in the view's locale (the interface language's).
 class SizeDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
+    enum { kSizeColumn = 1, kDateColumn = 3 };
     explicit SizeDelegate(QObject *parent = nullptr);
     QString displayText(const QVariant &value, const QLocale &locale) const override;
     static QString RewriteUnits(QString text);
+    // A file model's size or date cell in `locale`; null for other cells and models.
+    static QString LocalText(const QModelIndex &index, const QLocale &locale);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };
 
 // True when Windows shows its applications dark ("AppsUseLightTheme" 0 under the user's

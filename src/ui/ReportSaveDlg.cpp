@@ -63,8 +63,8 @@ ReportSaveDlg::ReportSaveDlg(DatabaseManager *database, const QString &processId
     m_form->comboBox_format->addItem(QStringLiteral("XML"));
     m_form->comboBox_paper->addItem(QStringLiteral("A4"), int(PaperSize::A4));
     m_form->comboBox_paper->addItem(tr("Letter"), int(PaperSize::Letter));
-    // US and Canadian users print on Letter.
-    const QLocale::Territory here = QLocale().territory();
+    // US and Canadian users print on Letter (where the host is, whatever the interface language).
+    const QLocale::Territory here = QLocale::system().territory();
     if (here == QLocale::UnitedStates || here == QLocale::Canada)
         m_form->comboBox_paper->setCurrentIndex(1);
     m_form->lineEdit_folder->setText(defaultReportFolder());

@@ -4,6 +4,7 @@
 #include "app/SettingsLocations.h"
 #include "platform/Settings.h"
 #include "ui/FramelessWindow.h"
+#include "ui/LanguageLocale.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/ProgramFlags.h"
 #include "ui/ProgramRestart.h"
@@ -316,6 +317,8 @@ void Setting::switchLanguage(int languageIndex)
     KestrovaFileEraser *s = service();
     for (int language : kFlagOrder)
         s->*kLanguages[language].flag = language == languageIndex;
+    // Before the catalogues change: the windows' language-change handlers format with it.
+    ::ui::applyLanguageLocale(languageIndex);
     const int first = kLanguages[languageIndex].firstTranslator;
     for (int i = 0; i < 14; ++i)
         if (i != first && i != first + 1)
@@ -324,6 +327,41 @@ void Setting::switchLanguage(int languageIndex)
     for (int i = first; i <= first + 1; ++i)
         if (!s->m_translators[i].isEmpty())
             QCoreApplication::installTranslator(&s->m_translators[i]);
+}
+
+namespace {
+
+// The form's texts (object name, English text), re-set after a language change.
+const struct {
+    const char *objectName;
+    const char *text;
+} kFormTexts[] = {
+    {"Application_name_lbl", QT_TRANSLATE_NOOP("Setting", "Settings")},
+    {"pushButton_Genernal", QT_TRANSLATE_NOOP("Setting", "General")},
+    {"pushButton_EraseTraces", QT_TRANSLATE_NOOP("Setting", "Erase Traces")},
+    {"pushButton_IgnoreFileList", QT_TRANSLATE_NOOP("Setting", "Ignore File List")},
+    {"label", QT_TRANSLATE_NOOP("Setting", "Erasure Options")},
+    {"label_notAvailable", QT_TRANSLATE_NOOP("Setting", "This panel is not available yet.")},
+    {"AddBtn", QT_TRANSLATE_NOOP("Setting", "Add")},
+    {"pushButton_Reset", QT_TRANSLATE_NOOP("Setting", "Reset")},
+    {"remove_Items", QT_TRANSLATE_NOOP("Setting", "Remove Items")},
+    {"ok_btn", QT_TRANSLATE_NOOP("Setting", "OK")},
+};
+
+} // namespace
+
+void Setting::retranslateTexts()
+{
+    for (const auto &t : kFormTexts)
+        if (QWidget *w = findChild<QWidget *>(QLatin1String(t.objectName)))
+            w->setProperty("text", tr(t.text));
+    const QString themes[] = {tr("Light"), tr("Dark")};
+    for (int i = 0; i < 2 && i < ui->comboBox_Theme->count(); ++i)
+        ui->comboBox_Theme->setItemText(i, themes[i]);
+    const QString checks[] = {tr("No Verification"), tr("Random Verification"), tr("Total Verification")};
+    for (int i = 0; i < 3 && i < ui->m_Verification_comboBox->count(); ++i)
+        ui->m_Verification_comboBox->setItemText(i, checks[i]);
+    ui->treeWidget->setHeaderLabels({tr("No."), tr("Name"), tr("Size"), tr("File Location")});
 }
 
 void Setting::OnLanguageChangeCheckBoxUpdate()
@@ -342,6 +380,8 @@ void Setting::changeEvent(QEvent *event)
     ui->label_Language->setText(tr("Language"));
     ui->Algorithm_Lbl->setText(tr("Erasure Algorithm"));
     ui->Verifcation_Lbl->setText(tr("Verification"));
+    // The rest of the window too: it stays open under the restart notice, in one language.
+    retranslateTexts();
     if (s->m_translationsLoaded && flaggedLanguage(s) == kEnglish)
         font.setPointSize(15);
     setFont(font);

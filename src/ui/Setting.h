@@ -78,6 +78,7 @@ protected:
 private:
     // Installs the catalogue pair of a language (0 English ... 6 Dutch) and sets its flag.
     void switchLanguage(int languageIndex);
+    void retranslateTexts();
     void showRestartNotice();
     // The tab buttons' look with one of them selected (0 General, 1 Erase Traces, 2 Ignore File List).
     void selectTab(int tab);

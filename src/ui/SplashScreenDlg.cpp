@@ -1,4 +1,5 @@
 #include "ui/SplashScreenDlg.h"
+#include "ui/LanguageLocale.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/SettingsLocations.h"
 #include "platform/FileSystem.h"
@@ -137,6 +138,7 @@ void SplashScreenDlg::installTranslations(int languageIndex)
     service->m_languageJapanese = languageIndex == 1;
     service->m_languageDutch = languageIndex == 6;
     service->m_translationsLoaded = true;
+    ::ui::applyLanguageLocale(languageIndex);
 
     for (QTranslator &t : service->m_translators)
         QCoreApplication::removeTranslator(&t);

@@ -1,4 +1,6 @@
 #pragma once
+#include "ScreenDriver.h"
+
 #include <QPoint>
 
 // Points of the Erase Files & Folders road, in window coordinates.
@@ -12,4 +14,17 @@ inline const QPoint kTickOfRow3(247, 270);
 // The chooser (700 x 450): the "Select Folder" box and the file-name field.
 inline const QPoint kSelectFolder(19, 430);
 inline const QPoint kFileNameField(360, 377);
+
+// The erasure confirmation: 400 wide, titled as its heading; it grows by the lines of what it
+// says will be erased, so its buttons are found from its bottom (a point with a negative y).
+inline ScreenDriver::Match confirmationWindow()
+{
+    return [](const ScreenDriver::Window &w) {
+        return w.geometry.width() == 400 && w.geometry.height() >= 170 && w.name == QLatin1String("Confirm Erasure");
+    };
+}
+inline QPoint fromBottom(const ScreenDriver::Window &w, QPoint p)
+{
+    return p.y() < 0 ? QPoint(p.x(), w.geometry.height() + p.y()) : p;
+}
 } // namespace filespage

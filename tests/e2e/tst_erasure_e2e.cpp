@@ -29,9 +29,9 @@ const QPoint kVolumeTile(50, 470);
 const QPoint kEraseNow(840, 605);
 // The tick box of card i on a volume page: three cards a row, 200 apart, rows 164 apart.
 QPoint cardTick(int i) { return {392 + 200 * (i % 3), 331 + 164 * (i / 3)}; }
-// In the confirmation (400 x 170): Proceed. In a message box (410 x 200): OK of the single-button
-// set, Proceed of Cancel/Proceed.
-const QPoint kConfirmProceed(345, 141);
+// In the confirmation (400 wide; 170 high and more by its statement's lines): Proceed, from the
+// bottom. In a message box (410 x 200): OK of the single-button set, Proceed of Cancel/Proceed.
+const QPoint kConfirmProceed(345, -29);
 const QPoint kBoxOk(353, 169);
 const QPoint kBoxProceed(353, 170);
 
@@ -123,12 +123,12 @@ class TestErasureEndToEnd : public QObject {
         qsizetype seen = kvf.output().size();
         if (!kvf.click(main, kEraseNow))
             return false;
-        const auto confirmation = kvf.waitForWindow(ScreenDriver::sized({400, 170}), 10000);
+        const auto confirmation = kvf.waitForWindow(confirmationWindow(), 10000);
         if (!confirmation || !kvf.waitForOutput("ErasureSummary setupUi", 5000, seen))
             return false;
         QTest::qWait(200);
         seen = kvf.output().size();
-        if (!kvf.click(*confirmation, kConfirmProceed))
+        if (!kvf.click(*confirmation, fromBottom(*confirmation, kConfirmProceed)))
             return false;
         if (wholeVolume) {
             const auto question = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 10000);

@@ -14,8 +14,9 @@
 namespace {
 using namespace filespage;
 const QPoint kEraseNow(849, 607);
-// In the erasure confirmation (400 x 170): Cancel.
-const QPoint kConfirmCancel(254, 141);
+// In the erasure confirmation (400 wide, 170 high and more by its statement): Cancel, from the
+// bottom.
+const QPoint kConfirmCancel(254, -29);
 
 // The erasure list's paths named by the output since `from`, in order.
 QStringList listedPaths(const QString &output)
@@ -104,11 +105,11 @@ private slots:
                  (QStringList{"D:\\E2E\\Folder\\.cache", "D:\\E2E\\Folder\\f1.txt", "D:\\E2E\\Folder\\Sub\\f2.txt",
                               "D:\\E2E\\Folder", "D:\\E2E\\Files\\one.txt"}));
         // The confirmation, cancelled: nothing is erased.
-        const auto confirmation = kvf.waitForWindow(ScreenDriver::sized({400, 170}), 10000);
+        const auto confirmation = kvf.waitForWindow(confirmationWindow(), 10000);
         QVERIFY2(confirmation, qPrintable(kvf.output().right(2000)));
         QTest::qWait(300);
-        QVERIFY(kvf.click(*confirmation, kConfirmCancel));
-        QVERIFY(kvf.waitForNoWindow(ScreenDriver::sized({400, 170}), 10000));
+        QVERIFY(kvf.click(*confirmation, fromBottom(*confirmation, kConfirmCancel)));
+        QVERIFY(kvf.waitForNoWindow(confirmationWindow(), 10000));
         QTest::qWait(300);
         QVERIFY(m.hostExists("D:\\E2E\\Files\\one.txt") && m.hostExists("D:\\E2E\\Folder\\f1.txt"));
 

@@ -5,6 +5,7 @@
 
 #include "FakeMachine.h"
 #include "platform/FileSystem.h"
+#include "records/report/ReportContent.h"
 #include "records/report/ReportFolders.h"
 #include "records/report/ReportHtml.h"
 #include "records/report/ReportModel.h"
@@ -283,6 +284,31 @@ private slots:
         QString why;
         QVERIFY(!missing.load(m_db.get(), QStringLiteral("Local999999"), settings(), StatusVocabulary(), &why));
         QVERIFY(why.contains(QStringLiteral("Local999999")));
+    }
+
+    // Times in the language of the program: English keeps the records' own form, other
+    // languages their long date; a stored text that is no time stays as it is.
+    void timesInTheProgramsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        const QString at = QStringLiteral("December 28, 2026  06:12:31");
+        QTest::newRow("English") << int(QLocale::English) << at << at;
+        QTest::newRow("German") << int(QLocale::German) << at << QString::fromUtf8("Montag, 28. Dezember 2026  06:12:31");
+        QTest::newRow("Japanese") << int(QLocale::Japanese) << at << QString::fromUtf8("2026年12月28日月曜日  06:12:31");
+        QTest::newRow("not a time") << int(QLocale::German) << "unknown" << "unknown";
+    }
+    void timesInTheProgramsLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Language(language)));
+        const QString text = content::storedTimeText(stored);
+        QLocale::setDefault(before);
+        QCOMPARE(text, shown);
     }
 
     // A stored status in another language reads as erased only when its catalogue knows it.

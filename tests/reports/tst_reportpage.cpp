@@ -26,6 +26,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -194,6 +196,16 @@ private slots:
         QCOMPARE(table->item(0, Report::ColumnStarted)->text(), QStringLiteral("2024-03-05 10:11"));
         QVERIFY(!table->isColumnHidden(Report::ColumnUpload));   // uploads of processes the cloud lacks
         QVERIFY(action(0, Report::ColumnPdf) && action(0, Report::ColumnXml) && action(0, Report::ColumnPreview));
+        // No text or heading cut, and every column in reach, Upload too: in view (50 rows: the
+        // vertical scroll bar takes its room), or the list scrolls sideways.
+        int widths = 0;
+        for (int c = 0; c < Report::ColumnCount; ++c) {
+            widths += table->columnWidth(c);
+            QVERIFY(table->columnWidth(c) >= static_cast<QAbstractItemView *>(table)->sizeHintForColumn(c));
+            QVERIFY(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c));
+        }
+        QVERIFY(widths <= table->maximumViewportSize().width() - table->verticalScrollBar()->sizeHint().width()
+                || table->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
 
         // Every process once over the pages, and back.
         QStringList seen = ids(*m_page);

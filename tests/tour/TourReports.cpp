@@ -13,10 +13,12 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDebug>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
@@ -100,26 +102,33 @@ QString processOf(DatabaseManager *db, int type, const QString &start)
     return id;
 }
 
+// A stored process time of today: the list's From and To span the days the processes were
+// recorded, and these are recorded now.
+QString at(const char *clock)
+{
+    return QLocale::c().toString(QDate::currentDate(), QStringLiteral("MMMM dd, yyyy  ")) + QLatin1String(clock);
+}
+
 bool fill(DatabaseManager *db, Records *r)
 {
     const QString completed = status("Completed");
-    const QString start = QStringLiteral("March 05, 2024  10:11:12"), end = QStringLiteral("March 05, 2024  10:14:40");
-    const QString traces = processOf(db, 0, QStringLiteral("March 01, 2024  09:00:05"));
-    if (traces.isEmpty() || !db->UpdateProcessInfo(traces, 212, 212, 0, QStringLiteral("March 01, 2024  09:01:40"), completed, 0))
+    const QString start = at("10:11:12"), end = at("10:14:40");
+    const QString traces = processOf(db, 0, at("09:00:05"));
+    if (traces.isEmpty() || !db->UpdateProcessInfo(traces, 212, 212, 0, at("09:01:40"), completed, 0))
         return false;
-    const QString free = processOf(db, 1, QStringLiteral("March 02, 2024  18:30:00"));
+    const QString free = processOf(db, 1, at("18:30:00"));
     if (free.isEmpty()
         || !db->InsertDeletedData(free, QStringLiteral("D:\\"), QStringLiteral("Data"), Q_UINT64_C(120000000000),
-                                  Q_UINT64_C(120000000000), completed, QStringLiteral("March 02, 2024  18:30:00"),
-                                  QStringLiteral("March 02, 2024  19:42:10"))
-        || !db->UpdateProcessInfo(free, 1, 1, 0, QStringLiteral("March 02, 2024  19:42:10"), completed, 0))
+                                  Q_UINT64_C(120000000000), completed, at("18:30:00"),
+                                  at("19:42:10"))
+        || !db->UpdateProcessInfo(free, 1, 1, 0, at("19:42:10"), completed, 0))
         return false;
-    const QString volume = processOf(db, 3, QStringLiteral("March 04, 2024  08:00:00"));
+    const QString volume = processOf(db, 3, at("08:00:00"));
     if (volume.isEmpty()
-        || !db->InsertEraseVolume(volume, QStringLiteral("E:"), completed, QStringLiteral("March 04, 2024  08:00:00"),
-                                  QStringLiteral("March 04, 2024  09:12:31"), QStringLiteral("USB Stick"),
+        || !db->InsertEraseVolume(volume, QStringLiteral("E:"), completed, at("08:00:00"),
+                                  at("09:12:31"), QStringLiteral("USB Stick"),
                                   QStringLiteral("exFAT"), QStringLiteral("62521344"), QStringLiteral("62521344"))
-        || !db->UpdateProcessInfo(volume, 1, 1, 0, QStringLiteral("March 04, 2024  09:12:31"), completed, 0))
+        || !db->UpdateProcessInfo(volume, 1, 1, 0, at("09:12:31"), completed, 0))
         return false;
     r->filesProcess = processOf(db, 2, start);
     if (r->filesProcess.isEmpty())

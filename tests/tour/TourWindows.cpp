@@ -246,9 +246,27 @@ KestrovaMain *volumePageTicked(bool wholeVolume)
     return w;
 }
 
+// The confirmation as Erase Now opens it: the page's list built (two files and their folder, or
+// drive D:), so that it states what will be erased.
 QWidget *confirmation(int page)
 {
-    service()->m_currentPage = page;
+    KestrovaFileEraser *s = service();
+    s->ClearSelectionLists();
+    s->ClearErasureList();
+    s->m_currentPage = page;
+    constexpr qint64 GiB = qint64(1) << 30;
+    if (page >= 2) {
+        s->m_selectedVolumes = {QStringLiteral("D:\\")};
+        s->m_selectedVolumeLabel = QStringLiteral("Data");
+        s->m_volumeTotalBytes = 500 * GiB;
+        s->m_volumeEraseBytes = page == 2 ? 500 * GiB : 120 * GiB;
+    } else {
+        const QString folder = QStringLiteral("C:\\Users\\alice\\Documents\\Old Contracts");
+        s->m_selectedPaths = {folder};
+        s->AddErasureItem(QStringLiteral("x"), std::nullopt, folder + QStringLiteral("\\2019.pdf"), 1572864, ErasureItem::KindFile, 6);
+        s->AddErasureItem(QStringLiteral("x"), std::nullopt, folder + QStringLiteral("\\2020.pdf"), 524288, ErasureItem::KindFile, 6);
+        s->AddErasureItem(QStringLiteral("x"), std::nullopt, folder, 0, ErasureItem::KindFolder, 6);
+    }
     return new ErasureSummary;
 }
 
@@ -429,6 +447,7 @@ const QList<TourWindow> &tourWindows()
              w->ShowCopyOnWriteNote();
              return w;
          }},
+        {"ErasureSummary-Volume", [] { return confirmation(2); }},
         {"MassageBoxDlg-EraseVolume",
          [] {
              const QString body = tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>All Data on %2 Will Be "

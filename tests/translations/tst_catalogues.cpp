@@ -10,6 +10,7 @@
 #include "ui/SplashScreenDlg.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 #include <QtTest>
 
@@ -117,6 +118,15 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(translate("MainWipeThread", "Completed"), QString::fromUtf8(words[next]));
         QCOMPARE(flags(), flagOf[next]);
+        // The whole window follows at once (it stays open under the restart notice), and so do
+        // the formats of dates and sizes.
+        QCOMPARE(w.findChild<QPushButton *>("pushButton_Genernal")->text(), translate("Setting", "General"));
+        QCOMPARE(w.findChild<QPushButton *>("pushButton_Reset")->text(), translate("Setting", "Reset"));
+        QCOMPARE(w.findChild<QComboBox *>("comboBox_Theme")->itemText(1), translate("Setting", "Dark"));
+        QCOMPARE(w.findChild<QComboBox *>("m_Verification_comboBox")->itemText(2), translate("Setting", "Total Verification"));
+        const QLocale::Language locales[] = {QLocale::English, QLocale::Japanese, QLocale::French, QLocale::German,
+                                             QLocale::Spanish,  QLocale::Italian,  QLocale::Dutch};
+        QCOMPARE(QLocale().language(), locales[next]);
     }
 
     // A language whose files are gone starts untranslated, with nothing left of the last load.

@@ -9,6 +9,8 @@
 #include "ui_ErasureSummary.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -218,7 +220,13 @@ private slots:
                                           ErasureItem::KindFolder, ErasureItem::OriginFilesPage);
             ErasureSummary dlg;
             QVERIFY2(dlg.form()->label_copyOnWrite->isHidden() != c.note, c.file);
-            QCOMPARE(dlg.height() > 170, c.note);
+            // The note sits under the statement of what will be erased, the buttons under both.
+            if (c.note) {
+                const auto *statement = dlg.findChild<QLabel *>(QStringLiteral("label_selection"));
+                QVERIFY(statement);
+                QVERIFY(dlg.form()->label_copyOnWrite->geometry().top() > statement->geometry().bottom());
+                QVERIFY(dlg.form()->next_btn->geometry().top() > dlg.form()->label_copyOnWrite->geometry().bottom());
+            }
         }
     }
 
@@ -231,6 +239,64 @@ private slots:
         QVERIFY(dlg.form()->pushButton_close->isHidden());
         QVERIFY(dlg.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(dlg.windowModality(), Qt::ApplicationModal);
+    }
+
+    // The dialog states what the confirmed process erases: the items of the list that will be
+    // erased and their bytes (a refused path is not counted, a folder adds no bytes), or the
+    // volume and its size. The statement sits above the buttons of the grown dialog.
+    void statesWhatWillBeErased_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("files, a folder, a refused path") << 0 << "To be erased: 3 items, 1.50_KB.";
+        QTest::newRow("one file") << 0 << "To be erased: 1 item, 11_bytes.";
+        QTest::newRow("traces") << 1 << "To be erased: 3 items, 1.50_KB.";
+        QTest::newRow("whole volume") << 2 << "To be erased: everything on volume D: (Data), 500.00_GB.";
+        QTest::newRow("free space") << 3 << "To be erased: the free space of D: (Data), 120.00_GB of 500.00_GB.";
+    }
+    void statesWhatWillBeErased()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, statement);
+        KestrovaFileEraser *s = m_service;
+        s->ClearErasureList();
+        s->m_currentPage = page;
+        constexpr int64_t GiB = int64_t(1) << 30;
+        if (page >= 2) {
+            s->m_selectedVolumes = {"D:\\"};
+            s->m_selectedVolumeLabel = "Data";
+            s->m_volumeTotalBytes = 500 * GiB;
+            s->m_volumeEraseBytes = page == 2 ? 500 * GiB : 120 * GiB;
+            s->AddErasureItem(page == 2 ? "Erase Volume" : "Unused Space", std::nullopt, "D:\\", s->m_volumeEraseBytes,
+                              page == 2 ? ErasureItem::KindVolume : ErasureItem::KindFreeSpace, 0);
+        } else if (QString(QTest::currentDataTag()) == "one file") {
+            s->m_selectedPaths = {"D:\\a.txt"};
+            s->AddErasureItem("Adding File/Folder...", std::nullopt, "D:\\a.txt", 11, ErasureItem::KindFile, 6);
+        } else {
+            (page == 0 ? s->m_selectedPaths : s->m_selectedTraces) = {"D:\\Docs"};
+            const int file = page == 0 ? ErasureItem::KindFile : ErasureItem::KindTraceFile;
+            s->AddErasureItem("x", std::nullopt, "D:\\Docs\\a", 1024, file, 6);
+            s->AddErasureItem("x", std::nullopt, "D:\\Docs\\b", 512, file, 6);
+            s->AddErasureItem("x", std::nullopt, "D:\\Docs", 0, ErasureItem::KindFolder, 6);
+            s->AddErasureItem("x", std::nullopt, "C:\\Windows\\c", 4096, file, 6)->m_refusal = "protected";
+        }
+        statement.replace(QStringLiteral("_"), QChar(QChar::Nbsp));   // a size stays on one line
+        QCOMPARE(ErasureSummary::SelectionStatement(*s), statement);
+
+        ErasureSummary dlg;
+        const auto *label = dlg.findChild<QLabel *>("label_selection");
+        QVERIFY(label);
+        QCOMPARE(label->text(), statement);
+        const QRect text = label->geometry();
+        QVERIFY(label->heightForWidth(text.width()) <= text.height());
+        QVERIFY(text.bottom() < dlg.form()->next_btn->y());
+        QCOMPARE(dlg.form()->pushButton_Cancel_2->y(), dlg.form()->next_btn->y());
+        QVERIFY(dlg.form()->next_btn->geometry().bottom() < dlg.height());
+        QVERIFY(dlg.rect().contains(text));
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        QCOMPARE(dlg.pos(), QPoint((screen.width() - dlg.width()) / 2, (screen.height() - dlg.height()) / 2));
+        s->ClearErasureList();
+        s->ClearSelectionLists();
     }
 };
 

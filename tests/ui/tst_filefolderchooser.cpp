@@ -9,10 +9,15 @@
 #include "platform/Settings.h"
 #include "records/DatabaseManager.h"
 #include "ui/FileFolderChooser.h"
+#include "ui/LanguageLocale.h"
 #include "ui/Theme.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QListView>
 #include <QTreeView>
 #include <QtTest>
@@ -153,6 +158,34 @@ private slots:
         QCOMPARE(delegate->displayText(shown, QLocale::c()), rewritten);
     }
 
+    // Sizes, dates and file types in the interface language, not the host's: German here.
+    void detailsInTheInterfaceLanguage()
+    {
+        m_machine.writeFile("D:\\Pick\\sizes.txt", QByteArray(1536, 'x'));
+        ui::applyLanguageLocale(3);
+        std::unique_ptr<QFileDialog> d(FileFolderChooser::Build("Setting", FileFolderChooser::Size::Fixed));
+        QTreeView *details = d->findChild<QTreeView *>();
+        auto *model = qobject_cast<QFileSystemModel *>(details->model());
+        QVERIFY(model);
+        const QString host = m_machine.host("D:\\Pick\\sizes.txt");
+        d->setDirectory(QFileInfo(host).absolutePath());
+        QModelIndex name;
+        QTRY_VERIFY_WITH_TIMEOUT((name = model->index(host)).isValid() && model->size(name) == 1536, 30000);
+        const QLocale german(QLocale::German);
+        QCOMPARE(details->locale().language(), QLocale::German);
+        QCOMPARE(SizeDelegate::LocalText(name.siblingAtColumn(SizeDelegate::kSizeColumn), details->locale()),
+                 QStringLiteral("1,50 KB"));
+        QCOMPARE(SizeDelegate::LocalText(name.siblingAtColumn(SizeDelegate::kDateColumn), details->locale()),
+                 german.toString(QFileInfo(host).lastModified(), QLocale::ShortFormat));
+        QCOMPARE(model->data(name.siblingAtColumn(2)).toString(), QStringLiteral("Einfaches Textdokument"));
+        // A folder has no size; other columns and models keep the view's own text.
+        QVERIFY(SizeDelegate::LocalText(model->index(QFileInfo(host).absolutePath()).siblingAtColumn(1), german).isEmpty());
+        QVERIFY(SizeDelegate::LocalText(name, german).isNull());
+        ui::applyLanguageLocale(0);
+        QCOMPARE(QLocale().language(), QLocale::English);
+        d->hide();
+    }
+
     // The chooser follows the Windows application theme; its refusal the program's.
     void windowsTheme_data()
     {
@@ -178,6 +211,36 @@ private slots:
         ShowInvalidSelectionMessage();
         QCOMPARE(answer.titles(), QStringList{"Search Files"});
         QVERIFY(answer.texts().value(0).contains("color:#175C9F"));
+        setWindowsTheme({});
+    }
+
+    // A long translation of the accept button: the file-name field gives way (at most 477 wide)
+    // instead of running under the button, in both looks.
+    void fileNameFieldBesideItsButton_data()
+    {
+        QTest::addColumn<QVariant>("appsUseLightTheme");
+        QTest::newRow("light") << QVariant(1);
+        QTest::newRow("dark") << QVariant(0);
+    }
+    void fileNameFieldBesideItsButton()
+    {
+        QFETCH(QVariant, appsUseLightTheme);
+        setWindowsTheme(appsUseLightTheme);
+        std::unique_ptr<QFileDialog> d(FileFolderChooser::Build("Setting", FileFolderChooser::Size::Fixed));
+        d->setLabelText(QFileDialog::Accept, QStringLiteral("Hinzufügen und schließen"));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        auto *field = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *buttons = d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QVERIFY(field && buttons);
+        QTRY_VERIFY(buttons->button(QDialogButtonBox::Open) || buttons->button(QDialogButtonBox::Save));
+        const QRect fieldRect(field->mapTo(d.get(), QPoint()), field->size());
+        for (QAbstractButton *b : buttons->buttons()) {
+            const QRect buttonRect(b->mapTo(d.get(), QPoint()), b->size());
+            QVERIFY2(!fieldRect.intersects(buttonRect), qPrintable(b->text()));
+        }
+        QVERIFY(field->width() <= 477);
+        d->hide();
         setWindowsTheme({});
     }
 

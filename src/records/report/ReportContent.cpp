@@ -72,8 +72,8 @@ QList<Section> sections(const ReportModel &m)
                  {translate("ReportWriter", "Method"), m.methodName},
                  {translate("ReportWriter", "Passes"), m.passCountText},
                  {translate("ReportWriter", "Verification"), m.verificationName},
-                 {translate("ReportWriter", "Started"), m.startText},
-                 {translate("ReportWriter", "Ended"), m.endText},
+                 {translate("ReportWriter", "Started"), storedTimeText(m.startText)},
+                 {translate("ReportWriter", "Ended"), storedTimeText(m.endText)},
                  {translate("ReportWriter", "Duration"), m.durationSeconds >= 0 ? durationText(m.durationSeconds) : QString()},
                  {translate("ReportWriter", "Status"), m.status},
                  {translate("ReportWriter", "Sent to the cloud"), yesNo(m.sentToCloud)}}});
@@ -233,9 +233,21 @@ QString durationText(qint64 s)
     return QString::asprintf("%lld:%02lld:%02lld", s / 3600, (s / 60) % 60, s % 60);
 }
 
+// The form the records keep process times in, which English reports show as they are.
+const QString kStoredTimeFormat = QStringLiteral("MMMM dd, yyyy  HH:mm:ss");
+
 QString dateText(const QDateTime &time)
 {
-    return QLocale::c().toString(time, QStringLiteral("MMMM dd, yyyy  HH:mm:ss"));
+    const QLocale &locale = numberLocale();
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return QLocale::c().toString(time, kStoredTimeFormat);
+    return locale.toString(time.date(), QLocale::LongFormat) + QStringLiteral("  ") + time.toString(u"HH:mm:ss");
+}
+
+QString storedTimeText(const QString &stored)
+{
+    const QDateTime time = QLocale::c().toDateTime(stored.trimmed(), kStoredTimeFormat);
+    return time.isValid() ? dateText(time) : stored;
 }
 
 } // namespace records::report::content

@@ -57,6 +57,9 @@ QString grouped(const QString &decimal);     // a stored number; other texts as 
 // "4.66 GB (5,000,000,000 bytes)"
 QString bytesText(quint64 bytes);
 QString durationText(qint64 seconds);        // "1:02:03"
-QString dateText(const QDateTime &time);     // the report date as the process times read
+// A time in the current language ("December 28, 2026  06:12:31" in English, the form the
+// records keep); storedTimeText: a stored process time so, other texts as they are.
+QString dateText(const QDateTime &time);
+QString storedTimeText(const QString &stored);
 
 } // namespace records::report::content

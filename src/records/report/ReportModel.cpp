@@ -21,7 +21,7 @@ QString tr(const char *text) { return QCoreApplication::translate(kContext, text
 QString translate(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
 
 const char *const kProcessTypes[] = {
-    QT_TRANSLATE_NOOP("ReportWriter", "Erase Traces"), QT_TRANSLATE_NOOP("ReportWriter", "Erase Unused Space"),
+    QT_TRANSLATE_NOOP("ReportWriter", "Erase Traces"), QT_TRANSLATE_NOOP("ReportWriter", "Erase Free Space"),
     QT_TRANSLATE_NOOP("ReportWriter", "Erase Files & Folders"), QT_TRANSLATE_NOOP("ReportWriter", "Erase Volume"),
     QT_TRANSLATE_NOOP("ReportWriter", "Scheduled Erasure"),
 };
