@@ -82,7 +82,7 @@ bool ScreenDriver::start(const QStringList &arguments)
     env.insert(QStringLiteral("KVF_MACHINE"), m_machine.dir());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("KVF_TEST_EVENTS"), m_eventsPath);
-    // The steps below still read some of the program's diagnostics, off by default.
+    // The program's diagnostics, off by default, go into a failing step's report (why()).
     if (!env.contains(QStringLiteral("QT_LOGGING_RULES")))
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kvf.*.debug=true"));
     for (const auto &[name, value] : std::as_const(m_environment))
@@ -247,20 +247,6 @@ QString ScreenDriver::output()
 {
     m_output += QString::fromUtf8(m_process.readAll());
     return m_output;
-}
-
-bool ScreenDriver::waitForOutput(const QString &marker, int timeoutMs, qsizetype from)
-{
-    QDeadlineTimer deadline(scaledDeadline(timeoutMs));
-    do {
-        if (output().indexOf(marker, from) >= 0)
-            return true;
-        m_process.waitForReadyRead(kPollMs);
-    } while (!deadline.hasExpired() && m_process.state() == QProcess::Running);
-    if (output().indexOf(marker, from) >= 0)
-        return true;
-    m_missed = QStringLiteral("the output \"%1\" (%2 ms)").arg(marker).arg(scaledDeadline(timeoutMs));
-    return false;
 }
 
 bool ScreenDriver::waitForExit(int timeoutMs)

@@ -90,8 +90,6 @@ public:
 
     // The program's output (standard output and error) so far.
     QString output();
-    // Waits until the output holds the marker, counted from `from` (a length of output()).
-    bool waitForOutput(const QString &marker, int timeoutMs = 30000, qsizetype from = 0);
     bool waitForExit(int timeoutMs = 30000);
 
     // The program's test-event channel ($KVF_TEST_EVENTS, one file per driver; a program the
