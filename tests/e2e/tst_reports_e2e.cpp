@@ -20,8 +20,6 @@ const QPoint kRowPdf(756, 195), kRowXml(796, 195), kRowPreview(854, 195);
 const QPoint kSave(447, 273);                  // the save dialog's Save
 const QPoint kOk(353, 170);                    // a message box's single OK
 const QPoint kPreviewClose(708, 592);
-const QPoint kClose(900, 20);
-const QPoint kYes(258, 170);
 const QString kReports = QStringLiteral("C:\\Users\\alice\\Documents\\Kestrova Reports\\");
 
 // Test-owned rows, through the server's own client.
