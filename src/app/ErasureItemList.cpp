@@ -4,6 +4,7 @@
 #include "app/SelectionWalk.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
+#include "platform/TestEvents.h"
 #include "platform/WinPath.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,7 @@ ErasureItem *appendItem(ListState &list, const QString &category, ErasureRootKey
         list.listed.add(path, kind == ErasureItem::KindFolder);
     list.selectedPaths.append(path);
     qCDebug(lcApp) << "PAth" << path;
+    testevents::emitEvent(QStringLiteral("listed"), path);
     return item;
 }
 

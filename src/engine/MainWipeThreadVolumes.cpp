@@ -160,7 +160,10 @@ int MainWipeThread::EraseFreeSpace(platform::File &volumeHandle, uint8_t driveIn
     if (!r.ok() && r.outcome != FreeSpaceErasure::Outcome::Stopped) {
         QString detail = failedPassText(r.failedPass, r.passCount);
         if (r.outcome == FreeSpaceErasure::Outcome::NotReached)
-            detail = QStringLiteral(" (%1 bytes)").arg(r.unreachedBytes);
+            detail = r.rawTailError.isEmpty() || !job.rawTail
+                         ? QStringLiteral(" (%1 bytes)").arg(r.unreachedBytes)
+                         : QStringLiteral(" (%1 bytes; not overwritten through the raw volume: %2)")
+                               .arg(r.unreachedBytes).arg(r.rawTailError);
         service->WriteLog(volumePath + QStringLiteral(" : ") + QString::fromLatin1(FreeSpaceErasure::OutcomeText(r.outcome))
                           + detail);
     }

@@ -7,6 +7,7 @@
 #include "pages/Search_erase.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
+#include "platform/TestEvents.h"
 #include "ui/FileFolderChooser.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/Theme.h"
@@ -159,6 +160,7 @@ void EraseFileFolderDlg::AddItem(const QString &path)
     t->setItem(row, ColFiles, cell(QString::number(tally.files), Qt::AlignRight));
     t->setItem(row, ColSize, cell(SizeText(tally.bytes, locale()), Qt::AlignRight));
     qCDebug(lcPages) << "Row added:" << s->m_nextRowNumber << path;
+    testevents::emitEvent(QStringLiteral("row added"), QStringLiteral("%1 %2").arg(s->m_nextRowNumber).arg(path));
     ++s->m_nextRowNumber;
     if (!path.isEmpty())
         showRowsLook(true);

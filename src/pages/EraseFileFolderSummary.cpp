@@ -1,6 +1,7 @@
 #include "pages/EraseFileFolderSummary.h"
 #include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
+#include "platform/TestEvents.h"
 #include "ui/Theme.h"
 #include "ui_EraseFileFolderSummary.h"
 
@@ -109,8 +110,9 @@ void EraseFileFolderSummary::ShowResults(const ProcessResult &result)
         m_model->insertRow(row, {cell(QString::number(row + 1) + u'.', Qt::AlignLeft), cell(item.path, Qt::AlignLeft),
                                  cell(FormatBytes(item.size), Qt::AlignRight), cell(QStringLiteral("1"), Qt::AlignRight),
                                  cell(item.status, Qt::AlignRight)});
-        qCDebug(lcPages).noquote() << "EraseFileFolderSummary row:" << item.path << "|" << FormatBytes(item.size) << "|"
-                           << item.status;
+        const QString line = item.path + QStringLiteral(" | ") + FormatBytes(item.size) + QStringLiteral(" | ") + item.status;
+        qCDebug(lcPages).noquote() << "EraseFileFolderSummary row:" << line;
+        testevents::emitEvent(QStringLiteral("result row"), line);
         ++row;
     }
     ui->label_ProcessCompleted->setText(Headline(result));
@@ -127,8 +129,9 @@ void EraseFileFolderSummary::ShowResults(const ProcessResult &result)
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(1, QHeaderView::Stretch);
-    qCDebug(lcPages).noquote() << "EraseFileFolderSummary:" << ui->label_ProcessCompleted->text() << "|"
-                       << ui->label_2Process->text();
+    const QString line = ui->label_ProcessCompleted->text() + QStringLiteral(" | ") + ui->label_2Process->text();
+    qCDebug(lcPages).noquote() << "EraseFileFolderSummary:" << line;
+    testevents::emitEvent(QStringLiteral("result"), line);
 }
 
 void EraseFileFolderSummary::changeEvent(QEvent *event)

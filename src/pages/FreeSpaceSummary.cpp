@@ -1,6 +1,7 @@
 #include "pages/FreeSpaceSummary.h"
 #include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
+#include "platform/TestEvents.h"
 #include "ui/Theme.h"
 #include "ui_FreeSpaceSummary.h"
 
@@ -131,8 +132,9 @@ void FreeSpaceSummary::ShowResults(const ProcessResult &result)
         for (int c = 2; c < 5; ++c)
             row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         row->setToolTip(4, status);
-        qCDebug(lcPages).noquote() << "FreeSpaceSummary row:" << row->text(1) << "|" << row->text(2) << "|" << row->text(3)
-                           << "|" << row->text(4);
+        const QString line = QStringList{row->text(1), row->text(2), row->text(3), row->text(4)}.join(QStringLiteral(" | "));
+        qCDebug(lcPages).noquote() << "FreeSpaceSummary row:" << line;
+        testevents::emitEvent(QStringLiteral("result row"), line);
     }
     // The size and status columns at least as wide as their headers and texts (longer
     // translations), the volume column taking what is left.
@@ -151,7 +153,9 @@ void FreeSpaceSummary::ShowResults(const ProcessResult &result)
     tree->setColumnWidth(1, qMax(volumeLeast, spare));
     if (spare < volumeLeast)
         tree->setColumnWidth(4, qMax(least[4], tree->columnWidth(4) - (volumeLeast - spare)));
-    qCDebug(lcPages).noquote() << "FreeSpaceSummary:" << ui->label_ProcessCompleted->text() << "|" << ui->label_2Process->text();
+    const QString line = ui->label_ProcessCompleted->text() + QStringLiteral(" | ") + ui->label_2Process->text();
+    qCDebug(lcPages).noquote() << "FreeSpaceSummary:" << line;
+    testevents::emitEvent(QStringLiteral("result"), line);
 }
 
 void FreeSpaceSummary::changeEvent(QEvent *event)

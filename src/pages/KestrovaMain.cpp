@@ -18,6 +18,7 @@
 #include "ui/ProgramFlags.h"
 #include "ui/QCheckUpdate.h"
 #include "ui/Setting.h"
+#include "ui/ShownWindows.h"
 #include "ui/Theme.h"
 #include "ui_KestrovaMain.h"
 
@@ -274,8 +275,10 @@ void KestrovaMain::ShowCurrentPage()
     if (current != 4)
         g_schedulerNextPressed = false;
 
-    auto place = [this](QWidget *page, const char *name) {
+    const char *shownName = nullptr;
+    auto place = [this, &shownName](QWidget *page, const char *name) {
         qCDebug(lcPages) << name;
+        shownName = name;
         page->setParent(ui->containerWidget);
         ui->containerWidget->layout()->addWidget(page);
     };
@@ -317,10 +320,14 @@ void KestrovaMain::ShowCurrentPage()
         m_EraseSummary->setParent(ui->containerWidget);
         ui->containerWidget->layout()->addWidget(m_EraseSummary);
         m_EraseSummary->show();
+        shownName = "m_EraseSummary";
         break;
     default:
         break;
     }
+    // Once the page has painted with its content (cards, rows) in place.
+    if (shownName)
+        ui::reportWhenPainted(ui->containerWidget, QStringLiteral("page shown"), QLatin1String(shownName));
 }
 
 void KestrovaMain::on_pushButton_back_2_clicked()

@@ -6,12 +6,29 @@
 
 namespace platform::freeblocks {
 
+namespace {
+// As the kernel folds an ext2/3/4 superblock's UUID into statfs' f_fsid.
+MountedId foldedUuid(const uint8_t uuid[16])
+{
+    uint64_t halves[2] = {0, 0};
+    for (int half = 0; half < 2; ++half)
+        for (int i = 7; i >= 0; --i)
+            halves[half] = halves[half] << 8 | uuid[half * 8 + i];   // little-endian
+    const uint64_t v = halves[0] ^ halves[1];
+    MountedId id;
+    id.val[0] = uint32_t(v);
+    id.val[1] = uint32_t(v >> 32);
+    return id;
+}
+} // namespace
+
 bool readsFileSystem(const QString &fileSystem)
 {
     return fileSystem == u"ext2" || fileSystem == u"ext3" || fileSystem == u"ext4";
 }
 
-bool readFreeRanges(const QString &hostDevice, QList<Range> *ranges, uint64_t *blockSize, QString *error)
+bool readFreeRanges(const QString &hostDevice, const MountedId &mounted, QList<Range> *ranges, uint64_t *blockSize,
+                    QString *error)
 {
     ranges->clear();
     ext2_filsys fs = nullptr;
@@ -20,6 +37,12 @@ bool readFreeRanges(const QString &hostDevice, QList<Range> *ranges, uint64_t *b
     errcode_t e = ext2fs_open(name.constData(), EXT2_FLAG_64BITS, 0, 0, unix_io_manager, &fs);
     if (e) {
         *error = QStringLiteral("cannot open %1 as ext2/3/4: %2").arg(hostDevice, QString::fromLocal8Bit(error_message(e)));
+        return false;
+    }
+    const MountedId onDevice = foldedUuid(fs->super->s_uuid);
+    if (onDevice.val[0] != mounted.val[0] || onDevice.val[1] != mounted.val[1]) {
+        *error = QStringLiteral("%1 holds another file system than the one mounted (its UUID differs)").arg(hostDevice);
+        ext2fs_close_free(&fs);
         return false;
     }
     e = ext2fs_read_block_bitmap(fs);

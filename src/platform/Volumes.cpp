@@ -7,9 +7,11 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace platform::volumes {
@@ -229,7 +231,23 @@ bool freeRanges(const QString &root, QList<freeblocks::Range> *ranges, uint64_t 
         *error = QStringLiteral("the block bitmap of %1 cannot be read").arg(d->fileSystem);
         return false;
     }
-    return freeblocks::readFreeRanges(d->rawPath, ranges, blockSize, error);
+    // The machine's word that the raw device is the file system mounted at the root is checked
+    // against the superblock on the device: the blocks written are that file system's free ones.
+    const QString folder = fileSystemFolder(root);
+    struct statfs st {};
+    if (folder.isEmpty() || ::statfs(QFile::encodeName(folder).constData(), &st) != 0) {
+        *error = QStringLiteral("the file system mounted at %1 cannot be read").arg(root);
+        return false;
+    }
+    constexpr decltype(st.f_type) kExtMagic = 0xEF53;   // ext2, ext3 and ext4
+    if (st.f_type != kExtMagic) {
+        *error = QStringLiteral("the file system mounted at %1 is not ext2/3/4").arg(root);
+        return false;
+    }
+    freeblocks::MountedId mounted;
+    static_assert(sizeof(st.f_fsid) == sizeof(mounted.val));
+    std::memcpy(mounted.val, &st.f_fsid, sizeof(mounted.val));
+    return freeblocks::readFreeRanges(d->rawPath, mounted, ranges, blockSize, error);
 }
 
 QString devicePathForCode(uint8_t driveCode)

@@ -2,6 +2,7 @@
 #include "platform/ChooserEntries.h"
 #include "platform/Machine.h"
 #include "platform/Settings.h"
+#include "platform/TestEvents.h"
 #include "platform/WinPath.h"
 #include "ui/FramelessWindow.h"
 #include "ui/MassageBoxDlg.h"
@@ -121,6 +122,12 @@ QFileDialog *FileFolderChooser::Build(const char *context, Size size, QPoint off
         header->setSectionResizeMode(QHeaderView::ResizeToContents);
         header->setSectionResizeMode(0, QHeaderView::Stretch);
     }
+
+    // The folder it shows, for the test-event channel (a typed folder and Return go there).
+    if (testevents::enabled())
+        if (auto *model = dialog->findChild<QFileSystemModel *>())
+            QObject::connect(model, &QFileSystemModel::rootPathChanged, dialog,
+                             [](const QString &folder) { testevents::emitEvent(QStringLiteral("chooser folder"), folder); });
 
     dialog->setStyleSheet(theme::styleSheet(QStringLiteral("FileFolderChooser"), dark));
     if (size == Size::Fixed) {

@@ -1,13 +1,14 @@
 #include "ui/MassageBoxDlg.h"
 #include "platform/Machine.h"
+#include "platform/TestEvents.h"
 #include "ui/Theme.h"
+#include "ui/UiDiagnostics.h"
 #include "ui_MassageBoxDlg.h"
 
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
 #include <climits>
-#include <cstdio>
 
 namespace {
 
@@ -193,8 +194,8 @@ void MassageBoxDlg::CenterOnScreen()
 void MassageBoxDlg::announce()
 {
     // The text also goes to the diagnostics, so runs without a screen can be followed.
-    std::fprintf(stderr, "MassageBoxDlg: %s: %s\n", qPrintable(title()), qPrintable(plainText(text())));
-    std::fflush(stderr);
+    qCDebug(lcUi).noquote() << "MassageBoxDlg:" << title() + QStringLiteral(": ") + plainText(text());
+    testevents::emitEvent(QStringLiteral("message box"), title() + QStringLiteral(": ") + plainText(text()));
     // A machine may ask for boxes to answer themselves with their first button (test machines).
     const int autoMs = platform::Machine::current().options().value(QStringLiteral("autoAnswerMessageBoxMs")).toInt(-1);
     const QList<QPushButton *> all = buttons();

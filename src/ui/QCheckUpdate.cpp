@@ -30,7 +30,7 @@ void QCheckUpdate::StartVersionDownload()
         emit CheckEnded();
     });
     connect(m_check, &update::UpdateCheck::failed, this, [this](const QString &reason) {
-        qCInfo(lcUi).noquote() << "update check failed:" << reason;
+        qCDebug(lcUi).noquote() << "update check failed:" << reason;
         emit CheckFailed(reason);
         emit CheckEnded();
     });

@@ -3,6 +3,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "engine/CloudDriveLabel.h"
 #include "engine/MainWipeThread.h"
+#include "platform/TestEvents.h"
 #include "ui/FramelessWindow.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/ProgramFlags.h"
@@ -322,6 +323,7 @@ void WipingWizard::CompleteWipingProcess()
     KestrovaFileEraser *s = service();
     const LastProcess &p = m_finished;
     qCDebug(lcUi) << "CompleteWipingProcess" << (!p.stopped ? "true" : "false");
+    testevents::emitEvent(QStringLiteral("erasure ended"), p.stopped ? QStringLiteral("stopped") : QStringLiteral("completed"));
 
     // The run returns right after WipingComplete; wait for it, then the thread can go.
     endThread(false);

@@ -130,7 +130,8 @@ void HttpsFetch::fail(const QString &reason)
     if (m_done)
         return;
     m_done = true;
-    qCInfo(lcUpdate).noquote() << "update fetch failed:" << reason;
+    // A machine without a network fails every automatic check: nothing for the terminal.
+    qCDebug(lcUpdate).noquote() << "update fetch failed:" << reason;
     emit finished(false, reason);
 }
 

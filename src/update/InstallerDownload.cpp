@@ -1,5 +1,6 @@
 #include "update/InstallerDownload.h"
 #include "platform/FileSystem.h"
+#include "platform/TestEvents.h"
 #include "update/HttpsFetch.h"
 #include "update/InstallerSignature.h"
 #include "update/UpdateDiagnostics.h"
@@ -68,7 +69,8 @@ void InstallerDownload::fetchInstaller()
             end(false, why);
             return;
         }
-        qCInfo(lcUpdate).noquote() << "installer verified:" << m_path;
+        qCDebug(lcUpdate).noquote() << "installer verified:" << m_path;
+        testevents::emitEvent(QStringLiteral("installer verified"), m_path);
         end(true, {});
     });
     m_fetch->start(fileAddress(options.link, QStringLiteral("kvf.exe")), options.installerMaximum, options.caFile,

@@ -1,5 +1,6 @@
 #include "update/UpdateCheck.h"
 #include "platform/FileSystem.h"
+#include "platform/TestEvents.h"
 #include "update/HttpsFetch.h"
 #include "update/UpdateDiagnostics.h"
 #include "update/UpdateOptions.h"
@@ -37,6 +38,11 @@ void UpdateCheck::start()
         QTimer::singleShot(0, this, [this] { emit failed(QStringLiteral("the update folder cannot be made")); });
         return;
     }
+    // No update server set: nothing to ask and nothing wrong (a manual check still says it failed).
+    if (options.link.isEmpty()) {
+        QTimer::singleShot(0, this, [this] { emit failed(QStringLiteral("no update server is set")); });
+        return;
+    }
     if (platform::fs::exists(path))
         platform::fs::deleteFile(path);
     m_text.clear();
@@ -69,7 +75,8 @@ void UpdateCheck::finish(bool ok, const QString &reason)
         return;
     }
     const Offer offer = compareVersions(builtInVersion(), version);
-    qCInfo(lcUpdate).noquote() << "update check: server" << version << "running" << builtInVersion();
+    qCDebug(lcUpdate).noquote() << "update check: server" << version << "running" << builtInVersion();
+    testevents::emitEvent(QStringLiteral("update check"), QStringLiteral("server ") + version);
     if (offer == Offer::None)
         emit noUpdates();
     else

@@ -463,8 +463,11 @@ void TestProcessLog::serviceDoesNotAskWithoutUser()
     const QStringList lines = logLines(m, s->m_logFilePath);
     QCOMPARE(lines.size(), 3);
     QVERIFY2(lines[1].startsWith(QStringLiteral("Log directory does not exist.")), qPrintable(lines[1]));
-    QTest::qWait(300);   // nothing modal came up later either
+    // Nothing modal comes later either: a question posted for later is asked (and answered)
+    // while the posted events run.
+    QCoreApplication::processEvents();
     QVERIFY(!answer.seen);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestProcessLog)

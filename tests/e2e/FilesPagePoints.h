@@ -19,9 +19,11 @@ inline const QPoint kFileNameField(360, 377);
 // says will be erased, so its buttons are found from its bottom (a point with a negative y).
 inline ScreenDriver::Match confirmationWindow()
 {
-    return [](const ScreenDriver::Window &w) {
-        return w.geometry.width() == 400 && w.geometry.height() >= 170 && w.name == QLatin1String("Confirm Erasure");
-    };
+    return {[](const ScreenDriver::Window &w) {
+                return w.geometry.width() == 400 && w.geometry.height() >= 170
+                    && w.name == QLatin1String("Confirm Erasure");
+            },
+            QStringLiteral("the erasure confirmation (400 wide, at least 170 high, \"Confirm Erasure\")")};
 }
 inline QPoint fromBottom(const ScreenDriver::Window &w, QPoint p)
 {

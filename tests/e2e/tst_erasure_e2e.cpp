@@ -13,7 +13,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <unistd.h>
@@ -94,6 +93,7 @@ class TestErasureEndToEnd : public QObject {
     // Starts the program on the machine and waits for its main window.
     std::optional<ScreenDriver::Window> start(ScreenDriver &kvf)
     {
+        kvf.step("start");
         if (!kvf.start())
             return std::nullopt;
         auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 120000);
@@ -103,59 +103,61 @@ class TestErasureEndToEnd : public QObject {
     }
 
     // Ticks card `card` of the page the tile opens and confirms as the user; true once the
-    // progress window has ended with its completion message, answered OK.
+    // progress window has ended with its completion message, answered OK, and the result shows.
     bool eraseThroughTheWindow(ScreenDriver &kvf, const ScreenDriver::Window &main, const QPoint &tile,
-                               const char *pageMarker, int card, bool wholeVolume)
+                               const QString &page, int card, bool wholeVolume)
     {
-        const qsizetype seen = kvf.output().size();
-        if (!kvf.click(main, tile) || !kvf.waitForOutput(pageMarker, 10000, seen))
+        kvf.step("open the page " + page + ", tick card " + QString::number(card));
+        const qsizetype from = kvf.events().size();
+        // The cards are in place once the page has painted.
+        if (!kvf.click(main, tile) || !kvf.waitForEvent("page shown: " + page, 30000, from))
             return false;
-        QTest::qWait(300);   // the cards are drawn
         if (!kvf.click(main, cardTick(card)))
             return false;
         return eraseListed(kvf, main, wholeVolume);
     }
 
     // Erase Now, Proceed in the confirmation (and in the whole-volume question), the progress
-    // window until its completion message, answered OK.
+    // window until its completion message, answered OK, and the result page.
     bool eraseListed(ScreenDriver &kvf, const ScreenDriver::Window &main, bool wholeVolume = false)
     {
-        qsizetype seen = kvf.output().size();
+        kvf.step("Erase Now, the confirmation");
+        qsizetype from = kvf.events().size();
         if (!kvf.click(main, kEraseNow))
             return false;
-        const auto confirmation = kvf.waitForWindow(confirmationWindow(), 10000);
-        if (!confirmation || !kvf.waitForOutput("ErasureSummary setupUi", 5000, seen))
+        const auto confirmation = kvf.waitForWindow(confirmationWindow(), 30000);
+        if (!confirmation || !kvf.waitForEvent("window shown: ErasureSummary", 30000, from))
             return false;
-        QTest::qWait(200);
-        seen = kvf.output().size();
+        from = kvf.events().size();
         if (!kvf.click(*confirmation, fromBottom(*confirmation, kConfirmProceed)))
             return false;
         if (wholeVolume) {
-            const auto question = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 10000);
-            if (!question || !kvf.waitForOutput("Will Be Lost", 5000, seen))
+            kvf.step("Proceed in the question that names the drive");
+            const auto question = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 30000);
+            if (!question || !kvf.waitForEvent("window shown: MassageBoxDlg", 30000, from)
+                || !kvf.eventDetails("message box", from).join(u'\n').contains("Will Be Lost"))
                 return false;
-            QTest::qWait(200);
-            seen = kvf.output().size();
+            from = kvf.events().size();
             if (!kvf.click(*question, kBoxProceed))
                 return false;
         }
         // The progress window, then its completion message.
-        if (!kvf.waitForOutput("CompleteWipingProcess", 300000, seen))
+        kvf.step("the erasure runs to its completion message");
+        if (!kvf.waitForEvent("erasure ended", 300000, from))
             return false;
         const auto done = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 30000);
-        if (!done)
+        if (!done || !kvf.waitForEvent("window shown: MassageBoxDlg", 30000, from))
             return false;
-        QTest::qWait(200);
-        return kvf.click(*done, kBoxOk) && kvf.waitForNoWindow(ScreenDriver::sized({410, 200}), 10000);
+        kvf.step("OK in the completion message, the result page");
+        return kvf.click(*done, kBoxOk) && kvf.waitForNoWindow(ScreenDriver::sized({410, 200}), 30000)
+               && kvf.waitForEvent("result", 30000, from);
     }
 
     bool openFilesPage(ScreenDriver &kvf, const ScreenDriver::Window &main)
     {
-        const qsizetype seen = kvf.output().size();
-        if (!kvf.click(main, kFilesTileCorner) || !kvf.waitForOutput("m_FileFolder", 10000, seen))
-            return false;
-        QTest::qWait(300);
-        return true;
+        kvf.step("open the Files & Folders page");
+        const qsizetype from = kvf.events().size();
+        return kvf.click(main, kFilesTileCorner) && kvf.waitForEvent("page shown: m_FileFolder", 30000, from);
     }
 
     // The chooser opened by `opener` (the drop zone of the empty page, then Add Items), its
@@ -164,25 +166,25 @@ class TestErasureEndToEnd : public QObject {
     bool choose(ScreenDriver &kvf, const ScreenDriver::Window &main, const QPoint &opener, const QString &folder,
                 const QString &names, int rows)
     {
+        kvf.step("add " + (names.isEmpty() ? folder : names) + " through the chooser");
+        const qsizetype from = kvf.events().size();
         if (!kvf.click(main, opener))
             return false;
-        const auto chooser = kvf.waitForWindow(ScreenDriver::sized({700, 450}), 10000);
-        if (!chooser)
+        const auto chooser = kvf.waitForWindow(ScreenDriver::sized({700, 450}), 30000);
+        if (!chooser || !kvf.waitForEvent("window shown: QFileDialog", 30000, from))
             return false;
-        QTest::qWait(500);
         if (names.isEmpty() && (!kvf.click(*chooser, kSelectFolder) || !kvf.click(*chooser, kFileNameField)))
             return false;
-        QTest::qWait(200);
-        const qsizetype seen = kvf.output().size();
         if (!kvf.type(*chooser, folder) || !kvf.key(*chooser, "Return"))
             return false;
         if (!names.isEmpty()) {
-            QTest::qWait(500);
+            if (!kvf.waitForEvent("chooser folder: " + folder, 30000, from))
+                return false;
             if (!kvf.type(*chooser, names) || !kvf.key(*chooser, "Return"))
                 return false;
         }
-        return kvf.waitForOutput(QStringLiteral("Row added: %1").arg(rows), 10000, seen)
-               && kvf.waitForNoWindow(ScreenDriver::sized({700, 450}), 10000);
+        return kvf.waitForEvent(QStringLiteral("row added: %1").arg(rows), 30000, from)
+               && kvf.waitForNoWindow(ScreenDriver::sized({700, 450}), 30000);
     }
 
     // Files under a host folder (relative paths, sorted), hidden ones and renamed leftovers too.
@@ -206,16 +208,6 @@ class TestErasureEndToEnd : public QObject {
                 out << f;
         }
         return out;
-    }
-
-    // What the result page said: its headline and sentence, and its rows.
-    static QStringList resultLines(const QString &output, const QString &prefix)
-    {
-        QStringList lines;
-        for (const QString &l : output.split(u'\n'))
-            if (l.contains(prefix))
-                lines << l.mid(l.indexOf(prefix) + prefix.size()).trimmed();
-        return lines;
     }
 
 private slots:
@@ -246,17 +238,14 @@ private slots:
 
         ScreenDriver kvf(m);
         const auto main = start(kvf);
-        QVERIFY2(main, qPrintable(kvf.output().right(3000)));
+        QVERIFY2(main, kvf.why());
         QVERIFY2(kvf.waitForEvent("records stored"), "the records database was not reached");
         // The drive list is C:, E:: E: is the second card.
-        QVERIFY2(eraseThroughTheWindow(kvf, *main, kVolumeTile, "m_EraseVolume", 1, true),
-                 qPrintable(kvf.output().right(4000)));
-        QVERIFY(kvf.waitForOutput("FreeSpaceSummary:", 10000));
-
-        const QString out = kvf.output();
-        QCOMPARE(resultLines(out, "FreeSpaceSummary:").value(0),
-                 QStringLiteral("Process Completed | Process to erase data from  the selected volume Completed."));
-        QCOMPARE(resultLines(out, "FreeSpaceSummary row:"), QStringList{"E:\\ | 16.00 MB | 16.00 MB | Completed"});
+        const qsizetype from = kvf.events().size();
+        QVERIFY2(eraseThroughTheWindow(kvf, *main, kVolumeTile, "m_EraseVolume", 1, true), kvf.why());
+        QCOMPARE(kvf.eventDetails("result", from),
+                 QStringList{"Process Completed | Process to erase data from  the selected volume Completed."});
+        QCOMPARE(kvf.eventDetails("result row", from), QStringList{"E:\\ | 16.00 MB | 16.00 MB | Completed"});
         QVERIFY2(loopmount::foundIn(image, {marker}).isEmpty(), "volume content survived its erasure");
 
         RawConnection c(*server, drop.name);
@@ -310,14 +299,12 @@ private slots:
 
         ScreenDriver kvf(m);
         const auto main = start(kvf);
-        QVERIFY2(main, qPrintable(kvf.output().right(3000)));
-        QVERIFY2(eraseThroughTheWindow(kvf, *main, kFreeSpaceTile, "m_freespace", 1, false),
-                 qPrintable(kvf.output().right(4000)));
-        QVERIFY(kvf.waitForOutput("FreeSpaceSummary:", 10000));
-        const QString out = kvf.output();
-        QCOMPARE(resultLines(out, "FreeSpaceSummary:").value(0),
-                 QStringLiteral("Process Completed | Process to erase free space in the selected volume Completed."));
-        const QStringList rows = resultLines(out, "FreeSpaceSummary row:");
+        QVERIFY2(main, kvf.why());
+        const qsizetype from = kvf.events().size();
+        QVERIFY2(eraseThroughTheWindow(kvf, *main, kFreeSpaceTile, "m_freespace", 1, false), kvf.why());
+        QCOMPARE(kvf.eventDetails("result", from),
+                 QStringList{"Process Completed | Process to erase free space in the selected volume Completed."});
+        const QStringList rows = kvf.eventDetails("result row", from);
         QCOMPARE(rows.size(), 1);
         QVERIFY2(rows.first().startsWith("F:\\ | ") && rows.first().endsWith(" | Completed"), qPrintable(rows.first()));
 
@@ -359,23 +346,19 @@ private slots:
 
         ScreenDriver kvf(m);
         const auto main = start(kvf);
-        QVERIFY2(main, qPrintable(kvf.output().right(3000)));
+        QVERIFY2(main, kvf.why());
         QVERIFY2(kvf.waitForEvent("records stored"), "the records database was not reached");
-        QVERIFY2(openFilesPage(kvf, *main), qPrintable(kvf.output().right(3000)));
-        QVERIFY2(choose(kvf, *main, kDropZone, m.host("D:\\E2E\\Folder"), {}, 1), qPrintable(kvf.output().right(3000)));
-        QVERIFY2(choose(kvf, *main, kAddItems, m.host("D:\\E2E\\Files"), "\"one.txt\" \"two.txt\"", 3),
-                 qPrintable(kvf.output().right(3000)));
-        QTest::qWait(300);
+        QVERIFY2(openFilesPage(kvf, *main), kvf.why());
+        QVERIFY2(choose(kvf, *main, kDropZone, m.host("D:\\E2E\\Folder"), {}, 1), kvf.why());
+        QVERIFY2(choose(kvf, *main, kAddItems, m.host("D:\\E2E\\Files"), "\"one.txt\" \"two.txt\"", 3), kvf.why());
         QVERIFY(kvf.click(*main, kTickOfRow3));
-        QTest::qWait(300);
-        const qsizetype seen = kvf.output().size();
-        QVERIFY2(eraseListed(kvf, *main), qPrintable(kvf.output().right(4000)));
-        QVERIFY(kvf.waitForOutput("EraseFileFolderSummary:", 10000, seen));
+        const qsizetype from = kvf.events().size();
+        QVERIFY2(eraseListed(kvf, *main), kvf.why());
 
-        const QString out = kvf.output().mid(seen);
-        QVERIFY2(out.contains("MassageBoxDlg: Erasure Complete: Files & Folders Erasure Complete"), qPrintable(out));
-        QCOMPARE(resultLines(out, "EraseFileFolderSummary:"), QStringList{"Process Completed | 11 KB removed"});
-        QCOMPARE(resultLines(out, "EraseFileFolderSummary row:"),
+        const QString boxes = kvf.eventDetails("message box", from).join(u'\n');
+        QVERIFY2(boxes.contains("Erasure Complete: Files & Folders Erasure Complete"), qPrintable(boxes));
+        QCOMPARE(kvf.eventDetails("result", from), QStringList{"Process Completed | 11 KB removed"});
+        QCOMPARE(kvf.eventDetails("result row", from),
                  (QStringList{"D:\\E2E\\Folder\\.cache | 1 KB | Completed", "D:\\E2E\\Folder\\f1.txt | 3 KB | Completed",
                               "D:\\E2E\\Folder\\Sub\\f2.txt | 5 KB | Completed", "D:\\E2E\\Folder | 0 Bytes | Completed",
                               "D:\\E2E\\Files\\one.txt | 2 KB | Completed"}));
@@ -419,21 +402,18 @@ private slots:
 
         ScreenDriver kvf(m);
         const auto main = start(kvf);
-        QVERIFY2(main, qPrintable(kvf.output().right(3000)));
-        QVERIFY2(openFilesPage(kvf, *main), qPrintable(kvf.output().right(3000)));
-        QVERIFY2(choose(kvf, *main, kDropZone, m.host("D:\\E2E\\Files"), "\"linked.txt\" \"one.txt\"", 2),
-                 qPrintable(kvf.output().right(3000)));
-        QTest::qWait(300);
-        const qsizetype seen = kvf.output().size();
-        QVERIFY2(eraseListed(kvf, *main), qPrintable(kvf.output().right(4000)));
-        QVERIFY(kvf.waitForOutput("EraseFileFolderSummary:", 10000, seen));
+        QVERIFY2(main, kvf.why());
+        QVERIFY2(openFilesPage(kvf, *main), kvf.why());
+        QVERIFY2(choose(kvf, *main, kDropZone, m.host("D:\\E2E\\Files"), "\"linked.txt\" \"one.txt\"", 2), kvf.why());
+        const qsizetype from = kvf.events().size();
+        QVERIFY2(eraseListed(kvf, *main), kvf.why());
 
-        const QString out = kvf.output().mid(seen);
-        QVERIFY2(out.contains("MassageBoxDlg: Erasure Incomplete: Files & Folders Erasure Incomplete"), qPrintable(out));
-        QVERIFY2(!out.contains("have been erased"), qPrintable(out));
-        QCOMPARE(resultLines(out, "EraseFileFolderSummary:"),
+        const QString boxes = kvf.eventDetails("message box", from).join(u'\n');
+        QVERIFY2(boxes.contains("Erasure Incomplete: Files & Folders Erasure Incomplete"), qPrintable(boxes));
+        QVERIFY2(!boxes.contains("have been erased"), qPrintable(boxes));
+        QCOMPARE(kvf.eventDetails("result", from),
                  QStringList{"Not All Items Erased | 2 KB removed; 1 of 2 items not erased"});
-        QCOMPARE(resultLines(out, "EraseFileFolderSummary row:"),
+        QCOMPARE(kvf.eventDetails("result row", from),
                  (QStringList{"D:\\E2E\\Files\\linked.txt | 4 KB | Failed", "D:\\E2E\\Files\\one.txt | 2 KB | Completed"}));
 
         QCOMPARE(filesUnder(m.driveHost('D') + "/E2E"), QStringList{"Files/linked.txt"});

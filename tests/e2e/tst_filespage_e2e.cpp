@@ -8,7 +8,6 @@
 #include "ScreenDriver.h"
 #include "platform/FileSystem.h"
 
-#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -17,19 +16,7 @@ const QPoint kEraseNow(849, 607);
 // In the erasure confirmation (400 wide, 170 high and more by its statement): Cancel, from the
 // bottom.
 const QPoint kConfirmCancel(254, -29);
-
-// The erasure list's paths named by the output since `from`, in order.
-QStringList listedPaths(const QString &output)
-{
-    QStringList out;
-    static const QRegularExpression line(QStringLiteral("PAth \"(.*)\""));
-    for (const QString &l : output.split(u'\n')) {
-        const QRegularExpressionMatch m = line.match(l);
-        if (m.hasMatch())
-            out << m.captured(1).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-    }
-    return out;
-}
+const QSize kChooser(700, 450);
 } // namespace
 
 class TestFilesPageEndToEnd : public QObject {
@@ -54,66 +41,67 @@ private slots:
 
         ScreenDriver kvf(m);
         kvf.setEnvironment("XDG_DATA_HOME", data.path());
+        kvf.step("start");
         QVERIFY(kvf.start());
         const auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 300000);
-        QVERIFY2(main, qPrintable(kvf.output().right(3000)));
-        QVERIFY(kvf.waitForEvent("first paint", 60000));
+        QVERIFY2(main && kvf.waitForEvent("first paint", 60000), kvf.why());
 
-        qsizetype seen = kvf.output().size();
-        QVERIFY(kvf.click(*main, kFilesTileCorner));
-        QVERIFY(kvf.waitForOutput("m_FileFolder", 10000, seen));
-        QTest::qWait(300);
+        kvf.step("open the Files & Folders page");
+        qsizetype from = kvf.events().size();
+        QVERIFY2(kvf.click(*main, kFilesTileCorner) && kvf.waitForEvent("page shown: m_FileFolder", 30000, from), kvf.why());
 
-        // The folder: "Select Folder" ticked, its path typed.
+        kvf.step("add a folder through the chooser");
+        from = kvf.events().size();
         QVERIFY(kvf.click(*main, kDropZone));
-        auto chooser = kvf.waitForWindow(ScreenDriver::sized({700, 450}), 10000);
-        QVERIFY2(chooser, qPrintable(kvf.output().right(2000)));
-        QTest::qWait(500);
+        auto chooser = kvf.waitForWindow(ScreenDriver::sized(kChooser), 30000);
+        QVERIFY2(chooser && kvf.waitForEvent("window shown: QFileDialog", 30000, from), kvf.why());
         QVERIFY(kvf.click(*chooser, kSelectFolder));
         QVERIFY(kvf.click(*chooser, kFileNameField));
-        QTest::qWait(200);
-        seen = kvf.output().size();
         QVERIFY(kvf.type(*chooser, m.host("D:\\E2E\\Folder")));
         QVERIFY(kvf.key(*chooser, "Return"));
-        QVERIFY2(kvf.waitForOutput("Row added: 1 \"D:\\\\E2E\\\\Folder\"", 10000, seen), qPrintable(kvf.output().mid(seen)));
-        QVERIFY(kvf.waitForNoWindow(ScreenDriver::sized({700, 450}), 10000));
+        QVERIFY2(kvf.waitForEvent("row added: 1 D:\\E2E\\Folder", 30000, from), kvf.why());
+        QVERIFY2(kvf.waitForNoWindow(ScreenDriver::sized(kChooser), 30000), kvf.why());
 
-        // Two files: their folder typed, then both names.
+        kvf.step("add two files through the chooser");
+        from = kvf.events().size();
         QVERIFY(kvf.click(*main, kAddItems));
-        chooser = kvf.waitForWindow(ScreenDriver::sized({700, 450}), 10000);
-        QVERIFY(chooser);
-        QTest::qWait(500);
+        chooser = kvf.waitForWindow(ScreenDriver::sized(kChooser), 30000);
+        QVERIFY2(chooser && kvf.waitForEvent("window shown: QFileDialog", 30000, from), kvf.why());
         QVERIFY(kvf.type(*chooser, m.host("D:\\E2E\\Files")));
         QVERIFY(kvf.key(*chooser, "Return"));
-        QTest::qWait(500);
-        seen = kvf.output().size();
+        QVERIFY2(kvf.waitForEvent("chooser folder: " + m.host("D:\\E2E\\Files"), 30000, from), kvf.why());
         QVERIFY(kvf.type(*chooser, "\"one.txt\" \"two.txt\""));
         QVERIFY(kvf.key(*chooser, "Return"));
-        QVERIFY2(kvf.waitForOutput("Row added: 3", 10000, seen), qPrintable(kvf.output().mid(seen)));
-        QVERIFY(kvf.output().mid(seen).contains("Row added: 2 \"D:\\\\E2E\\\\Files\\\\one.txt\""));
-        QVERIFY(kvf.waitForNoWindow(ScreenDriver::sized({700, 450}), 10000));
+        QVERIFY2(kvf.waitForEvent("row added: 3", 30000, from), kvf.why());
+        QCOMPARE(kvf.eventDetails("row added", from),
+                 (QStringList{"2 D:\\E2E\\Files\\one.txt", "3 D:\\E2E\\Files\\two.txt"}));
+        QVERIFY2(kvf.waitForNoWindow(ScreenDriver::sized(kChooser), 30000), kvf.why());
 
         // The third row unticked; Erase Now hands over the folder's files, the folder and one.txt.
-        QTest::qWait(300);
+        kvf.step("untick the third row, Erase Now");
+        from = kvf.events().size();
         QVERIFY(kvf.click(*main, kTickOfRow3));
-        QTest::qWait(300);
-        seen = kvf.output().size();
         QVERIFY(kvf.click(*main, kEraseNow));
-        QVERIFY(kvf.waitForOutput("PAth \"D:\\\\E2E\\\\Files\\\\one.txt\"", 10000, seen));
-        QTest::qWait(500);
-        QCOMPARE(listedPaths(kvf.output().mid(seen)),
+        // The list is made before the confirmation shows.
+        const auto confirmation = kvf.waitForWindow(confirmationWindow(), 30000);
+        QVERIFY2(confirmation && kvf.waitForEvent("window shown: ErasureSummary", 30000, from), kvf.why());
+        QCOMPARE(kvf.eventDetails("listed", from),
                  (QStringList{"D:\\E2E\\Folder\\.cache", "D:\\E2E\\Folder\\f1.txt", "D:\\E2E\\Folder\\Sub\\f2.txt",
                               "D:\\E2E\\Folder", "D:\\E2E\\Files\\one.txt"}));
-        // The confirmation, cancelled: nothing is erased.
-        const auto confirmation = kvf.waitForWindow(confirmationWindow(), 10000);
-        QVERIFY2(confirmation, qPrintable(kvf.output().right(2000)));
-        QTest::qWait(300);
-        QVERIFY(kvf.click(*confirmation, fromBottom(*confirmation, kConfirmCancel)));
-        QVERIFY(kvf.waitForNoWindow(confirmationWindow(), 10000));
-        QTest::qWait(300);
-        QVERIFY(m.hostExists("D:\\E2E\\Files\\one.txt") && m.hostExists("D:\\E2E\\Folder\\f1.txt"));
 
-        QVERIFY2(kvf.quitThroughExitQuestion(*main), qPrintable(kvf.output().right(2000)));
+        // The confirmation, cancelled: nothing is erased.
+        kvf.step("cancel the confirmation");
+        from = kvf.events().size();
+        QVERIFY(kvf.click(*confirmation, fromBottom(*confirmation, kConfirmCancel)));
+        QVERIFY2(kvf.waitForNoWindow(confirmationWindow(), 30000), kvf.why());
+
+        QVERIFY2(kvf.quitThroughExitQuestion(*main), kvf.why());
+        // The program has ended: no erasure ran after the cancel, and every file is there.
+        QVERIFY2(!kvf.events().mid(from).join(u'\n').contains("WipingWizard"), qPrintable(kvf.events().mid(from).join(u'\n')));
+        QVERIFY(kvf.eventDetails("erasure ended", from).isEmpty());
+        for (const char *file : {"D:\\E2E\\Files\\one.txt", "D:\\E2E\\Files\\two.txt", "D:\\E2E\\Folder\\f1.txt",
+                                 "D:\\E2E\\Folder\\Sub\\f2.txt", "D:\\E2E\\Folder\\.cache"})
+            QVERIFY2(m.hostExists(file), file);
     }
 };
 

@@ -20,8 +20,6 @@ const QPoint kRowPdf(756, 195), kRowXml(796, 195), kRowPreview(854, 195);
 const QPoint kSave(447, 273);                  // the save dialog's Save
 const QPoint kOk(353, 170);                    // a message box's single OK
 const QPoint kPreviewClose(708, 592);
-const QPoint kClose(900, 20);
-const QPoint kYes(258, 170);
 const QString kReports = QStringLiteral("C:\\Users\\alice\\Documents\\Kestrova Reports\\");
 
 // Test-owned rows, through the server's own client.
@@ -57,24 +55,25 @@ class TestReportsEndToEnd : public QObject {
     // Clicks OK in the message box that says the report was saved, once it is there.
     bool confirmSaved(ScreenDriver &kvf, qsizetype from)
     {
+        kvf.step("OK in \"Report Saved\"");
         const auto box = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 60000);
-        if (!box || !kvf.waitForOutput("Report Saved", 5000, from))
+        if (!box || !kvf.waitForEvent("window shown: MassageBoxDlg", 30000, from)
+            || !kvf.eventDetails("message box", from).join(u'\n').contains("Report Saved"))
             return false;
-        QTest::qWait(200);   // the box is drawn
-        return kvf.click(*box, kOk) && kvf.waitForNoWindow(ScreenDriver::sized({410, 200}), 10000);
+        return kvf.click(*box, kOk) && kvf.waitForNoWindow(ScreenDriver::sized({410, 200}), 30000);
     }
 
-    bool saveFromRow(ScreenDriver &kvf, const ScreenDriver::Window &main, const QPoint &action)
+    bool saveFromRow(ScreenDriver &kvf, const ScreenDriver::Window &main, const QPoint &action, const QString &what)
     {
-        const qsizetype seen = kvf.output().size();
+        kvf.step("save the report as " + what);
+        const qsizetype from = kvf.events().size();
         if (!kvf.click(main, action))
             return false;
-        const auto dialog = kvf.waitForWindow(ScreenDriver::sized({520, 300}), 10000);
-        if (!dialog)
+        const auto dialog = kvf.waitForWindow(ScreenDriver::sized({520, 300}), 30000);
+        if (!dialog || !kvf.waitForEvent("window shown: ReportSaveDlg", 30000, from))
             return false;
-        QTest::qWait(200);
-        return kvf.click(*dialog, kSave) && confirmSaved(kvf, seen)
-               && kvf.waitForNoWindow(ScreenDriver::sized({520, 300}), 10000);
+        return kvf.click(*dialog, kSave) && confirmSaved(kvf, from)
+               && kvf.waitForNoWindow(ScreenDriver::sized({520, 300}), 30000);
     }
 
 private slots:
@@ -94,10 +93,10 @@ private slots:
         } serverStop{data.path() + "/KestrovaFileEraser/mariadb"};
         ScreenDriver kvf(m);
         kvf.setEnvironment("XDG_DATA_HOME", data.path());
+        kvf.step("start");
         QVERIFY(kvf.start());
         const auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 300000);
-        QVERIFY2(main, qPrintable(kvf.output().right(3000)));
-        QVERIFY(kvf.waitForEvent("first paint", 60000));
+        QVERIFY2(main && kvf.waitForEvent("first paint", 60000), kvf.why());
 
         // A stored process with a file erased and one that failed.
         const auto server = platform::LocalDatabaseServer::running(serverStop.dir);
@@ -113,12 +112,12 @@ private slots:
                        " ('Local41', 'mail.db', 'C:\\\\Users\\\\alice\\\\mail.db', 'Failed',"
                        " 'March 05, 2024  10:11:30', 'March 05, 2024  10:12:00', 4096, 'Access is denied.');"));
 
-        qsizetype seen = kvf.output().size();
+        kvf.step("open the Reports page");
+        qsizetype from = kvf.events().size();
         QVERIFY(kvf.click(*main, kReportsTile));
-        QVERIFY(kvf.waitForOutput("m_report", 10000, seen));
-        QTest::qWait(300);
+        QVERIFY2(kvf.waitForEvent("page shown: m_report", 30000, from), kvf.why());
 
-        QVERIFY2(saveFromRow(kvf, *main, kRowPdf), qPrintable(kvf.output().right(2000)));
+        QVERIFY2(saveFromRow(kvf, *main, kRowPdf, "PDF"), kvf.why());
         const QString pdf = m.host(kReports + "Erasure Report Local41.pdf");
         QVERIFY(QFile::exists(pdf));
         QFile pdfFile(pdf);
@@ -129,28 +128,22 @@ private slots:
         const QString pdfText = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY(pdfText.contains("Local41") && pdfText.contains("Access is denied."));
 
-        QVERIFY2(saveFromRow(kvf, *main, kRowXml), qPrintable(kvf.output().right(2000)));
+        QVERIFY2(saveFromRow(kvf, *main, kRowXml, "XML"), kvf.why());
         QFile xml(m.host(kReports + "Erasure Report Local41.xml"));
         QVERIFY(xml.open(QIODevice::ReadOnly));
         const QByteArray xmlText = xml.readAll();
         QVERIFY(xmlText.contains("Plan &amp; Budget.docx") && xmlText.contains("Local41"));
 
+        kvf.step("the preview");
+        from = kvf.events().size();
         QVERIFY(kvf.click(*main, kRowPreview));
-        const auto preview = kvf.waitForWindow(ScreenDriver::sized({780, 620}), 20000);
-        QVERIFY(preview);
-        QTest::qWait(300);
-        QVERIFY(hasContent(kvf.capture(*preview), QRect(20, 40, 740, 500)));
+        const auto preview = kvf.waitForWindow(ScreenDriver::sized({780, 620}), 30000);
+        QVERIFY2(preview && kvf.waitForEvent("window shown: ReportPreviewDlg", 30000, from), kvf.why());
+        QTRY_VERIFY_WITH_TIMEOUT(hasContent(kvf.capture(*preview), QRect(20, 40, 740, 500)), scaledDeadline(30000));
         QVERIFY(kvf.click(*preview, kPreviewClose));
-        QVERIFY(kvf.waitForNoWindow(ScreenDriver::sized({780, 620}), 10000));
+        QVERIFY2(kvf.waitForNoWindow(ScreenDriver::sized({780, 620}), 30000), kvf.why());
 
-        QVERIFY(kvf.click(*main, kClose));
-        const auto box = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 10000);
-        QVERIFY(box);
-        QVERIFY(kvf.waitForOutput("Exit Application", 5000));
-        QTest::qWait(200);
-        QVERIFY(kvf.click(*box, kYes));
-        QVERIFY2(kvf.waitForExit(60000), qPrintable(kvf.output().right(2000)));
-        QCOMPARE(kvf.exitCode(), 0);
+        QVERIFY2(kvf.quitThroughExitQuestion(*main), kvf.why());
     }
 };
 

@@ -52,25 +52,28 @@ private slots:
 
         ScreenDriver kvf(m);
         kvf.setEnvironment("XDG_DATA_HOME", data.path());
+        kvf.step("start: the automatic check finds nothing newer");
         QVERIFY(kvf.start());
         const auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 300000);
-        QVERIFY2(main, qPrintable(kvf.output().right(3000)));
-        QVERIFY(kvf.waitForEvent("first paint", 60000));
-        QVERIFY2(kvf.waitForOutput("update check: server 6.0.0.0", 60000), qPrintable(kvf.output().right(2000)));
+        QVERIFY2(main && kvf.waitForEvent("first paint", 60000), kvf.why());
+        QVERIFY2(kvf.waitForEvent("update check: server 6.0.0.0", 60000), kvf.why());
 
+        kvf.step("the update button: the offer");
+        qsizetype from = kvf.events().size();
         QVERIFY(kvf.click(*main, kUpdateButton));
         const auto offer = kvf.waitForWindow(ScreenDriver::sized(kUpdateWindow), 60000);
-        QVERIFY2(offer, qPrintable(kvf.output().right(2000)));
-        QVERIFY(kvf.waitForOutput("update check: server 7.0.0.0", 10000));
-        QTest::qWait(300);   // the offer is drawn
+        QVERIFY2(offer && kvf.waitForEvent("update check: server 7.0.0.0", 30000, from), kvf.why());
+        QVERIFY2(kvf.waitForEvent("window shown", 30000, from), kvf.why());   // the offer is drawn
+        kvf.step("install: the download and its check");
+        from = kvf.events().size();
         QVERIFY(kvf.click(*offer, kInstall));
-        QVERIFY2(kvf.waitForOutput("installer verified:", 60000), qPrintable(kvf.output().right(2000)));
-        const auto download = kvf.waitForWindow(ScreenDriver::sized(kUpdateWindow), 10000);
-        QVERIFY(download);
-        QTest::qWait(300);
+        QVERIFY2(kvf.waitForEvent("installer verified", 60000, from), kvf.why());
+        const auto download = kvf.waitForWindow(ScreenDriver::sized(kUpdateWindow), 30000);
+        QVERIFY2(download && kvf.waitForEvent("window shown", 30000, from), kvf.why());
+        kvf.step("OK: the installer's folder is opened and the program ends");
         const QStringList before = platform::desktop::openedUrls();
         QVERIFY(kvf.click(*download, kOk));
-        QVERIFY2(kvf.waitForExit(60000), qPrintable(kvf.output().right(2000)));
+        QVERIFY2(kvf.waitForExit(60000), kvf.why());
         QCOMPARE(kvf.exitCode(), 0);
 
         const QStringList opened = platform::desktop::openedUrls().mid(before.size());

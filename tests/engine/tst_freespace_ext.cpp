@@ -10,6 +10,7 @@
 #include "platform/FileSystem.h"
 #include "LoopMount.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QScopeGuard>
 #include <QtTest>
@@ -38,6 +39,31 @@ class TestFreeSpaceExt : public QObject {
         return m_service->m_logFilePath.isEmpty() ? QString() : m_machine.readUtf16(m_service->m_logFilePath);
     }
 
+    // The free space of the drive erased (Zeroes) through the erasure thread, as a process does.
+    int eraseFreeSpace(const QString &root, ErasureItem &item, ItemOutcome *outcome)
+    {
+        item.m_path = root;
+        item.m_kind = ErasureItem::KindFreeSpace;
+        item.m_algorithm = kZeroes;
+        item.m_size = m_service->GetDriveSpace(root);
+        m_thread->m_currentItem = &item;
+        platform::File none;
+        int64_t bytes = 0;
+        uint64_t items = 0;
+        const int r = m_thread->EraseFreeSpace(none, uint8_t(root.at(0).unicode() - 'A'), root, bytes, items, item.m_size,
+                                               uint64_t(item.m_size), kZeroes, 0, 1, 0);
+        *outcome = m_thread->RecordItemOutcome(MainWipeThread::OutcomeUnusedSpace, r);
+        m_thread->m_currentItem = nullptr;
+        return r;
+    }
+
+    static QByteArray digest(const QString &file)
+    {
+        QFile f(file);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        return f.open(QIODevice::ReadOnly) && hash.addData(&f) ? hash.result() : QByteArray();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -55,6 +81,12 @@ private slots:
         f.letter = 'F';
         f.fileSystem = "ext4";
         m_machine.addDrive(f);
+        // G: is described with a raw device that holds another file system than the one mounted.
+        FakeMachine::Drive g;
+        g.letter = 'G';
+        g.fileSystem = "ext4";
+        g.raw = m_machine.dir() + "/other.img";
+        m_machine.addDrive(g);
         m_machine.setElevated(true);
         m_machine.install();
         m_service = startServiceWithLog(m_machine, QStringLiteral("C:\\Logs"));
@@ -107,18 +139,8 @@ private slots:
         const qint64 freeBefore = totalFree(root);
 
         ErasureItem item;
-        item.m_path = root;
-        item.m_kind = ErasureItem::KindFreeSpace;
-        item.m_algorithm = kZeroes;
-        item.m_size = m_service->GetDriveSpace(root);
-        m_thread->m_currentItem = &item;
-        platform::File none;
-        int64_t bytes = 0;
-        uint64_t items = 0;
-        const int r = m_thread->EraseFreeSpace(none, uint8_t(letter.unicode() - 'A'), root, bytes, items, item.m_size,
-                                               uint64_t(item.m_size), kZeroes, 0, 1, 0);
-        const ItemOutcome outcome = m_thread->RecordItemOutcome(MainWipeThread::OutcomeUnusedSpace, r);
-        m_thread->m_currentItem = nullptr;
+        ItemOutcome outcome = ItemOutcome::Completed;
+        const int r = eraseFreeSpace(root, item, &outcome);
         const qint64 unreached = m_thread->m_unreachedBytes;
         QCOMPARE(loopmount::run({"sync"}), 0);
         const qint64 freeAfter = totalFree(root);
@@ -148,6 +170,57 @@ private slots:
             QVERIFY2(logText().contains(QStringLiteral("Not Reached = %1").arg(unreached)), qPrintable(logText()));
         }
         QVERIFY(freeAfter >= freeBefore - 4 * blockSize);
+    }
+
+    // The raw device of the description is another ext4 image than the one mounted: nothing is
+    // written to it (the deleted content in its free blocks is still there, every byte as it
+    // was) and the free space left is reported not erased, with the reason.
+    void rawDeviceOfAnotherFileSystem()
+    {
+        const QString mounted = m_machine.dir() + "/g.img", other = m_machine.dir() + "/other.img";
+        auto removeImages = qScopeGuard([&] { QFile::remove(mounted); QFile::remove(other); });
+        QString error;
+        QVERIFY2(loopmount::makeExtImage(mounted, kImageBytes, "ext4", 4096, 5, &error), qPrintable(error));
+        QVERIFY2(loopmount::makeExtImage(other, kImageBytes, "ext4", 4096, 5, &error), qPrintable(error));
+        const QByteArray tag = "KVF-OTHER-FS-";
+        const QString mountDir = m_machine.driveHost('G');
+        {
+            // The other file system's free blocks hold a deleted file's content.
+            loopmount::Mount otherMount;
+            if (!otherMount.mount(other, mountDir, &error))
+                QSKIP(qPrintable("loop mount not available: " + error));
+            QFile marked(mountDir + "/marked.txt");
+            QVERIFY(marked.open(QIODevice::WriteOnly));
+            for (int n = 0; n < kMarkers / 10; ++n)
+                marked.write(tag + QByteArray::number(n).rightJustified(8, '0') + '\n');
+            marked.close();
+            QCOMPARE(loopmount::run({"sync"}), 0);
+            QVERIFY(QFile::remove(mountDir + "/marked.txt"));
+            QVERIFY2(otherMount.unmount(&error), qPrintable(error));
+        }
+        const qint64 markersBefore = loopmount::countIn(other, tag);
+        QVERIFY(markersBefore > kMarkers / 10 * 99 / 100);
+        const QByteArray before = digest(other);
+        QVERIFY(!before.isEmpty());
+
+        loopmount::Mount mount;
+        QVERIFY2(mount.mount(mounted, mountDir, &error), qPrintable(error));
+        ErasureItem item;
+        ItemOutcome outcome = ItemOutcome::Completed;
+        const int r = eraseFreeSpace("G:\\", item, &outcome);
+        const qint64 unreached = m_thread->m_unreachedBytes;
+        QVERIFY2(mount.unmount(&error), qPrintable(error));
+
+        QCOMPARE(digest(other), before);
+        QCOMPARE(loopmount::countIn(other, tag), markersBefore);
+        QCOMPARE(r, 0);
+        QCOMPARE(outcome, ItemOutcome::Failed);
+        QCOMPARE(item.m_status, QStringLiteral("Failed"));
+        QVERIFY2(unreached > 0, qPrintable(QString::number(unreached)));
+        QVERIFY2(logText().contains(QStringLiteral("Not Reached = %1").arg(unreached)), qPrintable(logText()));
+        QVERIFY2(logText().contains("holds another file system than the one mounted"), qPrintable(logText()));
+        QByteArray fsck;
+        QCOMPARE(loopmount::run({loopmount::toolPath("e2fsck"), "-fn", mounted}, &fsck), 0);
     }
 };
 

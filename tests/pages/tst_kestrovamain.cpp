@@ -21,6 +21,7 @@
 #include "ui/ConnectCloud.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/ProgramFlags.h"
+#include "ui/QCheckUpdate.h"
 #include "ui/Setting.h"
 #include "ui/Theme.h"
 #include "ui_EraseFileFolderDlg.h"
@@ -122,6 +123,16 @@ class TestKestrovaMain : public QObject {
         return m_window;
     }
     Ui::KestrovaMain *form() { return window()->form(); }
+    // The update check the window starts when it is made has ended: its end is queued, so a
+    // window made and not yet run through the event loop is still waiting for it.
+    static bool automaticCheckEnded(KestrovaMain *w)
+    {
+        auto *check = w->findChild<QCheckUpdate *>();
+        if (!check)
+            return false;
+        QSignalSpy ended(check, &QCheckUpdate::CheckEnded);
+        return QTest::qWaitFor([&] { return ended.count() > 0; }, 60000);
+    }
     QList<QWidget *> pages()
     {
         KestrovaMain *w = window();
@@ -225,10 +236,10 @@ private slots:
         QCOMPARE(form()->pushButton_min_2->geometry(), QRect(832, 10, 45, 21));
         QCOMPARE(pageInArea(), static_cast<QWidget *>(w->m_FileFolder));
         QCOMPARE(w->m_Scheduler->parentWidget(), nullptr);   // made as a child, detached by the first page
-        // The automatic update check shows nothing.
+        // The automatic update check shows nothing (a box it shows comes before its end).
         BoxAnswerer boxes;
-        QTest::qWait(50);
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(automaticCheckEnded(w));
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'\n')));
         // Escape neither closes nor hides the window.
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -615,7 +626,7 @@ private slots:
     {
         KestrovaMain *w = window();
         w->show();
-        QTest::qWait(20);   // the automatic check at construction has reported
+        QVERIFY(automaticCheckEnded(w));
         QPushButton *update = form()->pushButton_update_2;
         bool transparentWhileAsked = false;
         QTimer probe;
@@ -682,6 +693,7 @@ private slots:
         w->show();
         m_service->m_selectedPaths = {"C:\\stale.txt"};
         BoxAnswerer boxes;
+        QVERIFY(automaticCheckEnded(w));   // nothing of it comes later
         for (KestrovaMain::PageSlot slot : {&KestrovaMain::on_pushButton_EraseFilesFolders_2_clicked,
                                             &KestrovaMain::on_pushButton_EraseTraces_2_clicked}) {
             (w->*slot)();
@@ -690,7 +702,6 @@ private slots:
                     && m_service->m_selectedTraces.isEmpty());
             QVERIFY(!m_service->m_eraseListHead);
         }
-        QTest::qWait(20);
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(boxes.texts.first().contains("Add the files and folders that are to be erased."));
         const QWidgetList shown = QApplication::topLevelWidgets();

@@ -404,7 +404,7 @@ private slots:
             QVERIFY(qint64(free) == 4 * kGiB - 3 * 1024 * 1024);   // exact, not read back from "x.xx GB"
         }
         QCOMPARE(m_service->m_selectedVolumes, QStringList()); // emptied by the confirmation's end
-        QTest::qWait(20);
+        QCoreApplication::processEvents();   // an erasure posted to start later starts now
         QVERIFY(!w->findChild<QWidget *>("WipingWizard"));
         // The next Erase Now starts from empty lists: without a tick, only the message.
         for (DiskCardWidget *c : cards)
@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(answers.boxTitles, QStringList{"Erase Volume"});
         const QString text = answers.boxTexts.first();
         QVERIFY2(text.contains("E:") && text.contains("Backup (E:)") && text.contains("8.00 MB"), qPrintable(text));
-        QTest::qWait(20);
+        QCoreApplication::processEvents();   // nothing posted to come later comes
         const QWidgetList shown = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(shown.begin(), shown.end(), [](QWidget *t) { return t->isVisible(); }), 1);
     }

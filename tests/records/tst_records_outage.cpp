@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -164,7 +165,8 @@ private slots:
         delete worker;
         QVERIFY(finished);
         QTRY_COMPARE_WITH_TIMEOUT(databaseBoxes().size(), 1, kBoxWaitMs);
-        QTest::qWait(200);
+        // The worker has ended: every message it posted to the GUI thread is handled now.
+        QCoreApplication::processEvents();
         const auto boxes = databaseBoxes();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first()->thread(), qApp->thread());
@@ -281,10 +283,13 @@ private slots:
     {
         DatabaseManager db;
         db.setUnattended(true);
+        // Told in the debug output (the test fails when the line does not come) ...
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid Database Configuration: "));
         db.Connect("127.0.0.1", "nobody", "x", 1);
         QVERIFY(db.UpdateNextProcessId().isEmpty());
         QVERIFY(!db.InsertProcessInfo("Local1", 0, 0, 0, kTime, {}, 2, 2, {}, 1));
-        QTest::qWait(100);
+        // ... and not as a box, neither at once nor posted for the GUI thread to show.
+        QCoreApplication::processEvents();
         QVERIFY(databaseBoxes().isEmpty());
     }
 };

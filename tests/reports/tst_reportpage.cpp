@@ -118,7 +118,9 @@ class TestReportPage : public QObject {
                          return !dlg || (!dlg->isWriting() && answer.count() >= before + boxes && !shown<MassageBoxDlg>());
                      },
                      60000);
-        QTest::qWait(50);   // a dialog that closes goes with the events of its close
+        // A dialog that closes goes with the events of its close: those already posted run now.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return dlg;
     }
 
@@ -448,8 +450,13 @@ private slots:
         QVERIFY(m_raw->exec(QStringLiteral("RENAME TABLE ProcessInfo TO ProcessInfoAway")));
         MessageBoxAnswerer answer(0);
         m_page->LoadReports();
-        QTest::qWait(50);
+        // A modal box would have been answered inside the call; one shown without waiting for
+        // it, or posted to come later, is on the screen once the posted events have run.
+        QCoreApplication::processEvents();
         QCOMPARE(answer.count(), 0);
+        const QWidgetList shown = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(shown.begin(), shown.end(),
+                             [](QWidget *w) { return qobject_cast<MassageBoxDlg *>(w) && w->isVisible(); }));
         QCOMPARE(m_messages.count(), 0);
         QVERIFY(m_page->rows().isEmpty());
         auto *line = child<QLabel>(m_page.get(), "label_empty");

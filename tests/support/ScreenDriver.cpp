@@ -26,12 +26,31 @@ void waitABit()
 
 ScreenDriver::Match ScreenDriver::named(const QString &title)
 {
-    return [title](const Window &w) { return w.name == title; };
+    return {[title](const Window &w) { return w.name == title; }, QStringLiteral("a window named \"%1\"").arg(title)};
 }
 
 ScreenDriver::Match ScreenDriver::sized(const QSize &size)
 {
-    return [size](const Window &w) { return w.geometry.size() == size; };
+    return {[size](const Window &w) { return w.geometry.size() == size; },
+            QStringLiteral("a window of %1 x %2").arg(size.width()).arg(size.height())};
+}
+
+void ScreenDriver::step(const QString &name)
+{
+    m_step = name;
+    m_missed.clear();
+}
+
+QByteArray ScreenDriver::why()
+{
+    QString text = QStringLiteral("step \"%1\"").arg(m_step.isEmpty() ? QStringLiteral("(unnamed)") : m_step);
+    text += m_missed.isEmpty() ? QStringLiteral(": a check failed") : QStringLiteral(": waited in vain for ") + m_missed;
+    if (m_process.state() == QProcess::NotRunning)
+        text += QStringLiteral(" (the program has ended, exit code %1)").arg(exitCode());
+    const QStringList lines = events();
+    text += QStringLiteral("\n-- last test events:\n") + lines.mid(qMax<qsizetype>(0, lines.size() - 20)).join(u'\n');
+    text += QStringLiteral("\n-- end of the program's output:\n") + output().right(2000);
+    return text.toUtf8();
 }
 
 ScreenDriver::ScreenDriver(const FakeMachine &machine) : m_machine(machine)
@@ -63,7 +82,7 @@ bool ScreenDriver::start(const QStringList &arguments)
     env.insert(QStringLiteral("KVF_MACHINE"), m_machine.dir());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("KVF_TEST_EVENTS"), m_eventsPath);
-    // The steps below still read some of the program's diagnostics, off by default.
+    // The program's diagnostics, off by default, go into a failing step's report (why()).
     if (!env.contains(QStringLiteral("QT_LOGGING_RULES")))
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kvf.*.debug=true"));
     for (const auto &[name, value] : std::as_const(m_environment))
@@ -132,6 +151,7 @@ std::optional<ScreenDriver::Window> ScreenDriver::waitForWindow(const Match &mat
                 return w;
         waitABit();
     } while (!deadline.hasExpired() && m_process.state() == QProcess::Running);
+    m_missed = match.what + QStringLiteral(" (%1 ms)").arg(scaledDeadline(timeoutMs));
     return std::nullopt;
 }
 
@@ -144,6 +164,7 @@ bool ScreenDriver::waitForNoWindow(const Match &match, int timeoutMs) const
             return true;
         waitABit();
     } while (!deadline.hasExpired());
+    m_missed = QStringLiteral("no more ") + match.what + QStringLiteral(" (%1 ms)").arg(scaledDeadline(timeoutMs));
     return false;
 }
 
@@ -192,6 +213,7 @@ QString ProgramDataHome::path() const { return m_state->dir.path(); }
 
 bool ScreenDriver::quitThroughExitQuestion(const Window &main)
 {
+    step(QStringLiteral("quit through the exit question"));
     const qsizetype from = events().size();
     if (!click(main, QPoint(900, 20)))
         return false;
@@ -227,21 +249,12 @@ QString ScreenDriver::output()
     return m_output;
 }
 
-bool ScreenDriver::waitForOutput(const QString &marker, int timeoutMs, qsizetype from)
-{
-    QDeadlineTimer deadline(scaledDeadline(timeoutMs));
-    do {
-        if (output().indexOf(marker, from) >= 0)
-            return true;
-        m_process.waitForReadyRead(kPollMs);
-    } while (!deadline.hasExpired() && m_process.state() == QProcess::Running);
-    return output().indexOf(marker, from) >= 0;
-}
-
 bool ScreenDriver::waitForExit(int timeoutMs)
 {
     const bool ended = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(scaledDeadline(timeoutMs));
     output();
+    if (!ended)
+        m_missed = QStringLiteral("the program's end (%1 ms)").arg(scaledDeadline(timeoutMs));
     return ended;
 }
 
@@ -263,6 +276,17 @@ QStringList ScreenDriver::events() const
     return lines;
 }
 
+QStringList ScreenDriver::eventDetails(const QString &name, qsizetype from) const
+{
+    const QString prefix = name + QStringLiteral(": ");
+    QStringList out;
+    const QStringList lines = events();
+    for (qsizetype i = from; i < lines.size(); ++i)
+        if (lines[i].startsWith(prefix))
+            out << lines[i].mid(prefix.size());
+    return out;
+}
+
 bool ScreenDriver::waitForEvent(const QString &event, int timeoutMs, qsizetype from, bool mayRestart)
 {
     const auto seen = [&] {
@@ -279,5 +303,8 @@ bool ScreenDriver::waitForEvent(const QString &event, int timeoutMs, qsizetype f
         output();
         waitABit();
     } while (!deadline.hasExpired() && (mayRestart || m_process.state() == QProcess::Running));
-    return seen();
+    if (seen())
+        return true;
+    m_missed = QStringLiteral("the event \"%1\" (%2 ms)").arg(event).arg(scaledDeadline(timeoutMs));
+    return false;
 }

@@ -50,7 +50,12 @@ public:
         QString name;     // its title
         QRect geometry;   // on the screen
     };
-    using Match = std::function<bool(const Window &)>;
+    // Which window a wait looks for, and how a failing step names it.
+    struct Match {
+        std::function<bool(const Window &)> test;
+        QString what;
+        bool operator()(const Window &w) const { return test(w); }
+    };
     static Match named(const QString &title);
     static Match sized(const QSize &size);
 
@@ -85,8 +90,6 @@ public:
 
     // The program's output (standard output and error) so far.
     QString output();
-    // Waits until the output holds the marker, counted from `from` (a length of output()).
-    bool waitForOutput(const QString &marker, int timeoutMs = 30000, qsizetype from = 0);
     bool waitForExit(int timeoutMs = 30000);
 
     // The program's test-event channel ($KVF_TEST_EVENTS, one file per driver; a program the
@@ -95,11 +98,21 @@ public:
     // and "records not stored") comes at index `from` or later. The deadline
     // is scaled by $KVF_TEST_TIME_SCALE (the sanitized build sets it).
     QStringList events() const;
+    // What follows "<name>: " in the lines from index `from` on, in order.
+    QStringList eventDetails(const QString &name, qsizetype from = 0) const;
     // The wait ends early when the driven program has ended, unless it may have started itself
     // again (its new process writes on).
     bool waitForEvent(const QString &event, int timeoutMs = 60000, qsizetype from = 0, bool mayRestart = false);
     // The exit code of a program that ended by itself; -1 after a crash or while it runs.
     int exitCode() const;
+
+    // Steps of a test name themselves: step() names the one that begins; a wait that ends
+    // without what it waited for keeps what that was. why() tells the step, that wait and the
+    // tail of the events and of the output, for the failure message:
+    //   kvf.step("open the Files page");
+    //   QVERIFY2(kvf.waitForEvent("page shown: m_FileFolder"), kvf.why());
+    void step(const QString &name);
+    QByteArray why();
 
 private:
     QString xdotool(const QStringList &arguments, bool *ok = nullptr) const;
@@ -110,6 +123,8 @@ private:
     QString m_output;
     QList<std::pair<QString, QString>> m_environment;
     QString m_eventsPath;
+    QString m_step;
+    mutable QString m_missed;   // the last wait that ended without what it waited for
 };
 
 // A deadline for a wait in a test of the real program: ms times $KVF_TEST_TIME_SCALE (at least 1).

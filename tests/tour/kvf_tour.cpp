@@ -1,8 +1,10 @@
 // The screenshot tour: every window of the program, in the light and the dark theme and in
 // English, German and Japanese, saved as <out>/<lang>-<theme>-<window>.png.
 //
-//   kvf_tour [--out DIR] [--only NAME]   runs each language and theme in a process of its own
-//                                        (as a start of the program would) and checks the images
+//   kvf_tour [--out DIR] [--only NAME] [--lang LANG] [--theme THEME]
+//                                        runs each language and theme (or only the one named) in a
+//                                        process of its own (as a start of the program would) and
+//                                        checks the images
 //   kvf_tour --one LANG THEME --out DIR  one language (en, de, ja) and theme (light, dark)
 //
 // Each run builds a fake machine in a temporary folder: nothing of the host is read or erased.
@@ -171,26 +173,34 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
     return failures == 0 ? 0 : 1;
 }
 
-// Every language and theme in a process of its own, then the images.
-int runAll(const QString &program, const QString &out, const QString &only)
+// Every language and theme (those the filters leave: empty leaves all) in a process of its own,
+// then the images.
+int runAll(const QString &program, const QString &out, const QString &only, const QString &langFilter,
+           const QString &themeFilter)
 {
+    const auto chosen = [&](const Language &l, const char *theme) {
+        return (langFilter.isEmpty() || langFilter == QLatin1String(l.tag))
+               && (themeFilter.isEmpty() || themeFilter == QLatin1String(theme));
+    };
     QDir().mkpath(out);
     QList<std::pair<QString, bool>> expected;   // image, may be one colour
     for (const Language &l : kLanguages)
         for (const char *theme : kThemes)
             for (const TourWindow &entry : tourWindows())
-                if (only.isEmpty() || entry.name == only) {
+                if (chosen(l, theme) && (only.isEmpty() || entry.name == only)) {
                     expected.append({fileName(out, QLatin1String(l.tag), QLatin1String(theme), entry.name), entry.empty});
                     QFile::remove(expected.constLast().first);   // only the tour's own images
                 }
     if (expected.isEmpty()) {
-        say(QStringLiteral("no window is named %1").arg(only));
+        say(QStringLiteral("no window, language or theme is named %1 %2 %3").arg(only, langFilter, themeFilter));
         return 2;
     }
 
     int failures = 0;
     for (const Language &l : kLanguages)
         for (const char *theme : kThemes) {
+            if (!chosen(l, theme))
+                continue;
             QStringList args{QStringLiteral("--one"), QLatin1String(l.tag), QLatin1String(theme),
                              QStringLiteral("--out"), out};
             if (!only.isEmpty())
@@ -234,22 +244,27 @@ int main(int argc, char *argv[])
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
 
-    QString out = QStringLiteral(KVF_SCREENSHOT_DIR), only, oneLang, oneTheme;
+    QString out = QStringLiteral(KVF_SCREENSHOT_DIR), only, oneLang, oneTheme, langFilter, themeFilter;
     bool one = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--out") && i + 1 < args.size()) {
             out = args[++i];
         } else if (args[i] == QLatin1String("--only") && i + 1 < args.size()) {
             only = args[++i];
+        } else if (args[i] == QLatin1String("--lang") && i + 1 < args.size()) {
+            langFilter = args[++i];
+        } else if (args[i] == QLatin1String("--theme") && i + 1 < args.size()) {
+            themeFilter = args[++i];
         } else if (args[i] == QLatin1String("--one") && i + 2 < args.size()) {
             one = true;
             oneLang = args[++i];
             oneTheme = args[++i];
         } else {
-            say(QStringLiteral("usage: kvf_tour [--out DIR] [--only WINDOW] | --one LANG THEME --out DIR"));
+            say(QStringLiteral("usage: kvf_tour [--out DIR] [--only WINDOW] [--lang LANG] [--theme THEME]"
+                               " | --one LANG THEME --out DIR"));
             return 2;
         }
     }
     out = QDir(out).absolutePath();
-    return one ? runOne(oneLang, oneTheme, out, only) : runAll(QCoreApplication::applicationFilePath(), out, only);
+    return one ? runOne(oneLang, oneTheme, out, only) : runAll(QCoreApplication::applicationFilePath(), out, only, langFilter, themeFilter);
 }

@@ -146,7 +146,7 @@ private slots:
         MessageBoxAnswerer answer;
         QVERIFY(runEventLoop([&] { click(w, "pushButton_Reset"); },
                              [&] { return !w && (notice.isEmpty() || ui::restartRequested()); }));
-        QTest::qWait(50);
+        QCoreApplication::processEvents();   // a notice posted for later is shown (and answered) now
         QCOMPARE(stored(), QStringLiteral("KVF_Algorithm=0 KVF_Verification=2 KVF_Theme=0 KVF_State=0 KVF_Language=0 Language=0"));
         QCOMPARE(answer.texts(), notice.isEmpty() ? QStringList() : QStringList{notice});
         QCOMPARE(ui::restartRequested(), !notice.isEmpty());
