@@ -231,8 +231,9 @@ void Scheduler::on_ExtingTakBtn_clicked()
                                   tr("Last Run Time")});
     t->verticalHeader()->hide();
     t->setShowGrid(false);
-    // Within the table's 618 pixels, the run times ("28-12-2026 22:00:00") and "No task file" whole.
-    const int widths[] = {30, 135, 85, 70, 150, 148};
+    // Within the table's view (no side scroll), the run times ("28-12-2026 22:00:00") and the
+    // status texts whole.
+    const int widths[] = {28, 125, 110, 64, 143, 143};
     for (int c = 0; c < 6; ++c)
         t->setColumnWidth(c, widths[c]);
     t->setGeometry(20, 80, 618, 200);
