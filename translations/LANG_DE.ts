@@ -2315,7 +2315,7 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>No task file</source>
-        <translation>Keine Aufgabendatei</translation>
+        <translation>Keine Datei</translation>
     </message>
     <message>
         <source>A task file without a scheduled task: it never runs.</source>

@@ -2315,7 +2315,7 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     </message>
     <message>
         <source>No task file</source>
-        <translation>Geen taakbestand</translation>
+        <translation>Geen bestand</translation>
     </message>
     <message>
         <source>A task file without a scheduled task: it never runs.</source>

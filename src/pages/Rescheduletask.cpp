@@ -1,5 +1,7 @@
 #include "pages/Rescheduletask.h"
 #include "app/KestrovaFileEraser.h"
+#include "platform/ProgramFile.h"
+#include "platform/TestEvents.h"
 #include "scheduler/ScheduledTasks.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/Theme.h"
@@ -41,6 +43,7 @@ Rescheduletask::Rescheduletask(const QString &taskName, QWidget *parent)
     ui->label_8->setGeometry(190, 277, 49, 20);
     ui->label_14->setText(tr("Schedule Task") + QStringLiteral(": ") + m_taskName.toHtmlEscaped());
     connect(ui->comboBox, &QComboBox::currentIndexChanged, this, &Rescheduletask::onFrequencyChanged);
+    entries().reportChanges(this);
 }
 
 Rescheduletask::~Rescheduletask() { delete ui; }
@@ -72,7 +75,7 @@ void Rescheduletask::RescheduleTask()
     q.traces = m_taskName == QLatin1String("EraseTraces");
     q.reschedule = true;
     q.schedule = entries().schedule();
-    q.dateFormat = QStringLiteral("dd-MM-yyyy");
+    q.dateFormat = platform::program::shortDateFormat();   // the format the scheduler reads, as the date entry shows it
     m_busy = true;
     ui->TaskSchedule->setEnabled(false);
     auto result = std::make_shared<Result>();
@@ -83,6 +86,9 @@ void Rescheduletask::RescheduleTask()
         ui->TaskSchedule->setEnabled(true);
         const QString title = tr("Schedule Erasure");
         const Result &r = *result;
+        testevents::emitEvent(r.outcome == Outcome::Created ? QStringLiteral("task rescheduled")
+                                                            : QStringLiteral("task not rescheduled"),
+                              m_taskName + (r.outcome == Outcome::Created ? QString() : QStringLiteral(": ") + r.detail));
         QString message;
         int icon = 1;
         if (r.outcome == Outcome::Created) {

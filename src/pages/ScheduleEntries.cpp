@@ -1,5 +1,6 @@
 #include "pages/ScheduleEntries.h"
 #include "platform/ProgramFile.h"
+#include "platform/TestEvents.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -50,4 +51,27 @@ scheduledtasks::Schedule ScheduleEntries::schedule() const
     s.intervalText = interval->text();
     s.weekdayIndex = s.frequency == scheduledtasks::Frequency::Weekly ? weekdays->currentIndex() : -1;
     return s;
+}
+
+void ScheduleEntries::report() const
+{
+    if (!testevents::enabled())
+        return;
+    static const char *const kWords[] = {"Once", "Daily", "Weekly", "Monthly", "Every Boot"};
+    const scheduledtasks::Schedule s = schedule();
+    const int f = int(s.frequency);
+    testevents::emitEvent(QStringLiteral("schedule entries"),
+                          QString::fromLatin1(f >= 0 && f < 5 ? kWords[f] : "?") + QStringLiteral(" | ")
+                              + s.date.toString(Qt::ISODate) + QStringLiteral(" | ") + s.time.toString(u"HH:mm"));
+}
+
+void ScheduleEntries::reportChanges(QObject *owner) const
+{
+    if (!testevents::enabled())
+        return;
+    const ScheduleEntries self = *this;
+    const auto tell = [self] { self.report(); };
+    QObject::connect(frequency, &QComboBox::currentIndexChanged, owner, tell);
+    QObject::connect(date, &QDateEdit::dateChanged, owner, tell);
+    QObject::connect(time, &QTimeEdit::timeChanged, owner, tell);
 }

@@ -7,6 +7,7 @@
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
+class QObject;
 class QTimeEdit;
 class QWidget;
 
@@ -32,4 +33,8 @@ struct ScheduleEntries {
     // Sunday chosen), date and time disabled for Every Boot; the interval takes 0 to 999.
     void frequencyChanged() const;
     scheduledtasks::Schedule schedule() const;
+    // The entries on the test-event channel ("schedule entries: Daily | 2026-12-28 | 06:40"):
+    // report() once, reportChanges() whenever the frequency, date or time changes.
+    void report() const;
+    void reportChanges(QObject *owner) const;
 };

@@ -5,6 +5,7 @@
 #include "app/TaskNameRule.h"
 #include "pages/PagesDiagnostics.h"
 #include "platform/FileSystem.h"
+#include "platform/TestEvents.h"
 #include "platform/WinPath.h"
 #include "ui/FileFolderChooser.h"
 #include "ui/MassageBoxDlg.h"
@@ -89,6 +90,7 @@ Scheduler::Scheduler(QWidget *parent) : QWidget(parent), ui(new Ui::Scheduler)
     }
     g_schedulerTracesTask = true;
     connect(ui->comboBox, &QComboBox::currentIndexChanged, this, &Scheduler::onFrequencyChanged);
+    entries().reportChanges(this);
     theme::apply(this, theme::isDark());
     RefreshTaskList();
 }
@@ -215,6 +217,8 @@ void Scheduler::on_pushButton_Traces_clicked()
     ui->dateEdit->setDate(QDate::currentDate());
     ui->tableWidget_scheduler_EraseTrace->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     emit EraseTracesClicked();
+    testevents::emitEvent(QStringLiteral("scheduler view"), QStringLiteral("schedule"));
+    entries().report();
 }
 
 void Scheduler::prepareFileTable()
@@ -268,6 +272,7 @@ void Scheduler::on_pushButton_FileFolders_clicked()
     else if (language == 1)
         ui->label->setGeometry(20, 128, 140, 20);
     emit EraseFilesFoldersClicked();
+    testevents::emitEvent(QStringLiteral("scheduler view"), QStringLiteral("new task"));
 }
 
 void Scheduler::on_NewTask_RadioBtn_clicked()
@@ -319,8 +324,10 @@ void Scheduler::AddChosenPaths(const QStringList &paths)
             for (int r = 0; r < table->rowCount(); ++r)
                 if (QTableWidgetItem *size = table->item(r, 2); size && size->data(Qt::UserRole).toLongLong() == id)
                     size->setText(FormatFileSize(*bytes));
-            if (--m_sizing == 0)
+            if (--m_sizing == 0) {
+                testevents::emitEvent(QStringLiteral("scheduler items"), QString::number(m_items.size()));
                 emit itemsSized();
+            }
         });
         connect(thread, &QThread::finished, thread, &QObject::deleteLater);
         thread->start();

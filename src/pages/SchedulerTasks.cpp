@@ -5,6 +5,7 @@
 #include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
 #include "platform/ProgramFile.h"
+#include "platform/TestEvents.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/ProgramFlags.h"
 #include "ui/Theme.h"
@@ -108,6 +109,9 @@ void Scheduler::CreateScheduledTask()
 
 void Scheduler::showCreation(const Result &r, bool traces)
 {
+    const bool created = r.outcome == Outcome::Created || r.outcome == Outcome::FixupFailed;
+    testevents::emitEvent(created ? QStringLiteral("task created") : QStringLiteral("task not created"),
+                          m_currentTaskName + (created ? QString() : QStringLiteral(": ") + r.detail));
     const QString title = tr("Schedule Erasure");
     switch (r.outcome) {
     case Outcome::Created:
@@ -145,7 +149,7 @@ void Scheduler::showCreation(const Result &r, bool traces)
                          tr("The task was created, but its power settings could not be set: %1").arg(r.detail)), 1);
         break;
     }
-    emit taskCreated(r.outcome == Outcome::Created || r.outcome == Outcome::FixupFailed);
+    emit taskCreated(created);
 }
 
 void Scheduler::fillTracesTable(const QList<TaskRow> &rows)
@@ -208,7 +212,9 @@ void Scheduler::fillTaskTable(const QList<TaskRow> &rows)
         if (!row.hasTask || !row.hasFile)
             t->item(r, 2)->setToolTip(!row.hasTask ? tr("A task file without a scheduled task: it never runs.")
                                                    : tr("A scheduled task without its task file: it erases nothing."));
+        testevents::emitEvent(QStringLiteral("task listed"), texts.mid(1).join(QStringLiteral(" | ")));
     }
+    testevents::emitEvent(QStringLiteral("tasks listed"), QString::number(t->rowCount()));
 }
 
 void Scheduler::on_ExtingTakBtn_clicked()
@@ -225,8 +231,9 @@ void Scheduler::on_ExtingTakBtn_clicked()
                                   tr("Last Run Time")});
     t->verticalHeader()->hide();
     t->setShowGrid(false);
-    // Within the table's 618 pixels, the run times whole.
-    const int widths[] = {40, 160, 80, 80, 130, 125};
+    // Within the table's view (no side scroll), the run times ("28-12-2026 22:00:00") and the
+    // status texts whole.
+    const int widths[] = {28, 125, 110, 64, 143, 143};
     for (int c = 0; c < 6; ++c)
         t->setColumnWidth(c, widths[c]);
     t->setGeometry(20, 80, 618, 200);
@@ -240,6 +247,7 @@ void Scheduler::on_ExtingTakBtn_clicked()
         w->hide();
     ui->pushButton_Delete->show();
     ui->pushButton_Edit->show();
+    testevents::emitEvent(QStringLiteral("scheduler view"), QStringLiteral("existing tasks"));
     auto rows = std::make_shared<QList<TaskRow>>();
     const QString appDir = service()->m_appDir;
     const int view = m_view;
@@ -284,6 +292,7 @@ void Scheduler::on_pushButton_Delete_clicked()
                 for (int r = table->rowCount() - 1; r >= 0; --r)
                     if (const QTableWidgetItem *name = table->item(r, 1); name && deleted->contains(name->text()))
                         table->removeRow(r);
+            testevents::emitEvent(QStringLiteral("tasks deleted"), deleted->join(QStringLiteral(", ")));
             if (!failures->isEmpty())
                 tell(tr("Delete Task"),
                      body(tr("Not Deleted"), tr("The task scheduler kept these tasks: %1").arg(failures->join(u'\n'))), 1);
@@ -303,5 +312,10 @@ void Scheduler::on_pushButton_Edit_clicked()
     }
     auto *dialog = new Rescheduletask(name->text(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The list shows the new schedule.
+    connect(dialog, &Rescheduletask::rescheduled, this, [this](bool done) {
+        if (done && g_schedulerShowsExistingTasks)
+            on_ExtingTakBtn_clicked();
+    });
     dialog->open();
 }

@@ -106,6 +106,7 @@ private slots:
         QCOMPARE(dialog->taskName(), QString("Nightly"));
         dialog->form()->comboBox->setCurrentIndex(3);   // monthly
         QSignalSpy rescheduled(dialog.data(), &Rescheduletask::rescheduled);
+        QSignalSpy relisted(&page, &Scheduler::tasksListed);
         {
             MessageBoxAnswerer boxes;
             dialog->RescheduleTask();
@@ -114,6 +115,9 @@ private slots:
         QCOMPARE(rescheduled.first().first().toBool(), true);
         QTRY_VERIFY(!dialog);
         QCOMPARE(platform::tasks::find("Nightly")->kind, platform::tasks::Kind::Monthly);
+        // The list shows the new schedule.
+        QVERIFY(!relisted.isEmpty() || relisted.wait(30000));
+        QCOMPARE(ui->tableWidget_scheduler2->item(0, 3)->text(), QString("Monthly"));
 
         ui->tableWidget_scheduler2->selectRow(0);
         QSignalSpy deleted(&page, &Scheduler::tasksDeleted);
@@ -125,6 +129,47 @@ private slots:
         QCOMPARE(ui->tableWidget_scheduler2->rowCount(), 0);
         QVERIFY(platform::tasks::all().isEmpty());
         QVERIFY(!m_machine.hostExists("C:\\Program Files\\Kestrova File Eraser\\KVFTask\\Nightly"));
+    }
+
+    // A machine that records another short date: the dialog's Once date is read as the
+    // scheduler reads it, so a reschedule lands on the chosen day.
+    void rescheduleInMachineDateFormat()
+    {
+        m_machine.seedRegistry("[HKEY_CURRENT_USER\\Control Panel\\International]\n\"sShortDate\"=\"M/d/yyyy\"\n");
+        m_machine.writeFile("D:\\Data\\c.txt", "c");
+        scheduledtasks::Request q;
+        q.appDir = KestrovaFileEraser::getInstance()->m_appDir;
+        q.name = "Dated";
+        q.schedule.frequency = scheduledtasks::Frequency::Daily;
+        q.schedule.time = QTime(3, 0);
+        q.schedule.date = QDate::currentDate();
+        q.paths = {"D:/Data/c.txt"};
+        q.dateFormat = "M/d/yyyy";
+        QCOMPARE(int(scheduledtasks::createTask(q).outcome), int(scheduledtasks::Outcome::Created));
+
+        QDate day = QDate::currentDate().addDays(1);
+        while (day.day() <= 12)   // a day above 12: day and month cannot swap unseen
+            day = day.addDays(1);
+        auto *dialog = new Rescheduletask("Dated");
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QCOMPARE(dialog->form()->dateEdit->displayFormat(), QString("M/d/yyyy"));
+        dialog->form()->comboBox->setCurrentIndex(0);   // once
+        dialog->form()->dateEdit->setDate(day);
+        dialog->form()->timeEdit_2->setTime(QTime(4, 30));
+        QSignalSpy rescheduled(dialog, &Rescheduletask::rescheduled);
+        {
+            MessageBoxAnswerer boxes;
+            dialog->RescheduleTask();
+            QVERIFY(rescheduled.wait(30000));
+            QVERIFY2(rescheduled.first().first().toBool(), qPrintable(boxes.texts().join("\n")));
+        }
+        const auto record = platform::tasks::find("Dated");
+        QVERIFY(record);
+        QCOMPARE(record->kind, platform::tasks::Kind::Once);
+        QCOMPARE(QDateTime(record->date, record->time), QDateTime(day, QTime(4, 30)));
+        QString error;
+        QVERIFY(scheduledtasks::deleteTask(q.appDir, "Dated", &error));
+        m_machine.seedRegistry("[HKEY_CURRENT_USER\\Control Panel\\International]\n\"sShortDate\"=\"dd-MM-yyyy\"\n");
     }
 };
 

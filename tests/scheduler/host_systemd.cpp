@@ -2,52 +2,24 @@
 // mount namespace of its own (this host's PID 1 is not systemd; root only, skips otherwise): a
 // Once task for the next minute fires, its files are erased and the scheduler shows result 0.
 #include "FakeMachine.h"
-#include "platform/ProcessRunner.h"
+#include "PrivateUserManager.h"
 #include "platform/TaskStore.h"
 #include "scheduler/ScheduledTasks.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <unistd.h>
 
 using namespace scheduledtasks;
-
-namespace {
-bool managerAnswers()
-{
-    const platform::RunResult r = platform::ProcessRunner::run("systemctl", {"--user", "show", "-p", "Version", "--value"}, 10000);
-    return r.exitCode == 0 && !r.standardOutput.trimmed().isEmpty();
-}
-} // namespace
 
 class TestHostSystemd : public QObject {
     Q_OBJECT
 private slots:
     void onceTimerFires()
     {
-        if (geteuid() != 0)
-            QSKIP("needs root: the user manager runs in a mount namespace of its own");
-        if (!QFile::exists("/lib/systemd/systemd") || QStandardPaths::findExecutable("unshare").isEmpty())
-            QSKIP("systemd or unshare is not installed");
-        QTemporaryDir dir(qEnvironmentVariable("KVF_TEST_TMP", QDir::tempPath()) + "/systemd-XXXXXX");
-        QVERIFY(dir.isValid());
-        for (const char *sub : {"run", "config", "data"})
-            QVERIFY(QDir().mkpath(dir.path() + "/" + sub));
-        QFile::setPermissions(dir.path() + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path() + "/run"));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/config"));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + "/data"));
-        QProcess manager;
-        manager.setProcessChannelMode(QProcess::MergedChannels);
-        manager.start("unshare", {"-m", "sh", "-c",
-                                  "mkdir -p /run/systemd && mount -t tmpfs tmpfs /run/systemd && "
-                                  "mkdir -p /run/systemd/system && exec /lib/systemd/systemd --user"});
-        QVERIFY(manager.waitForStarted(10000));
-        QDeadlineTimer up(60000);
-        while (!managerAnswers() && !up.hasExpired())
-            QTest::qWait(200);
-        QVERIFY2(managerAnswers(), manager.readAll().constData());
+        if (const QString why = PrivateUserManager::unavailableReason(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        PrivateUserManager manager;
+        QString why;
+        QVERIFY2(manager.start(&why), qPrintable(why));
 
         FakeMachine m;
         m.addDrive('D', "NTFS", "Data");
@@ -75,7 +47,7 @@ private slots:
         const auto record = platform::tasks::find("Timer task");
         QVERIFY(record);
         QCOMPARE(record->trigger, QString("systemd"));
-        QFile timer(dir.path() + "/config/systemd/user/kvf-task-" + record->id + ".timer");
+        QFile timer(manager.unitDir() + "/kvf-task-" + record->id + ".timer");
         QVERIFY(timer.open(QIODevice::ReadOnly));
         const QByteArray units = timer.readAll();
         QVERIFY2(units.contains("OnCalendar=" + at.toString("yyyy-MM-dd HH:mm").toLatin1() + ":00"), units.constData());
@@ -91,8 +63,6 @@ private slots:
         QString error;
         QVERIFY(deleteTask(q.appDir, "Timer task", &error));
         QVERIFY(!timer.exists());
-        manager.kill();
-        manager.waitForFinished(10000);
     }
 };
 
