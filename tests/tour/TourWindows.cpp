@@ -11,6 +11,7 @@
 #include "pages/EraseUnusedSpace.h"
 #include "pages/EraseVolume.h"
 #include "pages/FreeSpaceSummary.h"
+#include "pages/TracesSummary.h"
 #include "pages/KestrovaMain.h"
 #include "pages/ProcessResult.h"
 #include "pages/Search_erase.h"
@@ -286,6 +287,25 @@ KestrovaMain *filesResult(bool stopped, bool failures)
     return w;
 }
 
+// The result page of a traces process: every trace erased, or one that could not be.
+KestrovaMain *tracesResult(bool failures)
+{
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
+    service()->m_eraseCategory = 0;
+    w->OnProcessCompleted();
+    ProcessResult r;
+    r.category = 0;
+    const QString roaming = QStringLiteral("C:\\Users\\alice\\AppData\\Roaming\\Microsoft\\Windows\\");
+    r.items = {resultItem(roaming + "Recent\\Quarterly report.lnk", 1'204, "Completed"),
+               resultItem(roaming + "Recent\\Holiday photos.lnk", 986, "Completed"),
+               resultItem(QStringLiteral("C:\\Windows\\Temp\\setup-4711.log"), 48'610, failures ? "Failed" : "Completed"),
+               resultItem(service()->m_currentUserSid + "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"
+                                                        "RunMRU\\a",
+                          12, "Completed")};
+    w->m_EraseSummary->tracesSummary()->ShowSummary(r);
+    return w;
+}
+
 // The result page of a volume process (category 1 free space, 3 whole volume).
 KestrovaMain *volumeResult(int category, const char *status, bool stopped)
 {
@@ -442,6 +462,8 @@ const QList<TourWindow> &tourWindows()
         {"KestrovaMain-Result-Files-Completed", [] { return filesResult(false, false); }},
         {"KestrovaMain-Result-Files-Aborted", [] { return filesResult(true, false); }},
         {"KestrovaMain-Result-Files-Failed", [] { return filesResult(false, true); }},
+        {"KestrovaMain-Result-Traces-Completed", [] { return tracesResult(false); }},
+        {"KestrovaMain-Result-Traces-Failed", [] { return tracesResult(true); }},
         {"KestrovaMain-Result-FreeSpace-Completed", [] { return volumeResult(1, "Completed", false); }},
         {"KestrovaMain-Result-FreeSpace-Failed", [] { return volumeResult(1, "Failed", false); }},
         {"KestrovaMain-Result-Volume-Completed", [] { return volumeResult(3, "Completed", false); }},
