@@ -8,6 +8,7 @@
 #include "pages/EraseFileFolderDlg.h"
 #include "pages/EraseFileFolderSummary.h"
 #include "pages/EraseSummary.h"
+#include "pages/EraseTraces.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/EraseVolume.h"
 #include "pages/FreeSpaceSummary.h"
@@ -18,6 +19,7 @@
 #include "ui/ErasureSummary.h"
 #include "ui/DatabaseConnection.h"
 #include "ui/WipingWizard.h"
+#include "ui_EraseTraces.h"
 #include "records/DatabaseMessage.h"
 #include "ui/About.h"
 #include "ui/AnimationWindow.h"
@@ -287,6 +289,17 @@ KestrovaMain *filesResult(bool stopped, bool failures)
     return w;
 }
 
+// The Erase Traces page on its system tab, two traces chosen in the selection file.
+KestrovaMain *tracesPageTicked()
+{
+    platform::fs::createDirectories(service()->m_appDir + QStringLiteral("/KVFTask"));
+    platform::fs::writeAll(service()->m_appDir + QStringLiteral("/KVFTask/EraseTraces"),
+                           "C:\\Windows\\SoftwareDistribution\r\nC:\\Windows\\Temp\\*\r\n");
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
+    w->m_EraseTraces->form()->tabWidget_Internet->setCurrentIndex(2);
+    return w;
+}
+
 // The result page of a traces process: every trace erased, or one that could not be.
 KestrovaMain *tracesResult(bool failures)
 {
@@ -417,6 +430,7 @@ const QList<TourWindow> &tourWindows()
         {"KestrovaMain-FilesFolders", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseFilesFolders_2_clicked); }},
         {"KestrovaMain-FreeSpace", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked); }},
         {"KestrovaMain-Traces", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked); }},
+        {"KestrovaMain-Traces-ticked", [] { return tracesPageTicked(); }},
         {"KestrovaMain-Volume", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseVolume_2_clicked); }},
         {"KestrovaMain-Scheduler", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Scheduler_2_clicked); }},
         {"KestrovaMain-Scheduler-NewTask", [] { return schedulerNewTask(); }},
