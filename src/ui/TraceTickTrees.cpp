@@ -195,6 +195,10 @@ QTreeWidget *TraceTickTrees::BuildTraceTree(QWidget *container, int categoryType
     UpdateParentCheckState(root);
     RestoreTraceChecks(tree, traceselection::read(m_appDir).lines);
     m_trees.append(tree);
+    int ticked = 0;
+    for (const QTreeWidgetItem *item : preOrder(tree))
+        ticked += item->childCount() == 0 && item->checkState(0) == Qt::Checked;
+    qCDebug(lcUi) << "Trace tree built:" << categoryType << "ticked" << ticked;
     connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int) { OnTraceItemChanged(item); });
     tree->show();
     return tree;
