@@ -115,22 +115,24 @@ private slots:
 
     // Erase Now hands the file's lines on in file order, each judged: a catalogue location is
     // taken, a profile root is refused (an item that is not erased), and the bin becomes what
-    // lies in the users' bin folders now, each entry once (a folder entry: its file, then itself).
+    // lies in the users' bin folders now, each entry once (a folder entry: its file, then itself);
+    // the bin of a drive the catalogue does not list is refused.
     void handOff()
     {
         const QString bin = "C:\\$Recycle.Bin\\" + m_machine.userSid();
         m_machine.writeFile(selectionFile(), (kRecent + "\\*\r\nC:\\Users\\alice\\*\r\nC:\\$Recycle.Bin\\*\r\n"
-                                                        "C:\\$Recycle.Bin*\r\n").toUtf8());
+                                                        "C:\\$Recycle.Bin*\r\nD:\\$Recycle.Bin\\*\r\n").toUtf8());
         EraseTraces page;
         m_service->m_eraseOrigin = 7;   // as Erase Now on this page sets it
         QVERIFY(page.AddCheckedTracesToEraseList());
         QCOMPARE(m_service->m_selectedTraces, (QStringList{kRecent + "\\*", "C:\\Users\\alice\\*",
-                                                           "C:\\$Recycle.Bin\\*", "C:\\$Recycle.Bin*"}));
+                                                           "C:\\$Recycle.Bin\\*", "C:\\$Recycle.Bin*", "D:\\$Recycle.Bin\\*"}));
         QCOMPARE(listed(m_service),
                  (QStringList{kRecent + "\\r1.lnk",
                               "C:\\Users\\alice\\* | refused: a trace line may not name a user's profile folder or a "
                               "folder above one",
-                              bin + "\\$IAB12.txt", bin + "\\$RAB12.txt", bin + "\\$RCD34\\inner.txt", bin + "\\$RCD34"}));
+                              bin + "\\$IAB12.txt", bin + "\\$RAB12.txt", bin + "\\$RCD34\\inner.txt", bin + "\\$RCD34",
+                              "D:\\$Recycle.Bin\\* | refused: not a location of the traces catalogue"}));
     }
 
     void handOffWithoutSelection()
