@@ -22,31 +22,12 @@ namespace {
 
 QTextStream out(stdout);
 
-int option(const QStringList &args, const QString &name, int fallback)
-{
-    const qsizetype i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args.at(i + 1).toInt() : fallback;
-}
-
-template <typename Fn>
-double medianMs(int reps, Fn &&fn)
-{
-    std::vector<double> times;
-    for (int r = 0; r < reps; ++r) {
-        QElapsedTimer t;
-        t.start();
-        fn();
-        times.push_back(t.nsecsElapsed() / 1e6);
-    }
-    return bench::median(times);
-}
-
 QString ms(double v) { return QString::number(v, 'f', 2) + " ms"; }
 
 // A tick on a tree's root as a click gives it (the handler runs), then back off (not timed).
 double rootTick(EraseTraces &page, int tree, int reps)
 {
-    return medianMs(reps, [&] {
+    return bench::medianMs(reps, [&] {
         QTreeWidget *t = page.trees().value(tree);
         t->topLevelItem(0)->setCheckState(0, Qt::Checked);
         const bool blocked = t->blockSignals(true);
@@ -62,8 +43,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int binEntries = option(args, "--bin", 20000);
-    const int reps = option(args, "--reps", 10);
+    const int binEntries = bench::option(args, "--bin", 20000);
+    const int reps = bench::option(args, "--reps", 10);
 
     FakeMachine m;
     QString seed;
@@ -84,7 +65,7 @@ int main(int argc, char **argv)
 
     EraseTraces page;
     page.show();
-    const double open = medianMs(reps, [&] {
+    const double open = bench::medianMs(reps, [&] {
         page.LoadTraceTrees();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
@@ -104,7 +85,7 @@ int main(int argc, char **argv)
     out << "  one tick, Internet Activity root: median " << ms(rootTick(page, 1, reps)) << "\n";
     out << "  one tick, System Traces root: median " << ms(rootTick(page, 2, reps)) << "\n";
     page.trees().value(2)->topLevelItem(0)->setCheckState(0, Qt::Checked);
-    const double handOff = medianMs(std::min(reps, 3), [&] {
+    const double handOff = bench::medianMs(std::min(reps, 3), [&] {
         s->ClearSelectionLists();
         s->ClearErasureList();
         page.AddCheckedTracesToEraseList();
