@@ -73,7 +73,7 @@ void TracesSummary::ShowSummary(const ProcessResult &result)
         s->m_stopRequested = false;
     const bool completed = result.outcome() == ProcessResult::Outcome::Completed;
     setProperty("outcome", completed ? QStringLiteral("completed") : QStringLiteral("notCompleted"));
-    theme::repolish(this);
+    ApplyTheme();   // the sheet chooses the outcome's icon by the property
     ui->label->setText(EraseFileFolderSummary::Headline(result));
 
     QTableWidget *t = ui->tableWidget_ProcessCompleted;

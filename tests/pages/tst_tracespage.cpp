@@ -233,6 +233,26 @@ private slots:
         QCOMPARE(page.form()->label_2Process->text(), total);
         QVERIFY(!m_service->m_stopRequested);
     }
+
+    // The result icon follows each fill: the completed picture, else the warning.
+    void resultIcon()
+    {
+        TracesSummary page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto shown = [&page](const QString &status) {
+            ProcessResult r;
+            r.category = 0;
+            r.items = {item("C:\\a", 1, status)};
+            page.ShowSummary(r);
+            return page.form()->label_3->grab().toImage();
+        };
+        const QImage failed = shown("Erasing Failed");
+        const QImage completed = shown("Completed");
+        QVERIFY(completed != failed);
+        QCOMPARE(shown("Erasing Failed"), failed);
+        QCOMPARE(shown("Completed"), completed);
+    }
 };
 
 QTEST_MAIN(TestTracesPage)
