@@ -21,31 +21,12 @@ namespace {
 
 QTextStream out(stdout);
 
-int option(const QStringList &args, const QString &name, int fallback)
-{
-    const qsizetype i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args.at(i + 1).toInt() : fallback;
-}
-
 QString keys(const QString &parent, int count)
 {
     QString text;
     for (int i = 0; i < count; ++i)
         text += QStringLiteral("[%1\\Key%2]\n").arg(parent).arg(i, 5, 10, QChar('0'));
     return text;
-}
-
-template <typename Fn>
-double medianMs(int reps, Fn &&fn)
-{
-    std::vector<double> times;
-    for (int r = 0; r < reps; ++r) {
-        QElapsedTimer t;
-        t.start();
-        fn();
-        times.push_back(t.nsecsElapsed() / 1e6);
-    }
-    return bench::median(times);
 }
 
 class QuietHost : public MachineTraceHost {
@@ -59,9 +40,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int classes = option(args, "--classes", 6000);
-    const int keyCount = option(args, "--keys", 12000);
-    const int reps = option(args, "--reps", 10);
+    const int classes = bench::option(args, "--classes", 6000);
+    const int keyCount = bench::option(args, "--keys", 12000);
+    const int reps = bench::option(args, "--reps", 10);
 
     FakeMachine m;
     QString seed;
@@ -78,17 +59,17 @@ int main(int argc, char **argv)
 
     QuietHost host;
     TracesCatalogue catalogue(host);
-    const double build = medianMs(reps, [&] { catalogue.build(); });
+    const double build = bench::medianMs(reps, [&] { catalogue.build(); });
     out << "catalogue build, 5 profiles, " << classes << " class keys: median " << QString::number(build, 'f', 2)
         << " ms of " << reps << " (" << catalogue.allItems().size() << " nodes, " << host.userProfiles().size()
         << " profiles)\n";
 
     QStringList names;
-    const double onePass = medianMs(reps, [&] {
+    const double onePass = bench::medianMs(reps, [&] {
         RegistryFunction::EnumSubKeys(platform::Hive::LocalMachine, "SOFTWARE\\BenchKeys", names);
     });
     out << "EnumSubKeys over " << names.size() << " keys (one pass): median " << QString::number(onePass, 'f', 2) << " ms\n";
-    const double byIndex = medianMs(std::min(reps, 3), [&] {
+    const double byIndex = bench::medianMs(std::min(reps, 3), [&] {
         platform::RegKey key;
         key.open(platform::Hive::LocalMachine, "SOFTWARE\\BenchKeys");
         QString name;
@@ -97,7 +78,7 @@ int main(int argc, char **argv)
             all << name;
     });
     out << "the same index by index (the former listing): median " << QString::number(byIndex, 'f', 2) << " ms\n";
-    const double scans = medianMs(reps, [&] {
+    const double scans = bench::medianMs(reps, [&] {
         for (int i = 0; i < 6; ++i)
             RegistryFunction::FindSubKeyContaining(platform::Hive::LocalMachine, "SOFTWARE\\BenchKeys", "NoSuchName");
     });

@@ -457,8 +457,32 @@
 <context>
     <name>EraseTraces</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Diese Seite ist noch nicht verfügbar.</translation>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Spuren löschen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wählen Sie Elemente aus und klicken Sie auf „Jetzt löschen“.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>      Application Traces     </source>
+        <translation>      Anwendungsspuren     </translation>
+    </message>
+    <message>
+        <source>     Browsing Activity     </source>
+        <translation>     Browserverlauf     </translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation>  Systemspuren     </translation>
+    </message>
+    <message>
+        <source>Erase traces created by applications, web browsers and operating system. This option removes the usage footprint from your computer.</source>
+        <translation>Löschen Sie Spuren, die Anwendungen, Webbrowser und das Betriebssystem hinterlassen. Diese Option entfernt die Nutzungsspuren von Ihrem Computer.</translation>
     </message>
 </context>
 <context>
@@ -2675,6 +2699,18 @@ erased.</source>
         <source>%1 (not available)</source>
         <translation>%1 (nicht verfügbar)</translation>
     </message>
+    <message>
+        <source>      Application Traces     </source>
+        <translation>      Anwendungsspuren     </translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation>    Browserverlauf     </translation>
+    </message>
+    <message>
+        <source>    System Traces     </source>
+        <translation>    Systemspuren     </translation>
+    </message>
 </context>
 <context>
     <name>ShowMajorVerAvail</name>
@@ -2747,6 +2783,64 @@ erased.</source>
     <message>
         <source>Erasure Records</source>
         <translation>Löschprotokolle</translation>
+    </message>
+</context>
+<context>
+    <name>TraceTickTrees</name>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Selection Not Saved&lt;/span&gt;&lt;br&gt;The chosen traces could not be saved (%2). Erase Now and scheduled erasures still use the selection saved before.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Auswahl nicht gespeichert&lt;/span&gt;&lt;br&gt;Die gewählten Spuren konnten nicht gespeichert werden (%2). „Jetzt löschen“ und geplante Löschungen verwenden weiter die zuvor gespeicherte Auswahl.</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Spuren löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Vorgang abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Löschübersicht</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Not Erased</source>
+        <translation>Nicht gelöscht</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> entfernt</translation>
+    </message>
+    <message>
+        <source>%1 removed; %2 of %3 items not erased</source>
+        <translation>%1 entfernt; %2 von %3 Elementen nicht gelöscht</translation>
     </message>
 </context>
 <context>

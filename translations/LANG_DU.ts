@@ -457,8 +457,32 @@
 <context>
     <name>EraseTraces</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Deze pagina is nog niet beschikbaar.</translation>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sporen wissen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecteer items en klik op &quot;Nu wissen&quot; om door te gaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>      Application Traces     </source>
+        <translation>      Toepassingssporen     </translation>
+    </message>
+    <message>
+        <source>     Browsing Activity     </source>
+        <translation>     Surfgeschiedenis     </translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation>  Systeemsporen     </translation>
+    </message>
+    <message>
+        <source>Erase traces created by applications, web browsers and operating system. This option removes the usage footprint from your computer.</source>
+        <translation>Wis sporen die toepassingen, webbrowsers en het besturingssysteem achterlaten. Deze optie verwijdert de gebruikssporen van uw computer.</translation>
     </message>
 </context>
 <context>
@@ -2675,6 +2699,18 @@ erased.</source>
         <source>%1 (not available)</source>
         <translation>%1 (niet beschikbaar)</translation>
     </message>
+    <message>
+        <source>      Application Traces     </source>
+        <translation>      Toepassingssporen     </translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation>    Surfgeschiedenis     </translation>
+    </message>
+    <message>
+        <source>    System Traces     </source>
+        <translation>    Systeemsporen     </translation>
+    </message>
 </context>
 <context>
     <name>ShowMajorVerAvail</name>
@@ -2747,6 +2783,64 @@ erased.</source>
     <message>
         <source>Erasure Records</source>
         <translation>Wisgegevens</translation>
+    </message>
+</context>
+<context>
+    <name>TraceTickTrees</name>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Selection Not Saved&lt;/span&gt;&lt;br&gt;The chosen traces could not be saved (%2). Erase Now and scheduled erasures still use the selection saved before.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Selectie niet opgeslagen&lt;/span&gt;&lt;br&gt;De gekozen sporen konden niet worden opgeslagen (%2). Nu wissen en geplande wisacties gebruiken nog de eerder opgeslagen selectie.</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Sporen wissen</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Proces voltooid</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Overzicht van het wissen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Totale grootte</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Not Erased</source>
+        <translation>Niet gewist</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> verwijderd</translation>
+    </message>
+    <message>
+        <source>%1 removed; %2 of %3 items not erased</source>
+        <translation>%1 verwijderd; %2 van %3 items niet gewist</translation>
     </message>
 </context>
 <context>

@@ -457,7 +457,31 @@
 <context>
     <name>EraseTraces</name>
     <message>
-        <source>This page is not available yet.</source>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      Application Traces     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     Browsing Activity     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase traces created by applications, web browsers and operating system. This option removes the usage footprint from your computer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2674,6 +2698,18 @@ erased.</source>
         <source>%1 (not available)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>      Application Traces     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    System Traces     </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShowMajorVerAvail</name>
@@ -2745,6 +2781,64 @@ erased.</source>
     </message>
     <message>
         <source>Erasure Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TraceTickTrees</name>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Selection Not Saved&lt;/span&gt;&lt;br&gt;The chosen traces could not be saved (%2). Erase Now and scheduled erasures still use the selection saved before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 removed; %2 of %3 items not erased</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

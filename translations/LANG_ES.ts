@@ -457,8 +457,32 @@
 <context>
     <name>EraseTraces</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Esta página aún no está disponible.</translation>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Borrar rastros&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleccione elementos y haga clic en «Borrar ahora» para continuar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>      Application Traces     </source>
+        <translation>      Rastros de aplicaciones     </translation>
+    </message>
+    <message>
+        <source>     Browsing Activity     </source>
+        <translation>     Navegación     </translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation>  Rastros del sistema     </translation>
+    </message>
+    <message>
+        <source>Erase traces created by applications, web browsers and operating system. This option removes the usage footprint from your computer.</source>
+        <translation>Borre los rastros que dejan las aplicaciones, los navegadores web y el sistema operativo. Esta opción elimina la huella de uso de su equipo.</translation>
     </message>
 </context>
 <context>
@@ -2675,6 +2699,18 @@ erased.</source>
         <source>%1 (not available)</source>
         <translation>%1 (no disponible)</translation>
     </message>
+    <message>
+        <source>      Application Traces     </source>
+        <translation>      Rastros de aplicaciones     </translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation>    Navegación     </translation>
+    </message>
+    <message>
+        <source>    System Traces     </source>
+        <translation>    Rastros del sistema     </translation>
+    </message>
 </context>
 <context>
     <name>ShowMajorVerAvail</name>
@@ -2747,6 +2783,64 @@ erased.</source>
     <message>
         <source>Erasure Records</source>
         <translation>Registros de borrado</translation>
+    </message>
+</context>
+<context>
+    <name>TraceTickTrees</name>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Selection Not Saved&lt;/span&gt;&lt;br&gt;The chosen traces could not be saved (%2). Erase Now and scheduled erasures still use the selection saved before.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Selección no guardada&lt;/span&gt;&lt;br&gt;No se pudieron guardar los rastros elegidos (%2). «Borrar ahora» y los borrados programados siguen usando la selección guardada antes.</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Borrar rastros</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Proceso completado</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Resumen del borrado</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Tamaño total</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Not Erased</source>
+        <translation>No borrado</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> eliminados</translation>
+    </message>
+    <message>
+        <source>%1 removed; %2 of %3 items not erased</source>
+        <translation>%1 eliminados; %2 de %3 elementos sin borrar</translation>
     </message>
 </context>
 <context>

@@ -457,8 +457,32 @@
 <context>
     <name>EraseTraces</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Cette page n&apos;est pas encore disponible.</translation>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Effacer les traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez des éléments et cliquez sur « Effacer maintenant » pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>      Application Traces     </source>
+        <translation>      Traces des applications     </translation>
+    </message>
+    <message>
+        <source>     Browsing Activity     </source>
+        <translation>     Navigation     </translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation>  Traces système     </translation>
+    </message>
+    <message>
+        <source>Erase traces created by applications, web browsers and operating system. This option removes the usage footprint from your computer.</source>
+        <translation>Effacez les traces laissées par les applications, les navigateurs web et le système d&apos;exploitation. Cette option supprime l&apos;empreinte d&apos;utilisation de votre ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -2675,6 +2699,18 @@ erased.</source>
         <source>%1 (not available)</source>
         <translation>%1 (indisponible)</translation>
     </message>
+    <message>
+        <source>      Application Traces     </source>
+        <translation>      Traces des applications     </translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation>    Navigation     </translation>
+    </message>
+    <message>
+        <source>    System Traces     </source>
+        <translation>    Traces système     </translation>
+    </message>
 </context>
 <context>
     <name>ShowMajorVerAvail</name>
@@ -2747,6 +2783,64 @@ erased.</source>
     <message>
         <source>Erasure Records</source>
         <translation>Enregistrements d&apos;effacement</translation>
+    </message>
+</context>
+<context>
+    <name>TraceTickTrees</name>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Selection Not Saved&lt;/span&gt;&lt;br&gt;The chosen traces could not be saved (%2). Erase Now and scheduled erasures still use the selection saved before.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Sélection non enregistrée&lt;/span&gt;&lt;br&gt;Les traces choisies n&apos;ont pas pu être enregistrées (%2). « Effacer maintenant » et les effacements planifiés utilisent encore la sélection enregistrée auparavant.</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Effacer les traces</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Processus terminé</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Résumé de l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Taille totale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Not Erased</source>
+        <translation>Non effacé</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> supprimés</translation>
+    </message>
+    <message>
+        <source>%1 removed; %2 of %3 items not erased</source>
+        <translation>%1 supprimés ; %2 éléments sur %3 non effacés</translation>
     </message>
 </context>
 <context>

@@ -457,8 +457,32 @@
 <context>
     <name>EraseTraces</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>Questa pagina non è ancora disponibile.</translation>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancella tracce&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona gli elementi e fai clic su «Cancella ora» per procedere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>      Application Traces     </source>
+        <translation>      Tracce delle applicazioni     </translation>
+    </message>
+    <message>
+        <source>     Browsing Activity     </source>
+        <translation>     Navigazione     </translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation>  Tracce di sistema     </translation>
+    </message>
+    <message>
+        <source>Erase traces created by applications, web browsers and operating system. This option removes the usage footprint from your computer.</source>
+        <translation>Cancella le tracce lasciate da applicazioni, browser web e sistema operativo. Questa opzione rimuove l&apos;impronta d&apos;uso dal computer.</translation>
     </message>
 </context>
 <context>
@@ -2675,6 +2699,18 @@ erased.</source>
         <source>%1 (not available)</source>
         <translation>%1 (non disponibile)</translation>
     </message>
+    <message>
+        <source>      Application Traces     </source>
+        <translation>      Tracce delle applicazioni     </translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation>    Navigazione     </translation>
+    </message>
+    <message>
+        <source>    System Traces     </source>
+        <translation>    Tracce di sistema     </translation>
+    </message>
 </context>
 <context>
     <name>ShowMajorVerAvail</name>
@@ -2747,6 +2783,64 @@ erased.</source>
     <message>
         <source>Erasure Records</source>
         <translation>Registrazioni di cancellazione</translation>
+    </message>
+</context>
+<context>
+    <name>TraceTickTrees</name>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Selection Not Saved&lt;/span&gt;&lt;br&gt;The chosen traces could not be saved (%2). Erase Now and scheduled erasures still use the selection saved before.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Selezione non salvata&lt;/span&gt;&lt;br&gt;Non è stato possibile salvare le tracce scelte (%2). «Cancella ora» e le cancellazioni pianificate usano ancora la selezione salvata in precedenza.</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Cancella tracce</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Processo completato</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>Riepilogo della cancellazione</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Dimensione totale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Not Erased</source>
+        <translation>Non cancellato</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> rimossi</translation>
+    </message>
+    <message>
+        <source>%1 removed; %2 of %3 items not erased</source>
+        <translation>%1 rimossi; %2 di %3 elementi non cancellati</translation>
     </message>
 </context>
 <context>

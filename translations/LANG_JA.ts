@@ -456,8 +456,32 @@
 <context>
     <name>EraseTraces</name>
     <message>
-        <source>This page is not available yet.</source>
-        <translation>このページはまだ利用できません。</translation>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;痕跡の消去&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;項目を選択し、「今すぐ消去」をクリックしてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>      Application Traces     </source>
+        <translation>      アプリケーションの痕跡     </translation>
+    </message>
+    <message>
+        <source>     Browsing Activity     </source>
+        <translation>     閲覧履歴     </translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation>  システムの痕跡     </translation>
+    </message>
+    <message>
+        <source>Erase traces created by applications, web browsers and operating system. This option removes the usage footprint from your computer.</source>
+        <translation>アプリケーション、Web ブラウザー、オペレーティングシステムが残した痕跡を消去します。このオプションはコンピューターから使用の痕跡を取り除きます。</translation>
     </message>
 </context>
 <context>
@@ -2674,6 +2698,18 @@ erased.</source>
         <source>%1 (not available)</source>
         <translation>%1 (利用不可)</translation>
     </message>
+    <message>
+        <source>      Application Traces     </source>
+        <translation>      アプリケーションの痕跡     </translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation>    閲覧履歴     </translation>
+    </message>
+    <message>
+        <source>    System Traces     </source>
+        <translation>    システムの痕跡     </translation>
+    </message>
 </context>
 <context>
     <name>ShowMajorVerAvail</name>
@@ -2746,6 +2782,64 @@ erased.</source>
     <message>
         <source>Erasure Records</source>
         <translation>消去記録</translation>
+    </message>
+</context>
+<context>
+    <name>TraceTickTrees</name>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Selection Not Saved&lt;/span&gt;&lt;br&gt;The chosen traces could not be saved (%2). Erase Now and scheduled erasures still use the selection saved before.</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;選択を保存できません&lt;/span&gt;&lt;br&gt;選択した痕跡を保存できませんでした (%2)。「今すぐ消去」とスケジュール消去では、以前に保存した選択が使われます。</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>痕跡の消去</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>処理が完了しました</translation>
+    </message>
+    <message>
+        <source>Erasure Summary</source>
+        <translation>消去の概要</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>合計サイズ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Not Erased</source>
+        <translation>未消去</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> 削除済み</translation>
+    </message>
+    <message>
+        <source>%1 removed; %2 of %3 items not erased</source>
+        <translation>%1 削除済み、%3 項目中 %2 項目は消去されていません</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "platform/WinPath.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace erasureinputs {
@@ -405,6 +406,72 @@ QString traceSelectionPath(const QString &appDir)
     return appDir + QStringLiteral("/KVFTask/") + QLatin1String(kTracesTaskName);
 }
 
+bool isRecycleBinLine(const QString &line)
+{
+    const QString bare = erasurelist::stripWildcardSuffix(line);
+    const QStringList names = winpath::components(bare);
+    return names.size() == 2 && (names.at(1).compare(QLatin1String(kRecycleBinFolder), Qt::CaseInsensitive) == 0 ||
+                                 names.at(1).compare(QLatin1String("RECYCLER"), Qt::CaseInsensitive) == 0);
+}
+
+QStringList recycleBinEntries(const QString &line)
+{
+    // What lies in each user's bin of that drive, each entry once: a folder entry is one entry
+    // (its files follow from it), the users' bin folders stay, links are never entered.
+    QStringList entries;
+    const QString bin = erasurelist::stripWildcardSuffix(line);
+    for (const fs::DirEntry &user : fs::listDirectoryKinds(bin)) {
+        if (!user.isDir() || user.mountPoint)
+            continue;
+        const QString userBin = winpath::child(bin, user.name);
+        for (const fs::DirEntry &e : fs::listDirectoryKinds(userBin))
+            if (!e.mountPoint)
+                entries.append(winpath::child(userBin, e.name));
+    }
+    return entries;
+}
+
+void takeTraceLines(const QStringList &paths, const AddPath &add, const SkipPath &skip)
+{
+    const servicehooks::Hooks::TraceLineRefusal traceLine = traceLineJudge();
+    QSet<QString> bins;   // a drive's bin is listed once, whichever of its lines names it
+    for (const QString &path : paths) {
+        SkippedPath skipped;
+        if (isRecycleBinLine(path)) {
+            // The bin as it is now, not as it was when the line was stored; each entry meets
+            // the protected-path rules on its own.
+            const QString bin = erasurelist::stripWildcardSuffix(path).toCaseFolded();
+            if (refuseTraceLine(traceLine, path, &skipped)) {
+                if (skip)
+                    skip(skipped);
+            } else if (!bins.contains(bin)) {
+                bins.insert(bin);
+                for (const QString &entry : recycleBinEntries(path))
+                    add(entry);
+            }
+            continue;
+        }
+        // The protected-path rules first, then the catalogue: a line is taken only when both
+        // let it through; one the rules refuse is told with their reason, and one that names
+        // nothing there is still refused when the catalogue does not list it.
+        const bool rulesTake = judgeTracePath(path, &skipped) == ListedPath::Take;
+        if (!rulesTake && skipped.refused) {
+            if (skip) {
+                skipped.path = path;
+                skip(skipped);
+            }
+        } else if (refuseTraceLine(traceLine, path, &skipped)) {
+            if (skip)
+                skip(skipped);
+        } else if (rulesTake) {
+            add(path);
+        } else if (skip) {
+            skipped.path = path;
+            skip(skipped);
+        }
+    }
+}
+
 bool handleTaskArgument(const QStringList &arguments, const QString &appDir, const AddPath &add, int32_t *origin,
                         int32_t *category, bool *taskRead, const SkipPath &skip)
 {
@@ -418,28 +485,7 @@ bool handleTaskArgument(const QStringList &arguments, const QString &appDir, con
         const QStringList paths = readTracePaths(traceSelectionPath(appDir), &read);
         if (paths.isEmpty())
             qCDebug(lcApp) << "No paths found in scheduler file.";
-        const servicehooks::Hooks::TraceLineRefusal traceLine = traceLineJudge();
-        for (const QString &path : paths) {
-            SkippedPath skipped;
-            // The protected-path rules first, then the catalogue: a line is taken only when both
-            // let it through; one the rules refuse is told with their reason, and one that names
-            // nothing there is still refused when the catalogue does not list it.
-            const bool rulesTake = judgeTracePath(path, &skipped) == ListedPath::Take;
-            if (!rulesTake && skipped.refused) {
-                if (skip) {
-                    skipped.path = path;
-                    skip(skipped);
-                }
-            } else if (refuseTraceLine(traceLine, path, &skipped)) {
-                if (skip)
-                    skip(skipped);
-            } else if (rulesTake) {
-                add(path);
-            } else if (skip) {
-                skipped.path = path;
-                skip(skipped);
-            }
-        }
+        takeTraceLines(paths, add, skip);
     } else {
         *category = 2;
         read = loadTaskByName(appDir, name, add, skip);

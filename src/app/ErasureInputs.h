@@ -73,6 +73,17 @@ bool loadTaskByName(const QString &appDir, const QString &name, const AddPath &a
 // (*read false when it is there but cannot be read).
 QStringList readTracePaths(const QString &traceFile, bool *read = nullptr);
 QString traceSelectionPath(const QString &appDir);
+// The trace selection's lines judged and handed on (the scheduled run and the Erase Traces page):
+// a line is taken only when the protected-path rules and the traces catalogue both take it;
+// every other line goes to skip with its reason. The Recycle Bin's line of a drive ("X:\$Recycle.Bin\*")
+// becomes the entries lying in that drive's per-user bin folders now, each once.
+void takeTraceLines(const QStringList &paths, const AddPath &add, const SkipPath &skip = {});
+inline constexpr const char *kRecycleBinFolder = "$Recycle.Bin";
+// A drive's Recycle Bin line: "X:\$Recycle.Bin" (or the older "X:\RECYCLER") with or without
+// "\*" or "*" (any case).
+bool isRecycleBinLine(const QString &line);
+// The direct entries of every per-user folder of that drive's bin, in listing order.
+QStringList recycleBinEntries(const QString &line);
 // The file a task argument's name stands for: the trace selection or the task file ("" for a
 // refused name).
 QString taskInputPath(const QString &appDir, const QString &name);

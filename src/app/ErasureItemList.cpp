@@ -173,6 +173,29 @@ void addFolderFiles(ListState &list, const QString &category, const QString &fol
     });
 }
 
+bool addRegistryValue(ListState &list, const QString &valuePath, const QString &category)
+{
+    const qsizetype cut = valuePath.lastIndexOf(u'\\');
+    if (cut <= 0 || cut == valuePath.size() - 1)
+        return false;
+    const QString keyPath = valuePath.left(cut);
+    const QString name = valuePath.mid(cut + 1);
+    if (!keyPath.contains(u'\\') || keyPath.split(u'\\').contains(QString()))
+        return false;
+    platform::RegKey key;
+    if (key.open(platform::Hive::Users, keyPath, platform::kKeyRead | platform::kKeySetValue) != platform::kErrorSuccess)
+        return false;
+    platform::RegValue value;
+    if (key.queryValue(name, &value) != platform::kErrorSuccess)
+        return false;
+    const bool isText = value.type == platform::kRegSz || value.type == platform::kRegExpandSz;
+    const qsizetype chars = isText ? platform::RegKey::stringFromData(value.data).size() : 0;
+    ErasureItem *item =
+        appendItem(list, category, std::nullopt, valuePath, chars, ErasureItem::KindRegistryValue, ErasureItem::OriginShellList);
+    item->m_valueName = name;
+    return true;
+}
+
 void addRegistryKey(ListState &list, const QString &keyPath, const QString &category)
 {
     if (!keyPath.contains(u'\\'))
@@ -187,6 +210,7 @@ void addRegistryKey(ListState &list, const QString &keyPath, const QString &cate
                                            platform::kKeyRead | platform::kKeySetValue | platform::kKeyCreateSubKey);
     if (rc != platform::kErrorSuccess) {
         qCDebug(lcApp) << "Open Failed:" << keyPath << "Error:" << rc;
+        addRegistryValue(list, keyPath, category);
         return;
     }
     // Values until the first one that does not fit the buffers (or the end).

@@ -88,6 +88,10 @@ void addFolderFiles(ListState &list, const QString &category, const QString &fol
 // The registry is only read.
 void addRegistryKey(ListState &list, const QString &keyPath, const QString &category);
 
+// A path "SID\key\name" whose key holds a value of that name: one registry item for it (a
+// location that names a value, not a key); false when there is no such value.
+bool addRegistryValue(ListState &list, const QString &valuePath, const QString &category);
+
 // The file test of the list builder and the folder walks: every non-empty path.
 bool acceptsFile(const QString &path);
 

@@ -2,7 +2,7 @@
 #include "pages/PagesDiagnostics.h"
 #include "pages/EraseFileFolderSummary.h"
 #include "pages/FreeSpaceSummary.h"
-#include "pages/NotAvailablePage.h"
+#include "pages/TracesSummary.h"
 #include "ui/Theme.h"
 #include "ui_EraseSummary.h"
 
@@ -15,11 +15,9 @@ EraseSummary::EraseSummary(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     qCDebug(lcPages) << "EraseSummary setupUi1";
     m_fileFolder = new EraseFileFolderSummary(this);
     m_freeSpace = new FreeSpaceSummary(this);
-    m_traces = new QWidget(this);
-    m_traces->setObjectName(QStringLiteral("TracesSummary"));
-    m_traces->resize(size());
-    pages::showNotAvailable(m_traces, tr("This page is not available yet."));
-    for (QWidget *page : {static_cast<QWidget *>(m_fileFolder), static_cast<QWidget *>(m_freeSpace), m_traces}) {
+    m_traces = new TracesSummary(this);
+    for (QWidget *page : {static_cast<QWidget *>(m_fileFolder), static_cast<QWidget *>(m_freeSpace),
+                          static_cast<QWidget *>(m_traces)}) {
         page->move(0, 0);
         page->hide();
     }
@@ -29,7 +27,8 @@ EraseSummary::~EraseSummary() = default;
 
 void EraseSummary::showOnly(QWidget *page)
 {
-    for (QWidget *p : {static_cast<QWidget *>(m_fileFolder), static_cast<QWidget *>(m_freeSpace), m_traces})
+    for (QWidget *p : {static_cast<QWidget *>(m_fileFolder), static_cast<QWidget *>(m_freeSpace),
+                       static_cast<QWidget *>(m_traces)})
         if (p != page)
             p->hide();
     page->show();
@@ -49,7 +48,8 @@ void EraseSummary::ShowFreeSpaceSummary()
 
 void EraseSummary::ShowTracesSummary()
 {
-    pages::styleNotAvailable(m_traces);
+    m_traces->ShowSummary();
+    m_traces->ApplyTheme();
     showOnly(m_traces);
 }
 
@@ -59,5 +59,5 @@ void EraseSummary::ApplyTheme()
     const bool dark = theme::index() == 1;
     theme::apply(m_fileFolder, dark);
     theme::apply(m_freeSpace, dark);
-    pages::styleNotAvailable(m_traces);
+    m_traces->ApplyTheme();
 }

@@ -5,6 +5,7 @@
 
 class EraseFileFolderSummary;
 class FreeSpaceSummary;
+class TracesSummary;
 namespace Ui { class EraseSummary; }
 
 // The result page shown after an erasure: one of three result pages on the same spot, filled
@@ -23,7 +24,7 @@ public:
 
     EraseFileFolderSummary *fileFolderSummary() const { return m_fileFolder; }
     FreeSpaceSummary *freeSpaceSummary() const { return m_freeSpace; }
-    QWidget *tracesSummary() const { return m_traces; }
+    TracesSummary *tracesSummary() const { return m_traces; }
 
 private:
     void showOnly(QWidget *page);
@@ -31,5 +32,5 @@ private:
     std::unique_ptr<Ui::EraseSummary> ui;
     EraseFileFolderSummary *m_fileFolder = nullptr;
     FreeSpaceSummary *m_freeSpace = nullptr;
-    QWidget *m_traces = nullptr;   // the traces result is not available yet
+    TracesSummary *m_traces = nullptr;
 };

@@ -350,6 +350,8 @@ void KestrovaMain::on_pushButton_setting_2_clicked()
     settings->setWindowModality(Qt::ApplicationModal);
     settings->setAttribute(Qt::WA_DeleteOnClose);
     connect(settings, &Setting::themeChanged, this, &KestrovaMain::theme);
+    // The Settings window's trees may have rewritten the trace selection: the page shows the file.
+    connect(settings, &QObject::destroyed, m_EraseTraces, &EraseTraces::LoadTraceTrees);
     settings->show();
 }
 

@@ -9,12 +9,14 @@
 #include "ui/ProgramFlags.h"
 #include "ui/ProgramRestart.h"
 #include "ui/Theme.h"
+#include "ui/TraceTickTrees.h"
 #include "ui/UiDiagnostics.h"
 #include "ui_Setting.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHeaderView>
+#include <QIcon>
 #include <QPointer>
 #include <QStyle>
 #include <QTreeWidget>
@@ -172,6 +174,11 @@ Setting::Setting(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Set
     connect(ui->m_Algo_comboBox, &QComboBox::currentTextChanged, this, &Setting::comboboxItemChanged);
     connect(ui->comboBox_Language, &QComboBox::currentIndexChanged, this, &Setting::OnLanguageComboChanged);
     connect(tree, &QTreeWidget::itemClicked, this, &Setting::OnIgnoreItemClicked);
+    m_traceTrees = new TraceTickTrees(s->m_appDir, this);
+    connect(m_traceTrees, &TraceTickTrees::selectionNotSaved, this,
+            [this](const QString &problem) { TraceTickTrees::tellNotSaved(this, problem); });
+    connect(ui->tabWidget_Internet, &QTabWidget::currentChanged, this,
+            [this](int index) { UpdateTraceTabIcons(ui->tabWidget_Internet, index); });
     ApplyTheme(ui->comboBox_Theme->currentIndex());   // the stored theme, or light for a value out of range
 }
 
@@ -210,7 +217,29 @@ void Setting::ApplyTheme(int index)
     ui->comboBox_Language->setFocusPolicy(Qt::NoFocus);
     ui->m_Algo_comboBox->view()->setFocusPolicy(Qt::NoFocus);
     ui->m_Verification_comboBox->setFocusPolicy(Qt::NoFocus);
+    FillTraceTrees();
+    UpdateTraceTabIcons(ui->tabWidget_Internet, ui->tabWidget_Internet->currentIndex());
     emit themeChanged(s->m_themeState);
+}
+
+void Setting::FillTraceTrees()
+{
+    m_traceTrees->LoadTraceTrees(service()->m_traceCategories,
+        TraceTickTrees::containers(ui->treeView_Application, ui->treeView_Internet, ui->treeView_System), QSize(507, 176));
+}
+
+void Setting::UpdateTraceTabIcons(QTabWidget *tabWidget, int currentIndex)
+{
+    static const char *const kIcons[][3] = {
+        {"ApplicationTraces_selectD.png", "ApplicationTraces_unselect.png", "ApplicationTraces_unselectD.png"},
+        {"internetExplorer_selectD.png", "internetExplorer_unselect.png", "internetExplorer_unselectD.png"},
+        {"Systemtraces_selectD.png", "SystemTraces_unselect.png", "SystemTraces_unselectD.png"},
+    };
+    const bool dark = service()->m_theme == 1;
+    for (int i = 0; i < tabWidget->count() && i < int(std::size(kIcons)); ++i) {
+        const char *name = kIcons[i][i == currentIndex ? 0 : dark ? 2 : 1];
+        tabWidget->setTabIcon(i, QIcon(QStringLiteral(":/images/Images/Home Screen Updated/") + QLatin1String(name)));
+    }
 }
 
 void Setting::comboboxItemChanged(QString)

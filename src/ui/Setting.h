@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <memory>
 
+class QTabWidget;
 class QTreeWidgetItem;
+class TraceTickTrees;
 namespace Ui { class Setting; }
 
 // Program-wide flags of the Settings window, false at program start.
@@ -12,7 +14,8 @@ extern bool g_restartNoticeShown;   // the restart notice has been shown in this
 extern bool g_settingsResetUsed;    // Reset has been pressed in this run
 
 // The Settings window: theme, interface language, erasure method and verification (the general
-// panel), the trace selection (a panel not available yet) and the exclusion list of files and
+// panel), the trace selection (the trace trees of the Erase Traces page, whose every tick
+// rewrites the selection file at once) and the exclusion list of files and
 // folders that no erasure touches. The main window makes a new one each time its settings
 // button is pressed:
 //
@@ -49,6 +52,12 @@ public:
     void OnIgnoreItemClicked(QTreeWidgetItem *item, int column);
     // "0 Bytes", "1023 Bytes", "1.50 KB", "1.00 MB", ... up to "PB".
     static QString FormatSize(int64_t bytes);
+
+    // The trace selection panel: three trees built from the catalogue, ticks from the file.
+    void FillTraceTrees();
+    void UpdateTraceTabIcons(QTabWidget *tabWidget, int currentIndex);
+    TraceTickTrees *traceTrees() const { return m_traceTrees; }
+    Ui::Setting *form() const { return ui.get(); }
 
 signals:
     void languageChanged();
@@ -88,4 +97,5 @@ private:
     void setMarkIcon(QTreeWidgetItem *item, bool active);
 
     std::unique_ptr<Ui::Setting> ui;
+    TraceTickTrees *m_traceTrees = nullptr;   // this window's trees; they go with the window
 };

@@ -219,6 +219,11 @@ private slots:
         QTest::newRow("key") << "\\Software\\KvfTest" << all;
         QTest::newRow("key with star") << "\\Software\\KvfTest\\*" << all;
         QTest::newRow("value form with #") << "\\Software\\KvfTest\\#" << QStringList();
+        // A location that names a value of a key: that value alone, also one too big for listing.
+        QTest::newRow("value location") << "\\Software\\KvfTest\\First" << QStringList{all.first()};
+        QTest::newRow("big value location") << "\\Software\\KvfTest\\Big"
+                                            << QStringList{"2 2100 0 0 " + k + "\\Big"};
+        QTest::newRow("value of a sub-key") << "\\Software\\KvfTest\\alpha\\a1" << QStringList{all.at(2)};
         QTest::newRow("missing key") << "\\Software\\NoSuchKey" << QStringList();
         QTest::newRow("no separator") << "" << QStringList();
         // A key path that names the user's whole hive lists nothing.

@@ -294,8 +294,7 @@ private slots:
             QCOMPARE(pageInArea(), expected[page]);
             QVERIFY(expected[page]->isVisible());
             QCOMPARE(!form()->pushButton_EraseNow->isHidden(), buttons == "EraseNow");
-            // The Erase Traces page says it is not available yet: nothing to erase from it.
-            QCOMPARE(form()->pushButton_EraseNow->isEnabled(), category != 0);
+            QVERIFY(form()->pushButton_EraseNow->isEnabled());
             QCOMPARE(!form()->pushButton_OK->isHidden(), buttons == "OK");
             QVERIFY(form()->pushButton_Next->isHidden());
             QVERIFY(form()->pushButton_Stop->isHidden());

@@ -9,6 +9,7 @@
 #include "pages/FreeSpaceSummary.h"
 #include "pages/KestrovaMain.h"
 #include "pages/ProcessResult.h"
+#include "pages/TracesSummary.h"
 #include "ui_EraseFileFolderSummary.h"
 #include "ui_FreeSpaceSummary.h"
 #include "ui_KestrovaMain.h"

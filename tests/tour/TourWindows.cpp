@@ -8,15 +8,18 @@
 #include "pages/EraseFileFolderDlg.h"
 #include "pages/EraseFileFolderSummary.h"
 #include "pages/EraseSummary.h"
+#include "pages/EraseTraces.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/EraseVolume.h"
 #include "pages/FreeSpaceSummary.h"
+#include "pages/TracesSummary.h"
 #include "pages/KestrovaMain.h"
 #include "pages/ProcessResult.h"
 #include "pages/Search_erase.h"
 #include "ui/ErasureSummary.h"
 #include "ui/DatabaseConnection.h"
 #include "ui/WipingWizard.h"
+#include "ui_EraseTraces.h"
 #include "records/DatabaseMessage.h"
 #include "ui/About.h"
 #include "ui/AnimationWindow.h"
@@ -304,6 +307,36 @@ KestrovaMain *filesResult(bool stopped, bool failures)
     return w;
 }
 
+// The Erase Traces page on its system tab, two traces chosen in the selection file.
+KestrovaMain *tracesPageTicked()
+{
+    platform::fs::createDirectories(service()->m_appDir + QStringLiteral("/KVFTask"));
+    platform::fs::writeAll(service()->m_appDir + QStringLiteral("/KVFTask/EraseTraces"),
+                           "C:\\Windows\\SoftwareDistribution\r\nC:\\Windows\\Temp\\*\r\n");
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
+    w->m_EraseTraces->form()->tabWidget_Internet->setCurrentIndex(2);
+    return w;
+}
+
+// The result page of a traces process: every trace erased, or one that could not be.
+KestrovaMain *tracesResult(bool failures)
+{
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
+    service()->m_eraseCategory = 0;
+    w->OnProcessCompleted();
+    ProcessResult r;
+    r.category = 0;
+    const QString roaming = QStringLiteral("C:\\Users\\alice\\AppData\\Roaming\\Microsoft\\Windows\\");
+    r.items = {resultItem(roaming + "Recent\\Quarterly report.lnk", 1'204, "Completed"),
+               resultItem(roaming + "Recent\\Holiday photos.lnk", 986, "Completed"),
+               resultItem(QStringLiteral("C:\\Windows\\Temp\\setup-4711.log"), 48'610, failures ? "Failed" : "Completed"),
+               resultItem(service()->m_currentUserSid + "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"
+                                                        "RunMRU\\a",
+                          12, "Completed")};
+    w->m_EraseSummary->tracesSummary()->ShowSummary(r);
+    return w;
+}
+
 // The result page of a volume process (category 1 free space, 3 whole volume).
 KestrovaMain *volumeResult(int category, const char *status, bool stopped)
 {
@@ -415,6 +448,7 @@ const QList<TourWindow> &tourWindows()
         {"KestrovaMain-FilesFolders", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseFilesFolders_2_clicked); }},
         {"KestrovaMain-FreeSpace", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked); }},
         {"KestrovaMain-Traces", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked); }},
+        {"KestrovaMain-Traces-ticked", [] { return tracesPageTicked(); }},
         {"KestrovaMain-Volume", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseVolume_2_clicked); }},
         {"KestrovaMain-Scheduler", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Scheduler_2_clicked); }},
         {"KestrovaMain-Scheduler-NewTask", [] { return schedulerNewTask(); }},
@@ -467,6 +501,8 @@ const QList<TourWindow> &tourWindows()
         {"KestrovaMain-Result-Files-Completed", [] { return filesResult(false, false); }},
         {"KestrovaMain-Result-Files-Aborted", [] { return filesResult(true, false); }},
         {"KestrovaMain-Result-Files-Failed", [] { return filesResult(false, true); }},
+        {"KestrovaMain-Result-Traces-Completed", [] { return tracesResult(false); }},
+        {"KestrovaMain-Result-Traces-Failed", [] { return tracesResult(true); }},
         {"KestrovaMain-Result-FreeSpace-Completed", [] { return volumeResult(1, "Completed", false); }},
         {"KestrovaMain-Result-FreeSpace-Failed", [] { return volumeResult(1, "Failed", false); }},
         {"KestrovaMain-Result-Volume-Completed", [] { return volumeResult(3, "Completed", false); }},

@@ -1,0 +1,157 @@
+// The Erase Traces road in the real program, used with the pointer as a user would: the Traces
+// tile, the System Traces tab, a trace ticked (and another ticked and unticked again), Erase Now,
+// Proceed, the progress window to its end, the result page. The trace's files are gone, its
+// folders and everything beside them stay; after a restart the same ticks come back.
+#include "FakeMachine.h"
+#include "ScreenDriver.h"
+#include "platform/LocalDatabaseServer.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+// Points of the main window (window coordinates, English, light look).
+const QPoint kTracesTile(730, 290);
+const QPoint kSystemTab(808, 240);
+// The tick boxes of the system tree's rows: the first (Recycle Bin), then 18 pixels a row.
+QPoint systemTick(int row) { return {286, 290 + 18 * row}; }
+constexpr int kRecycleBinRow = 0, kMemoryDumpsRow = 1, kFeedCacheRow = 2, kErrorReportRow = 4;
+const QPoint kEraseNow(849, 607);
+const QPoint kClose(900, 20);
+// The confirmation (400 x 170): Proceed. Message boxes (410 x 200): OK, Yes of Yes/No.
+const QPoint kConfirmProceed(345, 141);
+const QPoint kBoxOk(353, 169);
+const QPoint kYes(258, 170);
+
+const QString kLocalWer = QStringLiteral("C:\\Users\\alice\\AppData\\Local\\Microsoft\\Windows\\WER");
+const QString kCommonWer = QStringLiteral("C:\\ProgramData\\Microsoft\\Windows\\WER");
+
+QImage box(const QImage &shot, const QPoint &centre) { return shot.copy(QRect(centre - QPoint(6, 6), QSize(13, 13))); }
+
+} // namespace
+
+class TestTracesEndToEnd : public QObject {
+    Q_OBJECT
+
+    std::optional<ScreenDriver::Window> start(ScreenDriver &kvf)
+    {
+        if (!kvf.start())
+            return std::nullopt;
+        auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 300000);
+        if (main && !kvf.waitForEvent("first paint", 60000))
+            return std::nullopt;
+        return main;
+    }
+
+    // The Traces tile, then the System Traces tab of the page, its trees built from the file.
+    bool openSystemTab(ScreenDriver &kvf, const ScreenDriver::Window &main, int ticked)
+    {
+        const qsizetype seen = kvf.output().size();
+        if (!kvf.click(main, kTracesTile) ||
+            !kvf.waitForOutput(QStringLiteral("Trace tree built: 3 ticked %1").arg(ticked), 20000, seen))
+            return false;
+        return kvf.click(main, kSystemTab);
+    }
+
+    bool tick(ScreenDriver &kvf, const ScreenDriver::Window &main, int row)
+    {
+        const qsizetype seen = kvf.output().size();
+        return kvf.click(main, systemTick(row)) && kvf.waitForOutput("Trace selection saved", 10000, seen);
+    }
+
+private slots:
+    void tickEraseRestart()
+    {
+        ProgramDataHome data;
+        QVERIFY(data.isValid());
+        FakeMachine m;
+        m.setOption("privateDatabase", true);
+        m.seedRegistry("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList\\" + m.userSid() +
+                       "]\n\"ProfileImagePath\"=\"C:\\\\Users\\\\alice\"\n");
+        m.install();
+        m.makeDir(m.programDir() + "\\KVLOGFILE");
+        m.makeDir(m.programDir() + "\\KVFTask");
+        m.writeFile(kLocalWer + "\\ReportArchive\\AppCrash_1\\Report.wer", "crash report one");
+        m.writeFile(kLocalWer + "\\ReportQueue\\q.wer", "queued report");
+        m.writeFile(kCommonWer + "\\ReportArchive\\sys.wer", "system report");
+        m.writeFile("C:\\Users\\alice\\AppData\\Local\\Microsoft\\Windows\\keep.dat", "BESIDE-MARK");
+        m.writeFile("C:\\Users\\alice\\Documents\\letter.txt", "LETTER-MARK");
+        const QString selection = m.programDir() + "\\KVFTask\\EraseTraces";
+
+        {
+            ScreenDriver kvf(m);
+            kvf.setEnvironment("XDG_DATA_HOME", data.path());
+            const auto main = start(kvf);
+            QVERIFY2(main, qPrintable(kvf.output().right(3000)));
+            QVERIFY(openSystemTab(kvf, *main, 0));
+            QVERIFY(tick(kvf, *main, kFeedCacheRow));
+            QVERIFY(tick(kvf, *main, kErrorReportRow));
+            QVERIFY(tick(kvf, *main, kFeedCacheRow));   // and off again
+            const QByteArray chosen = (kCommonWer + "\\*\r\n" + kLocalWer + "\\*\r\n").toUtf8();   // sorted
+            QCOMPARE(m.readFile(selection), chosen);
+
+            qsizetype seen = kvf.output().size();
+            QVERIFY(kvf.click(*main, kEraseNow));
+            const auto confirmation = kvf.waitForWindow(ScreenDriver::sized({400, 170}), 10000);
+            QVERIFY(confirmation && kvf.waitForOutput("ErasureSummary setupUi", 5000, seen));
+            seen = kvf.output().size();
+            QVERIFY(kvf.click(*confirmation, kConfirmProceed));
+            QVERIFY2(kvf.waitForOutput("CompleteWipingProcess", 300000, seen), qPrintable(kvf.output().mid(seen)));
+            const auto done = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 30000);
+            QVERIFY(done);
+            QVERIFY(kvf.click(*done, kBoxOk));
+            QVERIFY(kvf.waitForOutput("TracesSummary: Process Completed", 20000, seen));
+
+            // The result rows are the trace's three files, each completed.
+            static const QRegularExpression row(QStringLiteral("TracesSummary row: (.*) \\| .* \\| (.*)"));
+            QStringList rows;
+            for (const QString &l : kvf.output().mid(seen).split(u'\n'))
+                if (const QRegularExpressionMatch r = row.match(l); r.hasMatch())
+                    rows << r.captured(1) + " | " + r.captured(2).trimmed();
+            rows.sort();
+            QCOMPARE(rows, (QStringList{kCommonWer + "\\ReportArchive | Completed",
+                                        kCommonWer + "\\ReportArchive\\sys.wer | Completed",
+                                        kLocalWer + "\\ReportArchive | Completed",
+                                        kLocalWer + "\\ReportArchive\\AppCrash_1\\Report.wer | Completed",
+                                        kLocalWer + "\\ReportQueue | Completed",
+                                        kLocalWer + "\\ReportQueue\\q.wer | Completed"}));
+
+            QVERIFY(!m.hostExists(kLocalWer + "\\ReportArchive") && !m.hostExists(kLocalWer + "\\ReportQueue"));
+            QVERIFY(!m.hostExists(kCommonWer + "\\ReportArchive"));
+            QVERIFY(m.hostExists(kLocalWer) && m.hostExists(kCommonWer));   // "\\*": what the folder holds
+            QCOMPARE(m.readFile("C:\\Users\\alice\\AppData\\Local\\Microsoft\\Windows\\keep.dat"), QByteArray("BESIDE-MARK"));
+            QCOMPARE(m.readFile("C:\\Users\\alice\\Documents\\letter.txt"), QByteArray("LETTER-MARK"));
+            QCOMPARE(m.readFile(selection), chosen);   // the choice stays for the next time
+
+            QVERIFY(kvf.click(*main, kClose));
+            const auto exit = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 10000);
+            QVERIFY(exit && kvf.waitForOutput("Exit Application", 5000));
+            QVERIFY(kvf.click(*exit, kYes));
+            QVERIFY2(kvf.waitForExit(60000), qPrintable(kvf.output().right(2000)));
+        }
+
+        // After a restart the page shows the same ticks: the Error Report box as it was ticked,
+        // the other boxes as an unticked one.
+        ScreenDriver kvf(m);
+        kvf.setEnvironment("XDG_DATA_HOME", data.path());
+        const auto main = start(kvf);
+        QVERIFY2(main, qPrintable(kvf.output().right(3000)));
+        QVERIFY(openSystemTab(kvf, *main, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(box(kvf.capture(*main), systemTick(kErrorReportRow)) !=
+                                     box(kvf.capture(*main), systemTick(kRecycleBinRow)),
+                                 20000);
+        const QImage shot = kvf.capture(*main);
+        QCOMPARE(box(shot, systemTick(kFeedCacheRow)), box(shot, systemTick(kRecycleBinRow)));
+        QCOMPARE(box(shot, systemTick(kMemoryDumpsRow)), box(shot, systemTick(kRecycleBinRow)));
+        QVERIFY(::kill(pid_t(kvf.pid()), SIGKILL) == 0);
+        QVERIFY(kvf.waitForExit(60000));
+        QVERIFY(platform::LocalDatabaseServer::stop(data.serverDir()));
+    }
+};
+
+QTEST_MAIN(TestTracesEndToEnd)
+#include "tst_traces_e2e.moc"
