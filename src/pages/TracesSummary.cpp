@@ -2,6 +2,7 @@
 #include "pages/PagesDiagnostics.h"
 #include "pages/EraseFileFolderSummary.h"
 #include "app/KestrovaFileEraser.h"
+#include "platform/TestEvents.h"
 #include "ui/Theme.h"
 #include "ui_TracesSummary.h"
 
@@ -93,7 +94,9 @@ void TracesSummary::ShowSummary(const ProcessResult &result)
         t->setItem(row, 2, cell(SizeText(item.size), Qt::AlignRight));
         t->setItem(row, 3, cell(QStringLiteral("1"), Qt::AlignRight));
         t->setItem(row, 4, cell(status, Qt::AlignRight));
-        qCDebug(lcPages).noquote() << "TracesSummary row:" << item.path << "|" << SizeText(item.size) << "|" << status;
+        const QString line = item.path + QStringLiteral(" | ") + SizeText(item.size) + QStringLiteral(" | ") + status;
+        qCDebug(lcPages).noquote() << "TracesSummary row:" << line;
+        testevents::emitEvent(QStringLiteral("result row"), line);
         ++row;
     }
     const int notErased = int(result.items.size()) - result.completedCount();
@@ -103,7 +106,9 @@ void TracesSummary::ShowSummary(const ProcessResult &result)
                                                      .arg(removed)
                                                      .arg(notErased)
                                                      .arg(result.items.size()));
-    qCDebug(lcPages).noquote() << "TracesSummary:" << ui->label->text() << "|" << ui->label_2Process->text();
+    const QString line = ui->label->text() + QStringLiteral(" | ") + ui->label_2Process->text();
+    qCDebug(lcPages).noquote() << "TracesSummary:" << line;
+    testevents::emitEvent(QStringLiteral("result"), line);
 }
 
 void TracesSummary::ApplyTheme()

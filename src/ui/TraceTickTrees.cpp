@@ -1,6 +1,7 @@
 #include "ui/TraceTickTrees.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "platform/TestEvents.h"
 #include "platform/WinPath.h"
 #include "traces/TraceRecords.h"
 #include "traces/TraceSelectionFile.h"
@@ -199,6 +200,7 @@ QTreeWidget *TraceTickTrees::BuildTraceTree(QWidget *container, int categoryType
     for (const QTreeWidgetItem *item : preOrder(tree))
         ticked += item->childCount() == 0 && item->checkState(0) == Qt::Checked;
     qCDebug(lcUi) << "Trace tree built:" << categoryType << "ticked" << ticked;
+    testevents::emitEvent(QStringLiteral("trace tree built"), QStringLiteral("%1 ticked %2").arg(categoryType).arg(ticked));
     connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int) { OnTraceItemChanged(item); });
     tree->show();
     return tree;
@@ -325,7 +327,7 @@ void TraceTickTrees::writeSelection()
     if (!traceselection::write(m_appDir, checkedLocations(), &problem))
         emit selectionNotSaved(problem);
     else
-        qCDebug(lcUi) << "Trace selection saved";
+        testevents::emitEvent(QStringLiteral("trace selection saved"));
 }
 
 void TraceTickTrees::tellNotSaved(QWidget *parent, const QString &problem)

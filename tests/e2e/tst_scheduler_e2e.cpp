@@ -168,12 +168,11 @@ private slots:
         QVERIFY2(kvf.waitForEvent("records stored"), "the records database was not reached");
 
         // The new task: its name and two files through the chooser.
-        qsizetype seen = kvf.output().size();
-        QVERIFY(press(kvf, *main, kScheduleTile) && kvf.waitForOutput("m_Scheduler", 30000, seen));
+        qsizetype from = kvf.events().size();
+        QVERIFY(press(kvf, *main, kScheduleTile) && kvf.waitForEvent("page shown: m_Scheduler", 30000, from));
         QVERIFY(clickFor(kvf, *main, kFilesMode, "scheduler view: new task"));
         QVERIFY(press(kvf, *main, kTaskName) && kvf.type(*main, kTask));
         // Browse, a file's path typed into the chooser's file-name field, Return; twice.
-        qsizetype from = 0;
         int rows = 0;
         for (const char *file : {"D:\\Sched\\a.txt", "D:\\Sched\\b.txt"}) {
             from = kvf.events().size();
@@ -205,11 +204,10 @@ private slots:
 
         // OK: created, told, and in the host's store with its trigger and its file.
         from = kvf.events().size();
-        seen = kvf.output().size();
         QVERIFY(press(kvf, *main, kStep));
         QVERIFY2(kvf.waitForEvent("task created: " + kTask, 60000, from), qPrintable(kvf.events().mid(from).join('\n')));
         QVERIFY(answerBox(kvf, from, kBoxOk));
-        QVERIFY(kvf.waitForOutput("MassageBoxDlg: Schedule Erasure: Schedule Successful", 30000, seen));
+        QVERIFY(kvf.waitForEvent("message box: Schedule Erasure: Schedule Successful", 30000, from));
         auto record = platform::tasks::find(kTask);
         QVERIFY(record);
         QCOMPARE(record->kind, Kind::Once);

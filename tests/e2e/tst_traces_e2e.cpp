@@ -3,6 +3,7 @@
 // Proceed, the progress window to its end, the result page. The trace's files are gone, its
 // folders and everything beside them stay; after a restart the same ticks come back.
 #include "FakeMachine.h"
+#include "FilesPagePoints.h"
 #include "ScreenDriver.h"
 #include "platform/LocalDatabaseServer.h"
 
@@ -21,11 +22,10 @@ const QPoint kSystemTab(808, 240);
 QPoint systemTick(int row) { return {286, 290 + 18 * row}; }
 constexpr int kRecycleBinRow = 0, kMemoryDumpsRow = 1, kFeedCacheRow = 2, kErrorReportRow = 4;
 const QPoint kEraseNow(849, 607);
-const QPoint kClose(900, 20);
-// The confirmation (400 x 170): Proceed. Message boxes (410 x 200): OK, Yes of Yes/No.
-const QPoint kConfirmProceed(345, 141);
+// The confirmation (400 wide, grown by its statement): Proceed, from the bottom. Message boxes
+// (410 x 200): OK.
+const QPoint kConfirmProceed(345, -29);
 const QPoint kBoxOk(353, 169);
-const QPoint kYes(258, 170);
 
 const QString kLocalWer = QStringLiteral("C:\\Users\\alice\\AppData\\Local\\Microsoft\\Windows\\WER");
 const QString kCommonWer = QStringLiteral("C:\\ProgramData\\Microsoft\\Windows\\WER");
@@ -50,17 +50,17 @@ class TestTracesEndToEnd : public QObject {
     // The Traces tile, then the System Traces tab of the page, its trees built from the file.
     bool openSystemTab(ScreenDriver &kvf, const ScreenDriver::Window &main, int ticked)
     {
-        const qsizetype seen = kvf.output().size();
+        const qsizetype from = kvf.events().size();
         if (!kvf.click(main, kTracesTile) ||
-            !kvf.waitForOutput(QStringLiteral("Trace tree built: 3 ticked %1").arg(ticked), 20000, seen))
+            !kvf.waitForEvent(QStringLiteral("trace tree built: 3 ticked %1").arg(ticked), 30000, from))
             return false;
         return kvf.click(main, kSystemTab);
     }
 
     bool tick(ScreenDriver &kvf, const ScreenDriver::Window &main, int row)
     {
-        const qsizetype seen = kvf.output().size();
-        return kvf.click(main, systemTick(row)) && kvf.waitForOutput("Trace selection saved", 10000, seen);
+        const qsizetype from = kvf.events().size();
+        return kvf.click(main, systemTick(row)) && kvf.waitForEvent("trace selection saved", 30000, from);
     }
 
 private slots:
@@ -94,22 +94,24 @@ private slots:
             const QByteArray chosen = (kCommonWer + "\\*\r\n" + kLocalWer + "\\*\r\n").toUtf8();   // sorted
             QCOMPARE(m.readFile(selection), chosen);
 
-            qsizetype seen = kvf.output().size();
+            kvf.step("Erase Now, the confirmation");
+            qsizetype from = kvf.events().size();
             QVERIFY(kvf.click(*main, kEraseNow));
-            const auto confirmation = kvf.waitForWindow(ScreenDriver::sized({400, 170}), 10000);
-            QVERIFY(confirmation && kvf.waitForOutput("ErasureSummary setupUi", 5000, seen));
-            seen = kvf.output().size();
-            QVERIFY(kvf.click(*confirmation, kConfirmProceed));
-            QVERIFY2(kvf.waitForOutput("CompleteWipingProcess", 300000, seen), qPrintable(kvf.output().mid(seen)));
+            const auto confirmation = kvf.waitForWindow(filespage::confirmationWindow(), 30000);
+            QVERIFY2(confirmation && kvf.waitForEvent("window shown: ErasureSummary", 30000, from), kvf.why());
+            from = kvf.events().size();
+            QVERIFY(kvf.click(*confirmation, filespage::fromBottom(*confirmation, kConfirmProceed)));
+            kvf.step("the erasure, its completion message and the result page");
+            QVERIFY2(kvf.waitForEvent("erasure ended", 300000, from), kvf.why());
             const auto done = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 30000);
-            QVERIFY(done);
+            QVERIFY2(done && kvf.waitForEvent("window shown: MassageBoxDlg", 30000, from), kvf.why());
             QVERIFY(kvf.click(*done, kBoxOk));
-            QVERIFY(kvf.waitForOutput("TracesSummary: Process Completed", 20000, seen));
+            QVERIFY2(kvf.waitForEvent("result: Process Completed", 30000, from), kvf.why());
 
             // The result rows are the trace's three files, each completed.
-            static const QRegularExpression row(QStringLiteral("TracesSummary row: (.*) \\| .* \\| (.*)"));
+            static const QRegularExpression row(QStringLiteral("(.*) \\| .* \\| (.*)"));
             QStringList rows;
-            for (const QString &l : kvf.output().mid(seen).split(u'\n'))
+            for (const QString &l : kvf.eventDetails("result row", from))
                 if (const QRegularExpressionMatch r = row.match(l); r.hasMatch())
                     rows << r.captured(1) + " | " + r.captured(2).trimmed();
             rows.sort();
@@ -127,11 +129,7 @@ private slots:
             QCOMPARE(m.readFile("C:\\Users\\alice\\Documents\\letter.txt"), QByteArray("LETTER-MARK"));
             QCOMPARE(m.readFile(selection), chosen);   // the choice stays for the next time
 
-            QVERIFY(kvf.click(*main, kClose));
-            const auto exit = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 10000);
-            QVERIFY(exit && kvf.waitForOutput("Exit Application", 5000));
-            QVERIFY(kvf.click(*exit, kYes));
-            QVERIFY2(kvf.waitForExit(60000), qPrintable(kvf.output().right(2000)));
+            QVERIFY2(kvf.quitThroughExitQuestion(*main), kvf.why());
         }
 
         // After a restart the page shows the same ticks: the Error Report box as it was ticked,
