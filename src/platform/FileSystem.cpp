@@ -166,6 +166,20 @@ bool isFile(const QString &path) { return hasType(path, S_IFREG); }
 bool isDir(const QString &path) { return hasType(path, S_IFDIR); }
 bool isLink(const QString &path) { return hasType(path, S_IFLNK); }
 
+QString linkText(const QString &path)
+{
+    Target t;
+    struct stat st {};
+    if (!statPath(path, &t, &st) || !S_ISLNK(st.st_mode))
+        return {};
+    char buf[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(t.host).constData(), buf, sizeof buf);
+    if (n <= 0 || n >= ssize_t(sizeof buf))
+        return {};
+    setLastError(kErrorSuccess);
+    return QString::fromUtf8(buf, n);
+}
+
 int64_t fileSize(const QString &path)
 {
     Target t;

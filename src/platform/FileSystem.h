@@ -39,6 +39,8 @@ bool exists(const QString &path);
 bool isFile(const QString &path);                         // regular file (not a link)
 bool isDir(const QString &path);                          // real folder (not a link)
 bool isLink(const QString &path);
+// The text a symbolic link holds (never followed); "" when path is no link.
+QString linkText(const QString &path);
 int64_t fileSize(const QString &path);                    // -1 on failure
 // Names of the file (hard links; 1 for a folder or link); 0 on failure. A file with more than one
 // opens for reading only: its other names may be anywhere on the host.
