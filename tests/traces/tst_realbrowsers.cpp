@@ -1,6 +1,7 @@
 #include "BrowserFixtures.h"
 #include "KvfProcess.h"
 #include "RealBrowsers.h"
+#include "platform/FileSystem.h"
 
 #include <QStandardPaths>
 #include <QtTest>
@@ -117,6 +118,69 @@ private slots:
         visit("again");
         QVERIFY(fileHolds(m, {profile + "\\History"}, "/again"));
         QVERIFY(!fileHolds(m, {profile + "\\History"}, "/first"));
+    }
+
+    // Real browsers that have their profiles open: the catalogue greys the profiles and the
+    // unattended run refuses their lines ("the browser is running"), so nothing is erased under
+    // them; once they ended, the same lines erase.
+    void runningBrowsersKeptWhole()
+    {
+        FakeMachine m;
+        installAll(m);
+        const QString ff = QString(kAliceRoaming) + "\\Mozilla\\Firefox";
+        const QString profile = ff + "\\Profiles\\run.default-esr";
+        m.writeFile(ff + "\\profiles.ini", "[Profile0]\nName=run\nPath=Profiles/run.default-esr\n");
+        m.makeDir(profile);
+        const QString userData = QString(kAliceLocal) + "\\Google\\Chrome\\User Data";
+        m.makeDir(userData);
+        PageServer pages;
+        QString out;
+        QVERIFY2(runBrowser(m.dir() + "/home", "firefox-esr", {"--headless", "--no-remote", "--profile", m.host(profile), "--screenshot",
+                                                               m.dir() + "/shot.png", pages.url("first")}, &out), qPrintable(out));
+        QVERIFY2(runBrowser(m.dir() + "/home", "chromium", chromiumArguments(m, userData, pages.url("first")), &out), qPrintable(out));
+        BuiltCatalogue before;
+        const QStringList lines = before.locations(2121) + before.locations(3123);
+        QVERIFY(lines.contains(profile + "\\cookies.sqlite") && lines.contains(userData + "\\Default\\History"));
+
+        // Both stay open on their profiles (no screenshot, no DOM to print).
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", m.dir() + "/home");
+        env.remove("DISPLAY");
+        QProcess firefox, chromium;
+        for (QProcess *p : {&firefox, &chromium}) {
+            p->setProcessEnvironment(env);
+            p->setProcessChannelMode(QProcess::MergedChannels);
+        }
+        firefox.start("firefox-esr", {"--headless", "--no-remote", "--profile", m.host(profile), pages.url("open")});
+        QStringList cr = chromiumArguments(m, userData, pages.url("open"));
+        cr.removeAll("--dump-dom");
+        chromium.start("chromium", cr);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m.host(profile + "\\places.sqlite"))
+                                     && platform::fs::linkText(profile + "\\lock").endsWith("+" + QString::number(firefox.processId())),
+                                 kBrowserWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(platform::fs::linkText(userData + "\\SingletonLock").endsWith("-" + QString::number(chromium.processId())),
+                                 kBrowserWaitMs);
+        {
+            BuiltCatalogue c;
+            QCOMPARE(c.name(2120), QString("RUN (the browser is running)"));
+            QCOMPARE(c.name(3120), QString("DEFAULT (the browser is running)"));
+            QVERIFY(c.locations(2121).isEmpty() && c.locations(3123).isEmpty());
+        }
+        const QByteArray cookiesBefore = m.readFile(profile + "\\cookies.sqlite");
+        QStringList sorted = lines;
+        sorted.sort();
+        m.writeFile(m.programDir() + "\\KVFTask\\EraseTraces", (sorted.join("\r\n") + "\r\n").toUtf8());
+        const KvfRun refused = runKvf(m, {"$KVFST-EraseTraces"}, kBrowserWaitMs);
+        QVERIFY2(refused.finished && refused.output.contains("the browser is running"), qPrintable(refused.output));
+        QVERIFY(m.hostExists(profile + "\\cookies.sqlite") && m.hostExists(userData + "\\Default\\History"));
+        QCOMPARE(m.readFile(profile + "\\cookies.sqlite"), cookiesBefore);
+
+        for (QProcess *p : {&firefox, &chromium}) {
+            p->terminate();
+            QVERIFY(p->waitForFinished(kBrowserWaitMs));
+        }
+        eraseSelection(m, lines);
+        QVERIFY(!m.hostExists(profile + "\\cookies.sqlite") && !m.hostExists(userData + "\\Default\\History"));
     }
 };
 
