@@ -209,6 +209,23 @@ private slots:
         QVERIFY(c.host.told.join('\n').contains("Saved Login & Passwords of " + u + "\\Profile 1: none of its files is there"));
     }
 
+    // Edge: the Chromium profiles with Edge's own items (only cache folders, logins without the
+    // cookies, no history in the most visited item).
+    void edgeItems()
+    {
+        FakeMachine m;
+        installAll(m);
+        const QString p = QString(kAliceLocal) + "\\Microsoft\\Edge\\User Data\\Default";
+        for (const char *f : {"Cache\\Cache_Data\\f_1", "Cache.tmp", "History", "Login Data", "Web Data", "Cookies", "Top Sites"})
+            m.writeFile(p + "\\" + f, "x");
+        BuiltCatalogue c;
+        QCOMPARE(c.name(8120), QString("DEFAULT"));
+        QCOMPARE(c.locations(8122), QStringList{p + "\\Cache\\*"});
+        QCOMPARE(c.locations(8127), (QStringList{p + "\\Web Data", p + "\\Login Data"}));
+        QCOMPARE(c.locations(8129), (QStringList{p + "\\Local Storage\\*", p + "\\Top Sites"}));
+        QCOMPARE(c.locations(8125).last(), p + "\\CURRENT");
+    }
+
     // A "User Data" folder whose lock names a running process: its profiles are greyed with the
     // reason and carry no items; a lock of a process that is gone changes nothing.
     void runningBrowserSkipped()
