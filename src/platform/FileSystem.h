@@ -29,6 +29,7 @@ struct DirEntry {
     uint64_t size = 0;
     QDateTime lastWrite;
     bool mountPoint = false;   // a folder where another file system or a mount of the host begins
+    bool described = false;    // that folder is a mount of the machine's description (a host folder it maps)
     bool isLink() const { return attributes & kAttrReparsePoint; }
     bool isDir() const { return (attributes & kAttrDirectory) && !isLink(); }
 };

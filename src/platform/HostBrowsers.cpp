@@ -32,6 +32,21 @@ bool realDir(const QString &path)
     return info.isDir() && !info.isSymLink();
 }
 
+// Chromium keeps a profile's cache below ~/.cache (the same name as its ~/.config folder): it
+// shows up where the profile's own Cache folder would be, unless the profile has one.
+void addCaches(const DriveMount &userData, const QString &home, QList<DriveMount> *out)
+{
+    const QString config = QDir(home).filePath(QStringLiteral(".config/"));
+    if (!userData.prefix.endsWith(QStringLiteral("\\User Data")) || !userData.hostPath.startsWith(config))
+        return;
+    const QDir cache(QDir(home).filePath(QStringLiteral(".cache/")) + userData.hostPath.mid(config.size()));
+    for (const QString &profile : cache.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString own = cache.filePath(profile + QStringLiteral("/Cache"));
+        if (realDir(own) && realDir(userData.hostPath + u'/' + profile) && !QFileInfo::exists(userData.hostPath + u'/' + profile + QStringLiteral("/Cache")))
+            out->append({userData.prefix + u'\\' + profile + QStringLiteral("\\Cache"), own});
+    }
+}
+
 QString escaped(QString text) { return text.replace("\\", "\\\\").replace("\"", "\\\""); }
 
 // The Windows form of a host program below drive C:'s host folder, "" when it is not there.
@@ -67,6 +82,7 @@ QList<DriveMount> profileMounts(const QString &profilePrefix, const QString &hom
             if (!realDir(folder) || (p.needsIni && !QFileInfo(folder + "/profiles.ini").isFile()))
                 continue;
             out.append({profilePrefix + u'\\' + QString::fromLatin1(p.windows), folder});
+            addCaches(out.last(), home, &out);
             break;
         }
     }

@@ -62,6 +62,12 @@ private slots:
         }
 
         QVERIFY2(runBrowser(home, "chromium", chromiumHeadless(home + "/.config/chromium", pages.url("visited")), &out), qPrintable(out));
+        // Chromium's cache where it keeps it for its own folder: below ~/.cache.
+        QDir(home + "/.config/chromium/Default/Cache").removeRecursively();
+        QVERIFY(QDir().mkpath(home + "/.cache/chromium/Default/Cache/Cache_Data"));
+        QFile entry(home + "/.cache/chromium/Default/Cache/Cache_Data/f_000001");
+        QVERIFY(entry.open(QIODevice::WriteOnly) && entry.write("http://127.0.0.1/visited") > 0);
+        entry.close();
         platform::Machine::load(description);   // the next start
         BuiltCatalogue c;
         QCOMPARE(linesBetween(c.catalogue.dump(), 3000, 3000).value(0), line(3000, 5, true, "Google Chrome"));
@@ -70,7 +76,9 @@ private slots:
 
         // Firefox's cookies and Chromium's history erased by the unattended traces run on this
         // machine; the other items' files stay.
-        QStringList lines = c.locations(2121) + c.locations(3123);
+        const QString cacheLine = chromium + "\\Cache\\*";
+        QVERIFY2(c.locations(3122).contains(cacheLine), qPrintable(c.locations(3122).join('\n')));
+        QStringList lines = c.locations(2121) + c.locations(3123) + QStringList{cacheLine};
         lines.sort();
         const QString task = platform::Machine::current().programDir() + "\\KVFTask\\EraseTraces";
         QVERIFY(platform::fs::createDirectories(platform::Machine::current().programDir() + "\\KVFTask"));
@@ -90,6 +98,8 @@ private slots:
         const QString cr = home + "/.config/chromium/Default/";
         QVERIFY2(!QFile::exists(ff + "cookies.sqlite") && !QFile::exists(cr + "History"),
                  qPrintable(QString::number(kvf.exitCode()) + output + platform::fs::hostPath(task)));
+        QVERIFY(!QFile::exists(home + "/.cache/chromium/Default/Cache/Cache_Data/f_000001"));
+        QVERIFY(QFileInfo(home + "/.cache/chromium/Default/Cache").isDir());
         for (const QString &kept : {ff + "places.sqlite", ff + "prefs.js", cr + "Cookies", cr + "Login Data", cr + "Preferences"})
             QVERIFY2(QFile::exists(kept), qPrintable(kept));
         qputenv("HOME", oldHome);

@@ -230,10 +230,12 @@ int InternetTraces::ExpandWildcardPath(const QString &pattern, int mode, const Q
     for (const fs::DirEntry &e : entries) {
         if (e.isLink() || !e.name.toLower().startsWith(prefix))
             continue;   // a link is never followed nor taken
+        // A folder the machine maps from the host (a browser's cache kept apart) counts as the
+        // browser's; any other mount point below a profile is another file system.
         if (!except.isEmpty() && e.name.startsWith(except, Qt::CaseInsensitive))
             continue;
         if (e.isDir() && mode != 0) {
-            if (e.mountPoint)
+            if (e.mountPoint && !e.described)
                 m_host.tell(QStringLiteral("Trace location left out (another file system begins there): ") + folder + u'\\' + e.name);
             else
                 m_names << folder + u'\\' + e.name + QStringLiteral("\\*");
