@@ -16,6 +16,7 @@ PKGS=(
   e2fsprogs dosfstools coreutils util-linux
   cron                 # the host trigger of scheduled tasks where no systemd user manager answers
   btrfs-progs xfsprogs   # copy-on-write and reflink file systems of the containment tests
+  firefox-esr chromium   # real browser profiles for the browser traces tests (headless, no network)
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -166,6 +166,20 @@ bool isFile(const QString &path) { return hasType(path, S_IFREG); }
 bool isDir(const QString &path) { return hasType(path, S_IFDIR); }
 bool isLink(const QString &path) { return hasType(path, S_IFLNK); }
 
+QString linkText(const QString &path)
+{
+    Target t;
+    struct stat st {};
+    if (!statPath(path, &t, &st) || !S_ISLNK(st.st_mode))
+        return {};
+    char buf[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(t.host).constData(), buf, sizeof buf);
+    if (n <= 0 || n >= ssize_t(sizeof buf))
+        return {};
+    setLastError(kErrorSuccess);
+    return QString::fromUtf8(buf, n);
+}
+
 int64_t fileSize(const QString &path)
 {
     Target t;
@@ -380,6 +394,42 @@ QList<PendingRename> pendingRenames()
 
 namespace {
 
+// The mounts of the machine's description whose folder is a direct child of the listed one are
+// entries of it, also where the host folder holds no such name (a mapped folder shows up where
+// it is mapped); they are mount points.
+void addDescribedMounts(const Target &t, QList<DirEntry> *out)
+{
+    const DriveDesc *drive = Machine::current().drive(t.drive);
+    if (!drive || drive->mounts.isEmpty())
+        return;
+    const QStringList names = winpath::components(t.win).mid(1);
+    for (const DriveMount &m : drive->mounts) {
+        const QStringList parts = m.prefix.split(u'\\', Qt::SkipEmptyParts);
+        if (parts.size() != names.size() + 1)
+            continue;
+        bool below = true;
+        for (qsizetype i = 0; i < names.size() && below; ++i)
+            below = parts.at(i).compare(names.at(i), Qt::CaseInsensitive) == 0;
+        if (!below)
+            continue;
+        const QString name = parts.last();
+        auto it = std::find_if(out->begin(), out->end(), [&](const DirEntry &e) { return e.name.compare(name, Qt::CaseInsensitive) == 0; });
+        struct stat st {};
+        if (::stat(enc(m.hostPath).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            continue;
+        if (it == out->end()) {
+            DirEntry d;
+            d.name = name;
+            d.attributes = kAttrDirectory;
+            d.lastWrite = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+            it = out->insert(out->end(), d);
+        }
+        it->attributes = (it->attributes & ~uint32_t(kAttrReparsePoint)) | kAttrDirectory;
+        it->mountPoint = true;
+        it->described = true;
+    }
+}
+
 // One listing: every entry with its lstat; full reads the attribute table and the times too.
 QList<DirEntry> listEntries(const QString &path, bool *okOut, bool full)
 {
@@ -433,6 +483,7 @@ QList<DirEntry> listEntries(const QString &path, bool *okOut, bool full)
         out.append(d);
     }
     ::closedir(dir);
+    addDescribedMounts(t, &out);
     std::sort(out.begin(), out.end(), [](const DirEntry &a, const DirEntry &b) {
         const int c = a.name.compare(b.name, Qt::CaseInsensitive);
         return c ? c < 0 : a.name < b.name;

@@ -29,6 +29,7 @@ struct DirEntry {
     uint64_t size = 0;
     QDateTime lastWrite;
     bool mountPoint = false;   // a folder where another file system or a mount of the host begins
+    bool described = false;    // that folder is a mount of the machine's description (a host folder it maps)
     bool isLink() const { return attributes & kAttrReparsePoint; }
     bool isDir() const { return (attributes & kAttrDirectory) && !isLink(); }
 };
@@ -39,6 +40,8 @@ bool exists(const QString &path);
 bool isFile(const QString &path);                         // regular file (not a link)
 bool isDir(const QString &path);                          // real folder (not a link)
 bool isLink(const QString &path);
+// The text a symbolic link holds (never followed); "" when path is no link.
+QString linkText(const QString &path);
 int64_t fileSize(const QString &path);                    // -1 on failure
 // Names of the file (hard links; 1 for a folder or link); 0 on failure. A file with more than one
 // opens for reading only: its other names may be anywhere on the host.

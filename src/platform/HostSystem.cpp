@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <csignal>
 #include <ctime>
 #include <unistd.h>
 
@@ -171,6 +173,13 @@ QByteArray systemInfoOutput()
     for (const auto &row : rows)
         text += (row.first + u':').leftJustified(27) + row.second + QStringLiteral("\r\n");
     return text.toLocal8Bit();
+}
+
+bool processRunning(qint64 pid)
+{
+    if (pid <= 0 || pid > 0x7fffffff)
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 int32_t clockMs() { return int32_t(uint32_t(g_processClock.timer.elapsed())); }

@@ -16,6 +16,9 @@ QByteArray macAddress();
 // Output of the system-information command ("systeminfo"), 8-bit code page bytes.
 QByteArray systemInfoOutput();
 
+// Whether a process of this id runs on the host now (a lock file's owner).
+bool processRunning(qint64 pid);
+
 // Milliseconds of wall-clock time since the process started (what the C runtime's clock()
 // gives on Windows), as a 32-bit count.
 int32_t clockMs();

@@ -1,4 +1,5 @@
 #include "Machine.h"
+#include "HostBrowsers.h"
 #include "HostNames.h"
 #include "FsNameIndex.h"
 #include "FsResolve.h"
@@ -110,11 +111,50 @@ void seedDefaultProfileList(const QString &dir)
     file.write(("\n[" + key + "]\n\"ProfileImagePath\"=hex(2):" + bytes.join(',') + "\n").toUtf8());
 }
 
+// The installed host browsers' registry values, each browser's once (a browser installed later
+// gets its values at the next start; a removed one's values stay and name a missing program).
+void seedHostBrowsers(const QString &dir)
+{
+    bool ok = false;
+    const QJsonObject json = readJson(dir + "/machine.json", &ok);
+    if (!ok || !json.value("hostBrowsers").toBool())
+        return;
+    QString hostRoot;
+    for (const QJsonValue &v : json.value("drives").toArray())
+        if (v.toObject().value("letter").toString().compare("C", Qt::CaseInsensitive) == 0)
+            hostRoot = v.toObject().value("host").toString();
+    const QStringList seed = hostbrowsers::registrySeed(hostRoot);
+    if (seed.isEmpty())
+        return;
+    const LockFile lock(dir + "/state/registry.lock", LockFile::Exclusive);
+    QFile file(dir + "/registry.reg");
+    QString text;
+    if (file.open(QIODevice::ReadOnly)) {
+        text = QString::fromUtf8(file.readAll());
+        file.close();
+    }
+    // One block per browser: its first section header tells whether it is there already.
+    QString add;
+    for (const QString &block : seed) {
+        const QString header = block.section(u'\n', 0, 0);
+        if (!text.contains(header, Qt::CaseInsensitive))
+            add += "\n" + block + (block.endsWith(u'\n') ? "" : "\n");
+    }
+    if (add.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    file.write(add.toUtf8());
+}
+
 void completeDefault(const QString &dir)
 {
     seedDefaultProfileList(dir);
     bool ok = false;
     QJsonObject json = readJson(dir + "/machine.json", &ok);
+    if (ok && !json.contains("hostBrowsers")) {
+        json["hostBrowsers"] = true;
+        writeJson(dir + "/machine.json", json);
+    }
+    seedHostBrowsers(dir);
     if (!ok || (json.contains("hostDrives") && json.contains("programData")))
         return;
     if (!json.contains("hostDrives"))
@@ -222,9 +262,11 @@ void Machine::createDefault(const QString &dir)
         {"programDir", QString::fromLatin1(kDefaultProgramDir)},
         {"programData", programDataBeside(dir)},
         {"profiles", QJsonArray{QJsonObject{{"name", user}, {"sid", sid}, {"path", profile}}}},
+        {"hostBrowsers", true},
     };
     writeJson(dir + "/machine.json", json);
     seedDefaultProfileList(dir);
+    seedHostBrowsers(dir);
 }
 
 void Machine::read(const QString &dir)
@@ -253,6 +295,12 @@ void Machine::read(const QString &dir)
         d.quota = qint64(o.value("quota").toDouble(0));
         for (const QJsonValue &m : o.value("mounts").toArray())
             d.mounts.append({winpath::clean(m.toObject().value("prefix").toString()), m.toObject().value("host").toString()});
+        // "hostBrowsers": the host user's browser folders where the Windows browsers keep theirs.
+        const QString ownPrefix = "Users\\" + m_userName;
+        if (m_json.value("hostBrowsers").toBool())
+            for (const DriveMount &m : QList<DriveMount>(d.mounts))
+                if (m.prefix.compare(ownPrefix, Qt::CaseInsensitive) == 0)
+                    d.mounts += hostbrowsers::profileMounts(m.prefix, m.hostPath);
         std::sort(d.mounts.begin(), d.mounts.end(), [](const DriveMount &a, const DriveMount &b) {
             return a.prefix.size() > b.prefix.size();
         });

@@ -122,14 +122,14 @@ bool TraceCollector::AddValuePatternItems(uint64_t root, const QString &keyPath,
     return true;
 }
 
-void TraceCollector::AddUserNodes(int32_t appId)
+void TraceCollector::AddUserNodes(int32_t appId, const QString &iconPath)
 {
     QList<UserProfileRecord> &profiles = m_host.userProfiles();
     for (qsizetype i = 0; i < profiles.size(); ++i) {
         UserProfileRecord &p = profiles[i];
         p.m_parentNodeId = appId;
         p.m_userNodeId = appId + 100 + 100 * int32_t(i);
-        AddAppNode(p.m_userName, appId, p.m_userNodeId, true, kUserIcon);
+        AddAppNode(p.m_userName, appId, p.m_userNodeId, true, iconPath);
     }
 }
 

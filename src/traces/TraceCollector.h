@@ -22,6 +22,13 @@ class TraceIdPool {
 public:
     static constexpr int32_t kFirst = 2000000;
     int32_t next() { return m_next++; }
+    // n consecutive ids; the first is returned.
+    int32_t reserve(int32_t n)
+    {
+        const int32_t first = m_next;
+        m_next += n;
+        return first;
+    }
     void reset() { m_next = kFirst; }
 
 private:
@@ -72,7 +79,7 @@ public:
     // ---- shared steps ----
     // The user nodes of an installed application (app id + 100 + 100 * i), the profile
     // records told their ids.
-    void AddUserNodes(int32_t appId);
+    void AddUserNodes(int32_t appId, const QString &iconPath = kUserIcon);
     // A forced file-system location that passes the location rules; a refused one is left
     // out and told in the log. maxChars 0 takes a found file of any length.
     bool AddLocation(const QString &path, qsizetype maxChars = 259);

@@ -5,6 +5,7 @@
 #include "traces/TraceLocations.h"
 #include "traces/TraceRecords.h"
 #include "traces/TracesCatalogue.h"
+#include "traces/browsers/BrowserLocks.h"
 
 #include <QStringList>
 
@@ -12,6 +13,8 @@
 
 namespace traces {
 namespace {
+
+constexpr int32_t kInternetActivityId = 5;
 
 bool isRegistryLine(const QString &line) { return line.startsWith(QStringLiteral("S-1-5-"), Qt::CaseInsensitive); }
 
@@ -47,10 +50,16 @@ TraceLineJudge::TraceLineJudge(const TraceItem *head)
         }
         return n == nullptr;   // a chain longer than any tree has: not taken
     };
+    auto topOf = [&byId](const TraceItem *n) {
+        for (int guard = 0; guard < 64 && n->m_parentId != 0 && byId.contains(n->m_parentId); ++guard)
+            n = byId.value(n->m_parentId);
+        return n->m_id;
+    };
     for (const TraceItem *n = head; n; n = n->m_next) {
         if (!n->m_paths)
             continue;
         const bool on = enabled(n);
+        const bool browser = topOf(n) == kInternetActivityId;
         for (const TracePath &p : *n->m_paths) {
             QString text;
             if (p.m_root == kTraceFileSystem)
@@ -59,8 +68,11 @@ TraceLineJudge::TraceLineJudge(const TraceItem *head)
                 text = p.m_keyPath;
             QString why;
             const QString key = text.isEmpty() ? QString() : comparedForm(text, &why);
-            if (!key.isEmpty())
-                m_locations[key] = m_locations.value(key) || on;
+            if (key.isEmpty())
+                continue;
+            m_locations[key] = m_locations.value(key) || on;
+            if (browser && p.m_root == kTraceFileSystem)
+                m_browserLocations.insert(key);
         }
     }
 }
@@ -76,6 +88,18 @@ QString TraceLineJudge::refusal(const QString &line) const
         return QStringLiteral("not a location of the traces catalogue");
     if (!*it)
         return QStringLiteral("a location of a disabled trace item");
+    if (m_browserLocations.contains(key)) {
+        // The profile folder, or the "User Data" folder above it, a few levels up.
+        QString folder = platform::winpath::toNative(line.trimmed());
+        for (int up = 0; up < 5 && !folder.isEmpty(); ++up) {
+            folder = platform::winpath::parent(folder);
+            QString pid = browserlocks::runningMozilla(folder);
+            if (pid.isEmpty())
+                pid = browserlocks::runningChromium(folder);
+            if (!pid.isEmpty())
+                return QStringLiteral("the browser is running (process %1)").arg(pid);
+        }
+    }
     return {};
 }
 

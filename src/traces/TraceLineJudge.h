@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -12,7 +13,8 @@ namespace traces {
 // location of an enabled node (the node and every node above it enabled) of one catalogue.
 // Locations compare without case, in their clean form; a file location is a drive path without
 // ".", ".." or empty names that is no drive root, a registry one a key below a user's SID.
-// Detection entries (the keys and program files that show an application is installed) are no
+// A browser's location is refused while the browser has its profile open (it would write the
+// files back). Detection entries (the keys and program files that show an application is installed) are no
 // locations to erase.
 class TraceLineJudge {
 public:
@@ -24,6 +26,7 @@ public:
 
 private:
     QHash<QString, bool> m_locations;   // clean, case-folded form -> an enabled node lists it
+    QSet<QString> m_browserLocations;   // those of the browsers' nodes
 };
 
 // The refusal of a TraceLineJudge over the catalogue the service object holds now; while there is

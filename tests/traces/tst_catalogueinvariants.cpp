@@ -1,3 +1,4 @@
+#include "BrowserFixtures.h"
 #include "TraceTestSupport.h"
 #include "traces/TraceLocations.h"
 #include "platform/WinPath.h"
@@ -17,9 +18,34 @@ struct FamilyBases {
 
 const FamilyBases kFamilies[] = {
     {3, {"C:\\Windows", "C:\\ProgramData\\Microsoft\\Windows\\WER", "C:\\$Recycle.Bin", "D:\\$Recycle.Bin"}},
+    {5, {"C:\\ProgramData\\Microsoft\\Search\\Data\\Applications\\Windows", "D:\\Far"}},
 };
 
 QString sid(int n) { return QString("S-1-5-21-5-5-5-%1").arg(1000 + n); }
+
+// Browser profiles that name folders of others, a way out, a drive root or nothing, beside real
+// ones (six Chromium profiles: more than a user's range holds) with files the items take.
+void browserProfiles(FakeMachine &m)
+{
+    const QString hostile = "[Profile0]\nName=root\nIsRelative=0\nPath=C:\\\n[Profile1]\nName=users\nIsRelative=0\nPath=C:\\Users\n"
+                            "[Profile2]\nName=home\nIsRelative=0\nPath=C:\\Users\\alice\n[Profile3]\nName=up\nPath=../../../../..\n"
+                            "[Profile4]\nName=empty\nPath=\n[Profile5]\nName=far\nIsRelative=0\nPath=D:\\Far\n"
+                            "[Profile6]\nName=ok\nPath=Profiles/ok\n[Profile7]\nName=win\nIsRelative=0\nPath=C:\\Windows\n"
+                            "[Profile8]\nName=pd\nIsRelative=0\nPath=C:\\ProgramData\n";
+    const QString roaming = "C:\\Users\\alice\\AppData\\Roaming";
+    m.writeFile(roaming + "\\Mozilla\\Firefox\\profiles.ini", hostile.toUtf8());
+    m.writeFile(roaming + "\\Mozilla\\SeaMonkey\\profiles.ini", hostile.toUtf8() + "Path=Profiles/../../../..\nPath=D:\\\n");
+    m.writeFile(roaming + "\\Mozilla\\Firefox\\Profiles\\ok\\cookies.sqlite", "x");
+    m.writeFile(roaming + "\\Mozilla\\SeaMonkey\\Profiles\\ok\\places.sqlite", "x");
+    for (const char *f : {"C:\\prefs.js", "C:\\Users\\prefs.js", "C:\\Users\\alice\\prefs.js", "C:\\Windows\\prefs.js",
+                          "C:\\ProgramData\\times.json", "D:\\prefs.js", "D:\\Far\\prefs.js", "D:\\Far\\cookies.sqlite"})
+        m.writeFile(f, "x");
+    const QString userData = "C:\\Users\\alice\\AppData\\Local\\Google\\Chrome\\User Data";
+    for (const char *d : {"Default", "Profile 1", "Profile 2", "Profile 3", "Profile 4", "Profile 5"})
+        m.writeFile(userData + "\\" + d + "\\History", "x");
+    m.writeFile(roaming + "\\Opera Software\\Opera Stable\\Cookies", "x");
+    m.writeFile("C:\\ProgramData\\Microsoft\\Search\\Data\\Applications\\Windows\\.log", "x");
+}
 
 } // namespace
 
@@ -47,7 +73,14 @@ private slots:
                          "\"DumpFile\"=\"C:\\\\\"\n\"MinidumpDir\"=\"C:\\\\Windows\\\\..\\\\..\"\n"
                          "[HKLM\\SYSTEM\\CurrentControlSet\\services\\eventlog\\Application]\n\"File\"=\"%NoSuchVariable%\\\\x.evtx\"\n";
         m.setShellFolder("Recent", "D:\\");
+        m.setShellFolder("Cookies", "");
+        m.setShellFolder("History", "C:\\Users\\alice");
+        using namespace browserfixtures;
+        seed += kIeSeed + firefoxSeed() + kChromeSeed + kSeaMonkeySeed + kSafariSeed + kOperaSeed + kEdgeSeed;
         m.seedRegistry(seed).install();
+        for (const QString &p : kPrograms)
+            m.writeFile(p, "MZ");
+        browserProfiles(m);
         for (const QString &d : {QString("C:\\Users\\we#rd"), QString("C:\\Users\\dots.."), nearLimit, tooLong,
                                  QString("C:\\Users\\slash"), QString("C:\\Users\\eve")})
             m.makeDir(d);
