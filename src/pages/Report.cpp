@@ -30,8 +30,9 @@ const char *const kTypes[] = {
 };
 
 // The texts' columns take the room their longest texts need ("Erase Files & Folders",
-// "Abgeschlossen", "10001 / 10001"); the three buttons keep theirs.
-const int kColumnWidths[Report::ColumnCount] = {50, 118, 150, 108, 86, 40, 40, 70, 60};
+// "Abgeschlossen", "10001 / 10001"); the buttons keep theirs. All of them fit the table's
+// width beside its scroll bar: a column past the edge (Upload) would be out of reach.
+const int kColumnWidths[Report::ColumnCount] = {50, 106, 126, 94, 74, 40, 40, 64, 60};
 
 QString typeText(const QString &code)
 {
