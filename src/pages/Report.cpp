@@ -29,10 +29,10 @@ const char *const kTypes[] = {
     QT_TRANSLATE_NOOP("Report", "Scheduled Erasure"),
 };
 
-// The texts' columns take the room their longest texts need ("Erase Files & Folders",
-// "Abgeschlossen", "10001 / 10001"); the buttons keep theirs. All of them fit the table's
-// width beside its scroll bar: a column past the edge (Upload) would be out of reach.
-const int kColumnWidths[Report::ColumnCount] = {50, 106, 126, 94, 74, 40, 40, 64, 60};
+// All columns fit the table's width beside its scroll bar (a column past the edge, Upload,
+// would be out of reach): the buttons keep the room their longest words need ("Hochladen",
+// "Vorschau"), long texts of the others are cut with an ellipsis (their tooltips hold them).
+const int kColumnWidths[Report::ColumnCount] = {50, 100, 104, 100, 78, 38, 38, 66, 78};
 
 QString typeText(const QString &code)
 {

@@ -34,7 +34,7 @@ const QSize kLoginSize(470, 280);
 const QPoint kUserField(203, 110), kPasswordField(203, 155), kLoginButton(412, 254), kLoginClose(447, 14);
 const QPoint kBoxYes(258, 170);
 // The Reports page's table: the upload column of row r (rows 34 high below a 30 header).
-QPoint uploadOfRow(int r) { return {854, 195 + 34 * r}; }
+QPoint uploadOfRow(int r) { return {843, 195 + 34 * r}; }
 
 const QByteArray kKey = "e2e-envelope-k1x";
 const QString kUser = QStringLiteral("op@example.org");
