@@ -4,7 +4,8 @@
 // nothing; a login stores the password protected; an erasure of 250 items reaches the peer as
 // the start record, live records of 100/100/50, the update and the final record. Logged out, a
 // process of 3 files stays "Local…"; logged in again, it is uploaded from the Reports page: a
-// refused result leaves it as it was, an accepted one gives it the peer's id and SendData 1.
+// refused result leaves it as it was, an untrusted peer receives nothing, an accepted one gives
+// it the peer's id and SendData 1.
 #include "CloudReportingService.h"
 #include "CloudTestInstallation.h"
 #include "FakeMachine.h"
@@ -228,7 +229,7 @@ private slots:
         QVERIFY(kvf.click(*main, kBack));
         QVERIFY2(logOut(kvf, *main, kCloudOnHome), qPrintable(kvf.output().right(3000)));
         QCOMPARE(storedSetting(m, "CloudPassword"), QString());
-        const qsizetype heard = peer.requestCount();
+        qsizetype heard = peer.requestCount();
         QVERIFY2(openFilesPage(kvf, *main), qPrintable(kvf.output().right(3000)));
         QVERIFY2(choose(kvf, *main, kDropZone, m.host("D:\\Kept"), "\"a.txt\" \"b.txt\" \"c.txt\"", 0),
                  qPrintable(kvf.output().right(3000)));
@@ -257,8 +258,21 @@ private slots:
         QCOMPARE(c.rows("SELECT COUNT(*) FROM KestrovaFileData WHERE ProcessID = '" + localId + "'"),
                  (QList<QStringList>{{"3"}}));
 
-        // Accepted: the peer's id and SendData 1 in the database, the paths at the peer.
+        // A peer the installation's authority did not certify receives nothing.
         service.setResultReply("Success");
+        HttpsTestPeer stranger;
+        QVERIFY(stranger.start());
+        values.caFile = stranger.caFile();
+        m.seedRegistry(cloudtest::installationText(values));
+        heard = peer.requestCount();
+        QVERIFY2(uploadRow(kvf, *main, 0), qPrintable(kvf.output().right(3000)));
+        QCOMPARE(peer.requestCount(), heard);
+        QCOMPARE(c.rows("SELECT ProcessID, SendData FROM ProcessInfo WHERE ProcessID LIKE 'Local%'"),
+                 (QList<QStringList>{{localId, "0"}}));
+        values.caFile = peer.caFile();
+        m.seedRegistry(cloudtest::installationText(values));
+
+        // Accepted: the peer's id and SendData 1 in the database, the paths at the peer.
         before = service.receivedCount();
         QVERIFY2(uploadRow(kvf, *main, 0), qPrintable(kvf.output().right(3000)));
         got = service.received().mid(before);
