@@ -77,6 +77,16 @@ QString storedSetting(const FakeMachine &m, const QString &name)
 class TestCloudEndToEnd : public QObject {
     Q_OBJECT
 
+    // The message box of that title, once it is on the screen (shown after the events' index).
+    static std::optional<ScreenDriver::Window> shownBox(ScreenDriver &kvf, const QString &title, qsizetype events,
+                                                        int timeoutMs = 10000)
+    {
+        const auto box = kvf.waitForWindow(ScreenDriver::named(title), timeoutMs);
+        if (!box || !kvf.waitForEvent("window shown: MassageBoxDlg", 10000, events))
+            return std::nullopt;
+        return box;
+    }
+
     // The login window opened from the header, the fields typed anew, Login clicked.
     std::optional<ScreenDriver::Window> typeLogin(ScreenDriver &kvf, const ScreenDriver::Window &main,
                                                   const QPoint &cloudButton, const QString &password)
@@ -98,32 +108,29 @@ class TestCloudEndToEnd : public QObject {
     // A login the service accepts: its message answered, the window closed.
     bool logIn(ScreenDriver &kvf, const ScreenDriver::Window &main, const QPoint &cloudButton)
     {
-        const qsizetype seen = kvf.output().size();
+        const qsizetype seen = kvf.output().size(), events = kvf.events().size();
         const auto login = typeLogin(kvf, main, cloudButton, QStringLiteral("s3cret pw"));
         if (!login || !kvf.waitForOutput("account check 200 accepted", 30000, seen))
             return false;
-        const auto box = kvf.waitForWindow(ScreenDriver::named("Connect to Cloud"), 10000);
+        const auto box = shownBox(kvf, QStringLiteral("Connect to Cloud"), events);
         if (!box)
             return false;
-        QTest::qWait(200);
         return kvf.click(*box, kBoxOk) && kvf.waitForNoWindow(ScreenDriver::named("Connect to Cloud"), 10000)
                && kvf.click(*login, kLoginClose) && kvf.waitForNoWindow(ScreenDriver::sized(kLoginSize), 10000);
     }
 
     bool logOut(ScreenDriver &kvf, const ScreenDriver::Window &main, const QPoint &cloudButton)
     {
-        if (!kvf.click(main, cloudButton))
+        qsizetype events = kvf.events().size();
+        if (!kvf.click(main, cloudButton) || !kvf.waitForEvent("window shown: ConnectCloud", 10000, events))
             return false;
         const auto login = kvf.waitForWindow(ScreenDriver::sized(kLoginSize), 10000);
-        if (!login)
+        events = kvf.events().size();
+        if (!login || !kvf.click(*login, kLoginButton))
             return false;
-        QTest::qWait(300);
-        if (!kvf.click(*login, kLoginButton))
-            return false;
-        const auto question = kvf.waitForWindow(ScreenDriver::named("Logout"), 10000);
+        const auto question = shownBox(kvf, QStringLiteral("Logout"), events);
         if (!question)
             return false;
-        QTest::qWait(200);
         const qsizetype seen = kvf.output().size();
         return kvf.click(*question, kBoxYes) && kvf.waitForOutput("Yes was clicked", 10000, seen)
                && kvf.waitForNoWindow(ScreenDriver::named("Logout"), 10000) && kvf.click(*login, kLoginClose)
@@ -133,12 +140,12 @@ class TestCloudEndToEnd : public QObject {
     // The upload button of the Reports page's row r, and the outcome message answered.
     bool uploadRow(ScreenDriver &kvf, const ScreenDriver::Window &main, int row)
     {
+        const qsizetype events = kvf.events().size();
         if (!kvf.click(main, uploadOfRow(row)))
             return false;
-        const auto box = kvf.waitForWindow(ScreenDriver::named("Upload Report"), 60000);
+        const auto box = shownBox(kvf, QStringLiteral("Upload Report"), events, scaledDeadline(60000));
         if (!box)
             return false;
-        QTest::qWait(200);
         return kvf.click(*box, kBoxOk) && kvf.waitForNoWindow(ScreenDriver::named("Upload Report"), 10000);
     }
 
