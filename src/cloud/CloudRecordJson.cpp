@@ -8,6 +8,23 @@
 namespace {
 
 Json::Value text(const QString &s) { return Json::Value(s.toStdString()); }
+
+// A sector count (a signed decimal text; anything else counts 0) as bytes in decimal digits,
+// without overflow for the largest counts.
+Json::Value sectorBytes(const QString &sectors)
+{
+    bool ok = false;
+    const qint64 count = sectors.trimmed().toLongLong(&ok);
+    __int128 bytes = ok ? static_cast<__int128>(count) * 512 : 0;
+    const bool negative = bytes < 0;
+    std::string digits;
+    do {
+        const int d = static_cast<int>(bytes % 10);
+        digits.insert(digits.begin(), char('0' + (d < 0 ? -d : d)));
+        bytes /= 10;
+    } while (bytes != 0);
+    return Json::Value(negative ? '-' + digits : digits);
+}
 } // namespace
 
 Json::Value MakeProcessInfoJson(int processId, int totalFiles, int succeeded, int failed,
@@ -130,7 +147,7 @@ Json::Value MakeEraseVolumeDataJson(const QString &driveLetter, const QString &s
     v["ProcessID"] = processId;
     v["DriveLabel"] = text(driveLabel);
     v["FileSystem"] = text(fileSystem);
-    v["TotalSector"] = Json::UInt64(totalSectors.trimmed().toULongLong());
-    v["TotalErasedSector"] = Json::UInt64(erasedSectors.trimmed().toULongLong());
+    v["TotalSector"] = sectorBytes(totalSectors);
+    v["TotalErasedSector"] = sectorBytes(erasedSectors);
     return v;
 }

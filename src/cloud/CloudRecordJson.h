@@ -51,7 +51,8 @@ Json::Value MakeEraseDeletedDataJson(const QString &driveLetter, const QString &
                                      const QString &statusCode, const QString &startTime,
                                      const QString &endTime, int processId);
 
-// The two sector texts are read as decimal integers (0 when they are not).
+// The two sector texts (signed decimal counts, 0 when they are not) go as bytes: count x 512 in
+// decimal digits.
 Json::Value MakeEraseVolumeDataJson(const QString &driveLetter, const QString &statusCode,
                                     const QString &startTime, const QString &endTime, int processId,
                                     const QString &driveLabel, const QString &fileSystem,

@@ -90,13 +90,14 @@ void tellOutcome(const DatabaseMessageSink &tell, bool uploaded)
         records::showDatabaseMessage(m, false);
 }
 
-// One kind of result rows: how they are paged, built and renamed.
+// One kind of result rows: how they are paged and built, and their table (renamed with the
+// process).
 struct ResultKind {
     const char *member;
     const char *endpoint;
     // Appends the records of every row, page by page; false on a query error.
     std::function<bool(DatabaseManager &, const QString &, int, const std::function<void(const Json::Value &)> &)> each;
-    bool (DatabaseManager::*rename)(const QString &, const QString &);
+    const char *table;
 };
 
 template <typename Row>
@@ -126,7 +127,7 @@ const ResultKind kFiles{"EraseFileData", "KestrovaFileLiveData",
                                       bytes(r.m_fileSize), QString(), cloudId));
         });
     },
-    &DatabaseManager::RenameFileDataProcessId};
+    "KestrovaFileData"};
 const ResultKind kFreeSpace{"EraseDeletedData", "KestrovaDeletedData",
     [](DatabaseManager &db, const QString &id, int cloudId, const std::function<void(const Json::Value &)> &out) {
         return paged<DeletedDataRecord>(&DatabaseManager::LoadDeletedDataPage, db, id, [&](const DeletedDataRecord &r) {
@@ -135,7 +136,7 @@ const ResultKind kFreeSpace{"EraseDeletedData", "KestrovaDeletedData",
                                          cloudId));
         });
     },
-    &DatabaseManager::RenameDeletedDataProcessId};
+    "KestrovaDeletedData"};
 const ResultKind kVolumes{"EraseVolumeData", "KestrovaVolumeData",
     [](DatabaseManager &db, const QString &id, int cloudId, const std::function<void(const Json::Value &)> &out) {
         return paged<EraseVolumeRecord>(&DatabaseManager::LoadEraseVolumePage, db, id, [&](const EraseVolumeRecord &r) {
@@ -143,7 +144,7 @@ const ResultKind kVolumes{"EraseVolumeData", "KestrovaVolumeData",
                                         r.m_driveLabel, r.m_fileSystem, r.m_totalSector, r.m_totalErasedSector));
         });
     },
-    &DatabaseManager::RenameVolumeProcessId};
+    "KestrovaEraseVolume"};
 
 const ResultKind *kindOf(const QString &processType)
 {
@@ -220,6 +221,9 @@ QString UploadReports(DatabaseManager &db, const QString &processId, const QStri
         return QString();
     }
     const int numericId = cloudId.toInt();
+    // The rows move to the cloud id on a connection of their own while they are read and sent
+    // (the reads see them as they were); only the service's "Success" commits the move.
+    const std::unique_ptr<records::PendingRename> rename = db.BeginRename(processId, cloudId, kind->table);
 
     // The document as the writer would give it, written record by record (the result member
     // sorts before "UserInfoData", as the writer orders keys).
@@ -258,7 +262,7 @@ QString UploadReports(DatabaseManager &db, const QString &processId, const QStri
     const QString result = KestrovaCloudService::PostJsonBytes(QString::fromLatin1(kind->endpoint), envelope, options);
     qCDebug(lcCloud) << "upload:" << kind->endpoint << "reply" << result.size() << "characters after"
                      << clock.elapsed() << "ms";
-    const bool uploaded = result == u"Success" && (db.*(kind->rename))(processId, cloudId);
+    const bool uploaded = db.FinishRename(rename.get(), processId, cloudId, kind->table, result == u"Success");
     tellOutcome(tell, uploaded);
     return result;
 }

@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QScrollBar>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
@@ -30,10 +29,10 @@ const char *const kTypes[] = {
     QT_TRANSLATE_NOOP("Report", "Scheduled Erasure"),
 };
 
-// The least widths; fitColumns() widens every column to what its texts, heading and button
-// need and gives the type what room is left. No text is cut: where the page is too narrow for
-// all of them, the list scrolls sideways, so that Upload stays in reach.
-const int kColumnWidths[Report::ColumnCount] = {50, 80, 120, 60, 50, 40, 40, 70, 60};
+// All columns fit the table's width beside its scroll bar (a column past the edge, Upload,
+// would be out of reach): the buttons keep the room their longest words need ("Hochladen",
+// "Vorschau"), long texts of the others are cut with an ellipsis (their tooltips hold them).
+const int kColumnWidths[Report::ColumnCount] = {50, 100, 104, 100, 78, 38, 38, 66, 78};
 
 QString typeText(const QString &code)
 {
@@ -83,7 +82,7 @@ Report::Report(QWidget *parent) : QWidget(parent), m_form(std::make_unique<Ui::R
     table->setShowGrid(false);
     table->setWordWrap(false);
     table->setTextElideMode(Qt::ElideRight);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_form->label_empty->hide();
     m_form->pushButton_ReportSettings->setProperty("look", "outlined");
@@ -246,26 +245,6 @@ void Report::fillTable()
                                                            .arg(m_total));
     m_form->pushButton_previous->setEnabled(pageIndex() > 0);
     m_form->pushButton_next->setEnabled(m_hasNext);
-    fitColumns();
-}
-
-void Report::fitColumns()
-{
-    QTableWidget *table = m_form->tableView;
-    QHeaderView *header = table->horizontalHeader();
-    int room = table->width() - 2 * table->frameWidth();
-    const int rowsHeight = table->rowCount() * table->verticalHeader()->defaultSectionSize() + header->height();
-    if (rowsHeight > table->height() - 2 * table->frameWidth())
-        room -= table->verticalScrollBar()->sizeHint().width();
-    int used = 0;
-    for (int c = 0; c < ColumnCount; ++c) {
-        const int width = std::max({kColumnWidths[c], static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(c),
-                                    header->sectionSizeHint(c)});
-        table->setColumnWidth(c, width);
-        used += width;
-    }
-    if (used < room)
-        table->setColumnWidth(ColumnType, table->columnWidth(ColumnType) + room - used);
 }
 
 void Report::showMessage(const QString &text)

@@ -53,7 +53,6 @@ private:
     ProcessListFilter filter() const;
     void filterChanged();
     void loadPage(const ProcessPageKey &start);
-    void fitColumns();
     void fillTable();
     void showMessage(const QString &text);
     void openSaveDialog(QWidget *parent, const QString &processId, records::report::ReportFormat format);

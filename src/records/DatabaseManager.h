@@ -4,12 +4,15 @@
 #include "records/DatabaseSession.h"
 #include "records/ItemPageRecords.h"
 #include "records/ProcessListQuery.h"
+#include "records/ProcessRename.h"
 
 #include <QList>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <memory>
 
 namespace records {
 template <typename Record> struct Loader;
@@ -148,6 +151,13 @@ public:
     bool RenameFileDataProcessId(const QString &oldId, const QString &newId);
     bool RenameDeletedDataProcessId(const QString &oldId, const QString &newId);
     bool RenameVolumeProcessId(const QString &oldId, const QString &newId);
+    // The same rename begun at once on a connection of its own (childTable: the process's
+    // result table), so that the caller's work and the server's overlap; FinishRename commits
+    // it (commit true: when it failed, the rename above is tried instead) or rolls it back.
+    std::unique_ptr<records::PendingRename> BeginRename(const QString &oldId, const QString &newId,
+                                                        const char *childTable);
+    bool FinishRename(records::PendingRename *rename, const QString &oldId, const QString &newId,
+                      const char *childTable, bool commit);
 
     // The stored form of a password in UserInfoData, and its check.
     static QString passwordDigest(const QString &password);

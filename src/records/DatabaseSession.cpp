@@ -56,6 +56,19 @@ void Session::setServer(const QString &host, const QString &user, const QString 
     m_haveServer = true;
 }
 
+void Session::copyServerOf(const Session &other)
+{
+    m_host = other.m_host;
+    m_user = other.m_user;
+    m_password = other.m_password;
+    m_port = other.m_port;
+    m_haveServer = other.m_haveServer;
+    m_databaseName = other.m_databaseName;
+    m_tls = other.m_tls;
+    m_tlsSet = other.m_tlsSet;
+    m_tlsSource = other.m_tlsSource;
+}
+
 void Session::forgetServer()
 {
     disconnect();
@@ -92,7 +105,7 @@ bool Session::connect()
         m_sinceFailedConnect.start();
         return false;
     }
-    const unsigned int connectTimeout = 5, ioTimeout = 30;
+    const unsigned int connectTimeout = 5, ioTimeout = m_ioTimeout;
     const unsigned int tcp = MYSQL_PROTOCOL_TCP;
     mysql_options(m_db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
     mysql_options(m_db, MYSQL_OPT_PROTOCOL, &tcp);

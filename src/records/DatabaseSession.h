@@ -45,6 +45,10 @@ public:
     // Remembered for reconnections; forgetServer() also disconnects.
     void setServer(const QString &host, const QString &user, const QString &password, int port);
     void forgetServer();
+    // The server, account, database and TLS choice of another session (not its connection).
+    void copyServerOf(const Session &other);
+    // How long a read or write may wait on the server (seconds; from the next connection).
+    void setIoTimeout(unsigned int seconds) { m_ioTimeout = seconds; }
     void setDatabaseName(const QString &name) { m_databaseName = name; }   // selected at each connection
     QString databaseName() const { return m_databaseName; }
     void setTls(const TlsOptions &options);
@@ -89,6 +93,7 @@ private:
     bool m_inTransaction = false;
     QString m_host, m_user, m_password, m_databaseName;
     int m_port = 0;
+    unsigned int m_ioTimeout = 30;
     TlsOptions m_tls;
     bool m_tlsSet = false;
     std::function<TlsOptions()> m_tlsSource;

@@ -360,6 +360,24 @@ bool DatabaseManager::rename(const QString &oldId, const QString &newId, const c
     return false;
 }
 
+std::unique_ptr<records::PendingRename> DatabaseManager::BeginRename(const QString &oldId, const QString &newId,
+                                                                     const char *childTable)
+{
+    QMutexLocker lock(&m_lock);
+    return std::make_unique<records::PendingRename>(m_session, oldId, newId, childTable);
+}
+
+bool DatabaseManager::FinishRename(records::PendingRename *pending, const QString &oldId, const QString &newId,
+                                   const char *childTable, bool commit)
+{
+    if (!pending || !pending->finish(commit))
+        return commit && rename(oldId, newId, childTable);
+    QMutexLocker lock(&m_lock);
+    if (m_process.processId == oldId.trimmed())
+        m_process.processId = newId.trimmed();
+    return true;
+}
+
 bool DatabaseManager::RenameFileDataProcessId(const QString &oldId, const QString &newId)
 {
     return rename(oldId, newId, "KestrovaFileData");

@@ -4,6 +4,7 @@
 #include "app/SettingsLocations.h"
 #include "cloud/CloudInstallation.h"
 #include "platform/ProtectedData.h"
+#include "platform/TestEvents.h"
 #include "platform/Settings.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/Theme.h"
@@ -157,6 +158,8 @@ void ConnectCloud::on_Cloud_Login_btn_clicked()
     const bool accepted = KestrovaCloudService::IsLoginAccepted(status, reply);
     // Only the outcome: the reply may carry account data.
     qCDebug(lcUi) << "ConnectCloud: account check" << status << (accepted ? "accepted" : "refused");
+    testevents::emitEvent(QStringLiteral("account check"),
+                          QStringLiteral("%1 %2").arg(status).arg(accepted ? QStringLiteral("accepted") : QStringLiteral("refused")));
     if (!accepted) {
         s->m_cloudConnected = 0;
         // The service's rejection, in English or as the catalogue words it.
@@ -193,6 +196,7 @@ void ConnectCloud::on_Cloud_Logout_btn_clicked()
     if (answer != MassageBoxDlg::ResultYes)
         return;
     qCDebug(lcUi) << "Yes was clicked";
+    testevents::emitEvent(QStringLiteral("logged out"));
     platform::Settings settings(settingskeys::userKey());
     settings.setValue(QStringLiteral("Connected"), 0);
     settings.setValue(QStringLiteral("CloudURL"), QString());

@@ -5,8 +5,9 @@
 // page tells what happened. Then the medium is read: the content is gone;
 // the result page's figures and the records in the test run's database agree.
 #include "FakeMachine.h"
-#include "FilesPagePoints.h"
+#include "FilesPageRoad.h"
 #include "LoopMount.h"
+#include "ProgramDatabase.h"
 #include "ScreenDriver.h"
 #include "TestDatabase.h"
 #include "platform/FileSystem.h"
@@ -20,39 +21,19 @@
 namespace {
 
 using namespace filespage;
+using e2e::DatabaseDrop;
 constexpr qint64 kMiB = 1024 * 1024;
 
 // Points of the main window's form (window coordinates).
 const QPoint kFreeSpaceTile(505, 292);
 const QPoint kVolumeTile(50, 470);
-const QPoint kEraseNow(840, 605);
 // The tick box of card i on a volume page: three cards a row, 200 apart, rows 164 apart.
 QPoint cardTick(int i) { return {392 + 200 * (i % 3), 331 + 164 * (i / 3)}; }
-// In the confirmation (400 wide; 170 high and more by its statement's lines): Proceed, from the
-// bottom. In a message box (410 x 200): OK of the single-button set, Proceed of Cancel/Proceed.
-const QPoint kConfirmProceed(345, -29);
-const QPoint kBoxOk(353, 169);
-const QPoint kBoxProceed(353, 170);
-
-QString regString(const QString &text)
-{
-    QString out = text;
-    out.replace(u'\\', QStringLiteral("\\\\"));
-    out.replace(u'"', QStringLiteral("\\\""));
-    return u'"' + out + u'"';
-}
 
 // The program stores its records in a database of its own on the fixture's server.
 void seedDatabase(FakeMachine &m, const TestServer &server, const QString &database)
 {
-    m.seedRegistry(QStringLiteral("[HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure]\n")
-                   + QStringLiteral("\"DataBase Host Id\"=") + regString(server.host) + u'\n'
-                   + QStringLiteral("\"DataBase UserName\"=") + regString(server.user) + u'\n'
-                   + QStringLiteral("\"DataBase Password\"=") + regString(server.password) + u'\n'
-                   + QStringLiteral("\"DataBase Name\"=") + regString(database) + u'\n'
-                   + QStringLiteral("\"DataBase Port No\"=dword:%1\n").arg(server.port, 8, 16, QChar(u'0'))
-                   + QStringLiteral("\n[HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File]\n"
-                                    "\"Path\"=\"C:\\\\Program Files\\\\Kestrova File Eraser\"\n"));
+    m.seedRegistry(e2e::databaseRegistry(server, database));
 }
 
 // A file of `bytes` of lines that carry the marker.
@@ -73,17 +54,6 @@ void installWithDataDrive(FakeMachine &m, const TestServer &server, const QStrin
     m.install();
     m.makeDir(m.programDir() + "\\KVLOGFILE");
 }
-
-struct DatabaseDrop {
-    TestServer server;
-    QString name;
-    ~DatabaseDrop()
-    {
-        RawConnection c(server);
-        if (c.ok())
-            c.exec("DROP DATABASE IF EXISTS " + name);
-    }
-};
 
 } // namespace
 
@@ -115,76 +85,6 @@ class TestErasureEndToEnd : public QObject {
         if (!kvf.click(main, cardTick(card)))
             return false;
         return eraseListed(kvf, main, wholeVolume);
-    }
-
-    // Erase Now, Proceed in the confirmation (and in the whole-volume question), the progress
-    // window until its completion message, answered OK, and the result page.
-    bool eraseListed(ScreenDriver &kvf, const ScreenDriver::Window &main, bool wholeVolume = false)
-    {
-        kvf.step("Erase Now, the confirmation");
-        qsizetype from = kvf.events().size();
-        if (!kvf.click(main, kEraseNow))
-            return false;
-        const auto confirmation = kvf.waitForWindow(confirmationWindow(), 30000);
-        if (!confirmation || !kvf.waitForEvent("window shown: ErasureSummary", 30000, from))
-            return false;
-        from = kvf.events().size();
-        if (!kvf.click(*confirmation, fromBottom(*confirmation, kConfirmProceed)))
-            return false;
-        if (wholeVolume) {
-            kvf.step("Proceed in the question that names the drive");
-            const auto question = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 30000);
-            if (!question || !kvf.waitForEvent("window shown: MassageBoxDlg", 30000, from)
-                || !kvf.eventDetails("message box", from).join(u'\n').contains("Will Be Lost"))
-                return false;
-            from = kvf.events().size();
-            if (!kvf.click(*question, kBoxProceed))
-                return false;
-        }
-        // The progress window, then its completion message.
-        kvf.step("the erasure runs to its completion message");
-        if (!kvf.waitForEvent("erasure ended", 300000, from))
-            return false;
-        const auto done = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 30000);
-        if (!done || !kvf.waitForEvent("window shown: MassageBoxDlg", 30000, from))
-            return false;
-        kvf.step("OK in the completion message, the result page");
-        return kvf.click(*done, kBoxOk) && kvf.waitForNoWindow(ScreenDriver::sized({410, 200}), 30000)
-               && kvf.waitForEvent("result", 30000, from);
-    }
-
-    bool openFilesPage(ScreenDriver &kvf, const ScreenDriver::Window &main)
-    {
-        kvf.step("open the Files & Folders page");
-        const qsizetype from = kvf.events().size();
-        return kvf.click(main, kFilesTileCorner) && kvf.waitForEvent("page shown: m_FileFolder", 30000, from);
-    }
-
-    // The chooser opened by `opener` (the drop zone of the empty page, then Add Items), its
-    // file-name field typed into: `folder` (with "Select Folder" ticked when no names follow),
-    // then the names of files in it; true once the page's rows reach `rows`.
-    bool choose(ScreenDriver &kvf, const ScreenDriver::Window &main, const QPoint &opener, const QString &folder,
-                const QString &names, int rows)
-    {
-        kvf.step("add " + (names.isEmpty() ? folder : names) + " through the chooser");
-        const qsizetype from = kvf.events().size();
-        if (!kvf.click(main, opener))
-            return false;
-        const auto chooser = kvf.waitForWindow(ScreenDriver::sized({700, 450}), 30000);
-        if (!chooser || !kvf.waitForEvent("window shown: QFileDialog", 30000, from))
-            return false;
-        if (names.isEmpty() && (!kvf.click(*chooser, kSelectFolder) || !kvf.click(*chooser, kFileNameField)))
-            return false;
-        if (!kvf.type(*chooser, folder) || !kvf.key(*chooser, "Return"))
-            return false;
-        if (!names.isEmpty()) {
-            if (!kvf.waitForEvent("chooser folder: " + folder, 30000, from))
-                return false;
-            if (!kvf.type(*chooser, names) || !kvf.key(*chooser, "Return"))
-                return false;
-        }
-        return kvf.waitForEvent(QStringLiteral("row added: %1").arg(rows), 30000, from)
-               && kvf.waitForNoWindow(ScreenDriver::sized({700, 450}), 30000);
     }
 
     // Files under a host folder (relative paths, sorted), hidden ones and renamed leftovers too.

@@ -16,7 +16,7 @@ namespace {
 const QPoint kReportsTile(490, 610);           // the Reports tile, off its picture
 // The table's first row (the page area at (219, 95), the table at (10, 52) in it, a header
 // row of 30): the PDF, XML and Preview buttons of its action columns.
-const QPoint kRowPdf(756, 195), kRowXml(796, 195), kRowPreview(854, 195);
+const QPoint kRowPdf(681, 195), kRowXml(719, 195), kRowPreview(771, 195);
 const QPoint kSave(447, 273);                  // the save dialog's Save
 const QPoint kOk(353, 170);                    // a message box's single OK
 const QPoint kPreviewClose(708, 592);

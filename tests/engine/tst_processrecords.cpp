@@ -162,9 +162,17 @@ private slots:
         const Json::Value f = MakeEraseFileDataJson("a.txt", "C:/x", "1", "s", "e", 5000, "err", 12);
         QCOMPARE(f["FileSize"].asUInt64(), Json::UInt64(4));
         QVERIFY(f["FileSize"].isUInt64() && f["ProcessID"].isInt() && f["Status"].isString());
-        const Json::Value v = MakeEraseVolumeDataJson("E", "0", "s", "e", 3, "Data", "NTFS", "209715200", "x");
-        QCOMPARE(v["TotalSector"].asUInt64(), Json::UInt64(209715200));
-        QCOMPARE(v["TotalErasedSector"].asUInt64(), Json::UInt64(0));
+        // Sector counts go as bytes in decimal digits; a text that is no number counts 0.
+        const struct { const char *sectors, *bytes; } sectors[] = {
+            {"2", "1024"}, {"1", "512"}, {"", "0"}, {"x", "0"}, {" 209715200 ", "107374182400"},
+            {"-2", "-1024"}, {"18014398509481984", "9223372036854775808"}, {"9223372036854775807", "4722366482869645213184"},
+        };
+        for (const auto &c : sectors) {
+            const Json::Value v = MakeEraseVolumeDataJson("E", "0", "s", "e", 3, "Data", "NTFS", c.sectors, c.sectors);
+            QVERIFY(v["TotalSector"].isString());
+            QCOMPARE(v["TotalSector"].asString(), std::string(c.bytes));
+            QCOMPARE(v["TotalErasedSector"].asString(), std::string(c.bytes));
+        }
         const Json::Value d = MakeEraseDeletedDataJson("E", "Data", 5000000000ull, 4000000000ull, "0", "s", "e", 3);
         QCOMPARE(d["TotalUnusedSpace"].asUInt64(), Json::UInt64(5000000000ull));
         QCOMPARE(MakeProcessInfoJson(1, 0, 0, 0, {}, {}, 3, 0, {})["ProcessType"].asInt(), 2);

@@ -252,6 +252,60 @@ private slots:
         RawConnection(m_server).exec(QStringLiteral("DROP DATABASE `%1`").arg(dbName));
     }
 
+    // A rename begun on a connection of its own: the owner's reads see the rows as they were
+    // while it is open; only a commit moves them, a roll-back or a drop leaves them; a commit
+    // onto an id in use fails as a whole and says so.
+    void pendingRenameCommitsOnlyWhenAsked()
+    {
+        MessageLog log;
+        QString dbName;
+        auto db = open(&log, &dbName, "pending");
+        QVERIFY(db);
+        const QString id = QStringLiteral("Local") + db->UpdateNextProcessId();
+        QVERIFY(db->InsertProcessInfo(id, 0, 0, 0, kStart, {}, 2, 1, {}, 0));
+        for (const char *name : {"a", "b", "c"})
+            QVERIFY(db->InsertFileData(id, name, QStringLiteral("C:\\") + QLatin1String(name), "Completed", kStart, kEnd, 1, {}));
+        RawConnection raw(m_server, dbName);
+        const auto idsAndSent = [&raw] { return raw.rows("SELECT ProcessID, SendData FROM ProcessInfo ORDER BY ProcessID"); };
+        const auto filesOf = [&raw](const QString &p) {
+            return raw.rows("SELECT COUNT(*) FROM KestrovaFileData WHERE ProcessID = '" + p + "'").value(0).value(0);
+        };
+        // The open rename holds the process row.
+        const auto renameHolds = [&raw, &id] {
+            return !raw.exec("SELECT ProcessID FROM ProcessInfo WHERE ProcessID = '" + id + "' FOR UPDATE NOWAIT");
+        };
+
+        for (bool drop : {false, true}) {
+            auto pending = db->BeginRename(id, QStringLiteral("5151"), "KestrovaFileData");
+            QTRY_VERIFY_WITH_TIMEOUT(renameHolds(), 60000);
+            QVERIFY(db->LoadFileData(id));
+            QCOMPARE(db->fileDataRecords().size(), 3);
+            QCOMPARE(filesOf(id), QStringLiteral("3"));
+            if (!drop)
+                QVERIFY(!db->FinishRename(pending.get(), id, QStringLiteral("5151"), "KestrovaFileData", false));
+            pending.reset();
+            QCOMPARE(idsAndSent(), (QList<QStringList>{{id, "0"}}));
+            QVERIFY(!renameHolds());
+        }
+
+        auto pending = db->BeginRename(id, QStringLiteral("5151"), "KestrovaFileData");
+        QVERIFY(db->FinishRename(pending.get(), id, QStringLiteral("5151"), "KestrovaFileData", true));
+        QCOMPARE(idsAndSent(), (QList<QStringList>{{"5151", "1"}}));
+        QCOMPARE(filesOf(QStringLiteral("5151")), QStringLiteral("3"));
+        QCOMPARE(filesOf(id), QStringLiteral("0"));
+        QCOMPARE(log.count(), 0);
+
+        const QString other = QStringLiteral("Local") + db->UpdateNextProcessId();
+        QVERIFY(db->InsertProcessInfo(other, 0, 0, 0, kStart, {}, 2, 1, {}, 0));
+        QVERIFY(db->InsertFileData(other, "d", "C:\\d", "Completed", kStart, kEnd, 1, {}));
+        pending = db->BeginRename(other, QStringLiteral("5151"), "KestrovaFileData");
+        QVERIFY(!db->FinishRename(pending.get(), other, QStringLiteral("5151"), "KestrovaFileData", true));
+        QCOMPARE(log.titles(), QStringList{"Database Error"});
+        QCOMPARE(filesOf(other), QStringLiteral("1"));
+        QCOMPARE(filesOf(QStringLiteral("5151")), QStringLiteral("3"));
+        raw.exec(QStringLiteral("DROP DATABASE `%1`").arg(dbName));
+    }
+
     // A process id that is already stored belongs to that process: a new process with the same
     // id (a stale number, another program instance) neither replaces nor adds to its rows.
     void anotherProcessRowsAreNeverReplaced()

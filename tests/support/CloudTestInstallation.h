@@ -24,7 +24,8 @@ inline QString quoted(const QString &text)
     return u'"' + t + u'"';
 }
 
-inline bool seedInstallation(const Installation &c)
+// The values as registry text (for a machine description the program itself reads).
+inline QString installationText(const Installation &c)
 {
     QString text = QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Korvane\\Kestrova File]\n");
     const auto add = [&text](const char *name, const QString &value) {
@@ -39,7 +40,9 @@ inline bool seedInstallation(const Installation &c)
     add("CloudProductionApiHost", c.productionApiHost);
     add("CloudTestDomain", c.testDomain);
     add("CloudTestApiHost", c.testApiHost);
-    return platform::registry::seed(text);
+    return text;
 }
+
+inline bool seedInstallation(const Installation &c) { return platform::registry::seed(installationText(c)); }
 
 } // namespace cloudtest

@@ -43,7 +43,8 @@ QString str(const char16_t *t) { return t ? QString::fromUtf16(t) : QString(); }
 QString twoStep(Hive root, const QString &key, const QString &value)
 {
     QString v = RegistryFunction::ReadStringValue(root, key, value);
-    if (v.isEmpty())
+    // A browser that is not installed has no key: asked again only where it is, without a warning.
+    if (v.isEmpty() && RegistryFunction::KeyExists64(root, key))
         v = RegistryFunction::GetStringValue(root, key, value);
     return v;
 }

@@ -1,0 +1,302 @@
+// The cloud reporting road of the real program, with the pointer and keys: the reporting
+// service is an HTTPS peer on 127.0.0.1 that opens every envelope; the machine's installation
+// key points the program at it and trusts its authority. A wrong login is refused and stores
+// nothing; a login stores the password protected; an erasure of 250 items reaches the peer as
+// the start record, live records of 100/100/50, the update and the final record. Logged out, a
+// process of 3 files stays "Local…"; logged in again, it is uploaded from the Reports page: a
+// refused result leaves it as it was, an untrusted peer receives nothing, an accepted one gives
+// it the peer's id and SendData 1.
+#include "CloudReportingService.h"
+#include "CloudTestInstallation.h"
+#include "FakeMachine.h"
+#include "FilesPageRoad.h"
+#include "HttpsTestPeer.h"
+#include "ProgramDatabase.h"
+#include "ScreenDriver.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+using namespace filespage;
+using e2e::DatabaseDrop;
+
+// Points of the windows' forms (window coordinates).
+const QPoint kCloudOnHome(144, 63), kCloudOnPage(180, 63);   // the header's cloud button
+const QPoint kBack(42, 63);
+const QPoint kReportsTile(490, 610);
+// The login window (470 x 280): its fields, Login / Logout (one place), the close button.
+const QSize kLoginSize(470, 280);
+const QPoint kUserField(203, 110), kPasswordField(203, 155), kLoginButton(412, 254), kLoginClose(447, 14);
+const QPoint kBoxYes(258, 170);
+// The Reports page's table: the upload column of row r (rows 34 high below a 30 header).
+QPoint uploadOfRow(int r) { return {843, 195 + 34 * r}; }
+
+const QByteArray kKey = "e2e-envelope-k1x";
+const QString kUser = QStringLiteral("op@example.org");
+
+QJsonObject opened(const CloudReportingService::Received &r) { return QJsonDocument::fromJson(r.document).object(); }
+
+QStringList endpointsOf(const QList<CloudReportingService::Received> &got)
+{
+    QStringList out;
+    for (const auto &r : got)
+        out << r.endpoint;
+    return out;
+}
+
+// The file paths of the live records, their doubled backslashes undone.
+QStringList pathsOf(const QList<CloudReportingService::Received> &got)
+{
+    QStringList out;
+    for (const auto &r : got)
+        for (const QJsonValue &v : opened(r).value("EraseFileData").toArray())
+            out << v.toObject().value("FilePath").toString().replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+    out.sort();
+    return out;
+}
+
+// The value of a user-key setting as the program stored it in the machine's registry.
+QString storedSetting(const FakeMachine &m, const QString &name)
+{
+    QFile f(m.dir() + "/registry.reg");
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    const QRegularExpression line(u'"' + QRegularExpression::escape(name) + QStringLiteral("\"=\"([^\"]*)\""));
+    const auto match = line.match(QString::fromUtf8(f.readAll()));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+} // namespace
+
+class TestCloudEndToEnd : public QObject {
+    Q_OBJECT
+
+    // The message box of that title, once it is on the screen (shown after the events' index).
+    static std::optional<ScreenDriver::Window> shownBox(ScreenDriver &kvf, const QString &title, qsizetype events,
+                                                        int timeoutMs = 10000)
+    {
+        const auto box = kvf.waitForWindow(ScreenDriver::named(title), timeoutMs);
+        if (!box || !kvf.waitForEvent("window shown: MassageBoxDlg", 10000, events))
+            return std::nullopt;
+        return box;
+    }
+
+    // The login window opened from the header, the fields typed anew, Login clicked.
+    std::optional<ScreenDriver::Window> typeLogin(ScreenDriver &kvf, const ScreenDriver::Window &main,
+                                                  const QPoint &cloudButton, const QString &password)
+    {
+        const qsizetype events = kvf.events().size();
+        if (!kvf.click(main, cloudButton) || !kvf.waitForEvent("window shown: ConnectCloud", 10000, events))
+            return std::nullopt;
+        const auto login = kvf.waitForWindow(ScreenDriver::sized(kLoginSize), 10000);
+        if (!login)
+            return std::nullopt;
+        for (const auto &[point, text] : {std::pair{kUserField, kUser}, std::pair{kPasswordField, password}})
+            if (!kvf.click(*login, point) || !kvf.key(*login, "ctrl+a") || !kvf.type(*login, text))
+                return std::nullopt;
+        if (!kvf.click(*login, kLoginButton))
+            return std::nullopt;
+        return login;
+    }
+
+    // A login the service accepts: its message answered, the window closed.
+    bool logIn(ScreenDriver &kvf, const ScreenDriver::Window &main, const QPoint &cloudButton)
+    {
+        kvf.step("log in");
+        const qsizetype events = kvf.events().size();
+        const auto login = typeLogin(kvf, main, cloudButton, QStringLiteral("s3cret pw"));
+        if (!login || !kvf.waitForEvent("account check: 200 accepted", 30000, events))
+            return false;
+        const auto box = shownBox(kvf, QStringLiteral("Connect to Cloud"), events);
+        if (!box)
+            return false;
+        return kvf.click(*box, kBoxOk) && kvf.waitForNoWindow(ScreenDriver::named("Connect to Cloud"), 10000)
+               && kvf.click(*login, kLoginClose) && kvf.waitForNoWindow(ScreenDriver::sized(kLoginSize), 10000);
+    }
+
+    bool logOut(ScreenDriver &kvf, const ScreenDriver::Window &main, const QPoint &cloudButton)
+    {
+        qsizetype events = kvf.events().size();
+        if (!kvf.click(main, cloudButton) || !kvf.waitForEvent("window shown: ConnectCloud", 10000, events))
+            return false;
+        const auto login = kvf.waitForWindow(ScreenDriver::sized(kLoginSize), 10000);
+        events = kvf.events().size();
+        if (!login || !kvf.click(*login, kLoginButton))
+            return false;
+        const auto question = shownBox(kvf, QStringLiteral("Logout"), events);
+        if (!question)
+            return false;
+        return kvf.click(*question, kBoxYes) && kvf.waitForEvent("logged out", 30000, events)
+               && kvf.waitForNoWindow(ScreenDriver::named("Logout"), 10000) && kvf.click(*login, kLoginClose)
+               && kvf.waitForNoWindow(ScreenDriver::sized(kLoginSize), 10000);
+    }
+
+    // The upload button of the Reports page's row r, and the outcome message answered.
+    bool uploadRow(ScreenDriver &kvf, const ScreenDriver::Window &main, int row)
+    {
+        const qsizetype events = kvf.events().size();
+        if (!kvf.click(main, uploadOfRow(row)))
+            return false;
+        const auto box = shownBox(kvf, QStringLiteral("Upload Report"), events, scaledDeadline(60000));
+        if (!box)
+            return false;
+        return kvf.click(*box, kBoxOk) && kvf.waitForNoWindow(ScreenDriver::named("Upload Report"), 10000);
+    }
+
+private slots:
+    void road()
+    {
+        const auto server = fixtureServer();
+        QVERIFY(server);
+        DatabaseDrop drop{*server, uniqueDatabaseName("e2ecloud")};
+
+        HttpsTestPeer peer;
+        QVERIFY(peer.start());
+        cloudtest::Installation values;
+        CloudReportingService service(peer, kKey, values.credentials.toLatin1());
+        values.envelopeKey = kKey;
+        values.caFile = peer.caFile();
+        values.productionDomain = QStringLiteral("cloud.kestrova.test");
+        values.productionApiHost = QStringLiteral("127.0.0.1:%1").arg(peer.port());
+
+        FakeMachine m;
+        m.addDrive('D', "NTFS", "Data");
+        m.seedRegistry(e2e::databaseRegistry(*server, drop.name) + cloudtest::installationText(values));
+        m.install();
+        m.makeDir(m.programDir() + "\\KVLOGFILE");
+        for (int i = 0; i < 249; ++i)
+            m.writeFile(QStringLiteral("D:\\Sent\\f%1.txt").arg(i, 3, 10, QChar(u'0')), QByteArray(1500, 'x'));
+        for (const char *name : {"a.txt", "b.txt", "c.txt"})
+            m.writeFile(QStringLiteral("D:\\Kept\\") + QLatin1String(name), QByteArray(700, 'y'));
+
+        ScreenDriver kvf(m);
+        QVERIFY(kvf.start());
+        const auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), scaledDeadline(120000));
+        QVERIFY2(main, qPrintable(kvf.output().right(3000)));
+        QVERIFY(kvf.waitForEvent("first paint"));
+        QVERIFY2(kvf.waitForEvent("records stored"), "the records database was not reached");
+
+        // A login the service refuses: its words in the window, nothing stored, not logged in.
+        service.setLicenceReply("Either user ID or Password is not correct");
+        kvf.step("a login the service refuses");
+        qsizetype from = kvf.events().size();
+        auto login = typeLogin(kvf, *main, kCloudOnHome, QStringLiteral("wrong pw"));
+        QVERIFY2(login, kvf.why());
+        QVERIFY2(kvf.waitForEvent("account check: 200 refused", 30000, from), kvf.why());
+        const auto licence = peer.requests().last();
+        QCOMPARE(licence.route, CloudReportingService::apiPath() + QStringLiteral("GetLicense"));
+        QVERIFY2(licence.query.startsWith(QStringLiteral("userID=op%40example.org&password=")), qPrintable(licence.query));
+        QVERIFY(!licence.query.contains(QStringLiteral("wrong")));   // scrambled
+        QVERIFY(kvf.click(*login, kLoginClose));
+        QVERIFY(kvf.waitForNoWindow(ScreenDriver::sized(kLoginSize), 10000));
+        QCOMPARE(storedSetting(m, "CloudPassword"), QString());
+        QCOMPARE(service.receivedCount(), 0);
+
+        // Accepted: the password is kept protected.
+        service.setLicenceReply("Success");
+        QVERIFY2(logIn(kvf, *main, kCloudOnHome), qPrintable(kvf.output().right(3000)));
+        const QString stored = storedSetting(m, "CloudPassword");
+        QVERIFY2(stored.startsWith(QLatin1String("KVFP1:")) && !stored.contains(QLatin1String("s3cret")), qPrintable(stored));
+
+        // 249 files and their folder, erased while logged in.
+        QVERIFY2(openFilesPage(kvf, *main), qPrintable(kvf.output().right(3000)));
+        QVERIFY2(choose(kvf, *main, kDropZone, m.host("D:\\Sent"), {}, 0), qPrintable(kvf.output().right(3000)));
+        QVERIFY2(eraseListed(kvf, *main), qPrintable(kvf.output().right(4000)));
+        QVERIFY(!m.hostExists("D:\\Sent"));
+        QList<CloudReportingService::Received> got = service.received();
+        QCOMPARE(endpointsOf(got), (QStringList{"KestrovaFileInitialData", "KestrovaFileLiveData", "KestrovaFileLiveData",
+                                                "KestrovaFileLiveData", "UpdateKestrovaUserData", "KestrovaFinalData"}));
+        QCOMPARE(service.unopened(), 0);
+        const QJsonObject start = opened(got[0]);
+        QCOMPARE(start.value("ProcessInfo").toArray().first().toObject().value("ProcessId").toInt(-1), 0);
+        QCOMPARE(start.value("UserInfoData").toArray().first().toObject().value("UserId").toString(), kUser);
+        QList<qsizetype> batches;
+        for (int i = 1; i <= 3; ++i)
+            batches << opened(got[i]).value("EraseFileData").toArray().size();
+        QCOMPARE(batches, (QList<qsizetype>{100, 100, 50}));
+        QStringList expected{QStringLiteral("D:\\Sent")};
+        for (int i = 0; i < 249; ++i)
+            expected << QStringLiteral("D:\\Sent\\f%1.txt").arg(i, 3, 10, QChar(u'0'));
+        expected.sort();
+        QCOMPARE(pathsOf(got.mid(1, 3)), expected);
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(opened(got[i]).value("EraseFileData").toArray().first().toObject().value("ProcessID").toInt(), 4711);
+
+        RawConnection c(*server, drop.name);
+        QVERIFY2(c.ok(), qPrintable(c.error()));
+        QCOMPARE(c.rows("SELECT ProcessID, SendData, TotalFiles FROM ProcessInfo"),
+                 (QList<QStringList>{{"4711", "1", "250"}}));
+
+        // Logged out: 3 files stay local; the peer hears nothing.
+        QVERIFY(kvf.click(*main, kBack));
+        QVERIFY2(logOut(kvf, *main, kCloudOnHome), qPrintable(kvf.output().right(3000)));
+        QCOMPARE(storedSetting(m, "CloudPassword"), QString());
+        qsizetype heard = peer.requestCount();
+        QVERIFY2(openFilesPage(kvf, *main), qPrintable(kvf.output().right(3000)));
+        QVERIFY2(choose(kvf, *main, kDropZone, m.host("D:\\Kept"), "\"a.txt\" \"b.txt\" \"c.txt\"", 0),
+                 qPrintable(kvf.output().right(3000)));
+        QVERIFY2(eraseListed(kvf, *main), qPrintable(kvf.output().right(4000)));
+        QCOMPARE(peer.requestCount(), heard);
+        const auto local = c.rows("SELECT ProcessID, SendData FROM ProcessInfo WHERE ProcessID LIKE 'Local%'");
+        QCOMPARE(local.size(), 1);
+        const QString localId = local.first().value(0);
+        QCOMPARE(local.first().value(1), QStringLiteral("0"));
+
+        // Logged in again, from the Reports page: newest first, the local process in row 0.
+        QVERIFY2(logIn(kvf, *main, kCloudOnPage), qPrintable(kvf.output().right(3000)));
+        kvf.step("open the Reports page");
+        from = kvf.events().size();
+        QVERIFY(kvf.click(*main, kBack));
+        QVERIFY(kvf.click(*main, kReportsTile));
+        QVERIFY2(kvf.waitForEvent("page shown: m_report", 30000, from), kvf.why());
+
+        // A refused result: the database as it was.
+        service.setResultReply("Failed");
+        qsizetype before = service.receivedCount();
+        QVERIFY2(uploadRow(kvf, *main, 0), qPrintable(kvf.output().right(3000)));
+        QCOMPARE(endpointsOf(service.received().mid(before)), (QStringList{"KestrovaFileInitialData", "KestrovaFileLiveData"}));
+        QCOMPARE(c.rows("SELECT ProcessID, SendData FROM ProcessInfo WHERE ProcessID LIKE 'Local%'"),
+                 (QList<QStringList>{{localId, "0"}}));
+        QCOMPARE(c.rows("SELECT COUNT(*) FROM KestrovaFileData WHERE ProcessID = '" + localId + "'"),
+                 (QList<QStringList>{{"3"}}));
+
+        // A peer the installation's authority did not certify receives nothing.
+        service.setResultReply("Success");
+        HttpsTestPeer stranger;
+        QVERIFY(stranger.start());
+        values.caFile = stranger.caFile();
+        m.seedRegistry(cloudtest::installationText(values));
+        heard = peer.requestCount();
+        QVERIFY2(uploadRow(kvf, *main, 0), qPrintable(kvf.output().right(3000)));
+        QCOMPARE(peer.requestCount(), heard);
+        QCOMPARE(c.rows("SELECT ProcessID, SendData FROM ProcessInfo WHERE ProcessID LIKE 'Local%'"),
+                 (QList<QStringList>{{localId, "0"}}));
+        values.caFile = peer.caFile();
+        m.seedRegistry(cloudtest::installationText(values));
+
+        // Accepted: the peer's id and SendData 1 in the database, the paths at the peer.
+        before = service.receivedCount();
+        QVERIFY2(uploadRow(kvf, *main, 0), qPrintable(kvf.output().right(3000)));
+        got = service.received().mid(before);
+        QCOMPARE(endpointsOf(got), (QStringList{"KestrovaFileInitialData", "KestrovaFileLiveData"}));
+        QCOMPARE(opened(got[0]).value("ProcessInfo").toArray().first().toObject().value("TotalFiles").toInt(), 3);
+        QCOMPARE(pathsOf(got.mid(1)), (QStringList{"D:\\Kept\\a.txt", "D:\\Kept\\b.txt", "D:\\Kept\\c.txt"}));
+        const int cloudId = opened(got[1]).value("EraseFileData").toArray().first().toObject().value("ProcessID").toInt();
+        QVERIFY(cloudId > 4711);
+        QCOMPARE(c.rows("SELECT ProcessID, SendData FROM ProcessInfo ORDER BY ProcessID"),
+                 (QList<QStringList>{{"4711", "1"}, {QString::number(cloudId), "1"}}));
+        QCOMPARE(c.rows("SELECT COUNT(*) FROM KestrovaFileData WHERE ProcessID = '" + QString::number(cloudId) + "'"),
+                 (QList<QStringList>{{"3"}}));
+
+        QVERIFY2(kvf.quitThroughExitQuestion(*main), qPrintable(kvf.output().right(2000)));
+    }
+};
+
+QTEST_MAIN(TestCloudEndToEnd)
+#include "tst_cloud_e2e.moc"
