@@ -8,6 +8,7 @@
 #include "ui/ProgramFlags.h"
 #include "ui/Theme.h"
 #include "ui/UiDiagnostics.h"
+#include "ui/WindowPlacement.h"
 #include "ui_WipingWizard.h"
 
 #include <QFontMetrics>
@@ -169,7 +170,7 @@ WipingWizard::WipingWizard(QWidget *parent)
     // Over the main window, or centred on the screen: without a window manager nobody else
     // places it.
     if (parentWidget())
-        KestrovaFileEraser::CenterOnWidget(parentWidget()->window(), this);
+        ::ui::CenterOnWidget(parentWidget()->window(), this);
     else
         ::ui::placeOnPrimaryScreen(this);
 
@@ -271,7 +272,7 @@ void WipingWizard::on_StopButton_clicked()
     const QString body = QStringLiteral("<span style='color:%1; font-weight:bold;'>").arg(headlineColour())
         + tr("Stop Erasure") + QStringLiteral("</span><br>") + tr("Do you want to stop the current process?");
     MassageBoxDlg box(tr("Stop Process"), body, 2, 6, this);
-    KestrovaFileEraser::CenterOnWidget(this, &box);
+    ::ui::CenterOnWidget(this, &box);
     m_stopQuestion = &box;
     const int answer = box.exec();
     m_stopQuestion = nullptr;
@@ -358,7 +359,7 @@ void WipingWizard::CompleteWipingProcess()
         const QString body = QStringLiteral("<span style='color:%1; font-weight:bold;'>").arg(headlineColour())
             + tr(m.headline) + QStringLiteral("</span><br>") + sentence;
         MassageBoxDlg box(tr(m.title), body, 0, 0, this);
-        KestrovaFileEraser::CenterOnWidget(this, &box);
+        ::ui::CenterOnWidget(this, &box);
         box.exec();
         break;
     }
