@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <atomic>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kUserKey = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure");

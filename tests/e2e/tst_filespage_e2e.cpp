@@ -9,7 +9,7 @@
 #include "platform/FileSystem.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 using namespace filespage;

@@ -12,7 +12,7 @@
 
 #include <QFile>
 #include <QScopeGuard>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 constexpr qint64 kMiB = 1 << 20;

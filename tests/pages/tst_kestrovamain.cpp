@@ -33,7 +33,7 @@
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include <QApplication>
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

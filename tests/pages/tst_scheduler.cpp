@@ -12,7 +12,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestScheduler : public QObject {
     Q_OBJECT

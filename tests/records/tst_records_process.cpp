@@ -2,7 +2,7 @@
 // loaders; process numbers, renames and the refusal to touch another process's rows.
 #include "TestDatabase.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kStart = QStringLiteral("March 05, 2024  10:11:12");

@@ -21,7 +21,7 @@
 #include <QTextDocument>
 #include <QTranslator>
 #include <QXmlStreamReader>
-#include <QtTest>
+#include <QTest>
 
 using namespace records::report;
 

@@ -26,7 +26,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -8,7 +8,8 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 #include <unistd.h>
 
 using namespace scheduledtasks;

@@ -11,7 +11,7 @@
 
 #include <QComboBox>
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QString translate(const char *context, const char *text) { return QCoreApplication::translate(context, text); }

@@ -15,7 +15,7 @@
 #include <QFileDialog>
 #include <QListView>
 #include <QTreeView>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
