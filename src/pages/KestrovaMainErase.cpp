@@ -3,6 +3,7 @@
 #include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/VolumeFacts.h"
+#include "ui/ProgramFlags.h"
 #include "ui/WipingWizard.h"
 #include "pages/DiskCardWidget.h"
 #include "pages/EraseFileFolderDlg.h"
@@ -76,7 +77,7 @@ void KestrovaMain::on_pushButton_EraseNow_clicked()
     auto *progress = new WipingWizard(this);
     progress->setWindowModality(Qt::ApplicationModal);
     progress->setAttribute(Qt::WA_DeleteOnClose);
-    connect(progress, &WipingWizard::signalProcessCompleted, this, &KestrovaMain::OnProcessCompleted);
+    connect(progress, &WipingWizard::signalProcessCompleted, this, &KestrovaMain::OnProgressWindowCompleted);
     progress->show();
 }
 
@@ -156,6 +157,17 @@ void KestrovaMain::showResultButtons()
     ui->pushButton_OK->setGeometry(kStepButtonPlace);
     ui->pushButton_OK->show();
     ui->pushButton_Next->hide();
+}
+
+void KestrovaMain::OnProgressWindowCompleted(const LastProcess &process)
+{
+    qCDebug(lcPages) << "process completed, outcome" << int(process.outcome());
+    // A process run from the pages ends any Scheduler step in progress: the next Erase Now is an
+    // erasure, not the definition of a task.
+    g_schedulerTracesTask = false;
+    g_schedulerTaskEditing = false;
+    service()->m_currentPage = 6;
+    OnProcessCompleted();
 }
 
 void KestrovaMain::OnProcessCompleted()

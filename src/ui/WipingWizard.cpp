@@ -5,7 +5,6 @@
 #include "engine/MainWipeThread.h"
 #include "ui/FramelessWindow.h"
 #include "ui/MassageBoxDlg.h"
-#include "ui/ProgramFlags.h"
 #include "ui/Theme.h"
 #include "ui/UiDiagnostics.h"
 #include "ui/WindowPlacement.h"
@@ -339,13 +338,8 @@ void WipingWizard::CompleteWipingProcess()
     else
         outcome = p.stopped ? Shown::Aborted : erased < listed ? Shown::Neither : Shown::Completed;
 
-    // A process run from the pages ends any Scheduler step in progress: the next Erase Now is an
-    // erasure, not the definition of a task.
-    g_schedulerTracesTask = false;
-    g_schedulerTaskEditing = false;
     hide();
-    s->m_currentPage = 6;
-    emit signalProcessCompleted();
+    emit signalProcessCompleted(p);
 
     for (const CompletionMessage &m : kCompletionMessages) {
         // A process without its work buffers erased nothing and has said so: no completion message.

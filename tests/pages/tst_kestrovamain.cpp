@@ -355,6 +355,25 @@ private slots:
         QTest::newRow("files, English") << 2 << 0;
         QTest::newRow("volume, German") << 3 << 3;
     }
+    // The progress window hands the finished process over: the main window ends any Scheduler
+    // step in progress and shows the result page.
+    void processCompletionEndsSchedulerStep()
+    {
+        KestrovaMain *w = window();
+        w->show();
+        w->on_pushButton_EraseFilesFolders_2_clicked();
+        m_service->m_eraseCategory = 2;
+        m_service->m_currentPage = 0;
+        g_schedulerTaskEditing = g_schedulerTracesTask = true;
+        LastProcess finished;
+        finished.category = 2;
+        finished.started = true;
+        w->OnProgressWindowCompleted(finished);
+        QVERIFY(!g_schedulerTaskEditing && !g_schedulerTracesTask);
+        QCOMPARE(m_service->m_currentPage, 6);
+        QCOMPARE(pageInArea(), static_cast<QWidget *>(w->m_EraseSummary));
+    }
+
     void themeChangeKeepsResultPage()
     {
         QFETCH(int, category);

@@ -272,13 +272,10 @@ private slots:
         m_s->m_theme = theme;
         m_s->m_currentPage = 0;
         g_schedulerTaskEditing = g_schedulerTracesTask = true;
-        bool stepEndedWhenTold = false;
         BoxAnswerer answerer;
         QPointer<WipingWizard> w = new WipingWizard;
         w->setAttribute(Qt::WA_DeleteOnClose);
         QSignalSpy told(w.data(), &WipingWizard::signalProcessCompleted);
-        connect(w.data(), &WipingWizard::signalProcessCompleted, this,
-                [&] { stepEndedWhenTold = !g_schedulerTaskEditing && !g_schedulerTracesTask; });
         QPointer<MainWipeThread> thread = w->thread();
         QVERIFY(thread);
         QVERIFY(thread->wait(10000));
@@ -304,9 +301,14 @@ private slots:
         m_s->m_theme = 0;
         QVERIFY(thread.isNull());
         QCOMPARE(told.count(), 1);
-        QVERIFY(stepEndedWhenTold);
-        QVERIFY(!g_schedulerTaskEditing && !g_schedulerTracesTask);
-        QCOMPARE(m_s->m_currentPage, 6);
+        // The window tells the finished process; the Scheduler step and the page that follows
+        // are the main window's (it leaves both as they were).
+        const LastProcess toldProcess = told.at(0).at(0).value<LastProcess>();
+        QCOMPARE(toldProcess.category, category);
+        QCOMPARE(toldProcess.items.size(), finished.items.size());
+        QVERIFY(g_schedulerTaskEditing && g_schedulerTracesTask);
+        QCOMPARE(m_s->m_currentPage, 0);
+        g_schedulerTaskEditing = g_schedulerTracesTask = false;
         QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
     }
 
