@@ -272,7 +272,7 @@ void KestrovaMain::ShowCurrentPage()
     // A Next step of the Scheduler holds only while its page is shown: leaving the page
     // abandons the task being defined, so a later OK creates nothing.
     if (current != 4)
-        g_schedulerNextPressed = false;
+        m_Scheduler->m_step.nextPressed = false;
 
     auto place = [this](QWidget *page, const char *name) {
         qCDebug(lcPages) << name;
@@ -354,21 +354,21 @@ void KestrovaMain::on_pushButton_min_2_clicked() { showMinimized(); }
 
 void KestrovaMain::SchedulerFilesFoldersShown()
 {
-    ui->pushButton_OK->setVisible(g_schedulerShowsExistingTasks);
-    ui->pushButton_Next->setVisible(!g_schedulerShowsExistingTasks);
+    ui->pushButton_OK->setVisible(m_Scheduler->m_step.showsExistingTasks);
+    ui->pushButton_Next->setVisible(!m_Scheduler->m_step.showsExistingTasks);
 }
 
 void KestrovaMain::SchedulerTracesShown()
 {
     ui->pushButton_OK->show();
     ui->pushButton_Next->hide();
-    g_schedulerTaskEditing = true;
+    m_Scheduler->m_step.taskEditing = true;
 }
 
 void KestrovaMain::on_pushButton_Next_clicked()
 {
     bool named = false;
-    if (g_schedulerTaskEditing && m_Scheduler->CheckTaskName()) {
+    if (m_Scheduler->m_step.taskEditing && m_Scheduler->CheckTaskName()) {
         ui->pushButton_OK->show();
         ui->pushButton_Next->hide();
         ui->pushButton_OK->setGeometry(kStepButtonPlace);
@@ -376,8 +376,8 @@ void KestrovaMain::on_pushButton_Next_clicked()
         named = true;
     }
     // Only a task whose name passed the check waits for OK.
-    g_schedulerNextPressed = named;
-    g_schedulerTracesTask = false;
+    m_Scheduler->m_step.nextPressed = named;
+    m_Scheduler->m_step.tracesTask = false;
 }
 
 void KestrovaMain::on_pushButton_OK_clicked()
@@ -389,15 +389,15 @@ void KestrovaMain::on_pushButton_OK_clicked()
     ui->pushButton_Next->setGeometry(kStepButtonPlace);
     // A task is made only by OK under the Scheduler page; under any other page OK leads back.
     if (s->m_currentPage == 4) {
-        if (g_schedulerNextPressed) {
+        if (m_Scheduler->m_step.nextPressed) {
             m_Scheduler->CreateScheduledTask();
-            g_schedulerNextPressed = false;
-            g_schedulerTracesTask = false;
-        } else if (g_schedulerTracesTask) {
+            m_Scheduler->m_step.nextPressed = false;
+            m_Scheduler->m_step.tracesTask = false;
+        } else if (m_Scheduler->m_step.tracesTask) {
             ui->pushButton_OK->setEnabled(false);
             m_Scheduler->CreateScheduledTask();
             ui->pushButton_OK->setEnabled(true);
-        } else if (g_schedulerTaskEditing) {
+        } else if (m_Scheduler->m_step.taskEditing) {
             m_Scheduler->CheckTaskSelected();
         }
     }

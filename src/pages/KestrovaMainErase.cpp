@@ -3,7 +3,6 @@
 #include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/VolumeFacts.h"
-#include "ui/ProgramFlags.h"
 #include "ui/WipingWizard.h"
 #include "pages/DiskCardWidget.h"
 #include "pages/EraseFileFolderDlg.h"
@@ -11,6 +10,7 @@
 #include "pages/EraseTraces.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/EraseVolume.h"
+#include "pages/Scheduler.h"
 #include "pages/VolumeCards.h"
 #include "ui/ErasureSummary.h"
 #include "ui/MassageBoxDlg.h"
@@ -164,8 +164,8 @@ void KestrovaMain::OnProgressWindowCompleted(const LastProcess &process)
     qCDebug(lcPages) << "process completed, outcome" << int(process.outcome());
     // A process run from the pages ends any Scheduler step in progress: the next Erase Now is an
     // erasure, not the definition of a task.
-    g_schedulerTracesTask = false;
-    g_schedulerTaskEditing = false;
+    m_Scheduler->m_step.tracesTask = false;
+    m_Scheduler->m_step.taskEditing = false;
     service()->m_currentPage = 6;
     OnProcessCompleted();
 }

@@ -8,7 +8,6 @@
 #include "platform/WinPath.h"
 #include "ui/FileFolderChooser.h"
 #include "ui/MassageBoxDlg.h"
-#include "ui/ProgramFlags.h"
 #include "ui/Theme.h"
 #include "ui_Scheduler.h"
 
@@ -87,7 +86,7 @@ Scheduler::Scheduler(QWidget *parent) : QWidget(parent), ui(new Ui::Scheduler)
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
     }
-    g_schedulerTracesTask = true;
+    m_step.tracesTask = true;
     connect(ui->comboBox, &QComboBox::currentIndexChanged, this, &Scheduler::onFrequencyChanged);
     theme::apply(this, theme::isDark());
     RefreshTaskList();
@@ -131,7 +130,7 @@ void Scheduler::ApplyTheme()
 
 void Scheduler::SetTaskTableColumnWidths()
 {
-    if (g_schedulerShowsExistingTasks)
+    if (m_step.showsExistingTasks)
         return;   // the existing-task view keeps its own widths
     // The Last accessed column takes the whole text date.
     const int widths[] = {40, 210, 75, 200, 70};
@@ -190,10 +189,10 @@ scheduledtasks::Schedule Scheduler::schedule() const { return entries().schedule
 void Scheduler::on_pushButton_Traces_clicked()
 {
     ++m_view;
-    g_schedulerNextPressed = false;   // a view change drops a Next step
+    m_step.nextPressed = false;   // a view change drops a Next step
     ui->tableWidget_scheduler2->hide();
-    g_schedulerTaskEditing = false;
-    g_schedulerTracesTask = true;
+    m_step.taskEditing = false;
+    m_step.tracesTask = true;
     ui->label->hide();
     ui->comboBox->setCurrentIndex(0);
     if (service() && platform::fs::isFile(scheduledtasks::taskFolder(service()->m_appDir) + QStringLiteral("/EraseTraces"))) {
@@ -232,10 +231,10 @@ void Scheduler::prepareFileTable()
 void Scheduler::on_pushButton_FileFolders_clicked()
 {
     ++m_view;
-    g_schedulerNextPressed = false;
-    g_schedulerTaskEditing = true;
-    g_schedulerTracesTask = false;
-    g_schedulerShowsExistingTasks = false;
+    m_step.nextPressed = false;
+    m_step.taskEditing = true;
+    m_step.tracesTask = false;
+    m_step.showsExistingTasks = false;
     ui->label->show();
     ui->tableWidget_scheduler2->show();
     ui->pushButton->show();
@@ -272,7 +271,7 @@ void Scheduler::on_pushButton_FileFolders_clicked()
 
 void Scheduler::on_NewTask_RadioBtn_clicked()
 {
-    g_schedulerShowsExistingTasks = false;
+    m_step.showsExistingTasks = false;
     emit EraseFilesFoldersClicked();
     on_pushButton_FileFolders_clicked();
 }
@@ -337,6 +336,6 @@ QStringList Scheduler::ListTaskFiles() const
 bool Scheduler::HasTraceSelection()
 {
     ui->tableWidget_scheduler_EraseTrace->show();
-    g_schedulerTracesTask = true;
+    m_step.tracesTask = true;
     return service() && scheduledtasks::hasTraceSelection(service()->m_appDir);
 }

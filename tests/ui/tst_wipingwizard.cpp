@@ -5,7 +5,6 @@
 #include "ui/WipingWizard.h"
 #include "records/DatabaseManager.h"
 #include "ui/MassageBoxDlg.h"
-#include "ui/ProgramFlags.h"
 #include "ui_WipingWizard.h"
 
 #include <QApplication>
@@ -271,7 +270,6 @@ private slots:
         emptyProcess(category);
         m_s->m_theme = theme;
         m_s->m_currentPage = 0;
-        g_schedulerTaskEditing = g_schedulerTracesTask = true;
         BoxAnswerer answerer;
         QPointer<WipingWizard> w = new WipingWizard;
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -301,14 +299,11 @@ private slots:
         m_s->m_theme = 0;
         QVERIFY(thread.isNull());
         QCOMPARE(told.count(), 1);
-        // The window tells the finished process; the Scheduler step and the page that follows
-        // are the main window's (it leaves both as they were).
+        // The window tells the finished process; the page that follows is the main window's.
         const LastProcess toldProcess = told.at(0).at(0).value<LastProcess>();
         QCOMPARE(toldProcess.category, category);
         QCOMPARE(toldProcess.items.size(), finished.items.size());
-        QVERIFY(g_schedulerTaskEditing && g_schedulerTracesTask);
         QCOMPARE(m_s->m_currentPage, 0);
-        g_schedulerTaskEditing = g_schedulerTracesTask = false;
         QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
     }
 
