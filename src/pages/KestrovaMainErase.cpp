@@ -2,6 +2,7 @@
 #include "pages/KestrovaMain.h"
 #include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/MainPage.h"
 #include "app/VolumeFacts.h"
 #include "ui/WipingWizard.h"
 #include "pages/DiskCardWidget.h"
@@ -166,7 +167,7 @@ void KestrovaMain::OnProgressWindowCompleted(const LastProcess &process)
     // erasure, not the definition of a task.
     m_Scheduler->m_step.tracesTask = false;
     m_Scheduler->m_step.taskEditing = false;
-    service()->m_currentPage = 6;
+    service()->m_currentPage = PageSummary;
     OnProcessCompleted();
 }
 
@@ -176,19 +177,19 @@ void KestrovaMain::OnProcessCompleted()
     showResultButtons();
     qCDebug(lcPages) << "last node" << static_cast<const void *>(s->m_eraseListTail) << "current page" << s->m_currentPage;
     switch (s->m_eraseCategory) {
-    case 2:
+    case CategoryFilesFolders:
         m_EraseSummary->ShowFileFolderSummary();
         break;
-    case 1:
-    case 3:
+    case CategoryFreeSpace:
+    case CategoryVolume:
         m_EraseSummary->ShowFreeSpaceSummary();
         break;
-    case 0:
+    case CategoryTraces:
         m_EraseSummary->ShowTracesSummary();
         break;
     default:
         return;
     }
-    s->m_currentPage = 6;
+    s->m_currentPage = PageSummary;
     ShowCurrentPage();
 }
