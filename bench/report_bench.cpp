@@ -145,9 +145,28 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         if (db.CreateDatabase(database) && db.InsertProcessInfo(id, 0, 0, 0, "March 05, 2024  10:11:12", {}, 2, 1, {}, 1)
-            && db.InsertUserData(id, 12, 2, 0, {}, {}, "Kestrova File Eraser 6.0.0.0", "AA:BB:CC:DD:EE:FF", {},
-                                 "Windows 11 Pro", "10.0.22631", "DESK-01", {}, "Erin Example", "Victor Valid", {},
-                                 "IT", "Audit", "Acme", {}, {})
+            && db.InsertUserData(UserDataValues{
+                .m_processId = id,
+                .m_wipingAlgorithm = 12,
+                .m_verification = 2,
+                .m_productId = 0,
+                .m_emailId = {},
+                .m_userId = {},
+                .m_softwareVersion = "Kestrova File Eraser 6.0.0.0",
+                .m_macAddress = "AA:BB:CC:DD:EE:FF",
+                .m_domainProfile = {},
+                .m_osName = "Windows 11 Pro",
+                .m_osVersion = "10.0.22631",
+                .m_computerName = "DESK-01",
+                .m_digitalSignature = {},
+                .m_erasurePerson = "Erin Example",
+                .m_validatorPerson = "Victor Valid",
+                .m_erasureProcess = {},
+                .m_departmentName = "IT",
+                .m_departmentAddress = "Audit",
+                .m_manufacturer = "Acme",
+                .m_computerType = {},
+                .m_digitalSignatureBase64 = {}})
             && storeItems(*server, database, id, items)
             && db.UpdateProcessInfo(id, items, items - 2 * (items / 100), 2 * (items / 100), "March 05, 2024  12:00:00",
                                     "Completed", 0)) {

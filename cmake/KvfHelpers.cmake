@@ -1,3 +1,10 @@
+# The Qt and standard headers most tests include, compiled once for each test folder
+# (kvf_add_test): a test's own source is then mostly its own code.
+set(KVF_PCH_TESTS
+  <QByteArray> <QCoreApplication> <QDateTime> <QDebug> <QDir> <QFile> <QFileInfo> <QHash> <QList>
+  <QObject> <QProcess> <QRegularExpression> <QSignalSpy> <QString> <QStringList> <QTemporaryDir>
+  <QTest> <QThread> <QVariant> <functional> <memory> <vector>)
+
 # kvf_add_library(<name> [SOURCES <files...>] [PUBLIC <targets...>] [PRIVATE <targets...>])
 # The library of one source folder, with its sources listed one per line. PUBLIC names what the
 # folder's headers include (its users get it too), PRIVATE what only its sources use; a kvf_
@@ -40,6 +47,16 @@ function(kvf_add_test name)
   cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;FIXTURES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE kvf_testsupport Qt6::Test ${T_LIBS})
+  # One precompiled header per test folder: Qt Test's macros name the folder.
+  string(MAKE_C_IDENTIFIER "${CMAKE_CURRENT_SOURCE_DIR}" _folder)
+  string(REGEX REPLACE ".*_tests_" "" _folder "${_folder}")
+  set(_pch kvf_test_pch_${_folder})
+  if(NOT TARGET ${_pch})
+    add_library(${_pch} STATIC ${CMAKE_SOURCE_DIR}/tests/support/TestPch.cpp)
+    target_link_libraries(${_pch} PRIVATE kvf_testsupport Qt6::Test)
+    target_precompile_headers(${_pch} PRIVATE ${KVF_PCH_TESTS})
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${_pch})
   # The program's diagnostics are off by default; tests read some of them.
   set(_env "QT_QPA_PLATFORM=offscreen;KVF_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;KVF_BIN_DIR=$<TARGET_FILE_DIR:kvf>"
            "QT_LOGGING_RULES=kvf.*.debug=true")

@@ -12,18 +12,7 @@ allowances="${2:-$root/scripts/boundary-allowances.txt}"
 qt="${KVF_QT_HEADERS:-$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null)}"
 
 # Each folder and the folders it may use, bottom to top.
-layers='
-platform:
-app: platform
-records: app platform
-cloud: records app platform
-engine: cloud records app platform
-update: app platform
-traces: engine app platform
-scheduler: engine records app platform
-ui: scheduler traces update engine cloud records app platform
-pages: ui scheduler traces update engine cloud records app platform
-'
+layers=$(sed -e 's/#.*//' "$root/scripts/layers.txt")
 # The folders that may show windows, and the Qt modules that bring Widgets with them.
 windows='ui pages'
 widget_modules='QtWidgets QtSvgWidgets QtOpenGLWidgets QtPrintSupport'
@@ -36,9 +25,13 @@ fi
 cd "$src" || exit 2
 allowed=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$allowances" 2>/dev/null || true)
 
+# Every CMakeLists.txt of the tree, the top one too: the variables they set are followed where a
+# folder's file uses them.
+cmakefiles=$(find . -name CMakeLists.txt -print | LC_ALL=C sort)
+
 report=$( { find . -mindepth 2 \( -name '*.cpp' -o -name '*.h' \) -print; find . -mindepth 2 -name CMakeLists.txt -print; } \
   | sed 's#^\./##' | LC_ALL=C sort \
-  | awk -v layers="$layers" -v windows="$windows" -v modules="$widget_modules" -v headers="$headers" -v allowed="$allowed" '
+  | awk -v layers="$layers" -v windows="$windows" -v modules="$widget_modules" -v headers="$headers" -v allowed="$allowed" -v cmakefiles="$cmakefiles" '
     BEGIN {
       n = split(layers, rows, "\n")
       for (i = 1; i <= n; i++) {
@@ -53,6 +46,45 @@ report=$( { find . -mindepth 2 \( -name '*.cpp' -o -name '*.h' \) -print; find .
       n = split(headers, w, "\n"); for (i = 1; i <= n; i++) widget[w[i]] = 1
       n = split(allowed, w, "\n")
       for (i = 1; i <= n; i++) { gsub(/^[ \t]+|[ \t]+$/, "", w[i]); if (w[i] != "") allow[w[i]] = 1 }
+      # What each variable holds: set(NAME ...) and list(APPEND NAME ...) of every CMake file.
+      n = split(cmakefiles, w, "\n")
+      for (i = 1; i <= n; i++) {
+        all = ""
+        while ((getline text < w[i]) > 0) { sub(/#.*/, "", text); all = all " " text }
+        close(w[i])
+        while (match(all, /(set|list)[ \t]*\([^)]*\)/)) {
+          call = substr(all, RSTART, RLENGTH); all = substr(all, RSTART + RLENGTH)
+          command = call; sub(/[ \t]*\(.*/, "", command)
+          sub(/^[a-z]+[ \t]*\([ \t]*/, "", call); sub(/\)$/, "", call)
+          m = split(call, words, /[ \t]+/)
+          first = 1
+          if (command == "list") {
+            if (words[1] != "APPEND" && words[1] != "PREPEND") continue   # a list read, not written
+            first = 2
+          }
+          dir = w[i]; sub(/\/CMakeLists\.txt$/, "", dir)
+          for (j = first + 1; j <= m; j++) holds[dir, words[first]] = holds[dir, words[first]] " " words[j]
+        }
+      }
+    }
+    # What a variable holds where a folder uses it: set in its own file or in one above it.
+    function held(dir, name) {
+      for (;;) {
+        if ((dir, name) in holds) return holds[dir, name]
+        if (dir == ".") return ""
+        if (dir !~ /\//) dir = "."; else sub(/\/[^\/]*$/, "", dir)
+      }
+    }
+    # The text with every ${NAME} replaced by what the variable holds, followed to some depth.
+    function expand(text, dir, depth,    out, name, before) {
+      out = ""
+      while (depth < 8 && match(text, /\$\{[A-Za-z0-9_]+\}/)) {
+        name = substr(text, RSTART + 2, RLENGTH - 3)
+        before = substr(text, 1, RSTART - 1)
+        text = substr(text, RSTART + RLENGTH)
+        out = out before " " expand(held(dir, name), dir, depth + 1) " "
+      }
+      return out text
     }
     function flag(file, line, what, why) {
       if ((file " " what) in allow) { used[file " " what] = 1; return }
@@ -68,6 +100,8 @@ report=$( { find . -mindepth 2 \( -name '*.cpp' -o -name '*.h' \) -print; find .
         line++
         if (cmake) {
           sub(/#.*/, "", text)
+          dir = "./" file; sub(/\/CMakeLists\.txt$/, "", dir)
+          text = expand(text, dir, 0)
           rest = text
           while (match(rest, /kvf_[a-z_]+/)) {
             lib = substr(rest, RSTART, RLENGTH); rest = substr(rest, RSTART + RLENGTH)
@@ -90,7 +124,9 @@ report=$( { find . -mindepth 2 \( -name '*.cpp' -o -name '*.h' \) -print; find .
         quoted = text ~ /include[ \t]*"/
         first = inc; sub(/\/.*/, "", first)
         base = inc; sub(/.*\//, "", base)
-        if (quoted && inc ~ /\// && (first in known) && first != folder && !((folder, first) in may))
+        if (inc ~ /(^|\/)\.\.(\/|$)/)
+          flag(file, line, inc, "a path out of its folder: name the layer")
+        else if (inc ~ /\// && (first in known) && first != folder && !((folder, first) in may))
           flag(file, line, inc, folder " may not use " first)
         else if (folder in window)
           continue

@@ -8,13 +8,11 @@
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "platform/WinPath.h"
-#include "records/ServiceDatabase.h"
-#include "traces/ServiceTraces.h"
 #include "ui/MainWindowFactory.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/ProgramRestart.h"
 #include "ui/ScheduleWipingWizard.h"
-#include "ui/ServicePrompts.h"
+#include "ui/ServiceWiring.h"
 #include "ui/ShownWindows.h"
 #include "ui/SplashScreenDlg.h"
 #include "ui/Theme.h"
@@ -37,9 +35,7 @@ void recordShortDateFormat()
 // below (ui) and the main window the start-up dialogs open (the main window's layer).
 void wireLayers()
 {
-    records::installServiceDatabase();
-    traces::installServiceHooks();
-    ui::installServicePrompts();
+    ui::wireServiceLayers();
     ui::setMainWindowFactory([]() -> QWidget * {
         auto *window = new KestrovaMain;
         window->setAttribute(Qt::WA_DeleteOnClose);   // closed once, at the end of the run

@@ -35,6 +35,12 @@ constexpr const char *kDropboxQuery =
 // The Dropbox volume root, kept for the whole run.
 QString g_dropboxRoot;
 
+} // namespace
+
+QString DropboxVolumeRoot() { return g_dropboxRoot; }
+
+namespace {
+
 bool isUnusedLetter(int type) { return type == platform::kDriveUnknown || type == platform::kDriveNoRootDir; }
 
 QString rootOf(QChar letter) { return QStringLiteral("%1:\\").arg(letter); }

@@ -6,5 +6,8 @@
 QString DropboxAccountAddress();
 void SetDropboxAccountAddress(const QString &address);
 
+// The Dropbox volume's root in the drive list ("" before one was listed); GUI thread.
+QString DropboxVolumeRoot();
+
 // The address shown for a Dropbox volume whose account is not known yet.
 inline constexpr const char *kDropboxPlaceholderAddress = "unknown-account@dropbox-placeholder.invalid";

@@ -16,7 +16,6 @@
 #include <functional>
 #include <cstdint>
 
-class QWidget;
 class DatabaseManager;
 struct ErasureItem;
 struct TraceItem;
@@ -36,18 +35,12 @@ public:
     // ---- service object, start-up ----
     ~KestrovaFileEraser() override;
     void Initialize();
-    // Moves widget so that it stands centred over reference (frame rectangles). Built with the
-    // windows (kvf_ui), which alone call it.
-    static void CenterOnWidget(QWidget *reference, QWidget *widget);
     // The scrambled form in which the cloud password is sent.
     QString EncodeXorHex(const QString &text) const;
     // The common message box (information icon) through the installed user prompts; runs in
     // the GUI thread, also when a worker thread asks (the worker waits). In a run without a
     // user (or without prompts) it only logs and returns 0.
     int ShowMessage(const QString &title, const QString &text, const QString &imagePath, int buttonSet);
-    // Builds the user-profile lists and the traces catalogue. Built with the traces (kvf_traces);
-    // Initialize reaches it through the traces layer's hook.
-    void BuildTracesCatalogue();
 
     // Made and deleted by the records layer's hooks; nullptr without them.
     DatabaseManager *m_database = nullptr;
@@ -82,9 +75,11 @@ public:
     void EnsureRegistryDefaults();
     void LoadSettings();
     void SaveSettings();
-    // Connects with the stored settings, or asks for them in the connection dialog. Built with
-    // the windows (kvf_ui), which alone call it.
-    void ConnectDatabaseFromSettings();
+    // The settings step of the start-up's database connection (ui::ConnectDatabaseFromSettings
+    // connects or opens the dialog): the private server's settings when none are set, the
+    // stored settings reloaded; true when the database settings are complete. Else the settings
+    // are saved and the method, verification, theme and its mirror read back; false.
+    bool ReloadDatabaseSettings();
     // Starts the user's private database server and stores its settings when none are set or
     // they are the private server's; true when it stored them (LoadSettings takes them up).
     bool EnsurePrivateDatabase();

@@ -1,4 +1,5 @@
 #include "app/KestrovaFileEraser.h"
+#include "app/ErasureMethods.h"
 #include "app/SettingsLocations.h"
 #include "platform/LocalDatabaseServer.h"
 #include "platform/Machine.h"
@@ -255,3 +256,18 @@ bool KestrovaFileEraser::EnsurePrivateDatabase()
     return stored;
 }
 
+
+bool KestrovaFileEraser::ReloadDatabaseSettings()
+{
+    EnsurePrivateDatabase();
+    LoadSettings();
+    if (!m_databaseHost.isEmpty() && !m_databaseUser.isEmpty() && !m_databasePassword.isEmpty() && m_databasePort != 0)
+        return true;
+    SaveSettings();
+    platform::Settings s(settingskeys::userKey());
+    m_algorithmIndex = s.value(QStringLiteral("KVF_Algorithm"), 0).toInt();
+    m_verificationMode = methods::shownVerification(m_algorithmIndex, s.value(QStringLiteral("KVF_Verification"), -1).toInt());
+    m_themeState = s.value(QStringLiteral("KVF_State"), 0).toInt();
+    m_theme = s.value(QStringLiteral("KVF_Theme"), 0).toInt();
+    return false;
+}

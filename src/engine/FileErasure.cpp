@@ -1,6 +1,6 @@
 #include "engine/FileErasure.h"
 
-#include "app/KestrovaFileEraser.h"
+#include "app/PathUtilities.h"
 #include "app/ProtectedPaths.h"
 #include "engine/DiskIO.h"
 #include "engine/WipeBuffers.h"
@@ -364,10 +364,10 @@ QString FileErasure::CopyOnWriteText()
 
 QString FileErasure::RebootRenameTarget(const QString &path)
 {
-    QString base = KestrovaFileEraser::GetPathPart(path, 2);
+    QString base = pathutil::pathPart(path, pathutil::kPartBaseName);
     std::reverse(base.begin(), base.end());
-    QString target = KestrovaFileEraser::GetPathPart(path, 1) + u'/' + base;
-    const QString suffix = KestrovaFileEraser::GetPathPart(path, 3);
+    QString target = pathutil::pathPart(path, pathutil::kPartFolder) + u'/' + base;
+    const QString suffix = pathutil::pathPart(path, pathutil::kPartSuffix);
     if (!suffix.isEmpty())
         target += u'.' + suffix;
     return target;

@@ -1,6 +1,6 @@
 #include "engine/FolderErasure.h"
 
-#include "app/KestrovaFileEraser.h"
+#include "app/ErasureItemList.h"
 #include "app/ProtectedPaths.h"
 #include "engine/EngineDiagnostics.h"
 #include "engine/FreeSpaceErasure.h"
@@ -321,7 +321,7 @@ bool FolderErasure::EraseContents(const std::shared_ptr<const fs::OpenFolder> &o
         } else if (!hooks.isErasable(sub, 0)) {
             log(kFileLabel, sub, FailedText());
             allErased = false;
-        } else if (KestrovaFileEraser::AcceptsFile(sub)) {
+        } else if (erasurelist::acceptsFile(sub)) {
             hooks.counted();
             if (!hooks.eraseFile(sub, open, entry))
                 allErased = false;

@@ -1,5 +1,6 @@
 #include "engine/MainWipeThread.h"
 
+#include "app/DropboxAccount.h"
 #include "app/KestrovaFileEraser.h"
 #include "engine/ItemRecorder.h"
 #include "engine/ItemTime.h"
@@ -79,7 +80,7 @@ ItemOutcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int r)
     else
         ++m_state.failed;
     item->m_outcome = outcome;
-    m_state.itemEndTime = engine::itemTimeText(s->m_languageIndex);
+    m_state.itemEndTime = engine::itemTimeText(context().languageIndex);
 
     engine::ItemRecord record;
     record.code = QString::fromLatin1(CloudStatusCode(outcome));
@@ -121,7 +122,7 @@ ItemOutcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int r)
         record.filePath = platform::hostnames::printable(item->m_path);
         record.error = error;
         record.size = uint64_t(std::max<int64_t>(size, 0));
-        engine::recordItem(record, m_state, s->m_database);
+        engine::recordItem(record, m_state, context().database);
         if (completed)
             m_state.currentFileBytes = 0;
         return outcome;
@@ -130,7 +131,10 @@ ItemOutcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int r)
     const QString path = item->m_path;
     record.driveRoot = path;
     record.driveLetter = driveLetterOf(path);
-    record.driveLabel = s->GetDropboxLabel(path);
+    record.driveLabel = context().driveLabel(path);
+    // The drive list takes the account's label on its own thread.
+    if (!DropboxAccountAddress().isEmpty())
+        QMetaObject::invokeMethod(s, [s, path] { s->GetDropboxLabel(path); }, Qt::AutoConnection);
     item->m_status = (cls == OutcomeUnusedSpace && completed) ? translated : QString::fromLatin1(english);
     // The log line's second figure: the bytes the filler files covered, or those overwritten.
     const int64_t loggedBytes = cls == OutcomeUnusedSpace ? m_fillerBytes : m_byteCounter;
@@ -159,7 +163,7 @@ ItemOutcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int r)
         record.erasedSectors = m_state.erasedSectorsText;
         item->m_erasedBytes = std::max<qlonglong>(m_state.erasedSectorsText.toLongLong(), 0) * 512;
     }
-    engine::recordItem(record, m_state, s->m_database);
+    engine::recordItem(record, m_state, context().database);
     QString line = QStringLiteral("Drive Letter: ") + path +
                    QStringLiteral(" | Total Unused Space = %1 | Erased Unused Space = %2").arg(item->m_size).arg(loggedBytes);
     if (cls == OutcomeUnusedSpace && m_unreachedBytes > 0)

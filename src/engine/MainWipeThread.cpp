@@ -47,6 +47,20 @@ MainWipeThread::~MainWipeThread()
     qCDebug(lcEngine) << "Wipe thread cleaned safely";
 }
 
+void MainWipeThread::start(QThread::Priority priority)
+{
+    m_context = engine::ProcessContext::of(*service());
+    m_contextTaken = true;
+    QThread::start(priority);
+}
+
+const engine::ProcessContext &MainWipeThread::context()
+{
+    if (!m_contextTaken)
+        m_context = engine::ProcessContext::of(*service());
+    return m_context;
+}
+
 QString MainWipeThread::CutDriveLabel(const QString &label) { return engine::cutDriveLabel(label); }
 
 int32_t MainWipeThread::ProcessClock() const { return int32_t(m_clock.elapsed()); }
@@ -150,7 +164,7 @@ void MainWipeThread::run()
             break;
         ++m_itemCounter;
         m_state.currentItemIgnored = false;
-        if (isVolumeCategory(s->m_eraseCategory)) {
+        if (isVolumeCategory(context().eraseCategory)) {
             RunVolumeItem();
         } else {
             switch (m_currentItem->m_kind) {
@@ -174,15 +188,15 @@ void MainWipeThread::EndProcess()
 bool MainWipeThread::StartProcess()
 {
     KestrovaFileEraser *s = service();
-    m_state.cloudConnected = s->m_cloudConnected == 1;
-    m_state.processNumber = s->m_nextProcessNumber;
+    m_state.cloudConnected = context().cloudConnected;
+    m_state.processNumber = context().nextProcessNumber;
     m_itemCounter = 0;
     m_byteCounter = 0;
 
     s->WriteLog(QStringLiteral("Start Erasing Process"));
 
     // An empty job leaves no records behind: nothing is written for it.
-    ErasureItem *head = s->m_eraseListHead;
+    ErasureItem *head = context().eraseListHead;
     m_firstItem = head;
     if (!head || head->m_category.isEmpty()) {
         EndProcess();
@@ -193,7 +207,7 @@ bool MainWipeThread::StartProcess()
     if (!m_buffers.allocate(m_workSize, m_verifySize)) {
         const QString text = tr("Not enough memory to start the erasure; nothing was erased.");
         s->WriteLog(QStringLiteral("Erasing process not started: the work buffer could not be allocated"));
-        s->ShowMessage(s->m_productTitle, text, QString(), 0);
+        s->ShowMessage(context().productTitle, text, QString(), 0);
         m_state.buffersUnavailable = true;
         EndProcess();
         return false;
@@ -214,7 +228,7 @@ bool MainWipeThread::StartProcess()
     } else {
         // The database hands out a number no other process (of any instance) holds.
         QString number;
-        if (s->m_database && !s->m_database->UpdateNextProcessId(&number).isEmpty())
+        if (context().database && !context().database->UpdateNextProcessId(&number).isEmpty())
             m_state.processNumber = number;
         m_state.processId = QStringLiteral("Local") + m_state.processNumber;
         m_state.cloudConnected = false;
@@ -225,12 +239,12 @@ bool MainWipeThread::StartProcess()
     m_firstCategory = head->m_category;
     m_processStartClock = ProcessClock();
 
-    s->WriteLog(QObject::tr("Algorithm") + QStringLiteral(" : ") + s->GetAlgorithmName(s->m_algorithmIndex));
-    s->WriteLog(QObject::tr("Algorithm Pass") + QStringLiteral(" : ") + s->GetPassCountText(s->m_algorithmIndex));
+    s->WriteLog(QObject::tr("Algorithm") + QStringLiteral(" : ") + s->GetAlgorithmName(context().algorithmIndex));
+    s->WriteLog(QObject::tr("Algorithm Pass") + QStringLiteral(" : ") + s->GetPassCountText(context().algorithmIndex));
     s->WriteLog(QObject::tr("Verification") + QStringLiteral(" : ") +
-                s->GetVerificationName(s->m_verificationMode));
+                s->GetVerificationName(context().verificationMode));
 
-    m_verifyInterval = ::VerifyInterval(int64_t(m_processTotal), s->m_verificationMode);
+    m_verifyInterval = ::VerifyInterval(int64_t(m_processTotal), context().verificationMode);
     ReportStatus(1, 0, 999999999, QStringLiteral("Kestrova File Eraser"), QString(), m_processStartClock,
                  m_processStartClock, false, false);
     m_state.cloudRecords = Json::Value(Json::objectValue);
@@ -323,7 +337,7 @@ void MainWipeThread::RunVolumeItem()
     KestrovaFileEraser *s = service();
     ErasureItem *item = m_currentItem;
     const QString path = item->m_path;
-    const int category = s->m_eraseCategory;
+    const int category = context().eraseCategory;
     // Only a drive letter names a volume: any other first character would give a code of a
     // physical disk or nothing at all, so no handle is opened and the item fails.
     const QChar first = path.isEmpty() ? QChar() : path.at(0).toUpper();
@@ -334,7 +348,7 @@ void MainWipeThread::RunVolumeItem()
     const bool throughFileSystem = category == CategoryFreeSpace || path.toLower() == u"c:\\";
     if (isLetter && !throughFileSystem)
         m_volumeHandle = OpenVolume(driveIndex);
-    m_state.itemStartTime = engine::itemTimeText(s->m_languageIndex);
+    m_state.itemStartTime = engine::itemTimeText(context().languageIndex);
     DiskTrace::reset("Log file created.1");
     emit WipingStart(path);
     if (category == CategoryVolume)

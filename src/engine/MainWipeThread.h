@@ -1,6 +1,7 @@
 #pragma once
 #include "app/ErasureItemList.h"
 #include "engine/DiskIO.h"
+#include "engine/ProcessContext.h"
 #include "app/ErasureItem.h"
 #include "engine/ProcessState.h"
 #include "engine/RegistryErasure.h"
@@ -31,6 +32,11 @@ public:
     ~MainWipeThread() override;
 
     // ---- process run ----
+    // Starts the process (GUI thread): takes its context from the service, then runs it.
+    void start(QThread::Priority priority = InheritPriority);
+    // What the process reads of the program: the copy taken when it started; before a start
+    // (the thread's parts called on the caller's own thread) the service's values of now.
+    const engine::ProcessContext &context();
     // "Data (D:)" -> "Data": the characters before the first "(", trimmed.
     static QString CutDriveLabel(const QString &label);
     // Milliseconds since the thread object was made (the process clock of the progress records).
@@ -224,6 +230,8 @@ private:
                     int32_t startClock, bool flag1 = false, bool flag2 = false);
 
     QElapsedTimer m_clock;
+    engine::ProcessContext m_context;
+    bool m_contextTaken = false;
     ErasureItem *m_firstItem = nullptr;   // the head of the list the process runs
     uint64_t m_workSize = WipeBuffers::kWorkBufferSize;
     uint64_t m_verifySize = WipeBuffers::kVerifyAreaSize;

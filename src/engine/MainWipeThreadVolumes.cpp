@@ -65,7 +65,7 @@ platform::File MainWipeThread::OpenVolume(uint8_t driveCode)
 
 bool MainWipeThread::IsNetworkDrive(const QString &volumePath)
 {
-    if (!VolumeOverwrite::IsNetworkDrive(KestrovaFileEraser::getInstance()->m_drives, volumePath))
+    if (!VolumeOverwrite::IsNetworkDrive(context().drives, volumePath))
         return false;
     m_networkDrive = 1;
     return true;
@@ -89,7 +89,7 @@ bool MainWipeThread::EraseDriveSectors(platform::File &handle, uint8_t driveCode
     job.methodIndex = methodIndex;
     job.verificationMode = verificationMode;
     job.verifyInterval = verifyInterval;
-    job.lockVolume = service->m_eraseCategory != CategoryWholeDisk;
+    job.lockVolume = context().eraseCategory != CategoryWholeDisk;
 
     const int64_t before = byteCounter;
     VolumeOverwrite::Hooks hooks;
@@ -101,7 +101,7 @@ bool MainWipeThread::EraseDriveSectors(platform::File &handle, uint8_t driveCode
                      ProcessClock(), true, startSector % 8192 == 0);
         m_state.erasedSectorsText = QString::number((byteCounter - before) / 512);
     };
-    m_io.setEraseCategory(service->m_eraseCategory);
+    m_io.setEraseCategory(context().eraseCategory);
     const VolumeOverwrite::Result r = VolumeOverwrite::Run(handle, m_io, m_buffers, job, hooks, byteCounter);
     m_state.erasedSectorsText = QString::number(r.writtenBytes / 512);
     if (!r.ok() && r.outcome != VolumeOverwrite::Outcome::Stopped)

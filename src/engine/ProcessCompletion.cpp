@@ -33,11 +33,11 @@ void MainWipeThread::CompleteProcess()
     if (signedIn) {
         Json::Value collection = p.cloudRecords.isObject() ? p.cloudRecords : Json::Value(Json::objectValue);
         Json::Value userInfo(Json::arrayValue);
-        userInfo.append(MakeUserInfoDataJson(s->m_cloudUserId, s->EncodeXorHex(s->m_cloudPassword)));
+        userInfo.append(MakeUserInfoDataJson(context().cloudUserId, s->EncodeXorHex(context().cloudPassword)));
         collection["UserInfoData"] = userInfo;
 
         QStringList replies;
-        switch (s->m_eraseCategory) {
+        switch (context().eraseCategory) {
         case CategoryTraces:
         case CategoryFilesFolders: {
             Json::StreamWriterBuilder writer;
@@ -60,14 +60,14 @@ void MainWipeThread::CompleteProcess()
             if (!IsAcceptedReply(reply))
                 p.cloudRecordsAccepted = false;
             if (IsFailedReply(reply))
-                s->ShowMessage(s->m_productTitle, tr("Failed to insert data on cloud"), QString(), 0);
+                s->ShowMessage(context().productTitle, tr("Failed to insert data on cloud"), QString(), 0);
         }
     }
 
     p.endTime = engine::processTimeText();
     const QString status = ProcessStatusText(s->m_stopRequested.load());
     int sendFlag = signedIn && p.cloudRecordsAccepted ? 1 : 0;
-    DatabaseManager *db = p.databaseRecord ? s->m_database : nullptr;
+    DatabaseManager *db = p.databaseRecord ? context().database : nullptr;
     if (db)
         db->UpdateProcessInfo(p.processId, p.total, p.succeeded, p.failed, p.endTime, status, sendFlag);
     BuildReportDigest(status);

@@ -81,28 +81,29 @@ int ProcessIdNumber(const QString &processId)
     return ok ? n : 0;
 }
 
-ProcessValues ProcessValues::of(const KestrovaFileEraser &s, const engine::ProcessState &p)
+ProcessValues ProcessValues::of(const KestrovaFileEraser &s, const engine::ProcessContext &c,
+                                const engine::ProcessState &p)
 {
     ProcessValues v;
     v.processId = p.processId;
     v.startTime = p.startTime;
     v.endTime = p.endTime;
-    v.eraseType = s.m_eraseCategory;
-    v.processMode = s.m_processMode ? 1 : 0;
+    v.eraseType = c.eraseCategory;
+    v.processMode = c.processMode ? 1 : 0;
     v.total = p.total;
     v.succeeded = p.succeeded;
     v.failed = p.failed;
     v.stopped = s.m_stopRequested.load();
-    v.methodIndex = s.m_algorithmIndex;
-    v.verificationMode = s.m_verificationMode;
-    v.hostName = s.m_hostName;
-    v.macAddress = s.m_macAddress;
-    v.osName = s.m_osName;
-    v.osVersion = s.m_osVersion;
-    v.manufacturer = s.m_systemManufacturer;
-    v.computerType = s.m_computerType;
-    v.cloudUserId = s.m_cloudUserId;
-    v.scrambledPassword = s.EncodeXorHex(s.m_cloudPassword);
+    v.methodIndex = c.algorithmIndex;
+    v.verificationMode = c.verificationMode;
+    v.hostName = c.hostName;
+    v.macAddress = c.macAddress;
+    v.osName = c.osName;
+    v.osVersion = c.osVersion;
+    v.manufacturer = c.systemManufacturer;
+    v.computerType = c.computerType;
+    v.cloudUserId = c.cloudUserId;
+    v.scrambledPassword = s.EncodeXorHex(c.cloudPassword);
     v.digitalSignature = p.digitalSignature;
     v.digitalSignatureBase64 = p.digitalSignatureBase64;
     return v;
@@ -225,21 +226,32 @@ using namespace processrecords;
 
 void MainWipeThread::SaveInitialRecords()
 {
-    KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
-    DatabaseManager *db = s->m_database;
+    DatabaseManager *db = context().database;
     if (!db)
         return;
     // The row says "sent" only once the cloud has accepted the process's records. Without it
     // the database takes no row of the process.
     m_state.databaseRecord = db->InsertProcessInfo(m_state.processId, 0, 0, 0, m_state.startTime, m_state.endTime,
-                                                   s->m_eraseCategory, s->m_processMode ? 1 : 0, QString(), 0);
-    db->InsertUserData(m_state.processId, s->m_algorithmIndex, s->m_verificationMode, 0, QString(),
-                       s->m_cloudUserId, SoftwareVersionLong(), s->m_macAddress, QString(),
-                       s->m_osName, s->m_osVersion, s->m_hostName, QString(),
-                       s->m_erasurePersonName, s->m_validatorPersonName, QString(),
-                       s->m_erasurePersonDepartment, s->m_validatorPersonDepartment,
-                       s->m_systemManufacturer, s->m_computerType, QString());
-    db->InsertUserInfo(s->m_cloudUserId, s->m_cloudPassword);
+                                                   context().eraseCategory, context().processMode ? 1 : 0, QString(), 0);
+    const engine::ProcessContext &c = context();
+    UserDataValues user;
+    user.m_processId = m_state.processId;
+    user.m_wipingAlgorithm = c.algorithmIndex;
+    user.m_verification = c.verificationMode;
+    user.m_userId = c.cloudUserId;
+    user.m_softwareVersion = SoftwareVersionLong();
+    user.m_macAddress = c.macAddress;
+    user.m_osName = c.osName;
+    user.m_osVersion = c.osVersion;
+    user.m_computerName = c.hostName;
+    user.m_erasurePerson = c.erasurePersonName;
+    user.m_validatorPerson = c.validatorPersonName;
+    user.m_departmentName = c.erasurePersonDepartment;
+    user.m_departmentAddress = c.validatorPersonDepartment;
+    user.m_manufacturer = c.systemManufacturer;
+    user.m_computerType = c.computerType;
+    db->InsertUserData(user);
+    db->InsertUserInfo(context().cloudUserId, context().cloudPassword);
 }
 
 QString MainWipeThread::BuildReportFields(const QString &status, int processMode, const QString &processId,
@@ -258,37 +270,36 @@ QString MainWipeThread::HashText(const QString &text) { return Md5Hex(text); }
 
 void MainWipeThread::BuildReportDigest(const QString &status)
 {
-    KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
     const QString fields = BuildReportFields(
-        status, s->m_processMode ? 1 : 0, m_state.processId, QString::fromLatin1(kSoftwareVersion),
-        s->m_eraseCategory, m_state.total, m_state.succeeded, m_state.failed, s->m_hostName,
-        m_state.startTime, m_state.endTime, s->m_algorithmIndex, s->m_verificationMode);
+        status, context().processMode ? 1 : 0, m_state.processId, QString::fromLatin1(kSoftwareVersion),
+        context().eraseCategory, m_state.total, m_state.succeeded, m_state.failed, context().hostName,
+        m_state.startTime, m_state.endTime, context().algorithmIndex, context().verificationMode);
     const QString digest = HashText(fields);
     const QString base64 = Base64Utf8(fields);
     m_state.digitalSignature = digest;
     m_state.digitalSignatureBase64 = base64;
-    if (s->m_database)
-        s->m_database->currentUserData().m_digitalSignature = digest;
+    if (context().database)
+        context().database->currentUserData().m_digitalSignature = digest;
     m_state.processId = m_state.processId.trimmed();
-    if (s->m_database && m_state.databaseRecord)
-        s->m_database->UpdateDigitalSignature(digest, m_state.processId, base64);
+    if (context().database && m_state.databaseRecord)
+        context().database->UpdateDigitalSignature(digest, m_state.processId, base64);
 }
 
 QString MainWipeThread::BuildProcessJson()
 {
-    const ProcessValues v = ProcessValues::of(*KestrovaFileEraser::getInstance(), m_state);
+    const ProcessValues v = ProcessValues::of(*KestrovaFileEraser::getInstance(), context(), m_state);
     return QString::fromStdString(CompactWithLineFeed(ProcessRecord(v, CloudReportPersons::fromSettings())));
 }
 
 QString MainWipeThread::BuildFinalJson()
 {
-    const ProcessValues v = ProcessValues::of(*KestrovaFileEraser::getInstance(), m_state);
+    const ProcessValues v = ProcessValues::of(*KestrovaFileEraser::getInstance(), context(), m_state);
     return QString::fromStdString(CompactWithLineFeed(FinalRecord(v)));
 }
 
 QString MainWipeThread::BuildUserDataJson()
 {
-    const ProcessValues v = ProcessValues::of(*KestrovaFileEraser::getInstance(), m_state);
+    const ProcessValues v = ProcessValues::of(*KestrovaFileEraser::getInstance(), context(), m_state);
     return QString::fromStdString(CompactWithLineFeed(UserDataUpdate(v, CloudReportPersons::fromSettings())));
 }
 

@@ -9,7 +9,10 @@
 #include <string>
 
 class KestrovaFileEraser;
-namespace engine { struct ProcessState; }
+namespace engine {
+struct ProcessContext;
+struct ProcessState;
+}
 
 // The records of one erasure process: the report field text with its digest, and the JSON
 // records for the cloud reporting service. Everything here is free of state.
@@ -47,8 +50,10 @@ struct ProcessValues {
     QString cloudUserId, scrambledPassword;
     QString digitalSignature, digitalSignatureBase64;
 
-    // The service's settings and machine facts with the process's own state.
-    static ProcessValues of(const KestrovaFileEraser &service, const engine::ProcessState &process);
+    // The process's context (settings and machine facts as they stood at its start) with its
+    // own state; the service gives the stop request and the password's scrambled form.
+    static ProcessValues of(const KestrovaFileEraser &service, const engine::ProcessContext &context,
+                            const engine::ProcessState &process);
 };
 
 Json::Value UserInfoDataMember(const ProcessValues &v);               // [ {UserId, Password} ]

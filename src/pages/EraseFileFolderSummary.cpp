@@ -122,7 +122,7 @@ void EraseFileFolderSummary::ShowResults(const ProcessResult &result)
                                                      .arg(FormatBytes(erased))
                                                      .arg(notErased)
                                                      .arg(result.items.size()));
-    s->m_eraseCategory = 2;
+    s->m_eraseCategory = CategoryFilesFolders;
     // Every column as wide as its texts, the names taking the rest (long paths shortened in the
     // middle), so the status stays in view.
     QHeaderView *header = ui->EraseFileFolder_tableView->horizontalHeader();

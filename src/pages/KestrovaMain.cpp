@@ -3,6 +3,7 @@
 #include "pages/PagesDiagnostics.h"
 #include "platform/TestEvents.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/MainPage.h"
 #include "app/SettingsLocations.h"
 #include "pages/EraseFileFolderDlg.h"
 #include "pages/EraseSummary.h"
@@ -134,7 +135,7 @@ KestrovaMain::KestrovaMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::Ke
     ui->pushButton_min_2->setGeometry(832, 10, 45, 21);
     ui->left_label_2->setGeometry(20, 10, 80, 24);
 
-    s->m_eraseCategory = 2;
+    s->m_eraseCategory = CategoryFilesFolders;
 
     for (const Tile &tile : kTiles) {
         QFrame *frame = ui->*tile.frame;
@@ -161,7 +162,7 @@ KestrovaMain::KestrovaMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::Ke
     ui->pushButton_EraseNow->show();
     ui->pushButton_Next->hide();
     ui->pushButton_Stop->hide();
-    s->m_currentPage = 0;
+    s->m_currentPage = PageFilesFolders;
 
     connect(m_Scheduler, &Scheduler::EraseFilesFoldersClicked, this, &KestrovaMain::SchedulerFilesFoldersShown);
     connect(m_Scheduler, &Scheduler::EraseTracesClicked, this, &KestrovaMain::SchedulerTracesShown);
@@ -272,8 +273,8 @@ void KestrovaMain::ShowCurrentPage()
     const int current = service()->m_currentPage;
     // A Next step of the Scheduler holds only while its page is shown: leaving the page
     // abandons the task being defined, so a later OK creates nothing.
-    if (current != 4)
-        g_schedulerNextPressed = false;
+    if (current != PageScheduler)
+        m_Scheduler->m_step.nextPressed = false;
 
     const char *shownName = nullptr;
     auto place = [this, &shownName](QWidget *page, const char *name) {
@@ -283,40 +284,40 @@ void KestrovaMain::ShowCurrentPage()
         ui->containerWidget->layout()->addWidget(page);
     };
     switch (current) {
-    case 0:
+    case PageFilesFolders:
         place(m_FileFolder, "m_FileFolder");
         if (!m_restyling)
             m_FileFolder->ResetAndShow();
         m_FileFolder->show();
         break;
-    case 1:
+    case PageTraces:
         place(m_EraseTraces, "m_EraseTraces");
         m_EraseTraces->show();
         m_EraseTraces->LoadTraceTrees();
         break;
-    case 2:
+    case PageVolume:
         place(m_EraseVolume, "m_EraseVolume");
         m_EraseVolume->show();
         service()->RefreshDriveList();   // file systems mounted or unmounted since
         m_EraseVolume->LoadVolumeCards();
         break;
-    case 3:
+    case PageFreeSpace:
         place(m_freespace, "m_freespace");
         m_freespace->show();
         service()->RefreshDriveList();
         m_freespace->LoadVolumeCards();
         break;
-    case 4:
+    case PageScheduler:
         place(m_Scheduler, "m_Scheduler");
         m_Scheduler->SetTaskTableColumnWidths();
         m_Scheduler->show();
         break;
-    case 5:
+    case PageReports:
         place(m_report, "m_report");
         m_report->show();
         m_report->LoadReports();
         break;
-    case 6:
+    case PageSummary:
         m_EraseSummary->setParent(ui->containerWidget);
         ui->containerWidget->layout()->addWidget(m_EraseSummary);
         m_EraseSummary->show();
@@ -363,21 +364,21 @@ void KestrovaMain::on_pushButton_min_2_clicked() { showMinimized(); }
 
 void KestrovaMain::SchedulerFilesFoldersShown()
 {
-    ui->pushButton_OK->setVisible(g_schedulerShowsExistingTasks);
-    ui->pushButton_Next->setVisible(!g_schedulerShowsExistingTasks);
+    ui->pushButton_OK->setVisible(m_Scheduler->m_step.showsExistingTasks);
+    ui->pushButton_Next->setVisible(!m_Scheduler->m_step.showsExistingTasks);
 }
 
 void KestrovaMain::SchedulerTracesShown()
 {
     ui->pushButton_OK->show();
     ui->pushButton_Next->hide();
-    g_schedulerTaskEditing = true;
+    m_Scheduler->m_step.taskEditing = true;
 }
 
 void KestrovaMain::on_pushButton_Next_clicked()
 {
     bool named = false;
-    if (g_schedulerTaskEditing && m_Scheduler->CheckTaskName()) {
+    if (m_Scheduler->m_step.taskEditing && m_Scheduler->CheckTaskName()) {
         ui->pushButton_OK->show();
         ui->pushButton_Next->hide();
         ui->pushButton_OK->setGeometry(kStepButtonPlace);
@@ -385,8 +386,8 @@ void KestrovaMain::on_pushButton_Next_clicked()
         named = true;
     }
     // Only a task whose name passed the check waits for OK.
-    g_schedulerNextPressed = named;
-    g_schedulerTracesTask = false;
+    m_Scheduler->m_step.nextPressed = named;
+    m_Scheduler->m_step.tracesTask = false;
 }
 
 void KestrovaMain::on_pushButton_OK_clicked()
@@ -397,16 +398,16 @@ void KestrovaMain::on_pushButton_OK_clicked()
     ui->pushButton_EraseNow->hide();
     ui->pushButton_Next->setGeometry(kStepButtonPlace);
     // A task is made only by OK under the Scheduler page; under any other page OK leads back.
-    if (s->m_currentPage == 4) {
-        if (g_schedulerNextPressed) {
+    if (s->m_currentPage == PageScheduler) {
+        if (m_Scheduler->m_step.nextPressed) {
             m_Scheduler->CreateScheduledTask();
-            g_schedulerNextPressed = false;
-            g_schedulerTracesTask = false;
-        } else if (g_schedulerTracesTask) {
+            m_Scheduler->m_step.nextPressed = false;
+            m_Scheduler->m_step.tracesTask = false;
+        } else if (m_Scheduler->m_step.tracesTask) {
             ui->pushButton_OK->setEnabled(false);
             m_Scheduler->CreateScheduledTask();
             ui->pushButton_OK->setEnabled(true);
-        } else if (g_schedulerTaskEditing) {
+        } else if (m_Scheduler->m_step.taskEditing) {
             m_Scheduler->CheckTaskSelected();
         }
     }

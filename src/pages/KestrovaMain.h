@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ErasureItemList.h"
 #include "ui/FramelessWindow.h"
 
 #include <QMainWindow>
@@ -57,6 +58,9 @@ public slots:
     void ButtonsCall();
     // A theme change: the window and every page restyled, the current page shown again.
     void theme();
+    // The progress window's process has ended: the Scheduler step in progress ends with it, the
+    // result page is the current page, and OnProcessCompleted shows the category's result.
+    void OnProgressWindowCompleted(const LastProcess &process);
     void OnProcessCompleted();
     // Icons and tooltips of the header buttons.
     void Tooltip();

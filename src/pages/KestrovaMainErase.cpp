@@ -2,6 +2,7 @@
 #include "pages/KestrovaMain.h"
 #include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/MainPage.h"
 #include "app/VolumeFacts.h"
 #include "ui/WipingWizard.h"
 #include "pages/DiskCardWidget.h"
@@ -10,6 +11,7 @@
 #include "pages/EraseTraces.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/EraseVolume.h"
+#include "pages/Scheduler.h"
 #include "pages/VolumeCards.h"
 #include "ui/ErasureSummary.h"
 #include "ui/MassageBoxDlg.h"
@@ -76,7 +78,7 @@ void KestrovaMain::on_pushButton_EraseNow_clicked()
     auto *progress = new WipingWizard(this);
     progress->setWindowModality(Qt::ApplicationModal);
     progress->setAttribute(Qt::WA_DeleteOnClose);
-    connect(progress, &WipingWizard::signalProcessCompleted, this, &KestrovaMain::OnProcessCompleted);
+    connect(progress, &WipingWizard::signalProcessCompleted, this, &KestrovaMain::OnProgressWindowCompleted);
     progress->show();
 }
 
@@ -158,25 +160,36 @@ void KestrovaMain::showResultButtons()
     ui->pushButton_Next->hide();
 }
 
+void KestrovaMain::OnProgressWindowCompleted(const LastProcess &process)
+{
+    qCDebug(lcPages) << "process completed, outcome" << int(process.outcome());
+    // A process run from the pages ends any Scheduler step in progress: the next Erase Now is an
+    // erasure, not the definition of a task.
+    m_Scheduler->m_step.tracesTask = false;
+    m_Scheduler->m_step.taskEditing = false;
+    service()->m_currentPage = PageSummary;
+    OnProcessCompleted();
+}
+
 void KestrovaMain::OnProcessCompleted()
 {
     KestrovaFileEraser *s = service();
     showResultButtons();
     qCDebug(lcPages) << "last node" << static_cast<const void *>(s->m_eraseListTail) << "current page" << s->m_currentPage;
     switch (s->m_eraseCategory) {
-    case 2:
+    case CategoryFilesFolders:
         m_EraseSummary->ShowFileFolderSummary();
         break;
-    case 1:
-    case 3:
+    case CategoryFreeSpace:
+    case CategoryVolume:
         m_EraseSummary->ShowFreeSpaceSummary();
         break;
-    case 0:
+    case CategoryTraces:
         m_EraseSummary->ShowTracesSummary();
         break;
     default:
         return;
     }
-    s->m_currentPage = 6;
+    s->m_currentPage = PageSummary;
     ShowCurrentPage();
 }

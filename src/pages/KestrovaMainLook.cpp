@@ -3,6 +3,7 @@
 // language and device pixel ratio.
 #include "pages/KestrovaMain.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/MainPage.h"
 #include "pages/EraseFileFolderDlg.h"
 #include "pages/EraseSummary.h"
 #include "pages/EraseTraces.h"
@@ -181,7 +182,7 @@ void KestrovaMain::theme()
     // A restyle keeps the user's work: the files page keeps its rows and ticks, and a result
     // page stays shown (with OK under it) instead of giving way to its category's page.
     const QScopedValueRollback restyling(m_restyling, true);
-    const bool resultShown = service()->m_currentPage == 6;
+    const bool resultShown = service()->m_currentPage == PageSummary;
     applyWindowLook();
     UpdateMenuButtons();
     ShowCurrentPage();

@@ -5,6 +5,7 @@
 #include "scheduler/ScheduledTasks.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/Theme.h"
+#include "ui/WindowPlacement.h"
 #include "ui_Rescheduletask.h"
 
 #include <QThread>
@@ -107,7 +108,7 @@ void Rescheduletask::RescheduleTask()
         }
         MassageBoxDlg box(r.outcome == Outcome::ProgramMissing || r.outcome == Outcome::NotStarted ? tr("Error") : title,
                           message, icon, 0);
-        KestrovaFileEraser::CenterOnWidget(this, &box);
+        ::ui::CenterOnWidget(this, &box);
         box.exec();
         emit rescheduled(r.outcome == Outcome::Created);
         close();

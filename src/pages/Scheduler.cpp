@@ -9,7 +9,6 @@
 #include "platform/WinPath.h"
 #include "ui/FileFolderChooser.h"
 #include "ui/MassageBoxDlg.h"
-#include "ui/ProgramFlags.h"
 #include "ui/Theme.h"
 #include "ui_Scheduler.h"
 
@@ -88,7 +87,7 @@ Scheduler::Scheduler(QWidget *parent) : QWidget(parent), ui(new Ui::Scheduler)
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
     }
-    g_schedulerTracesTask = true;
+    m_step.tracesTask = true;
     connect(ui->comboBox, &QComboBox::currentIndexChanged, this, &Scheduler::onFrequencyChanged);
     entries().reportChanges(this);
     theme::apply(this, theme::isDark());
@@ -133,7 +132,7 @@ void Scheduler::ApplyTheme()
 
 void Scheduler::SetTaskTableColumnWidths()
 {
-    if (g_schedulerShowsExistingTasks)
+    if (m_step.showsExistingTasks)
         return;   // the existing-task view keeps its own widths
     // The Last accessed column takes the whole text date.
     const int widths[] = {40, 210, 75, 200, 70};
@@ -192,10 +191,10 @@ scheduledtasks::Schedule Scheduler::schedule() const { return entries().schedule
 void Scheduler::on_pushButton_Traces_clicked()
 {
     ++m_view;
-    g_schedulerNextPressed = false;   // a view change drops a Next step
+    m_step.nextPressed = false;   // a view change drops a Next step
     ui->tableWidget_scheduler2->hide();
-    g_schedulerTaskEditing = false;
-    g_schedulerTracesTask = true;
+    m_step.taskEditing = false;
+    m_step.tracesTask = true;
     ui->label->hide();
     ui->comboBox->setCurrentIndex(0);
     if (service() && platform::fs::isFile(scheduledtasks::taskFolder(service()->m_appDir) + QStringLiteral("/EraseTraces"))) {
@@ -236,10 +235,10 @@ void Scheduler::prepareFileTable()
 void Scheduler::on_pushButton_FileFolders_clicked()
 {
     ++m_view;
-    g_schedulerNextPressed = false;
-    g_schedulerTaskEditing = true;
-    g_schedulerTracesTask = false;
-    g_schedulerShowsExistingTasks = false;
+    m_step.nextPressed = false;
+    m_step.taskEditing = true;
+    m_step.tracesTask = false;
+    m_step.showsExistingTasks = false;
     ui->label->show();
     ui->tableWidget_scheduler2->show();
     ui->pushButton->show();
@@ -277,7 +276,7 @@ void Scheduler::on_pushButton_FileFolders_clicked()
 
 void Scheduler::on_NewTask_RadioBtn_clicked()
 {
-    g_schedulerShowsExistingTasks = false;
+    m_step.showsExistingTasks = false;
     emit EraseFilesFoldersClicked();
     on_pushButton_FileFolders_clicked();
 }
@@ -344,6 +343,6 @@ QStringList Scheduler::ListTaskFiles() const
 bool Scheduler::HasTraceSelection()
 {
     ui->tableWidget_scheduler_EraseTrace->show();
-    g_schedulerTracesTask = true;
+    m_step.tracesTask = true;
     return service() && scheduledtasks::hasTraceSelection(service()->m_appDir);
 }

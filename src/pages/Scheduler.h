@@ -1,5 +1,6 @@
 #pragma once
 #include "pages/ScheduleEntries.h"
+#include "pages/SchedulerStep.h"
 #include "scheduler/ScheduledTasks.h"
 
 #include <QPointer>
@@ -11,14 +12,16 @@ namespace Ui { class Scheduler; }
 class QThread;
 
 // The Scheduler page: the traces task and files tasks, their schedule step, the new-task view
-// with the items a task erases, and the existing-task view with Edit and Delete. Its steps
-// drive the main window's Next and OK through the flags of ui/ProgramFlags.h; every view
+// with the items a task erases, and the existing-task view with Edit and Delete. Its step
+// (m_step) drives the main window's Next and OK, which move it too; every view
 // change drops a Next step that waits for OK. Creating, listing and deleting tasks run off the
 // window's thread, one at a time; each ends with its signal.
 class Scheduler : public QWidget {
     Q_OBJECT
 public:
     explicit Scheduler(QWidget *parent = nullptr);
+
+    SchedulerStep m_step;   // where the page's wizard stands
     ~Scheduler() override;
 
     // Restyles the page for the stored theme, then switches to the traces task.
@@ -28,10 +31,10 @@ public:
     bool CheckTaskName();
     // Tells the user when no task of the list is selected.
     void CheckTaskSelected();
-    // Creates the task being defined (the traces task when g_schedulerTracesTask is set); the
+    // Creates the task being defined (the traces task when m_step.tracesTask is set); the
     // scheduler runs in the background and taskCreated() tells the end.
     void CreateScheduledTask();
-    // The traces selection holds a line (shows the traces table, sets g_schedulerTracesTask).
+    // The traces selection holds a line (shows the traces table, sets m_step.tracesTask).
     bool HasTraceSelection();
     // Lists the traces task in its table (in the background; tasksListed() at the end).
     void RefreshTaskList();

@@ -7,7 +7,6 @@
 #include "platform/ProgramFile.h"
 #include "platform/TestEvents.h"
 #include "ui/MassageBoxDlg.h"
-#include "ui/ProgramFlags.h"
 #include "ui/Theme.h"
 #include "ui_Scheduler.h"
 
@@ -66,7 +65,7 @@ bool Scheduler::runInBackground(std::function<void()> work, std::function<void()
 
 void Scheduler::CreateScheduledTask()
 {
-    const bool traces = g_schedulerTracesTask;
+    const bool traces = m_step.tracesTask;
     qCDebug(lcPages).noquote() << "CreateScheduledTask:" << (traces ? "the traces task" : "a files and folders task");
     if (m_busy) {
         qCDebug(lcPages) << "A task is being created already";
@@ -220,8 +219,8 @@ void Scheduler::fillTaskTable(const QList<TaskRow> &rows)
 void Scheduler::on_ExtingTakBtn_clicked()
 {
     ++m_view;
-    g_schedulerNextPressed = false;
-    g_schedulerShowsExistingTasks = true;
+    m_step.nextPressed = false;
+    m_step.showsExistingTasks = true;
     emit EraseFilesFoldersClicked();
     setRadioIcons(true);
     QTableWidget *t = ui->tableWidget_scheduler2;
@@ -263,7 +262,7 @@ void Scheduler::on_ExtingTakBtn_clicked()
 void Scheduler::on_pushButton_Delete_clicked()
 {
     QTableWidget *t = ui->tableWidget_scheduler2;
-    if (!g_schedulerShowsExistingTasks || t->selectedItems().isEmpty())
+    if (!m_step.showsExistingTasks || t->selectedItems().isEmpty())
         return;
     MassageBoxDlg ask(tr("Delete Task"),
                       body(tr("Delete Selection"), tr("Do you want to delete the selected tasks?")), 2, 6);
@@ -288,7 +287,7 @@ void Scheduler::on_pushButton_Delete_clicked()
         },
         [this, failures, deleted] {
             QTableWidget *table = ui->tableWidget_scheduler2;
-            if (g_schedulerShowsExistingTasks)
+            if (m_step.showsExistingTasks)
                 for (int r = table->rowCount() - 1; r >= 0; --r)
                     if (const QTableWidgetItem *name = table->item(r, 1); name && deleted->contains(name->text()))
                         table->removeRow(r);
@@ -305,7 +304,7 @@ void Scheduler::on_pushButton_Edit_clicked()
     QTableWidget *t = ui->tableWidget_scheduler2;
     const QList<QTableWidgetSelectionRange> ranges = t->selectedRanges();
     const QTableWidgetItem *name = ranges.isEmpty() ? nullptr : t->item(ranges.first().topRow(), 1);
-    if (!g_schedulerShowsExistingTasks || !name || name->text().isEmpty()) {
+    if (!m_step.showsExistingTasks || !name || name->text().isEmpty()) {
         qCDebug(lcPages) << "No row selected";
         tell(tr("Schedule Erasure"), body(tr("Select task"), tr("Please select any one task.")), 1);
         return;

@@ -75,16 +75,6 @@ public:
     bool InsertProcessInfo(const QString &processId, int totalFiles, int succeeded, int failed,
                            const QString &startTime, const QString &endTime, int eraseType,
                            int eraserType, const QString &status, int sendFlag);
-    bool InsertUserData(const QString &processId, int methodIndex, int verificationMode,
-                        int productId, const QString &email, const QString &userId,
-                        const QString &softwareVersion, const QString &macAddress,
-                        const QString &domainProfile, const QString &osName,
-                        const QString &osVersion, const QString &computerName,
-                        const QString &digitalSignature, const QString &erasurePerson,
-                        const QString &validatorPerson, const QString &erasureProcess,
-                        const QString &departmentName, const QString &departmentAddress,
-                        const QString &manufacturer, const QString &computerType,
-                        const QString &digitalSignatureBase64);
     bool InsertUserData(const UserDataValues &values);
     bool InsertUserInfo(const QString &userId, const QString &password);
     bool UpdateDigitalSignature(const QString &digest, const QString &processId,

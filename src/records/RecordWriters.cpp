@@ -242,28 +242,6 @@ bool DatabaseManager::UpdateProcessInfo(const QString &processId, qint32 total, 
 
 // ---------------------------------------------------------------- user data
 
-bool DatabaseManager::InsertUserData(const QString &processId, int methodIndex, int verificationMode,
-                                     int productId, const QString &email, const QString &userId,
-                                     const QString &softwareVersion, const QString &macAddress,
-                                     const QString &domainProfile, const QString &osName,
-                                     const QString &osVersion, const QString &computerName,
-                                     const QString &digitalSignature, const QString &erasurePerson,
-                                     const QString &validatorPerson, const QString &erasureProcess,
-                                     const QString &departmentName, const QString &departmentAddress,
-                                     const QString &manufacturer, const QString &computerType,
-                                     const QString &digitalSignatureBase64)
-{
-    return InsertUserData(UserDataValues{
-        .m_processId = processId, .m_wipingAlgorithm = methodIndex, .m_verification = verificationMode,
-        .m_productId = productId, .m_emailId = email, .m_userId = userId, .m_softwareVersion = softwareVersion,
-        .m_macAddress = macAddress, .m_domainProfile = domainProfile, .m_osName = osName,
-        .m_osVersion = osVersion, .m_computerName = computerName, .m_digitalSignature = digitalSignature,
-        .m_erasurePerson = erasurePerson, .m_validatorPerson = validatorPerson,
-        .m_erasureProcess = erasureProcess, .m_departmentName = departmentName,
-        .m_departmentAddress = departmentAddress, .m_manufacturer = manufacturer,
-        .m_computerType = computerType, .m_digitalSignatureBase64 = digitalSignatureBase64});
-}
-
 bool DatabaseManager::InsertUserData(const UserDataValues &v)
 {
     QMutexLocker lock(&m_lock);

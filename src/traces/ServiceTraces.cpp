@@ -35,16 +35,14 @@ namespace traces {
 void installServiceHooks()
 {
     servicehooks::Hooks &hooks = servicehooks::hooks();
-    hooks.buildTracesCatalogue = [](KestrovaFileEraser &service) { service.BuildTracesCatalogue(); };
+    hooks.buildTracesCatalogue = [](KestrovaFileEraser &) { BuildTracesCatalogue(); };
     hooks.freeTraceNodes = freeCatalogue;
     hooks.traceLineJudge = serviceTraceLineJudge;
 }
 
 TracesCatalogue *serviceCatalogue() { return g_catalogue ? &g_catalogue->catalogue : nullptr; }
 
-} // namespace traces
-
-void KestrovaFileEraser::BuildTracesCatalogue()
+void BuildTracesCatalogue()
 {
     // The collectors reach the service through the host, also while the service is being built.
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
@@ -58,3 +56,5 @@ void KestrovaFileEraser::BuildTracesCatalogue()
     service->m_internetTraceItems = c.internetItems().head();
     service->m_systemTraceItems = c.systemItems().head();
 }
+
+} // namespace traces

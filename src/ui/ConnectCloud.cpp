@@ -9,6 +9,7 @@
 #include "ui/MassageBoxDlg.h"
 #include "ui/Theme.h"
 #include "ui/UiDiagnostics.h"
+#include "ui/WindowPlacement.h"
 #include "ui_ConnectCloud.h"
 
 #include <QCoreApplication>
@@ -94,7 +95,7 @@ void ConnectCloud::enableFields(bool enabled)
 int ConnectCloud::message(const QString &title, const QString &text, int icon, int buttons)
 {
     MassageBoxDlg box(title, text, icon, unsigned(buttons), this);
-    KestrovaFileEraser::CenterOnWidget(this, &box);
+    ::ui::CenterOnWidget(this, &box);
     return box.exec();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/TestEvents.h"
 #include "platform/WinPath.h"
 #include "ui/DatabaseConnection.h"
+#include "ui/DatabaseStart.h"
 #include "records/DatabaseManager.h"
 #include "ui/MainWindowFactory.h"
 #include "ui/MassageBoxDlg.h"
@@ -105,7 +106,7 @@ void SplashScreenDlg::connectAndOpenMainWindow()
     }
     // The connection dialog opens the main window when the user connects or skips.
     DatabaseConnection::setMainWindowOpener([] { ::ui::showMainWindow(); });
-    service->ConnectDatabaseFromSettings();
+    ::ui::ConnectDatabaseFromSettings(*service);
     // The settings may have been completed there (the user's private server): then it has
     // connected, and no dialog was shown.
     if (databaseSettingsComplete(service))

@@ -6,9 +6,9 @@
 #include "platform/TestEvents.h"
 #include "ui/FramelessWindow.h"
 #include "ui/MassageBoxDlg.h"
-#include "ui/ProgramFlags.h"
 #include "ui/Theme.h"
 #include "ui/UiDiagnostics.h"
+#include "ui/WindowPlacement.h"
 #include "ui_WipingWizard.h"
 
 #include <QFontMetrics>
@@ -170,7 +170,7 @@ WipingWizard::WipingWizard(QWidget *parent)
     // Over the main window, or centred on the screen: without a window manager nobody else
     // places it.
     if (parentWidget())
-        KestrovaFileEraser::CenterOnWidget(parentWidget()->window(), this);
+        ::ui::CenterOnWidget(parentWidget()->window(), this);
     else
         ::ui::placeOnPrimaryScreen(this);
 
@@ -272,7 +272,7 @@ void WipingWizard::on_StopButton_clicked()
     const QString body = QStringLiteral("<span style='color:%1; font-weight:bold;'>").arg(headlineColour())
         + tr("Stop Erasure") + QStringLiteral("</span><br>") + tr("Do you want to stop the current process?");
     MassageBoxDlg box(tr("Stop Process"), body, 2, 6, this);
-    KestrovaFileEraser::CenterOnWidget(this, &box);
+    ::ui::CenterOnWidget(this, &box);
     m_stopQuestion = &box;
     const int answer = box.exec();
     m_stopQuestion = nullptr;
@@ -340,13 +340,8 @@ void WipingWizard::CompleteWipingProcess()
     else
         outcome = p.stopped ? Shown::Aborted : erased < listed ? Shown::Neither : Shown::Completed;
 
-    // A process run from the pages ends any Scheduler step in progress: the next Erase Now is an
-    // erasure, not the definition of a task.
-    g_schedulerTracesTask = false;
-    g_schedulerTaskEditing = false;
     hide();
-    s->m_currentPage = 6;
-    emit signalProcessCompleted();
+    emit signalProcessCompleted(p);
 
     for (const CompletionMessage &m : kCompletionMessages) {
         // A process without its work buffers erased nothing and has said so: no completion message.
@@ -360,7 +355,7 @@ void WipingWizard::CompleteWipingProcess()
         const QString body = QStringLiteral("<span style='color:%1; font-weight:bold;'>").arg(headlineColour())
             + tr(m.headline) + QStringLiteral("</span><br>") + sentence;
         MassageBoxDlg box(tr(m.title), body, 0, 0, this);
-        KestrovaFileEraser::CenterOnWidget(this, &box);
+        ::ui::CenterOnWidget(this, &box);
         box.exec();
         break;
     }

@@ -33,7 +33,9 @@ public:
     static bool IsCloudDriveLabel(const QString &label);
 
 signals:
-    void signalProcessCompleted();
+    // The process has ended and the window is gone: the finished process, as the service
+    // stores it (the main window chooses the page that follows).
+    void signalProcessCompleted(const LastProcess &process);
     void triggerDeleteTempFiles();
 
 public slots:

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 constexpr qint64 kGiB = qint64(1) << 30;

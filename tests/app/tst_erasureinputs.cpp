@@ -7,7 +7,7 @@
 #include "platform/WinPath.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 #include <sys/stat.h>
 
 using namespace platform;

@@ -4,7 +4,7 @@
 #include "platform/Registry.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

@@ -2,7 +2,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The service object's list and input members over a fake machine: what its start-up reads
 // and what later calls add.

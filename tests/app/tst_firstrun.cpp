@@ -3,7 +3,7 @@
 #include "platform/Registry.h"
 #include "KvfProcess.h"
 
-#include <QtTest>
+#include <QTest>
 
 using platform::Hive;
 

@@ -2,7 +2,8 @@
 #include "app/LaunchDispatch.h"
 #include "KvfProcess.h"
 
-#include <QtTest>
+#include <QProcess>
+#include <QTest>
 
 namespace {
 const QString kListFile = QStringLiteral("C:\\Users\\alice\\AppData\\Local\\Kestrova_Ext.txt");

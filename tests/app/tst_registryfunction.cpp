@@ -1,6 +1,6 @@
 #include "FakeMachine.h"
 #include "app/RegistryFunction.h"
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

@@ -2,6 +2,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "ui/MassageBoxDlg.h"
+#include "ui/WindowPlacement.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include "platform/ProtectedData.h"
@@ -14,7 +15,7 @@
 #include <QTimer>
 #include <atomic>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kUserKey = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure");
@@ -164,7 +165,7 @@ private slots:
         QWidget ref, w;
         ref.setGeometry(reference);
         w.resize(size);
-        KestrovaFileEraser::CenterOnWidget(&ref, &w);
+        ::ui::CenterOnWidget(&ref, &w);
         QCOMPARE(w.frameGeometry().topLeft(), topLeft);
         QCOMPARE(w.size(), size);
     }

@@ -1,6 +1,6 @@
 #include "FakeMachine.h"
 #include "app/KestrovaFileEraser.h"
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kVersionKey = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion]\n";

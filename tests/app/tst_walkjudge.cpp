@@ -8,7 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/WinPath.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace fs = platform::fs;
 

@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QByteArray kAuthorization = "Basic " + QByteArray("reporter:s3cret").toBase64();

@@ -5,7 +5,7 @@
 #include "cloud/CloudReply.h"
 #include "cloud/KestrovaCloudService.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -13,7 +13,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QtTest>
+#include <QJsonValue>
+#include <QTest>
 
 namespace {
 const QByteArray kKey = "upload-envelope1";
@@ -45,8 +46,28 @@ class TestReportUpload : public QObject {
     static void storeFiles(ProcessDatabase &p)
     {
         DatabaseManager &db = p.db;
-        QVERIFY(db.InsertUserData(p.id, 3, 1, 0, {}, "op@example.org", "6.0.0.0", "AA:BB", {}, "Windows 11", "23H2",
-                                  "WS-07", "digest", {}, {}, {}, {}, {}, "Maker", "Laptop", "ZGlnZXN0"));
+        QVERIFY(db.InsertUserData(UserDataValues{
+            .m_processId = p.id,
+            .m_wipingAlgorithm = 3,
+            .m_verification = 1,
+            .m_productId = 0,
+            .m_emailId = {},
+            .m_userId = "op@example.org",
+            .m_softwareVersion = "6.0.0.0",
+            .m_macAddress = "AA:BB",
+            .m_domainProfile = {},
+            .m_osName = "Windows 11",
+            .m_osVersion = "23H2",
+            .m_computerName = "WS-07",
+            .m_digitalSignature = "digest",
+            .m_erasurePerson = {},
+            .m_validatorPerson = {},
+            .m_erasureProcess = {},
+            .m_departmentName = {},
+            .m_departmentAddress = {},
+            .m_manufacturer = "Maker",
+            .m_computerType = "Laptop",
+            .m_digitalSignatureBase64 = "ZGlnZXN0"}));
         QVERIFY(db.InsertFileData(p.id, "a.txt", "C:\\Users\\op\\a.txt", "Completed", {}, {}, 2048, {}));
         QVERIFY(db.InsertFileData(p.id, "b.txt", "C:\\b.txt", "Failed", {}, {}, 10, "in use"));
         QVERIFY(db.InsertFileData(p.id, "c.txt", "C:\\c.txt", "Aborted", {}, {}, 0, {}));

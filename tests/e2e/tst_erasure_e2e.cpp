@@ -14,7 +14,8 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <unistd.h>
 

@@ -8,7 +8,8 @@
 #include "ScreenDriver.h"
 #include "platform/FileSystem.h"
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 namespace {
 using namespace filespage;

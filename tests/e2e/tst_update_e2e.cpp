@@ -11,7 +11,7 @@
 #include "platform/Settings.h"
 
 #include <QCryptographicHash>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QPoint kUpdateButton(110, 63);   // the header's update button (home view)

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/statvfs.h>
 

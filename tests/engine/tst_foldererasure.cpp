@@ -9,7 +9,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <thread>

@@ -13,7 +13,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QScopeGuard>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 constexpr qint64 kMiB = 1 << 20;

@@ -3,7 +3,7 @@
 #include "engine/MainWipeThread.h"
 #include "engine/ProcessRecords.h"
 
-#include <QtTest>
+#include <QTest>
 #include <json/reader.h>
 
 using namespace processrecords;

@@ -4,7 +4,7 @@
 #include "engine/MainWipeThread.h"
 #include "platform/Registry.h"
 
-#include <QtTest>
+#include <QTest>
 
 using platform::Hive;
 namespace registry = platform::registry;

@@ -23,7 +23,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QVariantList>
+#include <QTest>
 
 #include <memory>
 

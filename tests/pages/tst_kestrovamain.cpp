@@ -14,6 +14,7 @@
 #include "pages/EraseVolume.h"
 #include "pages/FreeSpaceSummary.h"
 #include "pages/KestrovaMain.h"
+#include "pages/SchedulerStep.h"
 #include "pages/Report.h"
 #include "pages/Scheduler.h"
 #include "platform/Desktop.h"
@@ -34,7 +35,7 @@
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -95,13 +96,13 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
-QString flags()
+QString flags(const SchedulerStep &step)
 {
     return QStringLiteral("existing=%1 editing=%2 traces=%3 next=%4")
-        .arg(int(g_schedulerShowsExistingTasks))
-        .arg(int(g_schedulerTaskEditing))
-        .arg(int(g_schedulerTracesTask))
-        .arg(int(g_schedulerNextPressed));
+        .arg(int(step.showsExistingTasks))
+        .arg(int(step.taskEditing))
+        .arg(int(step.tracesTask))
+        .arg(int(step.nextPressed));
 }
 
 QImage iconImage(const QIcon &icon) { return icon.pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32); }
@@ -206,7 +207,6 @@ private slots:
         m_service->m_languageIndex = 0;
         m_service->m_languageFrench = m_service->m_languageGerman = m_service->m_languageSpanish = false;
         m_service->m_languageItalian = m_service->m_languageDutch = m_service->m_languageJapanese = false;
-        g_schedulerShowsExistingTasks = g_schedulerTaskEditing = g_schedulerTracesTask = g_schedulerNextPressed = false;
         g_manualUpdateCheck = g_exitConfirmed = false;
         setStoredAccount({}, {});
     }
@@ -365,6 +365,25 @@ private slots:
         QTest::newRow("files, English") << 2 << 0;
         QTest::newRow("volume, German") << 3 << 3;
     }
+    // The progress window hands the finished process over: the main window ends any Scheduler
+    // step in progress and shows the result page.
+    void processCompletionEndsSchedulerStep()
+    {
+        KestrovaMain *w = window();
+        w->show();
+        w->on_pushButton_EraseFilesFolders_2_clicked();
+        m_service->m_eraseCategory = 2;
+        m_service->m_currentPage = 0;
+        window()->m_Scheduler->m_step.taskEditing = window()->m_Scheduler->m_step.tracesTask = true;
+        LastProcess finished;
+        finished.category = 2;
+        finished.started = true;
+        w->OnProgressWindowCompleted(finished);
+        QVERIFY(!window()->m_Scheduler->m_step.taskEditing && !window()->m_Scheduler->m_step.tracesTask);
+        QCOMPARE(m_service->m_currentPage, 6);
+        QCOMPARE(pageInArea(), static_cast<QWidget *>(w->m_EraseSummary));
+    }
+
     void themeChangeKeepsResultPage()
     {
         QFETCH(int, category);
@@ -458,7 +477,7 @@ private slots:
         Scheduler *scheduler = w->m_Scheduler;
         scheduler->findChild<QLineEdit *>("lineEdit")->setText(name);
         // After construction the Scheduler is at its traces task and the window was told so.
-        QCOMPARE(flags(), QString("existing=0 editing=1 traces=1 next=0"));
+        QCOMPARE(flags(window()->m_Scheduler->m_step), QString("existing=0 editing=1 traces=1 next=0"));
         TaskRequests tasks;
         BoxAnswerer boxes;
         auto click = [](QAbstractButton *b) {
@@ -473,14 +492,14 @@ private slots:
             else if (step == "menu-freespace")
                 click(form()->pushButton_EraseUnusedSpace_2);
             else if (step == "files-tab") {   // what the page's Files/Folders tab does
-                g_schedulerShowsExistingTasks = false;
-                g_schedulerTaskEditing = true;
-                g_schedulerTracesTask = false;
+                window()->m_Scheduler->m_step.showsExistingTasks = false;
+                window()->m_Scheduler->m_step.taskEditing = true;
+                window()->m_Scheduler->m_step.tracesTask = false;
                 emit scheduler->EraseFilesFoldersClicked();
                 QVERIFY(!form()->pushButton_Next->isHidden() && form()->pushButton_OK->isHidden());
             } else if (step == "existing-tasks") {
-                g_schedulerShowsExistingTasks = true;
-                g_schedulerTracesTask = false;
+                window()->m_Scheduler->m_step.showsExistingTasks = true;
+                window()->m_Scheduler->m_step.tracesTask = false;
                 emit scheduler->EraseFilesFoldersClicked();
                 QVERIFY(form()->pushButton_Next->isHidden() && !form()->pushButton_OK->isHidden());
             } else if (step == "page-files") {
@@ -492,7 +511,7 @@ private slots:
                 if (!name.trimmed().isEmpty()) {
                     QVERIFY(!form()->pushButton_OK->isHidden() && form()->pushButton_Next->isHidden());
                     QCOMPARE(form()->pushButton_OK->geometry(), QRect(812, 502, 79, 24));
-                    QCOMPARE(flags(), QString("existing=0 editing=1 traces=0 next=1"));
+                    QCOMPARE(flags(window()->m_Scheduler->m_step), QString("existing=0 editing=1 traces=0 next=1"));
                 } else {
                     QVERIFY(!form()->pushButton_Next->isHidden() && form()->pushButton_OK->isHidden());
                 }
@@ -513,7 +532,7 @@ private slots:
         for (const QString &t : std::as_const(boxes.texts))
             headlines << headline.match(t).captured(1);
         QCOMPARE(headlines, messages);
-        QCOMPARE(flags(), flagsAfter);
+        QCOMPARE(flags(window()->m_Scheduler->m_step), flagsAfter);
         QCOMPARE(m_service->m_currentPage, pageAfter);
     }
 

@@ -16,7 +16,7 @@
 
 #include <QApplication>
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,13 +6,12 @@
 #include "pages/Rescheduletask.h"
 #include "pages/Scheduler.h"
 #include "platform/TaskStore.h"
-#include "ui/ProgramFlags.h"
 #include "ui_Rescheduletask.h"
 #include "ui_Scheduler.h"
 
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestScheduler : public QObject {
     Q_OBJECT
@@ -74,7 +73,7 @@ private slots:
         QCOMPARE(ui->tableWidget_scheduler2->item(1, 2)->text(), QString("1 Bytes"));
         // The schedule step, as Next leads to it, then OK.
         page.on_pushButton_Traces_clicked();
-        g_schedulerTracesTask = false;
+        page.m_step.tracesTask = false;
         ui->comboBox->setCurrentIndex(1);   // daily
         QSignalSpy created(&page, &Scheduler::taskCreated);
         {
@@ -91,7 +90,7 @@ private slots:
         page.on_pushButton_FileFolders_clicked();
         QSignalSpy listed(&page, &Scheduler::tasksListed);
         page.on_ExtingTakBtn_clicked();
-        QVERIFY(g_schedulerShowsExistingTasks && !g_schedulerNextPressed);
+        QVERIFY(page.m_step.showsExistingTasks && !page.m_step.nextPressed);
         QVERIFY(listed.wait(30000));
         QCOMPARE(ui->tableWidget_scheduler2->rowCount(), 1);
         QCOMPARE(ui->tableWidget_scheduler2->item(0, 1)->text(), QString("Nightly"));

@@ -30,7 +30,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "FakeMachine.h"
 #include "platform/Desktop.h"
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

@@ -2,7 +2,7 @@
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
-#include <QtTest>
+#include <QTest>
 
 #include <thread>
 #include <unistd.h>

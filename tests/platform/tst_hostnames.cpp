@@ -1,6 +1,6 @@
 #include "platform/HostNames.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace hn = platform::hostnames;
 

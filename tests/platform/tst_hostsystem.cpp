@@ -1,7 +1,7 @@
 #include "FakeMachine.h"
 #include "platform/HostSystem.h"
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

@@ -1,5 +1,6 @@
 // The check that keeps host access inside src/platform, run over a small source tree.
-#include <QtTest>
+#include <QProcess>
+#include <QTest>
 
 class TestHostUseCheck : public QObject {
     Q_OBJECT

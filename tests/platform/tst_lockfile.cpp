@@ -3,7 +3,7 @@
 #include "platform/LockFile.h"
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

@@ -14,7 +14,7 @@
 #include "platform/WinPath.h"
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

@@ -3,7 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FsNameIndex.h"
 #include "platform/Machine.h"
-#include <QtTest>
+#include <QTest>
 
 #include <dirent.h>
 

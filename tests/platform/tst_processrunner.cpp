@@ -3,7 +3,7 @@
 #include "platform/ProcessRunner.h"
 #include <QElapsedTimer>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

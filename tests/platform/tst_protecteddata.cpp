@@ -1,7 +1,7 @@
 #include "FakeMachine.h"
 #include "platform/ProtectedData.h"
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 

@@ -3,7 +3,7 @@
 #include "platform/Registry.h"
 #include <QFile>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

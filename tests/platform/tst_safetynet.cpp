@@ -6,7 +6,7 @@
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
-#include <QtTest>
+#include <QTest>
 
 #include <dirent.h>
 #include <fcntl.h>

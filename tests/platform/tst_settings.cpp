@@ -1,7 +1,7 @@
 #include "FakeMachine.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

@@ -1,6 +1,7 @@
 #include "FakeMachine.h"
 #include "platform/ShellFolders.h"
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 using namespace platform;
 

@@ -2,7 +2,8 @@
 #include "platform/Machine.h"
 #include "platform/SingleInstance.h"
 #include <QProcess>
-#include <QtTest>
+#include <QProcessEnvironment>
+#include <QTest>
 
 #include <csignal>
 #include <cstdio>

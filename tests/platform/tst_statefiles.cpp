@@ -3,7 +3,7 @@
 #include "FakeMachine.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
-#include <QtTest>
+#include <QTest>
 
 #include <unistd.h>
 

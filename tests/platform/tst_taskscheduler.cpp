@@ -6,7 +6,7 @@
 #include "platform/TaskStore.h"
 #include "platform/TaskTriggers.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

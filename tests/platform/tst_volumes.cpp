@@ -1,7 +1,7 @@
 #include "FakeMachine.h"
 #include "platform/Machine.h"
 #include "platform/Volumes.h"
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 namespace vol = platform::volumes;

@@ -9,7 +9,8 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QProcessEnvironment>
+#include <QTest>
 
 #include <pwd.h>
 #include <unistd.h>

@@ -12,7 +12,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <csignal>

@@ -7,7 +7,8 @@
 #include "TestDatabase.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QProcess>
+#include <QTest>
 
 namespace {
 using Server = platform::LocalDatabaseServer;

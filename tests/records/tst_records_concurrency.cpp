@@ -4,7 +4,8 @@
 
 #include <QProcess>
 #include <QSet>
-#include <QtTest>
+#include <QProcessEnvironment>
+#include <QTest>
 
 namespace {
 constexpr int kPerChild = 30;

@@ -3,7 +3,7 @@
 #include "TestDatabase.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QSet<QString> databases(RawConnection &raw)

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -149,7 +149,28 @@ private slots:
         QThread *worker = QThread::create([&] {
             const QString id = "Local" + db.UpdateNextProcessId();
             db.InsertProcessInfo(id, 0, 0, 0, kTime, {}, 2, 1, {}, 1);
-            db.InsertUserData(id, 0, 2, 0, {}, {}, "v", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+            db.InsertUserData(UserDataValues{
+                .m_processId = id,
+                .m_wipingAlgorithm = 0,
+                .m_verification = 2,
+                .m_productId = 0,
+                .m_emailId = {},
+                .m_userId = {},
+                .m_softwareVersion = "v",
+                .m_macAddress = {},
+                .m_domainProfile = {},
+                .m_osName = {},
+                .m_osVersion = {},
+                .m_computerName = {},
+                .m_digitalSignature = {},
+                .m_erasurePerson = {},
+                .m_validatorPerson = {},
+                .m_erasureProcess = {},
+                .m_departmentName = {},
+                .m_departmentAddress = {},
+                .m_manufacturer = {},
+                .m_computerType = {},
+                .m_digitalSignatureBase64 = {}});
             db.InsertFileData(id, "one", "C:\\one", "Completed", kTime, kTime, 1, {});
             QProcess::execute("kill", {"-9", QString::number(info->pid)});
             for (int i = 0; i < 50; ++i)

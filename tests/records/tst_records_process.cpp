@@ -2,7 +2,7 @@
 // loaders; process numbers, renames and the refusal to touch another process's rows.
 #include "TestDatabase.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kStart = QStringLiteral("March 05, 2024  10:11:12");
@@ -62,12 +62,28 @@ private slots:
         const QString id = QStringLiteral("Local") + next;
 
         QVERIFY(db->InsertProcessInfo(id, 0, 0, 0, kStart, QString(), 2, 1, QString(), 1));
-        QVERIFY(db->InsertUserData(id, 12, 2, 0, QString(), QStringLiteral("o'brien@example.com"),
-                                   QStringLiteral("Kestrova File Eraser 6.0.0.0"), QStringLiteral("AA:BB:CC:DD:EE:FF"),
-                                   QString(), QStringLiteral("Windows 11 \"Pro\""), QStringLiteral("10.0.22631"),
-                                   QStringLiteral("DESK-Ö1"), QString(), QStringLiteral("Zoë O'Neil"),
-                                   QStringLiteral("山田 太郎"), QString(), QStringLiteral("IT; Security"),
-                                   QStringLiteral("Back`office"), QStringLiteral("Acme\\Corp"), QString(), QString()));
+        QVERIFY(db->InsertUserData(UserDataValues{
+            .m_processId = id,
+            .m_wipingAlgorithm = 12,
+            .m_verification = 2,
+            .m_productId = 0,
+            .m_emailId = QString(),
+            .m_userId = QStringLiteral("o'brien@example.com"),
+            .m_softwareVersion = QStringLiteral("Kestrova File Eraser 6.0.0.0"),
+            .m_macAddress = QStringLiteral("AA:BB:CC:DD:EE:FF"),
+            .m_domainProfile = QString(),
+            .m_osName = QStringLiteral("Windows 11 \"Pro\""),
+            .m_osVersion = QStringLiteral("10.0.22631"),
+            .m_computerName = QStringLiteral("DESK-Ö1"),
+            .m_digitalSignature = QString(),
+            .m_erasurePerson = QStringLiteral("Zoë O'Neil"),
+            .m_validatorPerson = QStringLiteral("山田 太郎"),
+            .m_erasureProcess = QString(),
+            .m_departmentName = QStringLiteral("IT; Security"),
+            .m_departmentAddress = QStringLiteral("Back`office"),
+            .m_manufacturer = QStringLiteral("Acme\\Corp"),
+            .m_computerType = QString(),
+            .m_digitalSignatureBase64 = QString()}));
         QVERIFY(db->InsertUserInfo(QStringLiteral("cloud-user"), QStringLiteral("s3cret'pw")));
         struct File { QString name, path, status; quint64 size; QString error; };
         const QList<File> files{

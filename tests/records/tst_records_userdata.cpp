@@ -4,7 +4,7 @@
 #include "records/UserDataFields.h"
 #include "TestDatabase.h"
 
-#include <QtTest>
+#include <QTest>
 
 using records::kUserDataFields;
 using records::UserDataField;

@@ -22,7 +22,7 @@
 #include <QTextDocument>
 #include <QTranslator>
 #include <QXmlStreamReader>
-#include <QtTest>
+#include <QTest>
 
 using namespace records::report;
 
@@ -173,12 +173,28 @@ class TestReports : public QObject {
 
     bool userData(const QString &id)
     {
-        return m_db->InsertUserData(id, 12, 2, 0, QString(), QStringLiteral("cloud-user"),
-                                    QStringLiteral("Kestrova File Eraser 6.0.0.0"), QStringLiteral("AA:BB:CC:DD:EE:FF"),
-                                    QString(), QStringLiteral("Windows 11 Pro\r\n"), QStringLiteral("10.0.22631"),
-                                    QStringLiteral("DESK-Ö1"), QString(), QStringLiteral("Stored Person"),
-                                    QStringLiteral("Stored Validator"), QString(), QStringLiteral("Stored Dept"),
-                                    QStringLiteral("Stored Validator Dept"), QStringLiteral("Acme & Co"), QString(), QString())
+        return m_db->InsertUserData(UserDataValues{
+            .m_processId = id,
+            .m_wipingAlgorithm = 12,
+            .m_verification = 2,
+            .m_productId = 0,
+            .m_emailId = QString(),
+            .m_userId = QStringLiteral("cloud-user"),
+            .m_softwareVersion = QStringLiteral("Kestrova File Eraser 6.0.0.0"),
+            .m_macAddress = QStringLiteral("AA:BB:CC:DD:EE:FF"),
+            .m_domainProfile = QString(),
+            .m_osName = QStringLiteral("Windows 11 Pro\r\n"),
+            .m_osVersion = QStringLiteral("10.0.22631"),
+            .m_computerName = QStringLiteral("DESK-Ö1"),
+            .m_digitalSignature = QString(),
+            .m_erasurePerson = QStringLiteral("Stored Person"),
+            .m_validatorPerson = QStringLiteral("Stored Validator"),
+            .m_erasureProcess = QString(),
+            .m_departmentName = QStringLiteral("Stored Dept"),
+            .m_departmentAddress = QStringLiteral("Stored Validator Dept"),
+            .m_manufacturer = QStringLiteral("Acme & Co"),
+            .m_computerType = QString(),
+            .m_digitalSignatureBase64 = QString()})
                && m_db->UpdateDigitalSignature(kDigest, id, QStringLiteral("UHJvY2Vzcw=="));
     }
 

@@ -29,7 +29,7 @@
 #include <QTextBrowser>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -87,9 +87,28 @@ class TestReportPage : public QObject {
         m_db->UpdateNextProcessId(&next);
         const QString id = QStringLiteral("Local") + next;
         if (!m_db->InsertProcessInfo(id, 0, 0, 0, kStart, QString(), type, 1, QString(), 1)
-            || !m_db->InsertUserData(id, 12, 2, 0, {}, {}, QStringLiteral("6.0.0.0"), QStringLiteral("AA:BB"), {},
-                                     QStringLiteral("Windows 11 Pro"), QStringLiteral("10.0"), QStringLiteral("DESK-Ö1"),
-                                     {}, {}, {}, {}, {}, {}, {}, {}, {})
+            || !m_db->InsertUserData(UserDataValues{
+                .m_processId = id,
+                .m_wipingAlgorithm = 12,
+                .m_verification = 2,
+                .m_productId = 0,
+                .m_emailId = {},
+                .m_userId = {},
+                .m_softwareVersion = QStringLiteral("6.0.0.0"),
+                .m_macAddress = QStringLiteral("AA:BB"),
+                .m_domainProfile = {},
+                .m_osName = QStringLiteral("Windows 11 Pro"),
+                .m_osVersion = QStringLiteral("10.0"),
+                .m_computerName = QStringLiteral("DESK-Ö1"),
+                .m_digitalSignature = {},
+                .m_erasurePerson = {},
+                .m_validatorPerson = {},
+                .m_erasureProcess = {},
+                .m_departmentName = {},
+                .m_departmentAddress = {},
+                .m_manufacturer = {},
+                .m_computerType = {},
+                .m_digitalSignatureBase64 = {}})
             || !m_raw->exec(QStringLiteral("UPDATE ProcessInfo SET RecordedAt = '%1' WHERE ProcessID = '%2'")
                                 .arg(recordedAt, id)))
             return {};

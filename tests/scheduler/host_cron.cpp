@@ -7,7 +7,8 @@
 #include "platform/TaskStore.h"
 #include "scheduler/ScheduledTasks.h"
 
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 #include <unistd.h>
 
 using namespace scheduledtasks;

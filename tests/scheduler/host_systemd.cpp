@@ -6,7 +6,11 @@
 #include "platform/TaskStore.h"
 #include "scheduler/ScheduledTasks.h"
 
-#include <QtTest>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QStandardPaths>
+#include <QTest>
+#include <unistd.h>
 
 using namespace scheduledtasks;
 

@@ -5,7 +5,7 @@
 #include "scheduler/KTask.h"
 #include "scheduler/ScheduledTasks.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QString task(const QString &triggers)

@@ -6,7 +6,7 @@
 #include "platform/TaskStore.h"
 #include "scheduler/ScheduledTasks.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace scheduledtasks;
 Q_DECLARE_METATYPE(scheduledtasks::Schedule)

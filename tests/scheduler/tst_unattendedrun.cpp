@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
-#include <QtTest>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>

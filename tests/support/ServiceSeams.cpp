@@ -2,19 +2,12 @@
 // layers that main() sets in the program, before any service object is made: the test's service
 // object then has its database manager, its traces catalogue and the windows that speak to the
 // user, as in the program.
-#include "records/ServiceDatabase.h"
-#include "traces/ServiceTraces.h"
-#include "ui/ServicePrompts.h"
+#include "ui/ServiceWiring.h"
 
 #include <QCoreApplication>
 
 namespace {
-void wireLayers()
-{
-    records::installServiceDatabase();
-    traces::installServiceHooks();
-    ui::installServicePrompts();
-}
+void wireLayers() { ui::wireServiceLayers(); }
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(wireLayers)

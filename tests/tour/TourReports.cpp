@@ -91,12 +91,28 @@ QString processOf(DatabaseManager *db, int type, const QString &start)
     const QString id = QStringLiteral("Local") + next;
     KestrovaFileEraser *s = service();
     if (!db->InsertProcessInfo(id, 0, 0, 0, start, QString(), type, 1, QString(), 0)
-        || !db->InsertUserData(id, 12, 2, 0, {}, {}, QStringLiteral("Kestrova File Eraser 6.0.0.0"),
-                               QStringLiteral("3C:52:82:1A:7E:90"), {}, QStringLiteral("Microsoft Windows 11 Pro"),
-                               QStringLiteral("10.0.22631"), QStringLiteral("ALICE-LAPTOP"), {}, s->m_erasurePersonName,
-                               s->m_validatorPersonName, {}, s->m_erasurePersonDepartment,
-                               s->m_validatorPersonDepartment, QStringLiteral("Northwind Computers"),
-                               QStringLiteral("Laptop"), {})
+        || !db->InsertUserData(UserDataValues{
+            .m_processId = id,
+            .m_wipingAlgorithm = 12,
+            .m_verification = 2,
+            .m_productId = 0,
+            .m_emailId = {},
+            .m_userId = {},
+            .m_softwareVersion = QStringLiteral("Kestrova File Eraser 6.0.0.0"),
+            .m_macAddress = QStringLiteral("3C:52:82:1A:7E:90"),
+            .m_domainProfile = {},
+            .m_osName = QStringLiteral("Microsoft Windows 11 Pro"),
+            .m_osVersion = QStringLiteral("10.0.22631"),
+            .m_computerName = QStringLiteral("ALICE-LAPTOP"),
+            .m_digitalSignature = {},
+            .m_erasurePerson = s->m_erasurePersonName,
+            .m_validatorPerson = s->m_validatorPersonName,
+            .m_erasureProcess = {},
+            .m_departmentName = s->m_erasurePersonDepartment,
+            .m_departmentAddress = s->m_validatorPersonDepartment,
+            .m_manufacturer = QStringLiteral("Northwind Computers"),
+            .m_computerType = QStringLiteral("Laptop"),
+            .m_digitalSignatureBase64 = {}})
         || !db->UpdateDigitalSignature(QStringLiteral("9b1f0c6e2d4a8b3c7e5f1a2b3c4d5e6f"), id, QStringLiteral("UHJvY2Vzcw==")))
         return {};
     return id;

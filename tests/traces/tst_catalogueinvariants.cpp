@@ -3,7 +3,7 @@
 #include "traces/TraceLocations.h"
 #include "platform/WinPath.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace tracetest;
 

@@ -2,7 +2,7 @@
 #include "traces/TraceLocations.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using namespace tracetest;
 

@@ -3,7 +3,7 @@
 #include "TraceTestSupport.h"
 #include "traces/TraceLineJudge.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace tracetest;
 

@@ -1,7 +1,7 @@
 #include "TraceTestSupport.h"
 #include "traces/TraceCollector.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace tracetest;
 

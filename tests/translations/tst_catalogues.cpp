@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QString translate(const char *context, const char *text) { return QCoreApplication::translate(context, text); }

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Answers the next message box with the button of the given result.

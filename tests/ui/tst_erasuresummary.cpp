@@ -15,7 +15,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 enum Answer { Proceed, Cancel, HiddenClose, WindowClose, EscapeThenCancel, EnterThenCancel };

@@ -20,7 +20,7 @@
 #include <QFileSystemModel>
 #include <QListView>
 #include <QTreeView>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

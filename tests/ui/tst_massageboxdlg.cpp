@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Marks every text of the box's translation context, so that untranslated texts show.

@@ -9,7 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtTest>
+#include <QProcessEnvironment>
+#include <QTest>
 
 #include <unistd.h>
 

@@ -17,7 +17,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTcpServer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 template <class T>

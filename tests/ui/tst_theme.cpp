@@ -5,7 +5,7 @@
 #include "ui/Theme.h"
 
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 class TestTheme : public QObject {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include "ui/WipingWizard.h"
 #include "records/DatabaseManager.h"
 #include "ui/MassageBoxDlg.h"
-#include "ui/ProgramFlags.h"
 #include "ui_WipingWizard.h"
 
 #include <QApplication>
@@ -14,7 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -271,14 +270,10 @@ private slots:
         emptyProcess(category);
         m_s->m_theme = theme;
         m_s->m_currentPage = 0;
-        g_schedulerTaskEditing = g_schedulerTracesTask = true;
-        bool stepEndedWhenTold = false;
         BoxAnswerer answerer;
         QPointer<WipingWizard> w = new WipingWizard;
         w->setAttribute(Qt::WA_DeleteOnClose);
         QSignalSpy told(w.data(), &WipingWizard::signalProcessCompleted);
-        connect(w.data(), &WipingWizard::signalProcessCompleted, this,
-                [&] { stepEndedWhenTold = !g_schedulerTaskEditing && !g_schedulerTracesTask; });
         QPointer<MainWipeThread> thread = w->thread();
         QVERIFY(thread);
         QVERIFY(thread->wait(10000));
@@ -304,9 +299,11 @@ private slots:
         m_s->m_theme = 0;
         QVERIFY(thread.isNull());
         QCOMPARE(told.count(), 1);
-        QVERIFY(stepEndedWhenTold);
-        QVERIFY(!g_schedulerTaskEditing && !g_schedulerTracesTask);
-        QCOMPARE(m_s->m_currentPage, 6);
+        // The window tells the finished process; the page that follows is the main window's.
+        const LastProcess toldProcess = told.at(0).at(0).value<LastProcess>();
+        QCOMPARE(toldProcess.category, category);
+        QCOMPARE(toldProcess.items.size(), finished.items.size());
+        QCOMPARE(m_s->m_currentPage, 0);
         QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
     }
 

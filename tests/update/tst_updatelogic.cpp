@@ -19,7 +19,7 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 

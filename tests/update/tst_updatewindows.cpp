@@ -34,7 +34,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 constexpr int kWait = 30000;

@@ -1,0 +1,52 @@
+#include "engine/ProcessContext.h"
+
+#include "app/DropboxAccount.h"
+#include "app/KestrovaFileEraser.h"
+
+namespace engine {
+
+ProcessContext ProcessContext::of(const KestrovaFileEraser &s)
+{
+    ProcessContext c;
+    c.algorithmIndex = s.m_algorithmIndex;
+    c.verificationMode = s.m_verificationMode;
+    c.languageIndex = s.m_languageIndex;
+    c.eraseCategory = s.m_eraseCategory;
+    c.processMode = s.m_processMode;
+    c.cloudConnected = s.m_cloudConnected == 1;
+    c.productTitle = s.m_productTitle;
+    c.nextProcessNumber = s.m_nextProcessNumber;
+    c.hostName = s.m_hostName;
+    c.macAddress = s.m_macAddress;
+    c.osName = s.m_osName;
+    c.osVersion = s.m_osVersion;
+    c.systemManufacturer = s.m_systemManufacturer;
+    c.computerType = s.m_computerType;
+    c.erasurePersonName = s.m_erasurePersonName;
+    c.erasurePersonDepartment = s.m_erasurePersonDepartment;
+    c.validatorPersonName = s.m_validatorPersonName;
+    c.validatorPersonDepartment = s.m_validatorPersonDepartment;
+    c.cloudUserId = s.m_cloudUserId;
+    c.cloudPassword = s.m_cloudPassword;
+    c.drives = s.m_drives;
+    c.dropboxRoot = DropboxVolumeRoot();
+    c.eraseListHead = s.m_eraseListHead;
+    c.database = s.m_database;
+    return c;
+}
+
+QString ProcessContext::driveLabel(const QString &root) const
+{
+    const QString placeholder = QString::fromLatin1(kDropboxPlaceholderAddress);
+    const QString address = DropboxAccountAddress();
+    for (const DriveRecord &d : drives) {
+        if (d.m_root != root)
+            continue;
+        if (!address.isEmpty() && d.m_label.contains(placeholder))
+            return QStringLiteral("%1 - Dropbox (%2)").arg(address, dropboxRoot.left(2));
+        return d.m_label;
+    }
+    return QString();
+}
+
+} // namespace engine
