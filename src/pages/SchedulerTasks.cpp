@@ -313,7 +313,7 @@ void Scheduler::on_pushButton_Edit_clicked()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The list shows the new schedule.
     connect(dialog, &Rescheduletask::rescheduled, this, [this](bool done) {
-        if (done && g_schedulerShowsExistingTasks)
+        if (done && m_step.showsExistingTasks)
             on_ExtingTakBtn_clicked();
     });
     dialog->open();

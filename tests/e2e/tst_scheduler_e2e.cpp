@@ -12,7 +12,7 @@
 #include "platform/TaskStore.h"
 #include "platform/TaskTriggers.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

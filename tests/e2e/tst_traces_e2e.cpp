@@ -8,7 +8,7 @@
 #include "platform/LocalDatabaseServer.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 #include <sys/types.h>

@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QtTest>
+#include <QTest>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>

@@ -14,7 +14,7 @@
 #include "ui_TracesSummary.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(ProcessResult::Item)
 

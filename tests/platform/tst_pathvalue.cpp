@@ -1,7 +1,7 @@
 #include "platform/PathValue.h"
 #include "platform/WinPath.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace wp = platform::winpath;
 

@@ -2,7 +2,7 @@
 #include "TraceTestSupport.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 #include <unistd.h>
 
 // Machines with browsers installed and profiles laid out as the browsers lay them out.

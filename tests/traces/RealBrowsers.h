@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtTest>
+#include <QTest>
 #include <unistd.h>
 
 // The real browsers of this host, run headless without network on pages of 127.0.0.1.

@@ -2,7 +2,7 @@
 #include "traces/TraceLineJudge.h"
 #include "traces/browsers/InternetTraces.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace tracetest;
 using namespace browserfixtures;

@@ -4,7 +4,7 @@
 #include "platform/FileSystem.h"
 
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 using namespace tracetest;
 using namespace browserfixtures;

@@ -8,7 +8,7 @@
 #include "ui/TraceTickTrees.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
