@@ -159,6 +159,15 @@ private slots:
                                           << 508000 << false;
         QTest::newRow("AcdSee, install folder") << keyText(acd, "InstallDir", "C:\\Apps\\ACDSee")
                                                 << QStringList{"C:\\Apps\\ACDSee\\ACDSeeStandard2018.exe"} << 513000 << true;
+        const QString real = "HKEY_CLASSES_ROOT\\Software\\RealNetworks\\RealPlayer\\";
+        QTest::newRow("RealPlayer, second version's program")
+            << keyText(real + "15.0\\Preferences\\MainApp", {}, "") + keyText(real + "16.0\\Preferences\\MainApp", {}, "C:\\Real\\realplay.exe")
+            << QStringList{"C:\\Real\\realplay.exe"} << 521000 << true;
+        QTest::newRow("RealPlayer, program gone, folder there")
+            << keyText(real + "16.0\\Preferences\\MainApp", {}, "C:\\Real\\realplay.exe") << QStringList{"C:\\Real\\other.dll"}
+            << 521000 << true;
+        QTest::newRow("RealPlayer, folder gone") << keyText(real + "16.0\\Preferences\\MainApp", {}, "C:\\Real\\realplay.exe")
+                                                 << QStringList{} << 521000 << false;
         QTest::newRow("DivX, second fixed file") << QString() << QStringList{"C:\\Program Files (x86)\\DivX\\DivX Player\\DivX Player.exe"}
                                                  << 519000 << true;
         QTest::newRow("DivX, a folder of the program's name")
@@ -175,11 +184,37 @@ private slots:
         BuiltCatalogue c;
         const QString dump = c.catalogue.dump();
         const QStringList app = linesBetween(dump, id, id);
-        const int categories = id == 501000 ? 3 : id == 513000 ? 5 : 1;   // per profile, two profiles
+        const int categories = id == 501000 ? 3 : id == 513000 || id == 521000 ? 5 : 1;   // per profile with ids of its range, two profiles
         QCOMPARE(app.size(), 1);
         QCOMPARE(app[0].section('\t', 2, 2), installed ? QString("1") : QString("0"));
         QCOMPARE(app[0].count('\t'), 3);   // no locations on the application node
         QCOMPARE(linesBetween(dump, id + 1, id + 999).size(), installed ? 2 + 2 * categories : 0);
+    }
+
+    // RealPlayer's categories of two profiles, 20 apart from +10 to +150: the last three of the
+    // first profile would take the second profile's first three ids; they take ids of their own.
+    void realPlayerIds()
+    {
+        FakeMachine m;
+        makeMachine(m, keyText("HKEY_CLASSES_ROOT\\Software\\RealNetworks\\RealPlayer\\16.0\\Preferences\\MainApp", {},
+                               "C:\\Real\\realplay.exe"),
+                    {"C:\\Real\\realplay.exe"});
+        BuiltCatalogue c(1);   // English names in every language
+        QStringList names;
+        QSet<int> ids;
+        for (const TraceItem *n = c.catalogue.allItems().head(); n; n = n->m_next) {
+            if (n->m_parentId != 521100 && n->m_parentId != 521200)
+                continue;
+            names << n->m_name;
+            ids << n->m_id;
+            QCOMPARE(n->locationCount(), 1);
+        }
+        const QStringList one{"DataBase", "History", "Temporary Files", "Thumbnails", "Cookies", "Watch Folder", "Log", "Favorites"};
+        QCOMPARE(names, one + one);
+        QCOMPARE(ids.size(), 16);
+        for (int id : {521110, 521130, 521150, 521170, 521190, 521210, 521230, 521250, 521270, 521290})
+            QVERIFY2(ids.contains(id), qPrintable(QString::number(id)));
+        QCOMPARE(c.locations(521290), QStringList{"C:\\Users\\bob\\AppData\\Roaming\\Real\\RealPlayer\\cookies.txt"});
     }
 
     // Names by language (translated categories only), and Java's folder by Windows layout.

@@ -63,6 +63,17 @@ const Category kAcdSee[] = {
     {4, kSaveSearch, {Base::Local, u"\\ACD Systems\\SavedSearches\\*"}},
     {5, kPrivateData, {Base::Local, u"\\ACD Systems\\data\\*"}},
 };
+// Offsets 10, 30, ... 150: the last three would meet the next profile's first three ids.
+const Category kRealPlayer[] = {
+    {10, TraceNames{{u"DataBase"}}, {Base::Roaming, u"\\Real\\RealPlayer\\db\\*"}},
+    {30, TraceNames{{u"History"}}, {Base::Roaming, u"\\Real\\RealPlayer\\History\\*"}},
+    {50, TraceNames{{u"Temporary Files"}}, {Base::Roaming, u"\\Real\\RealPlayer\\Temp\\*"}},
+    {70, TraceNames{{u"Thumbnails"}}, {Base::Roaming, u"\\Real\\RealPlayer\\ThumbsCache\\*"}},
+    {90, TraceNames{{u"Cookies"}}, {Base::Roaming, u"\\Real\\RealPlayer\\cookies.txt"}},
+    {110, TraceNames{{u"Watch Folder"}}, {Base::Roaming, u"\\Real\\RealPlayer\\WatchFolders\\*"}, true},
+    {130, TraceNames{{u"Log"}}, {Base::Roaming, u"\\Real\\RealPlayer\\RealPlayer-log.txt"}, true},
+    {150, TraceNames{{u"Favorites"}}, {Base::Roaming, u"\\Real\\RealPlayer\\Favorites\\*"}, true},
+};
 const Category kDivX[] = {
     {1, kMediaInformation, {Base::Roaming, u"\\DivX\\Player\\*"}},
 };
@@ -96,6 +107,10 @@ const Candidate kDivXFound[] = {
     {Probe::FixedFile, 0, u"C:\\Program Files\\DivX11\\DivX Player 11\\DivX Player 11.exe"},
 };
 
+const Candidate kRealPlayerFound[] = {
+    {Probe::MainApp, kTraceHkcr, u"Software\\RealNetworks\\RealPlayer", u"Preferences\\MainApp"},
+};
+
 const App kApps[] = {
     {u"WinRar", 501000, u"win-rar.ico", kWinRarFound, kWinRar},
     {u"WinAce", 502000, u"Winace.ico", {}, {}},
@@ -113,7 +128,7 @@ const App kApps[] = {
     {u"Speed Commander", 516000, u"Speed-commander.ico", {}, {}},
     {u"iTunes", 518000, u"itunes.ico", {}, {}},
     {u"Divx player", 519000, u"divx-player.ico", kDivXFound, kDivX},
-    {u"RealPlayer", 521000, u"realplayer.ico", {}, {}},
+    {u"RealPlayer", 521000, u"realplayer.ico", kRealPlayerFound, kRealPlayer},
     {u"Winamp", 522000, u"Winmap.ico", {}, {}},
     {u"Adobe Acrobat", 524000, u"adobe-acrobat.ico", {}, {}},
     {u"Acrobat Reader", 525000, u"acrobat-reader.ico", {}, {}},

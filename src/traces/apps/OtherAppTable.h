@@ -29,6 +29,7 @@ enum class Probe {
     ValueFile,    // the key's value `name`, followed by `suffix`
     JavaRuntime,  // the key's "CurrentVersion" names a sub-key whose "RuntimeLib" is the file
     FixedFile,    // the file `key` itself (no registry entry)
+    MainApp,      // a sub-key of `key` whose `name` key's default value is the file, or lies in a folder
 };
 
 struct Candidate {

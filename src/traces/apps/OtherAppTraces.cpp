@@ -67,6 +67,8 @@ Found probe(const Candidate &c)
     }
     case Probe::FixedFile:
         return {key, QString()};
+    case Probe::MainApp:
+        break;
     }
     return {};
 }
@@ -94,6 +96,11 @@ bool OtherAppTraces::findInstalled(const App &app, int32_t parentId)
     const QString name = QString::fromUtf16(app.name);
     const QString icon = kIconFolder + QString::fromUtf16(app.icon);
     for (const Candidate &c : app.candidates) {
+        if (c.probe == Probe::MainApp) {
+            if (findMainApp(c, name, parentId, app.id, icon))
+                return true;
+            continue;
+        }
         const Found found = probe(c);
         if (!absoluteDrivePath(found.file))
             continue;
@@ -106,6 +113,32 @@ bool OtherAppTraces::findInstalled(const App &app, int32_t parentId)
         AddPath(c.root, found.file, found.key, false);
         if (AddInstalledAppNode(c.root, name, parentId, app.id, icon))
             return true;
+    }
+    return false;
+}
+
+bool OtherAppTraces::findMainApp(const Candidate &c, const QString &name, int32_t parentId, int32_t id,
+                                 const QString &icon)
+{
+    const platform::Hive hive = hiveOf(c.root);
+    const QString base = QString::fromUtf16(c.key);
+    QStringList versions;
+    EnumSubKeys(hive, base, versions);
+    for (const QString &version : std::as_const(versions)) {
+        const QString key = base + u'\\' + version + u'\\' + QString::fromUtf16(c.name);
+        const QString file = ReadStringValue(hive, key, QString());
+        if (!absoluteDrivePath(file))
+            continue;
+        if (platform::fs::isFile(file)) {
+            NewPathList();
+            AddPath(c.root, file, key, false);
+            if (AddInstalledAppNode(c.root, name, parentId, id, icon))
+                return true;
+            continue;
+        }
+        // A program file gone from a folder that is still there counts as installed.
+        if (RegistryFunction::IsDirectory(file.left(file.lastIndexOf(u'\\'))))
+            return AddAppNode(name, parentId, id, true, icon);
     }
     return false;
 }

@@ -18,5 +18,7 @@ public:
 private:
     // True when one of the application's candidates gave its enabled node.
     bool findInstalled(const otherapps::App &app, int32_t parentId);
+    bool findMainApp(const otherapps::Candidate &c, const QString &name, int32_t parentId, int32_t id,
+                     const QString &icon);
     void collectCategories(const otherapps::App &app);
 };
