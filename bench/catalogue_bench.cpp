@@ -3,7 +3,8 @@
 // --reps times, and prints the median; then times listing the sub-keys of a key of --keys
 // sub-keys in one pass against index by index, and six "find a sub-key containing" scans.
 //
-//   catalogue_bench [--classes 6000] [--keys 12000] [--reps 10]
+//   catalogue_bench [--classes 6000] [--keys 12000] [--reps 10] [--installed]
+// --installed: the other applications that the catalogue finds are installed, with their files.
 #include "BenchSupport.h"
 #include "FakeMachine.h"
 #include "app/RegistryFunction.h"
@@ -55,7 +56,20 @@ int main(int argc, char **argv)
                                "\"ProfileImagePath\"=\"C:\\\\Users\\\\%2\"\n").arg(i == 0 ? m.userSid() : sid, i == 0 ? m.userName() : name);
     }
     seed += keys("HKLM\\SOFTWARE\\Classes", classes) + keys("HKLM\\SOFTWARE\\BenchKeys", keyCount);
+    const bool installed = args.contains("--installed");
+    if (installed)
+        seed += "[HKLM\\SOFTWARE\\Classes\\WinRAR\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\WinRAR.exe\"\n"
+                "[HKCU\\Software\\BST\\bsplayerv1]\n\"AppPath\"=\"C:\\\\Apps\\\\bsplayer.exe\"\n"
+                "[HKLM\\SOFTWARE\\FreeDownloadManager.ORG\\Free Download Manager]\n\"Path\"=\"C:\\\\Apps\"\n"
+                "[HKCR\\jarfile\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\javaw.exe\"\n"
+                "[HKLM\\SOFTWARE\\ACD Systems\\ACDSee Standard\\210]\n\"InstallDir\"=\"C:\\\\Apps\"\n"
+                "[HKCR\\Software\\RealNetworks\\RealPlayer\\16.0\\Preferences\\MainApp]\n@=\"C:\\\\Apps\\\\realplay.exe\"\n";
     m.seedRegistry(seed).install();
+    if (installed) {
+        for (const char *f : {"WinRAR.exe", "bsplayer.exe", "fdm.exe", "javaw.exe", "ACDSeeStandard2018.exe", "realplay.exe"})
+            m.writeFile(QStringLiteral("C:\\Apps\\") + QLatin1String(f), "x");
+        m.writeFile("C:\\Program Files\\DivX\\Player\\DivX Player.exe", "x");
+    }
 
     QuietHost host;
     TracesCatalogue catalogue(host);

@@ -892,6 +892,38 @@ private slots:
         QCOMPARE(m.readFile(path), before);
         QCOMPARE(rows.process[0].mid(1), (QStringList{"Completed", "1", "1"}));
     }
+
+    // An installed application's trace lines: its categories' files are erased, what lies beside
+    // them, its program file and the keys of an application not installed stay.
+    void otherApplicationTraces()
+    {
+        FakeMachine m;
+        prepareMachine(m, Db::None, TestServer{}, {});
+        addProfileListEntry(m);
+        m.seedRegistry("[HKEY_CURRENT_USER\\Software\\BST\\bsplayerv1]\n\"AppPath\"=\"C:\\\\Apps\\\\BS\\\\bsplayer.exe\"\n"
+                       "[HKEY_USERS\\" + m.userSid() + "\\Software\\WinRAR\\ArcHistory]\n\"0\"=\"C:\\\\a.rar\"\n");
+        const QString bs = QStringLiteral("C:\\Users\\alice\\AppData\\Roaming\\BSplayer\\");
+        m.writeFile("C:\\Apps\\BS\\bsplayer.exe", "PROGRAM-MARK");
+        m.writeFile(bs + "cache\\c1.dat", "trace one");
+        m.writeFile(bs + "cache\\sub\\c2.dat", "trace two");
+        m.writeFile(bs + "bsplist.bsl", "trace three");
+        m.writeFile(bs + "keep.ini", "KEEP-MARK");
+        const QString rar = m.userSid() + "\\Software\\WinRAR\\ArcHistory\\*";
+        m.writeFile(m.programDir() + "\\KVFTask\\EraseTraces",
+                    (bs + "cache\\*\r\n" + bs + "bsplist.bsl\r\nC:\\Apps\\BS\\bsplayer.exe\r\n" + bs + "*\r\n" + rar + "\r\n")
+                        .toUtf8());
+
+        const KvfRun run = runKvf(m, {"$KVFST-EraseTraces"}, kBoundedWaitMs);
+        QVERIFY2(run.finished, qPrintable(run.output));
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(!m.hostExists(bs + "cache\\c1.dat") && !m.hostExists(bs + "cache\\sub\\c2.dat"));
+        QVERIFY(!m.hostExists(bs + "bsplist.bsl"));
+        QCOMPARE(m.readFile(bs + "keep.ini"), QByteArray("KEEP-MARK"));
+        QCOMPARE(m.readFile("C:\\Apps\\BS\\bsplayer.exe"), QByteArray("PROGRAM-MARK"));
+        const QString log = readLog(m);
+        for (const QString &line : {QString("C:\\Apps\\BS\\bsplayer.exe"), bs + "*", rar})
+            QVERIFY2(log.contains(line + " | Erasing Failed | "), qPrintable(line + "\n" + log));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUnattendedRun)

@@ -19,6 +19,7 @@ struct FamilyBases {
 const FamilyBases kFamilies[] = {
     {3, {"C:\\Windows", "C:\\ProgramData\\Microsoft\\Windows\\WER", "C:\\$Recycle.Bin", "D:\\$Recycle.Bin"}},
     {5, {"C:\\ProgramData\\Microsoft\\Search\\Data\\Applications\\Windows", "D:\\Far"}},
+    {4, {}},
 };
 
 QString sid(int n) { return QString("S-1-5-21-5-5-5-%1").arg(1000 + n); }
@@ -71,7 +72,13 @@ private slots:
                        + profileEntry("S-1-..\\..", "C:\\Users\\eve")
                        + "[HKLM\\SYSTEM\\CurrentControlSet\\Control\\CrashControl]\n"
                          "\"DumpFile\"=\"C:\\\\\"\n\"MinidumpDir\"=\"C:\\\\Windows\\\\..\\\\..\"\n"
-                         "[HKLM\\SYSTEM\\CurrentControlSet\\services\\eventlog\\Application]\n\"File\"=\"%NoSuchVariable%\\\\x.evtx\"\n";
+                         "[HKLM\\SYSTEM\\CurrentControlSet\\services\\eventlog\\Application]\n\"File\"=\"%NoSuchVariable%\\\\x.evtx\"\n"
+                       // Applications installed, their registry values naming folders, roots and ways out.
+                       + "[HKLM\\SOFTWARE\\Classes\\WinRAR\\shell\\open\\command]\n@=\"\\\"C:\\\\Apps\\\\WinRAR.exe\\\" %1\"\n"
+                         "[HKCU\\Software\\BST\\bsplayerv1]\n\"AppPath\"=\"C:\\\\Users\\\\alice\"\n"
+                         "[HKLM\\SOFTWARE\\FreeDownloadManager.ORG\\Free Download Manager]\n\"Path\"=\"C:\\\\..\"\n"
+                         "[HKLM\\SOFTWARE\\JavaSoft\\Java Runtime Environment]\n\"CurrentVersion\"=\"..\\\\..\"\n"
+                         "[HKCR\\jarfile\\shell\\open\\command]\n@=\"C:\\\\javaw.exe\"\n";
         m.setShellFolder("Recent", "D:\\");
         m.setShellFolder("Cookies", "");
         m.setShellFolder("History", "C:\\Users\\alice");
@@ -85,6 +92,8 @@ private slots:
                                  QString("C:\\Users\\slash"), QString("C:\\Users\\eve")})
             m.makeDir(d);
         m.writeFile("C:\\Windows\\debug\\" + QString(240, 'f') + "\\" + QString(30, 'g') + ".log", "x");
+        for (const char *program : {"C:\\Apps\\WinRAR.exe", "C:\\javaw.exe", "C:\\Program Files\\DivX\\Player\\DivX Player.exe"})
+            m.writeFile(program, "x");
 
         RecordingHost host;
         TracesCatalogue catalogue(host);
@@ -99,7 +108,7 @@ private slots:
 
         QSet<int> ids, disabled;
         QMap<int, int> rootOf;
-        int locations = 0;
+        int locations = 0, applicationLocations = 0;
         for (const TraceItem *n = catalogue.allItems().head(); n; n = n->m_next) {
             const QString what = QString::number(n->m_id) + " " + n->m_name;
             QVERIFY2(!ids.contains(n->m_id), qPrintable("id taken twice: " + what));
@@ -111,8 +120,12 @@ private slots:
                 disabled.insert(n->m_id);
                 QCOMPARE(n->locationCount(), 0);
             }
+            if (n->m_parentId == 40)   // an application node never erases its program or key
+                QCOMPARE(n->locationCount(), 0);
             if (!n->m_paths)
                 continue;
+            if (rootOf.value(n->m_id) == 4)
+                applicationLocations += n->locationCount();
             const FamilyBases *family = nullptr;
             for (const FamilyBases &f : kFamilies)
                 if (f.root == rootOf.value(n->m_id))
@@ -144,6 +157,7 @@ private slots:
             }
         }
         QVERIFY(locations > 40);
+        QVERIFY(applicationLocations > 30);   // WinRAR, Java, DivX and BS.Player of five profiles
         QVERIFY(host.told.join('\n').contains("longer than 259 characters"));
     }
 };
