@@ -462,10 +462,12 @@ void KestrovaMain::UpdateCloudButton()
 {
     KestrovaFileEraser *s = service();
     platform::Settings settings(settingskeys::userKey());
-    const bool stored = !settings.value(QStringLiteral("CloudUserId")).toString().isEmpty()
-                        || !settings.value(QStringLiteral("CloudPassword")).toString().isEmpty();
+    // Connected only with both values: a user ID alone would post records without a password.
+    const bool hasId = !settings.value(QStringLiteral("CloudUserId")).toString().isEmpty();
+    const bool hasPassword = !settings.value(QStringLiteral("CloudPassword")).toString().isEmpty();
+    const bool stored = hasId && hasPassword;
     const bool dark = s->m_theme == 1;
-    if (!stored && dark) {
+    if (!hasId && !hasPassword && dark) {
         settings.setValue(QStringLiteral("CloudUserId"), QString());
         settings.setValue(QStringLiteral("CloudPassword"), QString());
     }

@@ -62,9 +62,11 @@ KestrovaDashBoardDlg *KestrovaDashBoardDlg::instance()
 void KestrovaDashBoardDlg::UpdateCloudButton()
 {
     platform::Settings s(settingskeys::userKey());
-    const bool stored = !s.value(QStringLiteral("CloudUserId")).toString().isEmpty()
-                        || !s.value(QStringLiteral("CloudPassword")).toString().isEmpty();
-    if (!stored && theme::isDark()) {
+    // Connected only with both values: a user ID alone would post records without a password.
+    const bool hasId = !s.value(QStringLiteral("CloudUserId")).toString().isEmpty();
+    const bool hasPassword = !s.value(QStringLiteral("CloudPassword")).toString().isEmpty();
+    const bool stored = hasId && hasPassword;
+    if (!hasId && !hasPassword && theme::isDark()) {
         s.setValue(QStringLiteral("CloudUserId"), QString());
         s.setValue(QStringLiteral("CloudPassword"), QString());
     }

@@ -569,15 +569,16 @@ private slots:
         QVERIFY(boxes.texts.isEmpty());
     }
 
-    // The cloud button from the stored account: either value makes it "connected".
+    // The cloud button from the stored account: both values make it "connected" (a user ID alone
+    // would post records without a password).
     void cloudButton_data()
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("connected");
         QTest::newRow("none") << "" << "" << 0;
-        QTest::newRow("user id only") << "alice@example.test" << "" << 1;
-        QTest::newRow("password only") << "" << "secret" << 1;
+        QTest::newRow("user id only") << "alice@example.test" << "" << 0;
+        QTest::newRow("password only") << "" << "secret" << 0;
         QTest::newRow("both") << "alice@example.test" << "secret" << 1;
     }
     void cloudButton()
@@ -593,7 +594,7 @@ private slots:
         QCOMPARE(cloud->toolTip(), connected ? QString("Connected to Kestrova Cloud") : QString("Connect to Kestrova Cloud"));
         QCOMPARE(iconImage(cloud->icon()), iconImage(QIcon(kImages + (connected ? "Cloud/img_CloudL.png" : "Cloud/CloudOkL.png"))));
         // A sign-in reported by the login dialog is read back from the stored account.
-        setStoredAccount("bob@example.test", {});
+        setStoredAccount("bob@example.test", "KVFP1:stored");
         emit w->m_ConnectCloud->cloudLoginStatusChanged(true);
         QCOMPARE(m_service->m_cloudConnected, 1);
         QCOMPARE(cloud->toolTip(), QString("Connected to Kestrova Cloud"));

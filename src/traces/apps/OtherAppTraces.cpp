@@ -123,7 +123,10 @@ bool OtherAppTraces::findMainApp(const Candidate &c, const QString &name, int32_
     const platform::Hive hive = hiveOf(c.root);
     const QString base = QString::fromUtf16(c.key);
     QStringList versions;
-    EnumSubKeys(hive, base, versions);
+    // An application that is not installed has no key: listed only where it is, without a warning.
+    platform::RegKey probe;
+    if (probe.open(hive, base, platform::kKeyRead) == platform::kErrorSuccess)
+        EnumSubKeys(hive, base, versions);
     for (const QString &version : std::as_const(versions)) {
         const QString key = base + u'\\' + version + u'\\' + QString::fromUtf16(c.name);
         const QString file = ReadStringValue(hive, key, QString());
