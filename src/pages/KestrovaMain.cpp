@@ -235,7 +235,7 @@ void KestrovaMain::selectPage(int category, int page)
         if (b.category != category)
             continue;
         ui->pushButton_EraseNow->setVisible(b.eraseNow);
-        // The Erase Traces page is not available yet: nothing to erase from it.
+        // An Erase Traces page that is not available has nothing to erase.
         ui->pushButton_EraseNow->setEnabled(!(category == 0 && pages::isNotAvailable(m_EraseTraces)));
         ui->pushButton_OK->setVisible(b.ok);
         ui->pushButton_Next->setVisible(b.next);
