@@ -1,4 +1,5 @@
 // Adding rows to the Erase Files & Folders page: the chooser, drops, Search & Erase results,
+#include "pages/TableCells.h"
 // and the folder walk behind each row.
 #include "pages/EraseFileFolderDlg.h"
 #include "app/KestrovaFileEraser.h"
@@ -37,13 +38,7 @@ enum Column { ColNumber, ColName, ColFolders, ColFiles, ColSize };
 const int kLeftOutRole = Qt::UserRole + 1;
 const int kFilesPageOrigin = 6;
 
-QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    item->setFlags(Qt::ItemIsEnabled);
-    return item;
-}
+constexpr auto cell = pages::readOnlyCell;
 
 } // namespace
 

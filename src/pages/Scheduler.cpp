@@ -1,4 +1,5 @@
 // The Scheduler page: views, flags, checks, theme and the item chooser.
+#include "pages/TableCells.h"
 #include "pages/Scheduler.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/SelectionWalk.h"
@@ -29,12 +30,7 @@ void warn(const QString &headline, const QString &sentence)
     box.exec();
 }
 
-QTableWidgetItem *cell(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
+constexpr auto cell = pages::selectableCell;
 
 // Mode buttons by language: English, Japanese, French/German/Italian, Spanish/Dutch.
 QRect tracesPlace(int language)

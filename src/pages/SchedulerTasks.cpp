@@ -1,4 +1,5 @@
 // The Scheduler page's work with the task scheduler: creating a task, the two task tables,
+#include "pages/TableCells.h"
 // Delete and Edit. The scheduler runs off the window's thread, one step at a time.
 #include "pages/Rescheduletask.h"
 #include "pages/Scheduler.h"
@@ -33,12 +34,7 @@ void tell(const QString &title, const QString &text, int icon)
     box.exec();
 }
 
-QTableWidgetItem *cell(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
+constexpr auto cell = pages::selectableCell;
 
 } // namespace
 
@@ -231,8 +227,8 @@ void Scheduler::on_ExtingTakBtn_clicked()
     t->verticalHeader()->hide();
     t->setShowGrid(false);
     // Within the table's view (no side scroll), the run times ("28-12-2026 22:00:00") and the
-    // status texts whole.
-    const int widths[] = {28, 125, 110, 64, 143, 143};
+    // status texts and the headings ("番号", "Auslöser") whole.
+    const int widths[] = {44, 125, 96, 70, 139, 139};
     for (int c = 0; c < 6; ++c)
         t->setColumnWidth(c, widths[c]);
     t->setGeometry(20, 80, 618, 200);

@@ -1,4 +1,5 @@
 #include "pages/TracesSummary.h"
+#include "pages/TableCells.h"
 #include "pages/PagesDiagnostics.h"
 #include "pages/EraseFileFolderSummary.h"
 #include "app/KestrovaFileEraser.h"
@@ -13,13 +14,7 @@
 
 namespace {
 
-QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    item->setFlags(Qt::ItemIsEnabled);
-    return item;
-}
+constexpr auto cell = pages::readOnlyCell;
 
 } // namespace
 
