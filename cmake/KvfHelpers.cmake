@@ -42,9 +42,14 @@ endfunction()
 
 # kvf_add_test(<name> LABEL <subsystem> SOURCES <files...> [LIBS <targets...>])
 # Every test links the machine-level test support (tests/support); LIBS names the libraries of
-# the layers it tests and kvf_testsupport_service when it uses the service object.
+# the layers it tests and kvf_testsupport_service when it uses the service object
+# (kvf_testsupport_windows when it also opens windows).
 function(kvf_add_test name)
   cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;FIXTURES" ${ARGN})
+  # A service-level test links no windows.
+  if("kvf_testsupport_service" IN_LIST T_LIBS AND ("kvf_ui" IN_LIST T_LIBS OR "kvf_pages" IN_LIST T_LIBS))
+    message(FATAL_ERROR "${name}: a test with windows links kvf_testsupport_windows")
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE kvf_testsupport Qt6::Test ${T_LIBS})
   # One precompiled header per test folder: Qt Test's macros name the folder.
@@ -84,12 +89,18 @@ endfunction()
 
 # Every tst_*.cpp of the calling folder becomes one test labelled <label>.
 # kvf_add_tests_in_folder(<label> [LIBS <targets...>] [FIXTURES <names...>])
+# WINDOWS names the folder's tests that open windows: they link kvf_testsupport_windows in
+# place of kvf_testsupport_service.
 function(kvf_add_tests_in_folder label)
-  cmake_parse_arguments(F "" "" "LIBS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(F "" "" "LIBS;FIXTURES;WINDOWS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   foreach(t ${_tests})
     get_filename_component(_n ${t} NAME_WE)
-    kvf_add_test(${_n} LABEL ${label} SOURCES ${t} LIBS ${F_LIBS} FIXTURES ${F_FIXTURES})
+    set(_libs ${F_LIBS})
+    if(_n IN_LIST F_WINDOWS)
+      list(TRANSFORM _libs REPLACE "^kvf_testsupport_service$" kvf_testsupport_windows)
+    endif()
+    kvf_add_test(${_n} LABEL ${label} SOURCES ${t} LIBS ${_libs} FIXTURES ${F_FIXTURES})
   endforeach()
 endfunction()
 

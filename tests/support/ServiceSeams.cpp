@@ -1,13 +1,20 @@
-// Every test program that links the service-level test support gets the seams between the
-// layers that main() sets in the program, before any service object is made: the test's service
-// object then has its database manager, its traces catalogue and the windows that speak to the
-// user, as in the program.
-#include "ui/ServiceWiring.h"
+// Every test program that links the service-level test support gets the seams of the layers
+// below the windows, before any service object is made: the test's service object has its
+// database manager and its traces catalogue as in the program, and its user prompts are the
+// windowless stand-in (TestPrompts.h). Tests with windows link kvf_testsupport_windows instead.
+#include "TestPrompts.h"
+#include "records/ServiceDatabase.h"
+#include "traces/ServiceTraces.h"
 
 #include <QCoreApplication>
 
 namespace {
-void wireLayers() { ui::wireServiceLayers(); }
+void wireLayers()
+{
+    records::installServiceDatabase();
+    traces::installServiceHooks();
+    testprompts::install();
+}
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(wireLayers)
