@@ -15,6 +15,8 @@
 #include "app/ErasureItem.h"
 #include "app/ErasureMethods.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/ProcessLogFile.h"
+#include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
 #include "engine/MainWipeThread.h"
 #include "engine/WipeGeometry.h"
@@ -262,10 +264,10 @@ int main(int argc, char **argv)
     launch::setUnattendedRun(true);
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
     service->m_logFolder = QStringLiteral("B:\\Logs");
-    service->m_logFilePath.clear();
+    service->processLog().m_logFilePath.clear();
     service->StartLog();
     service->m_eraseOrigin = ErasureItem::OriginFilesPage;
-    service->m_eraseCategory = 2;
+    service->navigation().m_eraseCategory = CategoryFilesFolders;
     service->m_exclusionList.clear();
     MainWipeThread thread;   // never started: its file path runs on this thread
     if (!thread.m_buffers.allocate()) {

@@ -8,6 +8,7 @@
 
 #include "BenchSupport.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "pages/EraseTraces.h"
 #include "platform/FileSystem.h"
 
@@ -93,7 +94,7 @@ int main(int argc, char **argv)
     int items = 0;
     for (const ErasureItem *i = s->m_eraseListHead; i; i = i->m_next)
         ++items;
-    out << "  Erase Now hand-off of the whole system selection (" << s->m_selectedTraces.size() << " lines): median "
+    out << "  Erase Now hand-off of the whole system selection (" << s->navigation().m_selectedTraces.size() << " lines): median "
         << ms(handOff) << " (" << items << " items)\n";
     return 0;
 }

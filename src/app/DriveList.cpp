@@ -1,5 +1,6 @@
 #include "app/AppDiagnostics.h"
 #include "app/DropboxAccount.h"
+#include "app/DriveSpace.h"
 #include "app/KestrovaFileEraser.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
@@ -81,13 +82,28 @@ QString KestrovaFileEraser::FormatSize(int64_t bytes)
     return QStringLiteral("%1 %2").arg(value, 0, 'f', 2).arg(QString::fromLatin1(units[unit]));
 }
 
+namespace {
+bool readDriveSpace(const QString &root, uint64_t *freeToCaller, uint64_t *total)
+{
+    uint64_t totalFree = 0;
+    if (platform::fs::diskFreeSpace(root, freeToCaller, total, &totalFree))
+        return true;
+    qCWarning(lcApp, "Drive %s not valid or not ready", qPrintable(root));
+    return false;
+}
+} // namespace
+
+int64_t driveFreeBytes(const QString &root)
+{
+    uint64_t freeToCaller = 0, total = 0;
+    return readDriveSpace(root, &freeToCaller, &total) ? int64_t(freeToCaller) : 0;
+}
+
 int64_t KestrovaFileEraser::GetDriveSpace(const QString &root)
 {
-    uint64_t freeToCaller = 0, total = 0, totalFree = 0;
-    if (!platform::fs::diskFreeSpace(root, &freeToCaller, &total, &totalFree)) {
-        qCWarning(lcApp, "Drive %s not valid or not ready", qPrintable(root));
+    uint64_t freeToCaller = 0, total = 0;
+    if (!readDriveSpace(root, &freeToCaller, &total))
         return 0;
-    }
     // Only the list builder reads these texts; worker threads just take the number.
     if (QThread::currentThread() == thread()) {
         m_currentDrive.m_totalSizeText = FormatSize(int64_t(total));

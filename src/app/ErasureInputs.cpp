@@ -3,6 +3,7 @@
 #include "app/AppDiagnostics.h"
 #include "app/ErasureItemList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
 #include "app/ProtectedPaths.h"
 #include "app/ServiceHooks.h"
@@ -571,13 +572,18 @@ bool KestrovaFileEraser::IsExcludedPath(const QString &path) const
     return erasureinputs::isExcluded(path, m_exclusionList);
 }
 
-QString KestrovaFileEraser::ExclusionReason(const QString &path) const
+QString erasureinputs::exclusionReason(const QString &path, const QStringList &entries)
 {
-    if (erasureinputs::isUnreadableList(m_exclusionList))
+    if (isUnreadableList(entries))
         return QStringLiteral("the exclusion list cannot be read");
-    if (IsExcludedPath(path))
+    if (isExcluded(path, entries))
         return QStringLiteral("excluded by the exclusion list");
     return {};
+}
+
+QString KestrovaFileEraser::ExclusionReason(const QString &path) const
+{
+    return erasureinputs::exclusionReason(path, m_exclusionList);
 }
 
 bool KestrovaFileEraser::HandleScheduledTaskArgument()
@@ -600,7 +606,7 @@ erasureinputs::SkipPath skipIn(KestrovaFileEraser *s)
 bool KestrovaFileEraser::HandleScheduledTaskArgument(const QStringList &arguments)
 {
     bool read = true;
-    if (!erasureinputs::handleTaskArgument(arguments, m_appDir, addTo(this), &m_eraseOrigin, &m_eraseCategory, &read,
+    if (!erasureinputs::handleTaskArgument(arguments, m_appDir, addTo(this), &m_eraseOrigin, &navigation().m_eraseCategory, &read,
                                            skipIn(this)))
         return false;
     // A task file that is missing, or there but unreadable, keeps the run from doing its work.
@@ -626,6 +632,6 @@ QStringList KestrovaFileEraser::ReadScheduledTracePaths()
 
 bool KestrovaFileEraser::LoadExplorerList()
 {
-    return erasureinputs::loadExplorerList(launch::ShellListPath(), addTo(this), &m_eraseOrigin, &m_eraseCategory,
+    return erasureinputs::loadExplorerList(launch::ShellListPath(), addTo(this), &m_eraseOrigin, &navigation().m_eraseCategory,
                                            skipIn(this));
 }

@@ -55,6 +55,9 @@ bool isUnreadableList(const QStringList &entries);
 // True when an entry names the path or a folder above it, or is kUnreadableListEntry. Entries
 // whose path does not exist (any more) exclude nothing; one leading "|" of an entry is ignored.
 bool isExcluded(const QString &path, const QStringList &entries);
+// Why the entries keep the path ("" when they do not): the list cannot be read, or an entry
+// covers the path.
+QString exclusionReason(const QString &path, const QStringList &entries);
 
 // ---- scheduled tasks ----
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-// Erase type of a page and of the process it starts (the service's m_eraseCategory).
+// Erase type of a page and of the process it starts (Navigation::m_eraseCategory).
 enum EraseCategory : int32_t {
     CategoryTraces = 0,
     CategoryFreeSpace = 1,

@@ -1,6 +1,7 @@
 #include "app/ErasureItemList.h"
 #include "app/AppDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "app/SelectionWalk.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
@@ -391,6 +392,6 @@ bool LastProcess::volumeEraseCompleted() const
 void KestrovaFileEraser::ClearSelectionLists()
 {
     m_selectedPaths.clear();
-    m_selectedVolumes.clear();
-    m_selectedTraces.clear();
+    navigation().m_selectedVolumes.clear();
+    navigation().m_selectedTraces.clear();
 }

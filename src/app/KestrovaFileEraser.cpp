@@ -4,6 +4,9 @@
 #include "app/ErasureMethods.h"
 #include "app/AppDiagnostics.h"
 #include "app/LaunchDispatch.h"
+#include "app/Navigation.h"
+#include "app/ProcessLogFile.h"
+#include "app/SystemFacts.h"
 #include "app/ServiceHooks.h"
 #include "app/SettingsLocations.h"
 #include "app/UserPrompts.h"
@@ -42,7 +45,9 @@ void KestrovaFileEraser::releaseInstance()
     delete s_instance;   // the destructor clears s_instance
 }
 
-KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr)
+KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr), m_navigation(std::make_unique<Navigation>()),
+      m_systemFacts(std::make_unique<SystemFacts>()),
+      m_processLog(std::make_unique<ProcessLogFile>())
 {
     // Published first: every start-up step below may reach the accessor again.
     s_instance = this;
@@ -57,7 +62,7 @@ KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr)
     if (servicehooks::hooks().createDatabase)
         m_database = servicehooks::hooks().createDatabase(launch::unattendedRun());
 
-    m_hostName = QSysInfo::machineHostName();
+    systemFacts().m_hostName = QSysInfo::machineHostName();
     m_appDir = platform::winpath::fromNative(platform::Machine::current().programDir());
     while (m_appDir.size() > 3 && m_appDir.endsWith(u'/'))
         m_appDir.chop(1);
@@ -84,7 +89,7 @@ KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr)
 void KestrovaFileEraser::Initialize()
 {
     m_productTitle = tr("Kestrova File Eraser");
-    m_osVersion = GetWindowsDisplayVersion();
+    systemFacts().m_osVersion = GetWindowsDisplayVersion();
     platform::fs::createDirectories(platform::winpath::toNative(m_appDir + QStringLiteral("/KVFTask")));
 
     qCDebug(lcApp) << "language" << m_languageIndex;

@@ -5,6 +5,7 @@
 #include "app/DriveRecord.h"
 #include "app/ListedPaths.h"
 #include "app/UserProfileRecord.h"
+#include "app/InterfaceLanguage.h"
 
 #include <QList>
 #include <QTranslator>
@@ -14,12 +15,16 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <cstdint>
 
 class DatabaseManager;
 struct ErasureItem;
 struct TraceItem;
 struct TraceCategoryHeader;
+struct Navigation;
+struct SystemFacts;
+struct ProcessLogFile;
 
 // The one application-service object: program-wide settings, facts, drives, log and lists.
 class KestrovaFileEraser : public QObject, public RegistryFunction {
@@ -50,8 +55,6 @@ public:
     bool m_processMode = true;
     QString m_productTitle;
     QString m_appDir;                 // program folder, "/" separators, no closing separator
-    QString m_hostName;
-    QString m_computerType;
     QString m_cloudApiUrl;
     int32_t m_scrambleKey = 0;
     int32_t m_theme = 0;              // "KVF_Theme": 1 dark
@@ -60,8 +63,10 @@ public:
     int32_t m_verificationMode = 0;   // "KVF_Verification"
     int32_t m_nextRowNumber = 1;
     bool m_translationsLoaded = false;
-    bool m_languageGerman = false, m_languageFrench = false, m_languageItalian = false,
-         m_languageSpanish = false, m_languageJapanese = false, m_languageDutch = false;
+    // The language whose catalogues are installed (set by the start-up and the Settings window's
+    // language switch; m_languageIndex follows only on OK). The one value behind the language
+    // flags: at most one is set, none means English.
+    InterfaceLanguage m_loadedLanguage = LanguageEnglish;
     QList<UserProfileRecord> m_userProfiles;
     QList<UserProfileRecord> m_allUserProfiles;
     TraceCategoryHeader *m_traceCategories = nullptr;
@@ -143,8 +148,6 @@ public:
     // Appends "label: item | Erasing failed | reason" for an error code that has a reason.
     void LogErasureFailure(uint32_t errorCode, const QString &item, const QString &label);
 
-    QString m_logFilePath;            // the open log file, "" while the log is absent
-    bool m_logFolderCreatedUnasked = false;   // missing folder created in a run without a user
 
     // ---- drive list ----
     void RefreshDriveList();
@@ -180,10 +183,6 @@ public:
     // The OS name from the system-information command, else the install key's "ProductName".
     static QString QueryOsName();
 
-    QString m_osName;                 // keeps the line end of the command's output
-    QString m_osBitness;
-    QString m_macAddress;
-    QString m_osVersion;
 
     // ---- method and verification names ----
     // Translated texts; callable from any thread, they use no state of the object.
@@ -242,12 +241,7 @@ public:
     ErasureItem *m_eraseListTail = nullptr;
     QStringList m_selectedPaths;      // every path added to the list, in order
     ListedPaths m_listedPaths;        // the file and folder paths of the list's items
-    QStringList m_selectedVolumes;
-    QStringList m_selectedTraces;
     int64_t m_totalItemBytes = 0;     // sum of the sizes of the file items of the current list
-    // Erase type of the current page or process: 0 traces, 1 free space, 2 files and folders,
-    // 3 volume, 4 scheduler, 5 reports.
-    int32_t m_eraseCategory = 0;
     // Why the unattended run's own list could not be read (a task file that is there but is no
     // readable file); "" when it could, or when there was none.
     QString m_inputProblem;
@@ -262,18 +256,26 @@ public:
     std::atomic<bool> m_stopRequested{false};
     int32_t m_cloudConnected = 0;         // 1 while the user is signed in to the cloud reporting
     QString m_nextProcessNumber;          // the last "Local" number handed out
-    // Volume pages: the label of the chosen volume (cloud drives are told by it), set by Erase Now.
-    QString m_selectedVolumeLabel;
     // The last finished process (GUI thread; set when its thread hands it over): its items with
     // their results, its outcome and category. The result pages read it.
     LastProcess m_lastProcess;
     void SetLastProcess(const LastProcess &process);
-    // Volume pages: size of the chosen volume and the bytes its process erases.
-    int64_t m_volumeTotalBytes = 0;
-    int64_t m_volumeEraseBytes = 0;
-    int32_t m_currentPage = 0;            // page of the main window (6 the erasure summary)
+
+    // ---- owned parts ----
+    // The page shown, the erase type and what the pages chose (app/Navigation.h).
+    Navigation &navigation() { return *m_navigation; }
+    const Navigation &navigation() const { return *m_navigation; }
+    // Host name, OS name, version and bitness, MAC address (app/SystemFacts.h).
+    SystemFacts &systemFacts() { return *m_systemFacts; }
+    const SystemFacts &systemFacts() const { return *m_systemFacts; }
+    // The open process log's file (app/ProcessLogFile.h).
+    ProcessLogFile &processLog() { return *m_processLog; }
+    const ProcessLogFile &processLog() const { return *m_processLog; }
 
 private:
     KestrovaFileEraser();
     static KestrovaFileEraser *s_instance;
+    std::unique_ptr<Navigation> m_navigation;
+    std::unique_ptr<SystemFacts> m_systemFacts;
+    std::unique_ptr<ProcessLogFile> m_processLog;
 };

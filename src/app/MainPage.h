@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-// The pages of the main window, by the value KestrovaFileEraser::m_currentPage holds.
+// The pages of the main window, by the value Navigation::m_currentPage holds.
 enum MainPage : int32_t {
     PageFilesFolders = 0,
     PageTraces = 1,

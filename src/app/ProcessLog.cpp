@@ -1,5 +1,6 @@
 #include "app/ProcessLog.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
 #include "app/SettingsLocations.h"
 #include "app/UserPrompts.h"
@@ -297,26 +298,26 @@ void KestrovaFileEraser::OpenLogFile()
     };
     const processlog::OpenResult result = processlog::openLogFile(request);
     m_logFolder = result.logFolder;
-    m_logFilePath = result.filePath;
-    m_logFolderCreatedUnasked = result.asked && !askUser;
+    processLog().m_logFilePath = result.filePath;
+    processLog().m_logFolderCreatedUnasked = result.asked && !askUser;
 }
 
 void KestrovaFileEraser::StartLog()
 {
     OpenLogFile();
     WriteLog(QString());
-    if (m_logFolderCreatedUnasked)
+    if (processLog().m_logFolderCreatedUnasked)
         WriteLog(QStringLiteral("Log directory does not exist. Created it without asking: no user at the screen"));
 }
 
 bool KestrovaFileEraser::WriteLog(const QString &message)
 {
-    if (m_logFilePath.isEmpty())
+    if (processLog().m_logFilePath.isEmpty())
         return false;
     // Host names that are not Windows names show their mapped characters escaped, on one line.
     const QString entry = processlog::composeEntry(platform::hostnames::printable(message), m_languageIndex, QDateTime::currentDateTime(), tr("on"),
                                                    QCoreApplication::translate("QObject", "Start Erasing Process"));
-    return processlog::appendEntry(m_logFilePath, entry);
+    return processlog::appendEntry(processLog().m_logFilePath, entry);
 }
 
 void KestrovaFileEraser::LogErasureFailure(uint32_t errorCode, const QString &item, const QString &label)

@@ -1,5 +1,6 @@
 #include "app/ProtectedPaths.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/ProcessLogFile.h"
 #include "app/PathUtilities.h"
 #include "app/ProcessLog.h"
 
@@ -477,9 +478,9 @@ PathRuleFacts pathrules::serviceFacts(const KestrovaFileEraser &service)
 
     // The program folder and the log (its folder, or the file itself at a drive root).
     QStringList kept{wp::toNative(service.m_appDir), processlog::logFolderFor(service.m_logFolder)};
-    if (!service.m_logFilePath.isEmpty()) {
-        const QString folder = wp::parent(service.m_logFilePath);
-        kept << (wp::equals(folder, wp::root(folder)) ? service.m_logFilePath : folder);
+    if (!service.processLog().m_logFilePath.isEmpty()) {
+        const QString folder = wp::parent(service.processLog().m_logFilePath);
+        kept << (wp::equals(folder, wp::root(folder)) ? service.processLog().m_logFilePath : folder);
     }
     for (const QString &k : std::as_const(kept))
         if (wp::isAbsolute(k) && !wp::equals(k, wp::root(k)))

@@ -1,4 +1,5 @@
 #include "app/KestrovaFileEraser.h"
+#include "app/SystemFacts.h"
 
 #include "platform/HostSystem.h"
 #include "platform/ProcessRunner.h"
@@ -84,12 +85,12 @@ QString KestrovaFileEraser::QueryOsName()
 
 void KestrovaFileEraser::CollectSystemInformation()
 {
-    m_osBitness = BitnessText(platform::host::processorArchitecture());
-    m_osName = QueryOsName();
+    systemFacts().m_osBitness = BitnessText(platform::host::processorArchitecture());
+    systemFacts().m_osName = QueryOsName();
     GetMacAddress();
 }
 
-void KestrovaFileEraser::GetMacAddress() { m_macAddress = MacAddressText(platform::host::macAddress()); }
+void KestrovaFileEraser::GetMacAddress() { systemFacts().m_macAddress = MacAddressText(platform::host::macAddress()); }
 
 QString KestrovaFileEraser::GetWindowsDisplayVersion()
 {

@@ -1,6 +1,7 @@
 #include "cloud/ReportUpload.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/SystemFacts.h"
 #include "cloud/CloudDiagnostics.h"
 #include "cloud/CloudRecordJson.h"
 #include "cloud/CloudReply.h"
@@ -191,7 +192,7 @@ QString SendInitialData(DatabaseManager &db, const QString &processId)
         valueOf(p, "Status").trimmed() == u"Aborted" ? QStringLiteral("1") : QStringLiteral("0"));
     const Json::Value user = MakeUserDataJson(
         0, number(valueOf(u, "Wiping Algorithm")), number(valueOf(u, "Verification")), 0, QString(), s->m_cloudUserId,
-        QStringLiteral("6.0.0.0"), s->m_macAddress, QString(), valueOf(u, "OS Name"), valueOf(u, "OS Version"),
+        QStringLiteral("6.0.0.0"), s->systemFacts().m_macAddress, QString(), valueOf(u, "OS Name"), valueOf(u, "OS Version"),
         valueOf(u, "Computer Name"), valueOf(u, "Digital Signature"), QString(), valueOf(u, "Manufacturer"),
         valueOf(u, "Computer Type"), valueOf(u, "Digital Signature Base64"));
     Json::Value document(Json::objectValue);

@@ -102,7 +102,7 @@ ItemOutcome MainWipeThread::RecordItemOutcome(OutcomeClass cls, int r)
         if (outcome == ItemOutcome::Failed && error.isEmpty())
             error = m_itemNote;
         if (outcome == ItemOutcome::Ignored) {
-            error = s->ExclusionReason(unchangedPath);
+            error = context().exclusionReason(unchangedPath);
             if (error.isEmpty())
                 error = QStringLiteral("something inside it is excluded by the exclusion list");
             s->WriteLog((cls == OutcomeFolder ? QStringLiteral("Folder Name: ") : QStringLiteral("File Name: "))

@@ -2,7 +2,9 @@
 
 #include <openssl/crypto.h>
 
+#include "app/DriveSpace.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "cloud/CloudReply.h"
 #include "cloud/KestrovaCloudService.h"
 #include "engine/CloudDriveLabel.h"
@@ -33,13 +35,13 @@ MainWipeThread::MainWipeThread(QObject *parent) : QThread(parent)
     // A new process starts without a stop request. This runs on the creating (GUI) thread before
     // the start, so a Stop pressed once the window shows is never lost.
     s->m_stopRequested = false;
-    m_io.setEraseCategory(s->m_eraseCategory);
+    m_io.setEraseCategory(s->navigation().m_eraseCategory);
     m_wrapper.setStopCheck([this] { return StopRequested(); });
     // The chosen volume's label is taken (and cut) here, on the thread that sets it, before the
     // worker runs.
-    if (isVolumeCategory(s->m_eraseCategory))
-        m_state.driveFullLabel = s->m_selectedVolumeLabel;
-    m_state.driveLabel = CutDriveLabel(s->m_selectedVolumeLabel);
+    if (isVolumeCategory(s->navigation().m_eraseCategory))
+        m_state.driveFullLabel = s->navigation().m_selectedVolumeLabel;
+    m_state.driveLabel = CutDriveLabel(s->navigation().m_selectedVolumeLabel);
 }
 
 MainWipeThread::~MainWipeThread()
@@ -50,15 +52,22 @@ MainWipeThread::~MainWipeThread()
 void MainWipeThread::start(QThread::Priority priority)
 {
     m_context = engine::ProcessContext::of(*service());
+    m_context.ruleFacts = pathrules::serviceFacts(*service());
+    m_context.cloudPersons = CloudReportPersons::fromSettings();
     m_contextTaken = true;
     QThread::start(priority);
 }
 
-const engine::ProcessContext &MainWipeThread::context()
+const engine::ProcessContext &MainWipeThread::context() const
 {
     if (!m_contextTaken)
         m_context = engine::ProcessContext::of(*service());
     return m_context;
+}
+
+CloudReportPersons MainWipeThread::cloudPersons() const
+{
+    return m_contextTaken ? m_context.cloudPersons : CloudReportPersons::fromSettings();
 }
 
 QString MainWipeThread::CutDriveLabel(const QString &label) { return engine::cutDriveLabel(label); }
@@ -130,7 +139,7 @@ int engine::progressPercent(int64_t done, int64_t total)
 LastProcess MainWipeThread::FinishedProcess() const
 {
     LastProcess p;
-    p.category = service()->m_eraseCategory;
+    p.category = context().eraseCategory;
     p.started = m_state.started;
     p.stopped = StopRequested();
     p.buffersUnavailable = m_state.buffersUnavailable;
@@ -155,12 +164,11 @@ void MainWipeThread::run()
     } cryptoThreadState;
     if (!StartProcess())
         return;   // StartProcess ended the process
-    KestrovaFileEraser *s = service();
     // The rules' facts hold for the whole process: they are gathered once, not for every path.
-    const PathRuleFacts facts = pathrules::serviceFacts(*s);
+    const PathRuleFacts facts = m_contextTaken ? m_context.ruleFacts : pathrules::serviceFacts(*service());
     const engine::PathRuleScope rules(facts);
     while (m_currentItem) {
-        if (s->m_stopRequested)
+        if (StopRequested())
             break;
         ++m_itemCounter;
         m_state.currentItemIgnored = false;
@@ -239,10 +247,10 @@ bool MainWipeThread::StartProcess()
     m_firstCategory = head->m_category;
     m_processStartClock = ProcessClock();
 
-    s->WriteLog(QObject::tr("Algorithm") + QStringLiteral(" : ") + s->GetAlgorithmName(context().algorithmIndex));
-    s->WriteLog(QObject::tr("Algorithm Pass") + QStringLiteral(" : ") + s->GetPassCountText(context().algorithmIndex));
+    s->WriteLog(QObject::tr("Algorithm") + QStringLiteral(" : ") + KestrovaFileEraser::AlgorithmNameText(context().algorithmIndex));
+    s->WriteLog(QObject::tr("Algorithm Pass") + QStringLiteral(" : ") + KestrovaFileEraser::PassCountText(context().algorithmIndex));
     s->WriteLog(QObject::tr("Verification") + QStringLiteral(" : ") +
-                s->GetVerificationName(context().verificationMode));
+                KestrovaFileEraser::VerificationNameText(context().verificationMode));
 
     m_verifyInterval = ::VerifyInterval(int64_t(m_processTotal), context().verificationMode);
     ReportStatus(1, 0, 999999999, QStringLiteral("Kestrova File Eraser"), QString(), m_processStartClock,
@@ -262,7 +270,7 @@ QString MainWipeThread::PostProcessRecord()
 void MainWipeThread::MarkIgnored()
 {
     if (m_currentItem)
-        m_currentItem->m_status = IgnoredText(service()->m_languageIndex);
+        m_currentItem->m_status = IgnoredText(context().languageIndex);
     m_state.currentItemIgnored = true;
 }
 
@@ -271,7 +279,7 @@ void MainWipeThread::RunFileItem()
     ErasureItem *item = m_currentItem;
     m_byteCounter = item->m_size;
     m_itemNote.clear();
-    m_state.itemStartTime = engine::itemTimeText(service()->m_languageIndex);
+    m_state.itemStartTime = engine::itemTimeText(context().languageIndex);
     emit WipingStart(item->m_path);
     // A listed path that was not taken is never erased: it is told and recorded as not erased.
     if (!item->m_refusal.isEmpty()) {
@@ -287,7 +295,7 @@ void MainWipeThread::RunFileItem()
 void MainWipeThread::RunRegistryItem()
 {
     ErasureItem *item = m_currentItem;
-    m_state.itemStartTime = engine::itemTimeText(service()->m_languageIndex);
+    m_state.itemStartTime = engine::itemTimeText(context().languageIndex);
     emit WipingStart(item->m_path);
     const int r = EraseRegistryItem(item->m_hKey, item->m_path, m_byteCounter, m_itemCounter, m_processTotal,
                                     m_processStartClock);
@@ -299,7 +307,7 @@ void MainWipeThread::RunFolderItem()
     ErasureItem *item = m_currentItem;
     --m_itemCounter;   // folder erasure counts the folder and its files itself
     m_itemNote.clear();
-    m_state.itemStartTime = engine::itemTimeText(service()->m_languageIndex);
+    m_state.itemStartTime = engine::itemTimeText(context().languageIndex);
     emit WipingStart(item->m_path);
     const QString path = item->m_path;   // the outcome step may rewrite the item's path
     const int r = EraseFolder(path, m_byteCounter, m_itemCounter, m_processTotal, item->m_algorithm,
@@ -334,7 +342,6 @@ void MainWipeThread::RemoveEmptiedFolder(const QString &path)
 
 void MainWipeThread::RunVolumeItem()
 {
-    KestrovaFileEraser *s = service();
     ErasureItem *item = m_currentItem;
     const QString path = item->m_path;
     const int category = context().eraseCategory;
@@ -367,11 +374,11 @@ void MainWipeThread::RunVolumeItem()
                                m_processStartClock);
         } else if (path.toLower() == u"c:\\") {
             DeleteUserDataOnBootVolume(path, 1);
-            m_processTotal += uint64_t(s->GetDriveSpace(path));
+            m_processTotal += uint64_t(driveFreeBytes(path));
             r = EraseFreeSpace(m_volumeHandle, driveIndex, path, m_byteCounter, m_itemCounter,
-                               s->GetDriveSpace(path), m_processTotal, item->m_algorithm, item->m_verification,
+                               driveFreeBytes(path), m_processTotal, item->m_algorithm, item->m_verification,
                                m_verifyInterval, m_processStartClock);
-            m_state.totalSectorsText = QString::number(s->GetDriveSpace(path) / 512);
+            m_state.totalSectorsText = QString::number(driveFreeBytes(path) / 512);
             m_state.erasedSectorsText = QString::number((m_byteCounter - counterBefore) / 512);
         } else {
             r = EraseDriveSectors(m_volumeHandle, 0, path, m_byteCounter, m_itemCounter, item->m_size,

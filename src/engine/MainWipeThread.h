@@ -36,7 +36,7 @@ public:
     void start(QThread::Priority priority = InheritPriority);
     // What the process reads of the program: the copy taken when it started; before a start
     // (the thread's parts called on the caller's own thread) the service's values of now.
-    const engine::ProcessContext &context();
+    const engine::ProcessContext &context() const;
     // "Data (D:)" -> "Data": the characters before the first "(", trimmed.
     static QString CutDriveLabel(const QString &label);
     // Milliseconds since the thread object was made (the process clock of the progress records).
@@ -230,8 +230,9 @@ private:
                     int32_t startClock, bool flag1 = false, bool flag2 = false);
 
     QElapsedTimer m_clock;
-    engine::ProcessContext m_context;
+    mutable engine::ProcessContext m_context;   // re-read by context() until a start takes it
     bool m_contextTaken = false;
+    CloudReportPersons cloudPersons() const;   // the context's, or the settings' of now
     ErasureItem *m_firstItem = nullptr;   // the head of the list the process runs
     uint64_t m_workSize = WipeBuffers::kWorkBufferSize;
     uint64_t m_verifySize = WipeBuffers::kVerifyAreaSize;

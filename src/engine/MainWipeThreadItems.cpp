@@ -61,7 +61,7 @@ int MainWipeThread::EraseFile(const QString &path, int64_t &byteCounter, uint64_
     FileErasure::Job job{path, methodIndex, verificationMode, verifyInterval, std::move(folder), entry};
     FileErasure::Hooks hooks;
     hooks.stopRequested = [this] { return StopRequested(); };
-    hooks.isExcluded = [s](const QString &p) { return s->IsExcludedPath(p); };
+    hooks.isExcluded = [&c = context()](const QString &p) { return c.isExcluded(p); };
     hooks.isErasable = [&gathered](const QString &p) {
         return pathrules::isErasablePath(engine::ruleFacts(gathered), p, 1);
     };
@@ -124,11 +124,10 @@ bool MainWipeThread::RenameAndRemove(QString &path, bool isFolder)
 
 bool MainWipeThread::IsFolderKept(const QString &path) const
 {
-    KestrovaFileEraser *svc = service();
     std::optional<PathRuleFacts> gathered;
     const PathRuleFacts &facts = engine::ruleFacts(gathered);
     if (FolderErasure::IsHistoryOrRecent(path) || pathrules::isUnderSystemFolder(facts, path) ||
-        svc->IsExcludedPath(path))
+        context().isExcluded(path))
         return true;
     return pathrules::passesThroughLink(path) || !pathrules::isErasablePath(facts, path, 1);
 }
@@ -150,7 +149,7 @@ int MainWipeThread::EraseFolder(const QString &path, int64_t &byteCounter, uint6
 
     FolderErasure::Hooks hooks;
     hooks.stopRequested = [this] { return StopRequested(); };
-    hooks.isExcluded = [svc](const QString &p) { return svc->IsExcludedPath(p); };
+    hooks.isExcluded = [&c = context()](const QString &p) { return c.isExcluded(p); };
     hooks.isErasable = [&facts](const QString &p, int kind) { return pathrules::isErasablePath(facts, p, kind); };
     hooks.isUnderSystemFolder = [&facts](const QString &p) { return pathrules::isUnderSystemFolder(facts, p); };
     hooks.eraseFile = [&](const QString &p, const std::shared_ptr<const platform::fs::OpenFolder> &folder,
@@ -161,7 +160,7 @@ int MainWipeThread::EraseFolder(const QString &path, int64_t &byteCounter, uint6
     // The list holds a folder's files as items before the folder: one that failed is not tried
     // (nor logged) a second time by the walk.
     QSet<QString> failedFiles;
-    for (const ErasureItem *i = svc->m_eraseListHead; i; i = i->m_next)
+    for (const ErasureItem *i = context().eraseListHead; i; i = i->m_next)
         if (i->m_kind == ErasureItem::KindFile && i->m_outcome == ItemOutcome::Failed)
             failedFiles.insert(RecordedPath(i->m_path).toCaseFolded());
     if (!failedFiles.isEmpty())

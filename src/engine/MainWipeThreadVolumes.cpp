@@ -1,5 +1,6 @@
 #include "engine/MainWipeThread.h"
 
+#include "app/DriveSpace.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProtectedPaths.h"
 #include "engine/EngineDiagnostics.h"
@@ -33,7 +34,7 @@ bool onDrive(const QString &path, QChar letter)
 // volume while its file system is frozen: a volume of its own (a stick, an image) with raw
 // access, ext2/3/4, holding neither the system, the user's profile, the program nor its log
 // (none of them may have to write while it is frozen).
-bool rawTailAllowed(const QString &volumePath, const QString &fileSystem)
+bool rawTailAllowed(const QString &volumePath, const QString &fileSystem, const QString &logFilePath)
 {
     const QChar letter = platform::winpath::driveLetter(volumePath).toUpper();
     if (letter.isNull() || !platform::freeblocks::readsFileSystem(fileSystem))
@@ -41,8 +42,7 @@ bool rawTailAllowed(const QString &volumePath, const QString &fileSystem)
     const VolumeFacts facts = volumefacts::query(volumePath);
     if (!facts.rawAccess || facts.systemVolume)
         return false;
-    KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
-    for (const QString &p : {platform::shell::homePath(), platform::Machine::current().programDir(), s->m_logFilePath,
+    for (const QString &p : {platform::shell::homePath(), platform::Machine::current().programDir(), logFilePath,
                              KestrovaFileEraser::GetSystemDriveRoot()})
         if (onDrive(p, letter))
             return false;
@@ -131,12 +131,12 @@ int MainWipeThread::EraseFreeSpace(platform::File &volumeHandle, uint8_t driveIn
     job.verificationMode = verificationMode;
     job.verifyInterval = verifyInterval;
     job.networkDrive = m_networkDrive == 1;
-    job.rawTail = rawTailAllowed(volumePath, FreeSpaceErasure::VolumeFileSystem(volumePath));
+    job.rawTail = rawTailAllowed(volumePath, FreeSpaceErasure::VolumeFileSystem(volumePath), context().logFilePath);
     job.fallbackFolder = platform::shell::homePath();
 
     FreeSpaceErasure::Hooks hooks;
     hooks.stopRequested = [this] { return StopRequested(); };
-    hooks.freeSpace = [service](const QString &path) { return service->GetDriveSpace(path); };
+    hooks.freeSpace = driveFreeBytes;
     hooks.totalFree = totalFreeBytes;
     hooks.sync = [](const QString &path) { platform::volumes::syncFileSystem(path); };
     hooks.volumeThere = [](const QString &root) { return platform::volumes::openFileSystem(root); };
@@ -183,8 +183,7 @@ void MainWipeThread::DeleteUserDataOnBootVolume(const QString &folder, int)
     SystemVolumeCleanup::Rules rules;
     rules.isProtectedFolder = [&facts](const QString &p) { return pathrules::isProtectedFolder(facts, p); };
     rules.isSpecialFolder = [&facts](const QString &p) { return pathrules::isSpecialFolder(facts, p); };
-    KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
-    rules.isExcluded = [service](const QString &p) { return service->IsExcludedPath(p); };
+    rules.isExcluded = [&c = context()](const QString &p) { return c.isExcluded(p); };
     rules.stopRequested = [this] { return StopRequested(); };
     SystemVolumeCleanup::Run(folder, rules);
 }

@@ -33,7 +33,7 @@ void MainWipeThread::CompleteProcess()
     if (signedIn) {
         Json::Value collection = p.cloudRecords.isObject() ? p.cloudRecords : Json::Value(Json::objectValue);
         Json::Value userInfo(Json::arrayValue);
-        userInfo.append(MakeUserInfoDataJson(context().cloudUserId, s->EncodeXorHex(context().cloudPassword)));
+        userInfo.append(MakeUserInfoDataJson(context().cloudUserId, context().scrambledCloudPassword));
         collection["UserInfoData"] = userInfo;
 
         QStringList replies;

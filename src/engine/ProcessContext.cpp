@@ -1,7 +1,11 @@
 #include "engine/ProcessContext.h"
 
 #include "app/DropboxAccount.h"
+#include "app/ErasureInputs.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/ProcessLogFile.h"
+#include "app/SystemFacts.h"
+#include "app/Navigation.h"
 
 namespace engine {
 
@@ -11,23 +15,26 @@ ProcessContext ProcessContext::of(const KestrovaFileEraser &s)
     c.algorithmIndex = s.m_algorithmIndex;
     c.verificationMode = s.m_verificationMode;
     c.languageIndex = s.m_languageIndex;
-    c.eraseCategory = s.m_eraseCategory;
+    c.eraseCategory = s.navigation().m_eraseCategory;
     c.processMode = s.m_processMode;
     c.cloudConnected = s.m_cloudConnected == 1;
     c.productTitle = s.m_productTitle;
     c.nextProcessNumber = s.m_nextProcessNumber;
-    c.hostName = s.m_hostName;
-    c.macAddress = s.m_macAddress;
-    c.osName = s.m_osName;
-    c.osVersion = s.m_osVersion;
+    c.hostName = s.systemFacts().m_hostName;
+    c.macAddress = s.systemFacts().m_macAddress;
+    c.osName = s.systemFacts().m_osName;
+    c.osVersion = s.systemFacts().m_osVersion;
     c.systemManufacturer = s.m_systemManufacturer;
-    c.computerType = s.m_computerType;
+    c.computerType = s.systemFacts().m_computerType;
     c.erasurePersonName = s.m_erasurePersonName;
     c.erasurePersonDepartment = s.m_erasurePersonDepartment;
     c.validatorPersonName = s.m_validatorPersonName;
     c.validatorPersonDepartment = s.m_validatorPersonDepartment;
     c.cloudUserId = s.m_cloudUserId;
     c.cloudPassword = s.m_cloudPassword;
+    c.scrambledCloudPassword = s.EncodeXorHex(s.m_cloudPassword);
+    c.exclusionList = s.m_exclusionList;
+    c.logFilePath = s.processLog().m_logFilePath;
     c.drives = s.m_drives;
     c.dropboxRoot = DropboxVolumeRoot();
     c.eraseListHead = s.m_eraseListHead;
@@ -47,6 +54,13 @@ QString ProcessContext::driveLabel(const QString &root) const
         return d.m_label;
     }
     return QString();
+}
+
+bool ProcessContext::isExcluded(const QString &path) const { return erasureinputs::isExcluded(path, exclusionList); }
+
+QString ProcessContext::exclusionReason(const QString &path) const
+{
+    return erasureinputs::exclusionReason(path, exclusionList);
 }
 
 } // namespace engine

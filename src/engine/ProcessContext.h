@@ -1,8 +1,11 @@
 #pragma once
 #include "app/DriveRecord.h"
+#include "app/ProtectedPaths.h"
+#include "cloud/CloudRecordJson.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class DatabaseManager;
@@ -28,6 +31,14 @@ struct ProcessContext {
     QString hostName, macAddress, osName, osVersion, systemManufacturer, computerType;
     QString erasurePersonName, erasurePersonDepartment, validatorPersonName, validatorPersonDepartment;
     QString cloudUserId, cloudPassword;
+    QString scrambledCloudPassword;   // the password in the form in which it is sent
+    // The exclusion list ("IgnoreFileList") and the open process log ("" without one).
+    QStringList exclusionList;
+    QString logFilePath;
+    // Gathered by the thread's start only (once a process, not at every read of a context):
+    // the protected-path rules' facts and the persons of the cloud records (user settings).
+    PathRuleFacts ruleFacts;
+    CloudReportPersons cloudPersons;
     // The drive list as it stood, and the Dropbox volume's root in it.
     QList<DriveRecord> drives;
     QString dropboxRoot;
@@ -41,6 +52,9 @@ struct ProcessContext {
     // the signed-in account's label (the process may sign in while it runs); "" when no drive
     // has that root. Any thread: it reads the copy and the account address.
     QString driveLabel(const QString &root) const;
+    // The service's IsExcludedPath and ExclusionReason over the list as it stood.
+    bool isExcluded(const QString &path) const;
+    QString exclusionReason(const QString &path) const;
 };
 
 } // namespace engine

@@ -103,7 +103,7 @@ ProcessValues ProcessValues::of(const KestrovaFileEraser &s, const engine::Proce
     v.manufacturer = c.systemManufacturer;
     v.computerType = c.computerType;
     v.cloudUserId = c.cloudUserId;
-    v.scrambledPassword = s.EncodeXorHex(c.cloudPassword);
+    v.scrambledPassword = c.scrambledCloudPassword;
     v.digitalSignature = p.digitalSignature;
     v.digitalSignatureBase64 = p.digitalSignatureBase64;
     return v;
@@ -288,7 +288,7 @@ void MainWipeThread::BuildReportDigest(const QString &status)
 QString MainWipeThread::BuildProcessJson()
 {
     const ProcessValues v = ProcessValues::of(*KestrovaFileEraser::getInstance(), context(), m_state);
-    return QString::fromStdString(CompactWithLineFeed(ProcessRecord(v, CloudReportPersons::fromSettings())));
+    return QString::fromStdString(CompactWithLineFeed(ProcessRecord(v, cloudPersons())));
 }
 
 QString MainWipeThread::BuildFinalJson()
@@ -300,7 +300,7 @@ QString MainWipeThread::BuildFinalJson()
 QString MainWipeThread::BuildUserDataJson()
 {
     const ProcessValues v = ProcessValues::of(*KestrovaFileEraser::getInstance(), context(), m_state);
-    return QString::fromStdString(CompactWithLineFeed(UserDataUpdate(v, CloudReportPersons::fromSettings())));
+    return QString::fromStdString(CompactWithLineFeed(UserDataUpdate(v, cloudPersons())));
 }
 
 QString MainWipeThread::PostLiveData(Json::StreamWriterBuilder &writer, const Json::Value &value)

@@ -248,12 +248,12 @@ void EraseFileFolderDlg::placeForLanguage()
     const int add = widthFor(ui->pushButton_AddItems_2, 79);
     ui->pushButton_SearchErase->setGeometry(16, 500, search, 24);
     // Erase Now's left edge in the main window by language, less the page area's 219 pixels.
-    const int eraseNow = s->m_languageFrench    ? 768
-                         : s->m_languageGerman  ? 793
-                         : s->m_languageSpanish ? 791
-                         : s->m_languageItalian ? 762
-                         : s->m_languageDutch   ? 791
-                                                : 807;
+    const int eraseNow = s->m_loadedLanguage == LanguageFrench    ? 768
+                         : s->m_loadedLanguage == LanguageGerman  ? 793
+                         : s->m_loadedLanguage == LanguageSpanish ? 791
+                         : s->m_loadedLanguage == LanguageItalian ? 762
+                         : s->m_loadedLanguage == LanguageDutch   ? 791
+                                                                  : 807;
     const int addRight = std::min(579, eraseNow - 219 - 10);
     ui->pushButton_AddItems_2->setGeometry(addRight - add, 500, add, 24);
     ui->label_FileFolder3->setGeometry(16 + search + 12, 486, addRight - add - 12 - (16 + search + 12), 52);

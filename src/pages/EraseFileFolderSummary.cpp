@@ -1,6 +1,7 @@
 #include "pages/EraseFileFolderSummary.h"
 #include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "platform/TestEvents.h"
 #include "ui/Theme.h"
 #include "ui_EraseFileFolderSummary.h"
@@ -122,7 +123,7 @@ void EraseFileFolderSummary::ShowResults(const ProcessResult &result)
                                                      .arg(FormatBytes(erased))
                                                      .arg(notErased)
                                                      .arg(result.items.size()));
-    s->m_eraseCategory = CategoryFilesFolders;
+    s->navigation().m_eraseCategory = CategoryFilesFolders;
     // Every column as wide as its texts, the names taking the rest (long paths shortened in the
     // middle), so the status stays in view.
     QHeaderView *header = ui->EraseFileFolder_tableView->horizontalHeader();

@@ -2,6 +2,7 @@
 #include "pages/PagesDiagnostics.h"
 #include "app/ErasureInputs.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "traces/TraceSelectionFile.h"
 #include "ui/Theme.h"
 #include "ui/TraceTickTrees.h"
@@ -96,14 +97,14 @@ bool EraseTraces::AddCheckedTracesToEraseList()
     KestrovaFileEraser *s = service();
     if (!s)
         return false;
-    s->m_selectedTraces = ReadCheckedTracePaths();
-    qCDebug(lcPages) << "Traces" << s->m_selectedTraces;
-    if (s->m_selectedTraces.isEmpty())
+    s->navigation().m_selectedTraces = ReadCheckedTracePaths();
+    qCDebug(lcPages) << "Traces" << s->navigation().m_selectedTraces;
+    if (s->navigation().m_selectedTraces.isEmpty())
         return false;
     // The same judgement as the scheduled run: only locations of enabled nodes of this
     // catalogue are taken; every other line becomes an item that is not erased, with its reason.
     erasureinputs::takeTraceLines(
-        s->m_selectedTraces, [s](const QString &path) { s->AddListedPath(path); },
+        s->navigation().m_selectedTraces, [s](const QString &path) { s->AddListedPath(path); },
         [s](const erasureinputs::SkippedPath &skipped) { s->SkipListedPath(skipped.path, skipped.reason, skipped.refused); });
     return true;
 }

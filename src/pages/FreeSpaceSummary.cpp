@@ -1,6 +1,7 @@
 #include "pages/FreeSpaceSummary.h"
 #include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "platform/TestEvents.h"
 #include "ui/Theme.h"
 #include "ui_FreeSpaceSummary.h"
@@ -41,7 +42,7 @@ int outcomeIndex(const ProcessResult &r)
 FreeSpaceSummary::FreeSpaceSummary(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::FreeSpaceSummary>())
 {
     ui->setupUi(this);
-    setUpTree(HeaderLabels(freeSpaceMode(KestrovaFileEraser::getInstance()->m_eraseCategory)), 280);
+    setUpTree(HeaderLabels(freeSpaceMode(KestrovaFileEraser::getInstance()->navigation().m_eraseCategory)), 280);
     applyLook(true);
 }
 

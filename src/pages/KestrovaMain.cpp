@@ -3,6 +3,7 @@
 #include "pages/PagesDiagnostics.h"
 #include "platform/TestEvents.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "app/MainPage.h"
 #include "app/SettingsLocations.h"
 #include "pages/EraseFileFolderDlg.h"
@@ -59,15 +60,14 @@ const Tile kTiles[] = {
 // Erase Now's place in the language of the interface (the longer translations need more room).
 QRect eraseNowPlace(const KestrovaFileEraser *s)
 {
-    if (s->m_languageFrench)
-        return {768, 505, 125, 24};
-    if (s->m_languageGerman)
-        return {793, 505, 100, 24};
-    if (s->m_languageSpanish || s->m_languageDutch)
-        return {791, 505, 100, 24};
-    if (s->m_languageItalian)
-        return {762, 505, 130, 24};
-    return {807, 505, 84, 24};
+    switch (s->m_loadedLanguage) {
+    case LanguageFrench: return {768, 505, 125, 24};
+    case LanguageGerman: return {793, 505, 100, 24};
+    case LanguageSpanish:
+    case LanguageDutch: return {791, 505, 100, 24};
+    case LanguageItalian: return {762, 505, 130, 24};
+    default: return {807, 505, 84, 24};
+    }
 }
 
 // The action buttons under each page.
@@ -135,7 +135,7 @@ KestrovaMain::KestrovaMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::Ke
     ui->pushButton_min_2->setGeometry(832, 10, 45, 21);
     ui->left_label_2->setGeometry(20, 10, 80, 24);
 
-    s->m_eraseCategory = CategoryFilesFolders;
+    s->navigation().m_eraseCategory = CategoryFilesFolders;
 
     for (const Tile &tile : kTiles) {
         QFrame *frame = ui->*tile.frame;
@@ -162,7 +162,7 @@ KestrovaMain::KestrovaMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::Ke
     ui->pushButton_EraseNow->show();
     ui->pushButton_Next->hide();
     ui->pushButton_Stop->hide();
-    s->m_currentPage = PageFilesFolders;
+    s->navigation().m_currentPage = PageFilesFolders;
 
     connect(m_Scheduler, &Scheduler::EraseFilesFoldersClicked, this, &KestrovaMain::SchedulerFilesFoldersShown);
     connect(m_Scheduler, &Scheduler::EraseTracesClicked, this, &KestrovaMain::SchedulerTracesShown);
@@ -225,8 +225,8 @@ void KestrovaMain::layOutHeaderStrip(bool workView, int cloudX)
 void KestrovaMain::selectPage(int category, int page)
 {
     KestrovaFileEraser *s = service();
-    s->m_eraseCategory = category;
-    s->m_currentPage = page;
+    s->navigation().m_eraseCategory = category;
+    s->navigation().m_currentPage = page;
     ui->pushButton_back_2->show();
     ui->MainFrame->show();
     ui->DashBoardFrame->hide();
@@ -270,7 +270,7 @@ void KestrovaMain::ShowCurrentPage()
             page->hide();
         }
     }
-    const int current = service()->m_currentPage;
+    const int current = service()->navigation().m_currentPage;
     // A Next step of the Scheduler holds only while its page is shown: leaving the page
     // abandons the task being defined, so a later OK creates nothing.
     if (current != PageScheduler)
@@ -398,7 +398,7 @@ void KestrovaMain::on_pushButton_OK_clicked()
     ui->pushButton_EraseNow->hide();
     ui->pushButton_Next->setGeometry(kStepButtonPlace);
     // A task is made only by OK under the Scheduler page; under any other page OK leads back.
-    if (s->m_currentPage == PageScheduler) {
+    if (s->navigation().m_currentPage == PageScheduler) {
         if (m_Scheduler->m_step.nextPressed) {
             m_Scheduler->CreateScheduledTask();
             m_Scheduler->m_step.nextPressed = false;
@@ -411,7 +411,7 @@ void KestrovaMain::on_pushButton_OK_clicked()
             m_Scheduler->CheckTaskSelected();
         }
     }
-    if (const PageSlot slot = pageSlotOf(s->m_eraseCategory))
+    if (const PageSlot slot = pageSlotOf(s->navigation().m_eraseCategory))
         (this->*slot)();
 }
 

@@ -32,7 +32,7 @@ public:
     explicit KestrovaMain(QWidget *parent = nullptr);
     ~KestrovaMain() override;
 
-    // Puts the page named by the service's m_currentPage into the page area (refreshed) and
+    // Puts the page named by the service's navigation().m_currentPage into the page area (refreshed) and
     // detaches every other page; a value outside 0 to 6 leaves every page hidden.
     void ShowCurrentPage();
     // The cloud button from the stored cloud account.

@@ -2,6 +2,7 @@
 #include "pages/KestrovaMain.h"
 #include "pages/PagesDiagnostics.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "app/MainPage.h"
 #include "app/VolumeFacts.h"
 #include "ui/WipingWizard.h"
@@ -25,7 +26,7 @@ namespace {
 KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
 
 // The label the progress window and the erasure thread tell cloud volumes by.
-void setChosenVolumeLabel(const QString &label) { service()->m_selectedVolumeLabel = label; }
+void setChosenVolumeLabel(const QString &label) { service()->navigation().m_selectedVolumeLabel = label; }
 
 void tellVolumeProblem(const QString &headline, const QString &sentence)
 {
@@ -43,7 +44,7 @@ void KestrovaMain::on_pushButton_EraseNow_clicked()
     s->ClearSelectionLists();
     if (s->m_eraseListHead)
         s->ClearErasureList();
-    const int page = s->m_currentPage;
+    const int page = s->navigation().m_currentPage;
     switch (page) {
     case 0:
         s->m_eraseOrigin = 6;
@@ -61,7 +62,7 @@ void KestrovaMain::on_pushButton_EraseNow_clicked()
     default:
         break;
     }
-    if (s->m_selectedPaths.isEmpty() && s->m_selectedVolumes.isEmpty() && s->m_selectedTraces.isEmpty())
+    if (s->m_selectedPaths.isEmpty() && s->navigation().m_selectedVolumes.isEmpty() && s->navigation().m_selectedTraces.isEmpty())
         return;
 
     int answer = 0;
@@ -120,12 +121,12 @@ bool KestrovaMain::collectVolumeSelection(bool wholeVolume)
         const int64_t totalBytes = wholeVolume ? facts.rawBytes : facts.totalBytes;
         const int64_t eraseBytes = wholeVolume ? facts.rawBytes : facts.freeBytes;
         setChosenVolumeLabel(d.m_label);
-        s->m_selectedVolumes.append(d.m_root);
+        s->navigation().m_selectedVolumes.append(d.m_root);
         qCDebug(lcPages).noquote() << "Erase Now: volume" << d.m_root;
         s->AddErasureItem(wholeVolume ? QStringLiteral("Erase Volume") : QStringLiteral("Unused Space"), std::nullopt,
                           d.m_root, eraseBytes, wholeVolume ? ErasureItem::KindVolume : ErasureItem::KindFreeSpace, 0);
-        s->m_volumeTotalBytes = totalBytes;
-        s->m_volumeEraseBytes = eraseBytes;
+        s->navigation().m_volumeTotalBytes = totalBytes;
+        s->navigation().m_volumeEraseBytes = eraseBytes;
         m_chosenVolume = {d.m_root, d.m_label, totalBytes};
         counted = true;
     }
@@ -167,7 +168,7 @@ void KestrovaMain::OnProgressWindowCompleted(const LastProcess &process)
     // erasure, not the definition of a task.
     m_Scheduler->m_step.tracesTask = false;
     m_Scheduler->m_step.taskEditing = false;
-    service()->m_currentPage = PageSummary;
+    service()->navigation().m_currentPage = PageSummary;
     OnProcessCompleted();
 }
 
@@ -175,8 +176,8 @@ void KestrovaMain::OnProcessCompleted()
 {
     KestrovaFileEraser *s = service();
     showResultButtons();
-    qCDebug(lcPages) << "last node" << static_cast<const void *>(s->m_eraseListTail) << "current page" << s->m_currentPage;
-    switch (s->m_eraseCategory) {
+    qCDebug(lcPages) << "last node" << static_cast<const void *>(s->m_eraseListTail) << "current page" << s->navigation().m_currentPage;
+    switch (s->navigation().m_eraseCategory) {
     case CategoryFilesFolders:
         m_EraseSummary->ShowFileFolderSummary();
         break;
@@ -190,6 +191,6 @@ void KestrovaMain::OnProcessCompleted()
     default:
         return;
     }
-    s->m_currentPage = PageSummary;
+    s->navigation().m_currentPage = PageSummary;
     ShowCurrentPage();
 }

@@ -3,6 +3,7 @@
 // language and device pixel ratio.
 #include "pages/KestrovaMain.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "app/MainPage.h"
 #include "pages/EraseFileFolderDlg.h"
 #include "pages/EraseSummary.h"
@@ -182,7 +183,7 @@ void KestrovaMain::theme()
     // A restyle keeps the user's work: the files page keeps its rows and ticks, and a result
     // page stays shown (with OK under it) instead of giving way to its category's page.
     const QScopedValueRollback restyling(m_restyling, true);
-    const bool resultShown = service()->m_currentPage == PageSummary;
+    const bool resultShown = service()->navigation().m_currentPage == PageSummary;
     applyWindowLook();
     UpdateMenuButtons();
     ShowCurrentPage();
@@ -191,7 +192,7 @@ void KestrovaMain::theme()
     if (resultShown) {
         showResultButtons();
     } else {
-        const int category = service()->m_eraseCategory;
+        const int category = service()->navigation().m_eraseCategory;
         if (category >= 0 && category <= 5) {
             ui->pushButton_EraseNow->setVisible(category <= 3);
             ui->pushButton_OK->setVisible(category == 4);
@@ -208,7 +209,7 @@ void KestrovaMain::UpdateMenuButtons()
     KestrovaFileEraser *s = service();
     const bool darkColours = s->m_themeState != 0;
     const bool darkIcons = s->m_theme == 1;
-    const int category = s->m_eraseCategory;
+    const int category = s->navigation().m_eraseCategory;
     for (const MenuButton &m : kMenuButtons)
         (ui->*m.button)->setIconSize(QSize(20, 20));
     ui->pushButton_setting_2->setIcon(QIcon(image(darkColours ? "NEWICONS/SettingD.png" : "NEWICONS/Setting.png")));

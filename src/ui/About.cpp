@@ -1,5 +1,6 @@
 #include "ui/About.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/SystemFacts.h"
 #include "app/SettingsLocations.h"
 #include "platform/Desktop.h"
 #include "platform/Settings.h"
@@ -31,8 +32,8 @@ About::About(QWidget *parent) : QDialog(parent), m_form(std::make_unique<Ui::Abo
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
     m_form->Company_name_lbl->setText(QStringLiteral("Kestrova File Eraser"));
     m_form->product_versionto_lbl->setText(QStringLiteral(KVF_PRODUCT_VERSION));
-    m_form->os_name_lbl->setText(displayedOsName(service->m_osName));
-    m_form->osversion_name_lbl->setText(service->m_osVersion.trimmed());
+    m_form->os_name_lbl->setText(displayedOsName(service->systemFacts().m_osName));
+    m_form->osversion_name_lbl->setText(service->systemFacts().m_osVersion.trimmed());
 
     const QString code = supportCode(service->m_languageIndex);
     const QString stored = platform::Settings(settingskeys::installKey() + QLatin1Char('\\') + code)

@@ -2,6 +2,8 @@
 #include "ui/UiDiagnostics.h"
 #include "app/CopyOnWriteItems.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
+#include "app/MainPage.h"
 #include "ui/FileFolderChooser.h"
 #include "ui/Theme.h"
 #include "ui_ErasureSummary.h"
@@ -18,8 +20,6 @@ namespace {
 
 KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
 
-constexpr int kUnusedSpacePage = 3;
-constexpr int kFilesPage = 0;
 
 // The free-space sentence in each language of the interface, by language index.
 const char *const kFreeSpaceSentences[] = {
@@ -75,8 +75,8 @@ ErasureSummary::ErasureSummary(QWidget *parent) : ui::FramelessDialog(parent), u
     ui->widget->setAttribute(Qt::WA_StyledBackground, true);
 
     const KestrovaFileEraser *s = service();
-    const int page = s->m_currentPage;
-    if (page == kUnusedSpacePage) {
+    const int page = s->navigation().m_currentPage;
+    if (page == PageFreeSpace) {
         const QString sentence = FreeSpaceSentence(s->m_languageIndex);
         ui->label_2->setText(sentence);
         ui->label_3->setText(QStringLiteral("\n") + sentence.section(u'\n', 1));
@@ -106,14 +106,14 @@ QString ErasureSummary::FreeSpaceSentence(int languageIndex)
 
 QString ErasureSummary::SelectionStatement(const KestrovaFileEraser &s)
 {
-    if (s.m_currentPage == 2 || s.m_currentPage == kUnusedSpacePage) {
-        if (s.m_selectedVolumes.isEmpty())
+    if (s.navigation().m_currentPage == PageVolume || s.navigation().m_currentPage == PageFreeSpace) {
+        if (s.navigation().m_selectedVolumes.isEmpty())
             return {};
-        const QString volume = volumeName(s.m_selectedVolumes.constFirst(), s.m_selectedVolumeLabel);
-        if (s.m_currentPage == 2)
-            return tr("To be erased: everything on volume %1, %2.").arg(volume, sizeText(s.m_volumeTotalBytes));
+        const QString volume = volumeName(s.navigation().m_selectedVolumes.constFirst(), s.navigation().m_selectedVolumeLabel);
+        if (s.navigation().m_currentPage == PageVolume)
+            return tr("To be erased: everything on volume %1, %2.").arg(volume, sizeText(s.navigation().m_volumeTotalBytes));
         return tr("To be erased: the free space of %1, %2 of %3.")
-            .arg(volume, sizeText(s.m_volumeEraseBytes), sizeText(s.m_volumeTotalBytes));
+            .arg(volume, sizeText(s.navigation().m_volumeEraseBytes), sizeText(s.navigation().m_volumeTotalBytes));
     }
     // The items the process will erase: a listed path that was not taken is never erased.
     qint64 items = 0, bytes = 0;
@@ -124,7 +124,7 @@ QString ErasureSummary::SelectionStatement(const KestrovaFileEraser &s)
         if (i->m_kind == ErasureItem::KindFile || i->m_kind == ErasureItem::KindTraceFile)
             bytes += i->m_size;
     }
-    if (items == 0 && s.m_selectedPaths.isEmpty() && s.m_selectedTraces.isEmpty())
+    if (items == 0 && s.m_selectedPaths.isEmpty() && s.navigation().m_selectedTraces.isEmpty())
         return {};
     const QString size = sizeText(bytes);
     return items == 1 ? tr("To be erased: 1 item, %1.").arg(size)
@@ -196,7 +196,7 @@ void ErasureSummary::shapeAndPlace()
 void ErasureSummary::layOutLabels(int languageIndex, int page)
 {
     if (isEnglishLayout(languageIndex)) {
-        if (page == kUnusedSpacePage) {
+        if (page == PageFreeSpace) {
             // The other languages' places: the two sentences take four lines, which the
             // English places leave no room for above the buttons.
             ui->label->setGeometry(45, 27, 350, 30);
@@ -212,13 +212,13 @@ void ErasureSummary::layOutLabels(int languageIndex, int page)
         }
         return;
     }
-    if (page == kUnusedSpacePage) {
+    if (page == PageFreeSpace) {
         ui->label->setGeometry(45, 27, 350, 30);
         ui->label_2->setGeometry(45, 52, 350, 70);
         ui->label_3->hide();
         return;
     }
-    if (languageIndex == 2 && page == kFilesPage)
+    if (languageIndex == 2 && page == PageFilesFolders)
         return;   // French on the files page keeps the form's places
     ui->label->setGeometry(45, 40, 350, 20);
     ui->label_2->setGeometry(45, 62, 340, 60);

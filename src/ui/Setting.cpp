@@ -54,40 +54,40 @@ const char *const kMethods[] = {
 constexpr int kTotalVerification = methods::kTotalVerification;
 
 
-// The language list by language index (literal in the box), and what each language installs:
-// its flag in the service and the first of its two translators (toolkit catalogue, then the
-// program catalogue; English: the one never loaded, then the English program catalogue).
+// The language list by language index (literal in the box), and the first of the two
+// translators each language installs (toolkit catalogue, then the program catalogue; English:
+// the one never loaded, then the English program catalogue).
 struct Language {
     const char *name;
-    bool KestrovaFileEraser::*flag;
     int firstTranslator;
 };
 const Language kLanguages[] = {
-    {QT_TRANSLATE_NOOP("Setting", "English"), nullptr, 12},
-    {QT_TRANSLATE_NOOP("Setting", "Japanese"), &KestrovaFileEraser::m_languageJapanese, 10},
-    {QT_TRANSLATE_NOOP("Setting", "French"), &KestrovaFileEraser::m_languageFrench, 2},
-    {QT_TRANSLATE_NOOP("Setting", "German"), &KestrovaFileEraser::m_languageGerman, 0},
-    {QT_TRANSLATE_NOOP("Setting", "Spanish"), &KestrovaFileEraser::m_languageSpanish, 6},
-    {QT_TRANSLATE_NOOP("Setting", "Italian"), &KestrovaFileEraser::m_languageItalian, 4},
-    {QT_TRANSLATE_NOOP("Setting", "Dutch"), &KestrovaFileEraser::m_languageDutch, 8},
+    {QT_TRANSLATE_NOOP("Setting", "English"), 12},
+    {QT_TRANSLATE_NOOP("Setting", "Japanese"), 10},
+    {QT_TRANSLATE_NOOP("Setting", "French"), 2},
+    {QT_TRANSLATE_NOOP("Setting", "German"), 0},
+    {QT_TRANSLATE_NOOP("Setting", "Spanish"), 6},
+    {QT_TRANSLATE_NOOP("Setting", "Italian"), 4},
+    {QT_TRANSLATE_NOOP("Setting", "Dutch"), 8},
 };
 constexpr int kLanguageCount = int(std::size(kLanguages));
-enum { kEnglish = 0, kJapanese = 1, kFrench = 2, kGerman = 3, kSpanish = 4, kItalian = 5, kDutch = 6 };
+enum {
+    kEnglish = LanguageEnglish,
+    kJapanese = LanguageJapanese,
+    kFrench = LanguageFrench,
+    kGerman = LanguageGerman,
+    kSpanish = LanguageSpanish,
+    kItalian = LanguageItalian,
+    kDutch = LanguageDutch,
+};
 
 // The order in which the language switch and the box update test the languages.
 const int kSwitchOrder[] = {kEnglish, kGerman, kFrench, kItalian, kSpanish, kJapanese, kDutch};
-const int kFlagOrder[] = {kGerman, kFrench, kItalian, kSpanish, kJapanese, kDutch};
 
 QString languageName(int language) { return QCoreApplication::translate("Setting", kLanguages[language].name); }
 
-// The language whose flag is set (the first in kFlagOrder), English when none is.
-int flaggedLanguage(const KestrovaFileEraser *s)
-{
-    for (int language : kFlagOrder)
-        if (s->*kLanguages[language].flag)
-            return language;
-    return kEnglish;
-}
+// The language whose catalogues are installed.
+int flaggedLanguage(const KestrovaFileEraser *s) { return s->m_loadedLanguage; }
 
 void storeUserValue(const char *name, int value)
 {
@@ -344,8 +344,7 @@ void Setting::LoadDucheLanguages() { switchLanguage(kDutch); }
 void Setting::switchLanguage(int languageIndex)
 {
     KestrovaFileEraser *s = service();
-    for (int language : kFlagOrder)
-        s->*kLanguages[language].flag = language == languageIndex;
+    s->m_loadedLanguage = interfaceLanguage(languageIndex);
     // Before the catalogues change: the windows' language-change handlers format with it.
     ::ui::applyLanguageLocale(languageIndex);
     const int first = kLanguages[languageIndex].firstTranslator;

@@ -132,12 +132,7 @@ void SplashScreenDlg::openMainWindow(bool recordsStored)
 void SplashScreenDlg::installTranslations(int languageIndex)
 {
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
-    service->m_languageGerman = languageIndex == 3;
-    service->m_languageFrench = languageIndex == 2;
-    service->m_languageItalian = languageIndex == 5;
-    service->m_languageSpanish = languageIndex == 4;
-    service->m_languageJapanese = languageIndex == 1;
-    service->m_languageDutch = languageIndex == 6;
+    service->m_loadedLanguage = interfaceLanguage(languageIndex);
     service->m_translationsLoaded = true;
     ::ui::applyLanguageLocale(languageIndex);
 

@@ -1,6 +1,7 @@
 #include "ui/WipingWizard.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "engine/CloudDriveLabel.h"
 #include "engine/MainWipeThread.h"
 #include "platform/TestEvents.h"
@@ -162,7 +163,7 @@ WipingWizard::WipingWizard(QWidget *parent)
 
     theme::apply(this, s->m_theme == 1);
 
-    const int category = s->m_eraseCategory;
+    const int category = s->navigation().m_eraseCategory;
     if (category >= 0 && category < int(std::size(kTitles)))
         ui->Application_name_lbl->setText(tr(kTitles[category]));
     placeTitle(ui->Application_logo, ui->Application_name_lbl);
@@ -175,11 +176,11 @@ WipingWizard::WipingWizard(QWidget *parent)
         ::ui::placeOnPrimaryScreen(this);
 
     if (isVolumeProcess()) {
-        m_thread->m_processTotal = uint64_t(s->m_volumeTotalBytes);
+        m_thread->m_processTotal = uint64_t(s->navigation().m_volumeTotalBytes);
         if (ErasureItem *first = s->m_eraseListHead) {
             m_shownVolume = first->m_path;   // shown in place of the filler files' names
-            first->m_size = s->m_volumeEraseBytes;
-            first->m_runningTotal = s->m_volumeTotalBytes;
+            first->m_size = s->navigation().m_volumeEraseBytes;
+            first->m_runningTotal = s->navigation().m_volumeTotalBytes;
         }
     } else {
         m_thread->m_processTotal = uint64_t(s->m_totalItemBytes);
@@ -191,7 +192,7 @@ WipingWizard::WipingWizard(QWidget *parent)
     connect(m_thread, &MainWipeThread::WipingComplete, this, &WipingWizard::CompleteWipingProcess);
 
     // The chosen volume's label, as the run routes it.
-    const QString label = MainWipeThread::CutDriveLabel(s->m_selectedVolumeLabel);
+    const QString label = MainWipeThread::CutDriveLabel(s->navigation().m_selectedVolumeLabel);
     m_googleDriveVolume = isVolumeProcess() && IsGoogleDriveLabel(label);
     if (isVolumeProcess() && IsCloudDriveLabel(label))
         ui->StopButton->hide();
@@ -204,7 +205,7 @@ WipingWizard::~WipingWizard()
     endThread(true);
 }
 
-bool WipingWizard::isVolumeProcess() const { return isVolumeCategory(service()->m_eraseCategory); }
+bool WipingWizard::isVolumeProcess() const { return isVolumeCategory(service()->navigation().m_eraseCategory); }
 
 bool WipingWizard::IsGoogleDriveLabel(const QString &label)
 {
@@ -239,7 +240,7 @@ void WipingWizard::StartWipingProcess(QString FilePath)
 void WipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
 {
     KestrovaFileEraser *s = service();
-    const qint64 total = isVolumeProcess() ? s->m_volumeEraseBytes : s->m_totalItemBytes;
+    const qint64 total = isVolumeProcess() ? s->navigation().m_volumeEraseBytes : s->m_totalItemBytes;
     const double exact = total > 0 ? double(currentsize) / double(total) * 100.0 : 0.0;
     // The Google Drive filler files are removed once, when the fill of that account nears its end.
     if (m_googleDriveVolume && !m_tempFilesCleanupRequested && int(exact) > 98) {
@@ -330,7 +331,7 @@ void WipingWizard::CompleteWipingProcess()
 
     // The result pages read the finished process from the service.
     s->SetLastProcess(p);
-    const int category = p.category >= 0 ? p.category : s->m_eraseCategory;
+    const int category = p.category >= 0 ? p.category : s->navigation().m_eraseCategory;
     const int erased = p.erasedCount();
     const int listed = int(p.items.size());
     Shown outcome = Shown::Neither;

@@ -1,5 +1,6 @@
 #include "FakeMachine.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
 
 #include <QTest>
@@ -55,7 +56,7 @@ private slots:
         QVERIFY(m_service->LoadExplorerList());
         QCOMPARE(listedPaths(), QStringList{"D:\\O\\b.txt"});
         QCOMPARE(m_service->m_eraseOrigin, 0);
-        QCOMPARE(m_service->m_eraseCategory, 2);
+        QCOMPARE(m_service->navigation().m_eraseCategory, CategoryFilesFolders);
         QVERIFY(!m_machine.hostExists(shellList));
         QVERIFY(!m_service->LoadExplorerList());
     }
@@ -75,7 +76,7 @@ private slots:
         QCOMPARE(m_service->m_selectedPaths, listedPaths());
         QCOMPARE(m_service->m_totalItemBytes, int64_t(6));
         QCOMPARE(m_service->m_eraseOrigin, 2);
-        QCOMPARE(m_service->m_eraseCategory, 2);
+        QCOMPARE(m_service->navigation().m_eraseCategory, CategoryFilesFolders);
         for (const ErasureItem *i = m_service->m_eraseListHead; i; i = i->m_next) {
             QCOMPARE(i->m_algorithm, 4);
             QCOMPARE(i->m_verification, 1);

@@ -1,5 +1,6 @@
 #include "FakeMachine.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/PathUtilities.h"
 #include "platform/FileSystem.h"
 
 #include <QFile>
@@ -87,7 +88,7 @@ void TestPathUtilities::pathParts()
     QFETCH(QString, path);
     QFETCH(int, kind);
     QFETCH(QString, expected);
-    QCOMPARE(KestrovaFileEraser::GetPathPart(path, kind), expected);
+    QCOMPARE(pathutil::pathPart(path, kind), expected);
 }
 
 void TestPathUtilities::systemDriveRoot()

@@ -1,5 +1,6 @@
 #include "FakeMachine.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
 #include "app/ProcessLog.h"
 #include "app/SettingsLocations.h"
@@ -372,7 +373,7 @@ KestrovaFileEraser *serviceOn(FakeMachine &m, const QString &logFolder)
     launch::setUnattendedRun(false);
     s->m_appDir = platform::winpath::fromNative(m.programDir());
     s->m_logFolder = logFolder;
-    s->m_logFilePath.clear();
+    s->processLog().m_logFilePath.clear();
     s->m_languageIndex = 0;
     return s;
 }
@@ -410,7 +411,7 @@ void TestProcessLog::serviceWritesEntries()
 
     s->StartLog();
     const QString file = QStringLiteral("D:\\KVLOGFILE\\Kestrova.log");
-    QCOMPARE(s->m_logFilePath, file);
+    QCOMPARE(s->processLog().m_logFilePath, file);
     QVERIFY(s->WriteLog(QStringLiteral("Start Erasing Process")));
     s->LogErasureFailure(5, QStringLiteral("D:\\a\\b"), QStringLiteral("Folder"));
     s->LogErasureFailure(87, QStringLiteral("D:\\a\\b"), QStringLiteral("Folder"));   // no reason: nothing
@@ -443,8 +444,8 @@ void TestProcessLog::serviceAsksForMissingFolder()
     QCOMPARE(answer.text, QStringLiteral("Log directory does not exist. Create it?"));
     // Cancel: the log goes to the program folder, which becomes the setting.
     QCOMPARE(s->m_logFolder, s->m_appDir);
-    QCOMPARE(s->m_logFilePath, m.programDir() + QStringLiteral("\\Kestrova.log"));
-    QCOMPARE(logLines(m, s->m_logFilePath).size(), 2);   // the start entry only
+    QCOMPARE(s->processLog().m_logFilePath, m.programDir() + QStringLiteral("\\Kestrova.log"));
+    QCOMPARE(logLines(m, s->processLog().m_logFilePath).size(), 2);   // the start entry only
     QVERIFY(!m.hostExists("D:\\Missing"));
 }
 
@@ -458,9 +459,9 @@ void TestProcessLog::serviceDoesNotAskWithoutUser()
     launch::setUnattendedRun(false);
     QVERIFY(!answer.seen);
     // The question's default answer: the folder is created, and the log says so.
-    QCOMPARE(s->m_logFilePath, QStringLiteral("D:\\Missing\\Logs\\Kestrova.log"));
+    QCOMPARE(s->processLog().m_logFilePath, QStringLiteral("D:\\Missing\\Logs\\Kestrova.log"));
     QCOMPARE(s->m_logFolder, QStringLiteral("D:\\Missing\\Logs"));
-    const QStringList lines = logLines(m, s->m_logFilePath);
+    const QStringList lines = logLines(m, s->processLog().m_logFilePath);
     QCOMPARE(lines.size(), 3);
     QVERIFY2(lines[1].startsWith(QStringLiteral("Log directory does not exist.")), qPrintable(lines[1]));
     // Nothing modal comes later either: a question posted for later is asked (and answered)

@@ -1,5 +1,6 @@
 #include "FakeMachine.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
 #include "app/ProtectedPaths.h"
 #include "platform/FileSystem.h"
@@ -396,7 +397,7 @@ void TestProtectedPaths::serviceKeepsItsOwnFolders()
     launch::setUnattendedRun(false);
     s->m_appDir = QStringLiteral("D:/Tools/App");
     s->m_logFolder = QStringLiteral("E:\\");
-    s->m_logFilePath = QStringLiteral("F:\\Kestrova.log");   // an open log at a drive root
+    s->processLog().m_logFilePath = QStringLiteral("F:\\Kestrova.log");   // an open log at a drive root
     s->m_eraseOrigin = 7;
     UserProfileRecord bob;
     bob.setProfilePath(QStringLiteral("C:\\Users\\bob"));
@@ -423,7 +424,7 @@ void TestProtectedPaths::serviceKeepsItsOwnFolders()
     QVERIFY(s->IsOutsideSystemFolders("c:\\users\\alice\\appdata"));   // alice is not in the list
     QVERIFY(!s->IsOutsideSystemFolders("c:\\users\\bob\\appdata"));
     s->m_allUserProfiles.clear();
-    s->m_logFilePath.clear();
+    s->processLog().m_logFilePath.clear();
 }
 
 // Short names and ".." reach the same folders as the long names the rules are written for.

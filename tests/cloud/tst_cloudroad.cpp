@@ -13,6 +13,7 @@
 #include "TestDatabase.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "app/SettingsLocations.h"
 #include "engine/MainWipeThread.h"
 #include "pages/Report.h"
@@ -80,7 +81,7 @@ class TestCloudRoad : public QObject {
     {
         m_s->ClearErasureList();
         m_s->m_stopRequested = false;
-        m_s->m_eraseCategory = 2;
+        m_s->navigation().m_eraseCategory = CategoryFilesFolders;
         m_s->m_eraseOrigin = ErasureItem::OriginFilesPage;
         for (int i = 0; i < count; ++i) {
             const QString path = QStringLiteral("D:\\%1\\f%2.txt").arg(folder).arg(i);

@@ -2,6 +2,7 @@
 #include "LoopMount.h"
 #include "ServiceLog.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
 #include "app/SelectionWalk.h"
 #include "engine/FileErasure.h"
@@ -74,7 +75,7 @@ class TestContainmentMounts : public QObject {
     int64_t m_bytes = 0;
     uint64_t m_items = 0;
 
-    QString logText() const { return m_machine.readUtf16(m_service->m_logFilePath); }
+    QString logText() const { return m_machine.readUtf16(m_service->processLog().m_logFilePath); }
 
 private slots:
     void initTestCase()

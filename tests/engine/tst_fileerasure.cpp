@@ -1,6 +1,8 @@
 #include "FakeMachine.h"
 #include "ServiceLog.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/ProcessLogFile.h"
+#include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
 #include "engine/DiskIO.h"
 #include "engine/MainWipeThread.h"
@@ -92,9 +94,9 @@ private slots:
         m_machine.setElevated(true);
         m_machine.install();
         m_service = startServiceWithLog(m_machine, QStringLiteral("D:\\Logs"));
-        QVERIFY(!m_service->m_logFilePath.isEmpty());
+        QVERIFY(!m_service->processLog().m_logFilePath.isEmpty());
         m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
-        m_service->m_eraseCategory = 2;
+        m_service->navigation().m_eraseCategory = CategoryFilesFolders;
         m_thread = new MainWipeThread;
         m_thread->setDiskIoObserver(&m_rec);
         QVERIFY(m_thread->m_buffers.allocate());

@@ -1,6 +1,8 @@
 #include "FakeMachine.h"
 #include "ServiceLog.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/ProcessLogFile.h"
+#include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
 #include "engine/DiskIO.h"
 #include "engine/MainWipeThread.h"
@@ -147,7 +149,7 @@ class TestFileErasureExt4 : public QObject {
 
     QString logText() const
     {
-        return m_service->m_logFilePath.isEmpty() ? QString() : m_machine.readUtf16(m_service->m_logFilePath);
+        return m_service->processLog().m_logFilePath.isEmpty() ? QString() : m_machine.readUtf16(m_service->processLog().m_logFilePath);
     }
 
 private slots:
@@ -166,7 +168,7 @@ private slots:
         m_machine.install();
         m_service = startServiceWithLog(m_machine, QStringLiteral("C:\\Logs"));
         m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
-        m_service->m_eraseCategory = 2;
+        m_service->navigation().m_eraseCategory = CategoryFilesFolders;
         m_service->m_exclusionList.clear();
         m_thread = new MainWipeThread;
         QVERIFY(m_thread->m_buffers.allocate());

@@ -1,6 +1,7 @@
 #include "FakeMachine.h"
 #include "ServiceLog.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
 #include "engine/DiskIO.h"
 #include "engine/MainWipeThread.h"
@@ -63,7 +64,7 @@ private slots:
         m_machine.addDrive('E', "FAT32", "Stick");
         m_machine.install();
         m_service = startServiceWithLog(m_machine, QStringLiteral("D:\\Logs"));
-        QCOMPARE(m_service->m_logFilePath, QStringLiteral("D:\\Logs\\Kestrova.log"));
+        QCOMPARE(m_service->processLog().m_logFilePath, QStringLiteral("D:\\Logs\\Kestrova.log"));
         m_service->m_languageIndex = 0;
         m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
         m_thread = new MainWipeThread;

@@ -5,6 +5,8 @@
 #include "FakeMachine.h"
 #include "ServiceLog.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/ProcessLogFile.h"
+#include "app/Navigation.h"
 #include "engine/MainWipeThread.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
@@ -36,7 +38,7 @@ class TestFreeSpaceExt : public QObject {
 
     QString logText() const
     {
-        return m_service->m_logFilePath.isEmpty() ? QString() : m_machine.readUtf16(m_service->m_logFilePath);
+        return m_service->processLog().m_logFilePath.isEmpty() ? QString() : m_machine.readUtf16(m_service->processLog().m_logFilePath);
     }
 
     // The free space of the drive erased (Zeroes) through the erasure thread, as a process does.
@@ -90,7 +92,7 @@ private slots:
         m_machine.setElevated(true);
         m_machine.install();
         m_service = startServiceWithLog(m_machine, QStringLiteral("C:\\Logs"));
-        m_service->m_eraseCategory = CategoryFreeSpace;
+        m_service->navigation().m_eraseCategory = CategoryFreeSpace;
         m_thread = new MainWipeThread;
         QVERIFY(m_thread->m_buffers.allocate());
     }

@@ -4,6 +4,9 @@
 #include "TestDatabase.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/ProcessLogFile.h"
+#include "app/SystemFacts.h"
+#include "app/Navigation.h"
 #include "cloud/CloudRecordJson.h"
 #include "cloud/KestrovaCloudService.h"
 #include "engine/MainWipeThread.h"
@@ -85,7 +88,7 @@ class TestProcessCompletion : public QObject {
     void beginProcess(MainWipeThread &t, const QString &id, int category, int records, bool signedIn)
     {
         m_peer.clear();
-        m_s->m_eraseCategory = category;
+        m_s->navigation().m_eraseCategory = category;
         m_s->m_stopRequested = false;
         t.m_state.processId = id;
         t.m_state.cloudConnected = signedIn;
@@ -128,7 +131,7 @@ private slots:
         m_s->m_cloudApiUrl = m_peer.baseUrl() + QStringLiteral("api/KestrovaFileIn/");
         m_s->m_cloudUserId = QStringLiteral("op@example.org");
         m_s->m_cloudPassword = QStringLiteral("pw");
-        m_s->m_hostName = QStringLiteral("WS-07");
+        m_s->systemFacts().m_hostName = QStringLiteral("WS-07");
     }
 
     // The opening rows: process row not yet sent, the long software version, the account's
@@ -136,7 +139,7 @@ private slots:
     void initialRows()
     {
         MainWipeThread t;
-        m_s->m_osName = QStringLiteral("Windows 10 Pro\r\n");
+        m_s->systemFacts().m_osName = QStringLiteral("Windows 10 Pro\r\n");
         m_s->m_erasurePersonName = QStringLiteral("O'Brien");
         beginProcess(t, QStringLiteral("4700"), 2, 0, true);
         RawConnection raw(*m_server, m_database);
@@ -239,8 +242,8 @@ private slots:
         QCOMPARE(r.mid(0, 3), (QStringList{"0", "Completed", "250"}));
         QCOMPARE(r.value(5), t.m_state.digitalSignature);
         // The log tells that the records wait for a later upload, and never shows a body.
-        QVERIFY(!m_s->m_logFilePath.isEmpty());
-        const QByteArray raw = m_machine.readFile(m_s->m_logFilePath);
+        QVERIFY(!m_s->processLog().m_logFilePath.isEmpty());
+        const QByteArray raw = m_machine.readFile(m_s->processLog().m_logFilePath);
         const QString log = QString::fromUtf16(reinterpret_cast<const char16_t *>(raw.constData()), raw.size() / 2);
         QVERIFY(log.contains(QStringLiteral("Cloud records of process 4712 were not accepted")));
         QVERIFY(!log.contains(QStringLiteral("SendLiveData")) && !log.contains(QStringLiteral("s3cret")));

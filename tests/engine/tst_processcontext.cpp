@@ -3,6 +3,7 @@
 #include "FakeMachine.h"
 #include "app/DropboxAccount.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/SystemFacts.h"
 #include "engine/MainWipeThread.h"
 #include "engine/ProcessContext.h"
 
@@ -68,20 +69,27 @@ private slots:
     void takenAtTheStart()
     {
         m_service->m_drives = {drive("C:\\", "Local Disk (C:)")};
-        m_service->m_hostName = "HOST-AT-START";
+        m_service->systemFacts().m_hostName = "HOST-AT-START";
         m_service->m_algorithmIndex = 3;
+        m_machine.writeFile("C:\\Keep\\a.txt", "kept");
+        m_machine.writeFile("C:\\Other\\a.txt", "not kept");
+        m_service->m_exclusionList = {"C:\\Keep"};
         m_service->ClearErasureList();   // an empty list: the process ends at once
         MainWipeThread thread;
         QSignalSpy done(&thread, &MainWipeThread::WipingComplete);
         thread.start();
-        m_service->m_hostName = "CHANGED";
+        m_service->systemFacts().m_hostName = "CHANGED";
         m_service->m_algorithmIndex = 5;
         m_service->m_drives[0].m_label = "Renamed";
+        m_service->m_exclusionList.clear();   // as the Settings window's OK reloads it
         QTRY_VERIFY_WITH_TIMEOUT(done.count() == 1, 60000);
         QVERIFY(thread.wait(60000));
         QCOMPARE(thread.context().hostName, QString("HOST-AT-START"));
         QCOMPARE(thread.context().algorithmIndex, 3);
         QCOMPARE(thread.context().driveLabel("C:\\"), QString("Local Disk (C:)"));
+        QVERIFY(thread.context().isExcluded("C:\\Keep\\a.txt"));
+        QCOMPARE(thread.context().exclusionReason("C:\\Keep\\a.txt"), QString("excluded by the exclusion list"));
+        QVERIFY(!thread.context().isExcluded("C:\\Other\\a.txt"));
     }
 
     // A worker looks labels up as fast as it can while the GUI thread relabels, grows and

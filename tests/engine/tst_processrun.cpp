@@ -6,6 +6,8 @@
 #include "HttpsTestPeer.h"
 #include "TestDatabase.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/ProcessLogFile.h"
+#include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
 #include "app/SettingsLocations.h"
 #include "cloud/KestrovaCloudService.h"
@@ -121,7 +123,7 @@ private slots:
         m_machine.setElevated(true);
         m_machine.install();
         m_service = startServiceWithLog(m_machine, QStringLiteral("D:\\Logs"));
-        QVERIFY(!m_service->m_logFilePath.isEmpty());
+        QVERIFY(!m_service->processLog().m_logFilePath.isEmpty());
         m_db.setMessageSink(m_dbMessages.sink());
         QVERIFY(openDatabase(m_db, m_server, uniqueDatabaseName("run")));
         m_serviceDb = std::exchange(m_service->m_database, &m_db);
@@ -136,7 +138,7 @@ private slots:
         m_service->ClearErasureList();
         m_service->m_exclusionList.clear();
         m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
-        m_service->m_eraseCategory = 2;
+        m_service->navigation().m_eraseCategory = CategoryFilesFolders;
         m_service->m_stopRequested = false;
         m_logMark = 0;
         m_logMark = logLines().size();
@@ -467,8 +469,8 @@ private slots:
     // earlier volume process of the program run left in the sector texts.
     void cloudDriveVolumeRecordsNothingErased()
     {
-        m_service->m_eraseCategory = 3;
-        m_service->m_selectedVolumeLabel = QStringLiteral("Ann - OneDrive (O:)");
+        m_service->navigation().m_eraseCategory = CategoryVolume;
+        m_service->navigation().m_selectedVolumeLabel = QStringLiteral("Ann - OneDrive (O:)");
         QVERIFY(m_service->AddErasureItem(QStringLiteral("Erase Volume"), std::nullopt, QStringLiteral("O:\\"), 4096,
                                           ErasureItem::KindVolume, 0));
         auto *thread = new MainWipeThread;
@@ -476,7 +478,7 @@ private slots:
         thread->m_state.erasedSectorsText = QStringLiteral("1953");
         runProcess(thread);
         delete thread;
-        m_service->m_selectedVolumeLabel.clear();
+        m_service->navigation().m_selectedVolumeLabel.clear();
         QCOMPARE(items().first()->m_status, QStringLiteral("Failed"));
         QVERIFY(!m_last.volumeEraseCompleted());
         QVERIFY(m_db.LoadEraseVolume(m_state.processId));
@@ -496,7 +498,7 @@ private slots:
             QVERIFY(f.write(QByteArray(1 << 20, char(0x77))) == (1 << 20));
         }
         m_machine.setDisk(111, image);
-        m_service->m_eraseCategory = 3;
+        m_service->navigation().m_eraseCategory = CategoryVolume;
         QVERIFY(m_service->AddErasureItem(QStringLiteral("Erase Volume"), std::nullopt, QStringLiteral("0:\\"), 1 << 20,
                                           ErasureItem::KindVolume, 0));
         auto *thread = new MainWipeThread;
@@ -564,7 +566,7 @@ private slots:
         QFETCH(QString, erased);
         QFETCH(bool, completedFlag);
         QFETCH(bool, abortedFlag);
-        m_service->m_eraseCategory = category;
+        m_service->navigation().m_eraseCategory = category;
         MainWipeThread thread;
         QString number;
         QVERIFY(!m_db.UpdateNextProcessId(&number).isEmpty());

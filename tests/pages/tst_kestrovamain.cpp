@@ -5,6 +5,8 @@
 #include "FakeMachine.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
+#include "app/MainPage.h"
 #include "app/SettingsLocations.h"
 #include "pages/EraseFileFolderDlg.h"
 #include "pages/EraseFileFolderSummary.h"
@@ -205,8 +207,7 @@ private slots:
     {
         m_service->m_theme = m_service->m_themeState = 0;
         m_service->m_languageIndex = 0;
-        m_service->m_languageFrench = m_service->m_languageGerman = m_service->m_languageSpanish = false;
-        m_service->m_languageItalian = m_service->m_languageDutch = m_service->m_languageJapanese = false;
+        m_service->m_loadedLanguage = LanguageEnglish;
         g_manualUpdateCheck = g_exitConfirmed = false;
         setStoredAccount({}, {});
     }
@@ -228,8 +229,8 @@ private slots:
         QVERIFY(!form()->DashBoardFrame->isHidden());
         QCOMPARE(stripX(), (QList<int>{10, 44, 78, 112}));
         QVERIFY(form()->pushButton_back_2->isHidden());
-        QCOMPARE(m_service->m_currentPage, 0);
-        QCOMPARE(m_service->m_eraseCategory, 2);
+        QCOMPARE(m_service->navigation().m_currentPage, PageFilesFolders);
+        QCOMPARE(m_service->navigation().m_eraseCategory, CategoryFilesFolders);
         for (QPushButton *b : {form()->pushButton_OK, form()->pushButton_Next, form()->pushButton_Stop, form()->pushButton_max_2})
             QVERIFY2(b->isHidden(), qPrintable(b->objectName()));
         QVERIFY(!form()->pushButton_EraseNow->isHidden());
@@ -289,8 +290,8 @@ private slots:
             ways[way]();
             const QByteArray where = QByteArray::number(way);
             QVERIFY2(!form()->MainFrame->isHidden() && form()->DashBoardFrame->isHidden(), where);
-            QCOMPARE(m_service->m_eraseCategory, category);
-            QCOMPARE(m_service->m_currentPage, page);
+            QCOMPARE(m_service->navigation().m_eraseCategory, category);
+            QCOMPARE(m_service->navigation().m_currentPage, page);
             QCOMPARE(pageInArea(), expected[page]);
             QVERIFY(expected[page]->isVisible());
             QCOMPARE(!form()->pushButton_EraseNow->isHidden(), buttons == "EraseNow");
@@ -372,15 +373,15 @@ private slots:
         KestrovaMain *w = window();
         w->show();
         w->on_pushButton_EraseFilesFolders_2_clicked();
-        m_service->m_eraseCategory = 2;
-        m_service->m_currentPage = 0;
+        m_service->navigation().m_eraseCategory = CategoryFilesFolders;
+        m_service->navigation().m_currentPage = PageFilesFolders;
         window()->m_Scheduler->m_step.taskEditing = window()->m_Scheduler->m_step.tracesTask = true;
         LastProcess finished;
         finished.category = 2;
         finished.started = true;
         w->OnProgressWindowCompleted(finished);
         QVERIFY(!window()->m_Scheduler->m_step.taskEditing && !window()->m_Scheduler->m_step.tracesTask);
-        QCOMPARE(m_service->m_currentPage, 6);
+        QCOMPARE(m_service->navigation().m_currentPage, PageSummary);
         QCOMPARE(pageInArea(), static_cast<QWidget *>(w->m_EraseSummary));
     }
 
@@ -392,7 +393,7 @@ private slots:
         KestrovaMain *w = window();
         w->show();
         w->on_pushButton_EraseFilesFolders_2_clicked();
-        m_service->m_eraseCategory = category;
+        m_service->navigation().m_eraseCategory = category;
         w->OnProcessCompleted();
         EraseSummary *result = w->m_EraseSummary;
         QWidget *shown = category == 2 ? static_cast<QWidget *>(result->fileFolderSummary())
@@ -400,7 +401,7 @@ private slots:
         for (int index : {1, 0}) {
             chooseTheme(index);
             const QByteArray look = QByteArray::number(index);
-            QCOMPARE(m_service->m_currentPage, 6);
+            QCOMPARE(m_service->navigation().m_currentPage, PageSummary);
             QCOMPARE(pageInArea(), static_cast<QWidget *>(result));
             QVERIFY2(shown->isVisible(), look);
             QCOMPARE(shown->styleSheet(), theme::styleSheet(shown->metaObject()->className(), index == 1));
@@ -409,7 +410,7 @@ private slots:
             QVERIFY2(form()->pushButton_EraseNow->isHidden() && form()->pushButton_Next->isHidden(), look);
         }
         QTest::mouseClick(form()->pushButton_OK, Qt::LeftButton);
-        QCOMPARE(m_service->m_currentPage, category == 2 ? 0 : 2);
+        QCOMPARE(m_service->navigation().m_currentPage, category == 2 ? 0 : 2);
         QVERIFY(!form()->pushButton_EraseNow->isHidden());
     }
 
@@ -423,10 +424,10 @@ private slots:
         QVERIFY(!form()->DashBoardFrame->isHidden());
         QVERIFY(form()->pushButton_back_2->isHidden());
         QCOMPARE(stripX(), (QList<int>{10, 44, 78, 115}));
-        QCOMPARE(m_service->m_currentPage, 5);
-        QCOMPARE(m_service->m_eraseCategory, 5);
+        QCOMPARE(m_service->navigation().m_currentPage, PageReports);
+        QCOMPARE(m_service->navigation().m_eraseCategory, CategoryReports);
         QCOMPARE(pageInArea(), static_cast<QWidget *>(w->m_report));
-        m_service->m_currentPage = 7;
+        m_service->navigation().m_currentPage = 7;
         w->ShowCurrentPage();
         for (QWidget *p : pages())
             QVERIFY(!p->parentWidget() && p->isHidden());
@@ -516,7 +517,7 @@ private slots:
                     QVERIFY(!form()->pushButton_Next->isHidden() && form()->pushButton_OK->isHidden());
                 }
             } else if (step == "result") {   // an erasure of the page's category ended
-                m_service->m_currentPage = 6;
+                m_service->navigation().m_currentPage = PageSummary;
                 w->OnProcessCompleted();
                 QCOMPARE(pageInArea(), static_cast<QWidget *>(w->m_EraseSummary));
             } else if (step == "ok") {
@@ -533,7 +534,7 @@ private slots:
             headlines << headline.match(t).captured(1);
         QCOMPARE(headlines, messages);
         QCOMPARE(flags(window()->m_Scheduler->m_step), flagsAfter);
-        QCOMPARE(m_service->m_currentPage, pageAfter);
+        QCOMPARE(m_service->navigation().m_currentPage, pageAfter);
     }
 
     // "Exit Application": No keeps the window; Yes closes it without a second question; any
@@ -631,11 +632,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QRect, place);
         m_service->m_languageIndex = language;
-        bool *const flag[] = {nullptr, &m_service->m_languageJapanese, &m_service->m_languageFrench,
-                              &m_service->m_languageGerman, &m_service->m_languageSpanish,
-                              &m_service->m_languageItalian, &m_service->m_languageDutch};
-        if (flag[language])
-            *flag[language] = true;
+        m_service->m_loadedLanguage = InterfaceLanguage(language);
         QCOMPARE(form()->pushButton_EraseNow->geometry(), place);
     }
 
@@ -717,8 +714,8 @@ private slots:
                                             &KestrovaMain::on_pushButton_EraseTraces_2_clicked}) {
             (w->*slot)();
             QTest::mouseClick(form()->pushButton_EraseNow, Qt::LeftButton);
-            QVERIFY(m_service->m_selectedPaths.isEmpty() && m_service->m_selectedVolumes.isEmpty()
-                    && m_service->m_selectedTraces.isEmpty());
+            QVERIFY(m_service->m_selectedPaths.isEmpty() && m_service->navigation().m_selectedVolumes.isEmpty()
+                    && m_service->navigation().m_selectedTraces.isEmpty());
             QVERIFY(!m_service->m_eraseListHead);
         }
         QCOMPARE(boxes.texts.size(), 1);

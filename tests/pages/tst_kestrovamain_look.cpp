@@ -4,6 +4,8 @@
 #include "FakeMachine.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
+#include "app/MainPage.h"
 #include "pages/KestrovaMain.h"
 #include "ui/Theme.h"
 #include "ui_KestrovaMain.h"
@@ -74,7 +76,7 @@ private slots:
             QCOMPARE(sample(selected, inButton), look.selected);
             // A transparent button shows the menu behind it.
             QCOMPARE(sample(ui->left_frame_2, other->geometry().topLeft() + inButton), look.unselected);
-            QCOMPARE(m_service->m_currentPage, 0);   // the page is shown again
+            QCOMPARE(m_service->navigation().m_currentPage, PageFilesFolders);   // the page is shown again
         }
     }
 
@@ -218,7 +220,7 @@ private slots:
         QCOMPARE(!ui->pushButton_EraseNow->isHidden(), shown == "EraseNow");
         QCOMPARE(!ui->pushButton_OK->isHidden(), shown == "OK");
         QVERIFY(ui->pushButton_Next->isHidden());
-        QCOMPARE(m_service->m_eraseCategory, category);
+        QCOMPARE(m_service->navigation().m_eraseCategory, category);
     }
 
     // Header tooltips come from the catalogue, the same in both themes.

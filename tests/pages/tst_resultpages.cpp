@@ -4,6 +4,8 @@
 #include "FakeMachine.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
+#include "app/MainPage.h"
 #include "pages/EraseFileFolderSummary.h"
 #include "pages/EraseSummary.h"
 #include "pages/FreeSpaceSummary.h"
@@ -207,12 +209,12 @@ private slots:
     void filesRows()
     {
         m_service->m_stopRequested = true;
-        m_service->m_eraseCategory = 0;
+        m_service->navigation().m_eraseCategory = CategoryTraces;
         EraseFileFolderSummary page;
         page.ShowResults(process(2, false, {item("D:\\a", 1024, "Completed"), item("D:\\b", 2048, " completed "),
                                             item("D:\\c", 4096, "Completed")}));
         QVERIFY(!m_service->m_stopRequested);
-        QCOMPARE(m_service->m_eraseCategory, 2);
+        QCOMPARE(m_service->navigation().m_eraseCategory, CategoryFilesFolders);
         QCOMPARE(page.model()->rowCount(), 3);
         QCOMPARE(row(page.model(), 0), (QStringList{"1.", "D:\\a", "1 KB", "1", "Completed"}));
         QCOMPARE(row(page.model(), 2), (QStringList{"3.", "D:\\c", "4 KB", "1", "Completed"}));
@@ -285,8 +287,8 @@ private slots:
         KestrovaMain w;
         w.show();
         w.on_pushButton_EraseFilesFolders_2_clicked();
-        m_service->m_eraseCategory = category;
-        m_service->m_currentPage = 0;
+        m_service->navigation().m_eraseCategory = category;
+        m_service->navigation().m_currentPage = PageFilesFolders;
         w.OnProcessCompleted();
         EraseSummary *result = w.m_EraseSummary;
         QWidget *pages[] = {result->fileFolderSummary(), result->freeSpaceSummary(), result->tracesSummary()};
@@ -295,7 +297,7 @@ private slots:
         QCOMPARE(w.form()->pushButton_OK->geometry(), QRect(812, 502, 79, 24));
         QVERIFY(!w.form()->pushButton_OK->isHidden());
         QVERIFY(w.form()->pushButton_EraseNow->isHidden());
-        QCOMPARE(m_service->m_currentPage, shown.isEmpty() ? 0 : 6);
+        QCOMPARE(m_service->navigation().m_currentPage, shown.isEmpty() ? 0 : 6);
         QCOMPARE(result->parentWidget() == w.form()->containerWidget, !shown.isEmpty());
     }
 };

@@ -4,6 +4,7 @@
 #include "FakeMachine.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "pages/EraseTraces.h"
 #include "pages/KestrovaMain.h"
 #include "pages/TracesSummary.h"
@@ -125,7 +126,7 @@ private slots:
         EraseTraces page;
         m_service->m_eraseOrigin = 7;   // as Erase Now on this page sets it
         QVERIFY(page.AddCheckedTracesToEraseList());
-        QCOMPARE(m_service->m_selectedTraces, (QStringList{kRecent + "\\*", "C:\\Users\\alice\\*",
+        QCOMPARE(m_service->navigation().m_selectedTraces, (QStringList{kRecent + "\\*", "C:\\Users\\alice\\*",
                                                            "C:\\$Recycle.Bin\\*", "C:\\$Recycle.Bin*", "D:\\$Recycle.Bin\\*"}));
         QCOMPARE(listed(m_service),
                  (QStringList{kRecent + "\\r1.lnk",
@@ -137,10 +138,10 @@ private slots:
 
     void handOffWithoutSelection()
     {
-        m_service->m_selectedTraces = QStringList{"stale"};
+        m_service->navigation().m_selectedTraces = QStringList{"stale"};
         EraseTraces page;
         QVERIFY(!page.AddCheckedTracesToEraseList());
-        QVERIFY(m_service->m_selectedTraces.isEmpty());
+        QVERIFY(m_service->navigation().m_selectedTraces.isEmpty());
         QVERIFY(!m_service->m_eraseListHead);
     }
 

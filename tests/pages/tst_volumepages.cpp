@@ -6,6 +6,7 @@
 #include "LoopMount.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "app/VolumeFacts.h"
 #include "pages/DiskCardWidget.h"
 #include "pages/EraseUnusedSpace.h"
@@ -392,19 +393,19 @@ private slots:
         if (wholeVolume) {
             QCOMPARE(item->m_category, QStringLiteral("Erase Volume"));
             QCOMPARE(item->m_kind, 56446);
-            QCOMPARE(m_service->m_volumeTotalBytes, kImageBytes);   // what is overwritten: the whole volume
-            QCOMPARE(m_service->m_volumeEraseBytes, kImageBytes);
+            QCOMPARE(m_service->navigation().m_volumeTotalBytes, kImageBytes);   // what is overwritten: the whole volume
+            QCOMPARE(m_service->navigation().m_volumeEraseBytes, kImageBytes);
             QCOMPARE(item->m_size, kImageBytes);
         } else {
             QCOMPARE(item->m_category, QStringLiteral("Unused Space"));
             QCOMPARE(item->m_kind, 598);
-            QCOMPARE(m_service->m_volumeTotalBytes, qint64(total));
-            QCOMPARE(m_service->m_volumeEraseBytes, qint64(free));
+            QCOMPARE(m_service->navigation().m_volumeTotalBytes, qint64(total));
+            QCOMPARE(m_service->navigation().m_volumeEraseBytes, qint64(free));
             QCOMPARE(item->m_size, qint64(free));
             QCOMPARE(qint64(total), 4 * kGiB);
             QVERIFY(qint64(free) == 4 * kGiB - 3 * 1024 * 1024);   // exact, not read back from "x.xx GB"
         }
-        QCOMPARE(m_service->m_selectedVolumes, QStringList()); // emptied by the confirmation's end
+        QCOMPARE(m_service->navigation().m_selectedVolumes, QStringList()); // emptied by the confirmation's end
         QCoreApplication::processEvents();   // an erasure posted to start later starts now
         QVERIFY(!w->findChild<QWidget *>("WipingWizard"));
         // The next Erase Now starts from empty lists: without a tick, only the message.
@@ -499,7 +500,7 @@ private slots:
                      qPrintable(gone.boxTexts.join('|')));
         }
         QVERIFY(!m_service->m_eraseListHead);
-        QVERIFY(m_service->m_selectedVolumes.isEmpty());
+        QVERIFY(m_service->navigation().m_selectedVolumes.isEmpty());
         QCOMPARE(int(w->m_freespace->m_cards.size()), before);
         QCOMPARE(ticked(w->m_freespace->m_cards), 0);
     }

@@ -1,5 +1,6 @@
 #include "ServiceLog.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
 
 #include <QRegularExpression>
@@ -10,14 +11,14 @@ KestrovaFileEraser *startServiceWithLog(FakeMachine &machine, const QString &log
     launch::setUnattendedRun(true);
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
     service->m_logFolder = logFolder;
-    service->m_logFilePath.clear();
+    service->processLog().m_logFilePath.clear();
     service->StartLog();
     return service;
 }
 
 QStringList serviceLogLines(const FakeMachine &machine, const KestrovaFileEraser *service)
 {
-    const QByteArray bytes = machine.readFile(service->m_logFilePath);
+    const QByteArray bytes = machine.readFile(service->processLog().m_logFilePath);
     QStringList lines = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
                             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     static const QRegularExpression timeLast(QStringLiteral(" on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));

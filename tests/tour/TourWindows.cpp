@@ -2,6 +2,8 @@
 #include "TourReports.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/SystemFacts.h"
+#include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
 #include "engine/MainWipeThread.h"
 #include "pages/DiskCardWidget.h"
@@ -75,10 +77,10 @@ QWidget *progressWindow(int category, qint64 done, qint64 total, const QString &
     KestrovaFileEraser *s = service();
     s->ClearErasureList();
     s->m_stopRequested = false;
-    s->m_eraseCategory = category;
+    s->navigation().m_eraseCategory = category;
     s->m_totalItemBytes = total;
-    s->m_volumeTotalBytes = total;
-    s->m_volumeEraseBytes = total;
+    s->navigation().m_volumeTotalBytes = total;
+    s->navigation().m_volumeEraseBytes = total;
     auto *w = new WipingWizard;
     if (!w->thread() || !w->thread()->wait(30000))
         return nullptr;
@@ -231,8 +233,8 @@ QWidget *settingsMessage(const char *context, const char *title, const QString &
 QWidget *restartNotice()
 {
     const KestrovaFileEraser *s = service();
-    const char *notice = s->m_languageGerman     ? "Die Sprachänderung wird wirksam, sobald Sie die App neu starten."
-                         : s->m_languageJapanese ? "言語の変更はアプリを再起動すると有効になります."
+    const char *notice = s->m_loadedLanguage == LanguageGerman     ? "Die Sprachänderung wird wirksam, sobald Sie die App neu starten."
+                         : s->m_loadedLanguage == LanguageJapanese ? "言語の変更はアプリを再起動すると有効になります."
                                                  : "Language change will take effect once you restart the app.";
     return settingsMessage("Setting", "Settings", tr("Setting", notice).toHtmlEscaped(), 0);
 }
@@ -256,13 +258,13 @@ QWidget *confirmation(int page)
     KestrovaFileEraser *s = service();
     s->ClearSelectionLists();
     s->ClearErasureList();
-    s->m_currentPage = page;
+    s->navigation().m_currentPage = page;
     constexpr qint64 GiB = qint64(1) << 30;
     if (page >= 2) {
-        s->m_selectedVolumes = {QStringLiteral("D:\\")};
-        s->m_selectedVolumeLabel = QStringLiteral("Data");
-        s->m_volumeTotalBytes = 500 * GiB;
-        s->m_volumeEraseBytes = page == 2 ? 500 * GiB : 120 * GiB;
+        s->navigation().m_selectedVolumes = {QStringLiteral("D:\\")};
+        s->navigation().m_selectedVolumeLabel = QStringLiteral("Data");
+        s->navigation().m_volumeTotalBytes = 500 * GiB;
+        s->navigation().m_volumeEraseBytes = page == 2 ? 500 * GiB : 120 * GiB;
     } else {
         const QString folder = QStringLiteral("C:\\Users\\alice\\Documents\\Old Contracts");
         s->m_selectedPaths = {folder};
@@ -290,7 +292,7 @@ ProcessResult::Item resultItem(const QString &path, qint64 size, const char *sta
 KestrovaMain *filesResult(bool stopped, bool failures)
 {
     KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseFilesFolders_2_clicked);
-    service()->m_eraseCategory = 2;
+    service()->navigation().m_eraseCategory = CategoryFilesFolders;
     w->OnProcessCompleted();
     ProcessResult r;
     r.category = 2;
@@ -322,7 +324,7 @@ KestrovaMain *tracesPageTicked()
 KestrovaMain *tracesResult(bool failures)
 {
     KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
-    service()->m_eraseCategory = 0;
+    service()->navigation().m_eraseCategory = CategoryTraces;
     w->OnProcessCompleted();
     ProcessResult r;
     r.category = 0;
@@ -342,7 +344,7 @@ KestrovaMain *volumeResult(int category, const char *status, bool stopped)
 {
     KestrovaMain *w = mainWindowWithPage(category == 1 ? &KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked
                                                        : &KestrovaMain::on_pushButton_EraseVolume_2_clicked);
-    service()->m_eraseCategory = category;
+    service()->navigation().m_eraseCategory = category;
     w->OnProcessCompleted();
     ProcessResult r;
     r.category = category;
@@ -602,8 +604,8 @@ const QList<TourWindow> &tourWindows()
         {"SplashScreenDlg", [] { return startUpWithoutServer(); }},
         {"About",
          [] {
-             service()->m_osName = QStringLiteral("Microsoft Windows 11 Pro");
-             service()->m_osVersion = QStringLiteral("23H2");
+             service()->systemFacts().m_osName = QStringLiteral("Microsoft Windows 11 Pro");
+             service()->systemFacts().m_osVersion = QStringLiteral("23H2");
              return new About;
          }},
         {"Setting-general", [] { return settingsWindow(nullptr, 9); }},

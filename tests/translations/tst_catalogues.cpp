@@ -25,15 +25,8 @@ class TestCatalogues : public QObject {
 
     QString flags() const
     {
-        const KestrovaFileEraser *s = m_service;
-        QString set;
-        const std::pair<bool, const char *> all[] = {{s->m_languageJapanese, "JA"}, {s->m_languageFrench, "FR"},
-                                                     {s->m_languageGerman, "DE"},   {s->m_languageSpanish, "ES"},
-                                                     {s->m_languageItalian, "IT"},  {s->m_languageDutch, "DU"}};
-        for (const auto &[on, code] : all)
-            if (on)
-                set += QLatin1String(code);
-        return set;
+        const char *const codes[] = {"", "JA", "FR", "DE", "ES", "IT", "DU"};
+        return QLatin1String(codes[m_service->m_loadedLanguage]);
     }
 
 private slots:

@@ -3,6 +3,7 @@
 #include "FakeMachine.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/SystemFacts.h"
 #include "app/SettingsLocations.h"
 #include "platform/Desktop.h"
 #include "platform/Settings.h"
@@ -41,7 +42,7 @@ private slots:
     {
         QFETCH(QString, reported);
         QFETCH(QString, shown);
-        m_service->m_osName = reported;
+        m_service->systemFacts().m_osName = reported;
         About box;
         QCOMPARE(box.findChild<QLabel *>("os_name_lbl")->text(), shown);
         QCOMPARE(box.findChild<QLabel *>("product_versionto_lbl")->text(), QString("6.0.0.0"));

@@ -5,6 +5,8 @@
 #include "LoopMount.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
+#include "app/MainPage.h"
 #include "ui/ErasureSummary.h"
 #include "ui_ErasureSummary.h"
 
@@ -62,7 +64,7 @@ private slots:
     }
     void init()
     {
-        m_service->m_currentPage = 0;
+        m_service->navigation().m_currentPage = PageFilesFolders;
         m_service->m_languageIndex = 0;
         m_service->m_theme = 0;
     }
@@ -88,11 +90,11 @@ private slots:
     void selectionListsEmptiedAtTheEnd()
     {
         m_service->m_selectedPaths = {"D:\\a.txt"};
-        m_service->m_selectedVolumes = {"D:\\"};
-        m_service->m_selectedTraces = {"C:\\t"};
+        m_service->navigation().m_selectedVolumes = {"D:\\"};
+        m_service->navigation().m_selectedTraces = {"C:\\t"};
         delete new ErasureSummary;
-        QVERIFY(m_service->m_selectedPaths.isEmpty() && m_service->m_selectedVolumes.isEmpty()
-                && m_service->m_selectedTraces.isEmpty());
+        QVERIFY(m_service->m_selectedPaths.isEmpty() && m_service->navigation().m_selectedVolumes.isEmpty()
+                && m_service->navigation().m_selectedTraces.isEmpty());
     }
 
     void freeSpaceSentence_data()
@@ -113,7 +115,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, firstLine);
         m_service->m_languageIndex = language;
-        m_service->m_currentPage = 3;
+        m_service->navigation().m_currentPage = PageFreeSpace;
         ErasureSummary dlg;
         const QString text = dlg.form()->label_2->text();
         QCOMPARE(text.section(u'\n', 0, 0), firstLine);
@@ -140,7 +142,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, language);
         QFETCH(QRect, label3);
-        m_service->m_currentPage = page;
+        m_service->navigation().m_currentPage = page;
         m_service->m_languageIndex = language;
         ErasureSummary dlg;
         QCOMPARE(dlg.form()->label_2->text(), QStringLiteral("This action will erase selected data permanently."));
@@ -164,7 +166,7 @@ private slots:
     {
         QFETCH(int, page);
         QFETCH(int, language);
-        m_service->m_currentPage = page;
+        m_service->navigation().m_currentPage = page;
         m_service->m_languageIndex = language;
         ErasureSummary dlg;
         Ui::ErasureSummary *f = dlg.form();
@@ -260,20 +262,20 @@ private slots:
         QFETCH(QString, statement);
         KestrovaFileEraser *s = m_service;
         s->ClearErasureList();
-        s->m_currentPage = page;
+        s->navigation().m_currentPage = page;
         constexpr int64_t GiB = int64_t(1) << 30;
         if (page >= 2) {
-            s->m_selectedVolumes = {"D:\\"};
-            s->m_selectedVolumeLabel = "Data";
-            s->m_volumeTotalBytes = 500 * GiB;
-            s->m_volumeEraseBytes = page == 2 ? 500 * GiB : 120 * GiB;
-            s->AddErasureItem(page == 2 ? "Erase Volume" : "Unused Space", std::nullopt, "D:\\", s->m_volumeEraseBytes,
+            s->navigation().m_selectedVolumes = {"D:\\"};
+            s->navigation().m_selectedVolumeLabel = "Data";
+            s->navigation().m_volumeTotalBytes = 500 * GiB;
+            s->navigation().m_volumeEraseBytes = page == 2 ? 500 * GiB : 120 * GiB;
+            s->AddErasureItem(page == 2 ? "Erase Volume" : "Unused Space", std::nullopt, "D:\\", s->navigation().m_volumeEraseBytes,
                               page == 2 ? ErasureItem::KindVolume : ErasureItem::KindFreeSpace, 0);
         } else if (QString(QTest::currentDataTag()) == "one file") {
             s->m_selectedPaths = {"D:\\a.txt"};
             s->AddErasureItem("Adding File/Folder...", std::nullopt, "D:\\a.txt", 11, ErasureItem::KindFile, 6);
         } else {
-            (page == 0 ? s->m_selectedPaths : s->m_selectedTraces) = {"D:\\Docs"};
+            (page == 0 ? s->m_selectedPaths : s->navigation().m_selectedTraces) = {"D:\\Docs"};
             const int file = page == 0 ? ErasureItem::KindFile : ErasureItem::KindTraceFile;
             s->AddErasureItem("x", std::nullopt, "D:\\Docs\\a", 1024, file, 6);
             s->AddErasureItem("x", std::nullopt, "D:\\Docs\\b", 512, file, 6);

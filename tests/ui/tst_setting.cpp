@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(answer.titles(), QStringList{"Settings"});
         QCOMPARE(answer.texts(), QStringList{QString::fromUtf8("Die Sprachänderung wird wirksam, sobald Sie die App neu starten.")});
         QCOMPARE(probe(), QStringLiteral("probe LANG_DE"));
-        QVERIFY(m_service->m_languageGerman);
+        QCOMPARE(m_service->m_loadedLanguage, LanguageGerman);
         QCOMPARE(m_service->m_languageIndex, 3);
         QCOMPARE(installValue("KVF_Language"), QVariant(3));
         QCOMPARE(installValue("Language"), QVariant(3));
@@ -281,7 +281,8 @@ private slots:
                               [] { return ui::restartRequested(); }, 300));
         QCOMPARE(answer.count(), 1);
         QCOMPARE(probe(), QStringLiteral("probe LANG_JA"));
-        QVERIFY(m_service->m_languageJapanese && !m_service->m_languageGerman);
+        QCOMPARE(m_service->m_loadedLanguage, LanguageJapanese);
+        QCOMPARE(m_service->m_languageIndex, 3);   // the index follows only a confirmed change
         QCOMPARE(installValue("KVF_Language"), QVariant(3));
     }
 

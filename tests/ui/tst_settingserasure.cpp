@@ -8,6 +8,7 @@
 #include "ServiceLog.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
 #include "engine/DiskIO.h"
 #include "app/ErasureMethods.h"
 #include "engine/MainWipeThread.h"
@@ -95,7 +96,7 @@ class TestSettingsErasure : public QObject {
         m_service->ClearErasureList();
         m_service->ClearSelectionLists();
         m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
-        m_service->m_eraseCategory = 2;
+        m_service->navigation().m_eraseCategory = CategoryFilesFolders;
     }
 
 private slots:

@@ -109,9 +109,7 @@ private slots:
         QCOMPARE(QCoreApplication::translate("KestrovaMain", "Language probe"), probe);
         QCOMPARE(QCoreApplication::translate("KvfToolkitProbe", "Toolkit probe"),
                  index == 6 ? QString("probe qt_du") : QString("Toolkit probe"));
-        QCOMPARE(m_service->m_languageDutch, index == 6);
-        QVERIFY(!m_service->m_languageGerman && !m_service->m_languageJapanese && !m_service->m_languageFrench
-                && !m_service->m_languageSpanish && !m_service->m_languageItalian);
+        QCOMPARE(m_service->m_loadedLanguage, index == 6 ? LanguageDutch : LanguageEnglish);
         QVERIFY(!splash.isVisible());
     }
 

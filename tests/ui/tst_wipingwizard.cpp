@@ -1,6 +1,8 @@
 #include "FakeMachine.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/Navigation.h"
+#include "app/MainPage.h"
 #include "engine/MainWipeThread.h"
 #include "ui/WipingWizard.h"
 #include "records/DatabaseManager.h"
@@ -89,7 +91,7 @@ class TestWipingWizard : public QObject {
     void emptyProcess(int category)
     {
         m_s->ClearErasureList();
-        m_s->m_eraseCategory = category;
+        m_s->navigation().m_eraseCategory = category;
         m_s->m_stopRequested = false;
     }
 
@@ -179,9 +181,9 @@ private slots:
     void googleDriveVolume()
     {
         emptyProcess(1);
-        m_s->m_selectedVolumeLabel = QStringLiteral("Google Drive - someone@gmail.com (G:)");
-        m_s->m_volumeEraseBytes = 1000;
-        m_s->m_volumeTotalBytes = 4000;
+        m_s->navigation().m_selectedVolumeLabel = QStringLiteral("Google Drive - someone@gmail.com (G:)");
+        m_s->navigation().m_volumeEraseBytes = 1000;
+        m_s->navigation().m_volumeTotalBytes = 4000;
         m_s->m_totalItemBytes = 10;
         BoxAnswerer answerer;
         QPointer<WipingWizard> w = new WipingWizard;
@@ -207,7 +209,7 @@ private slots:
         QCOMPARE(files->form()->progressBar->value(), 99);
         QCOMPARE(none.count(), 0);
         QTRY_VERIFY(files.isNull());
-        m_s->m_selectedVolumeLabel.clear();
+        m_s->navigation().m_selectedVolumeLabel.clear();
     }
 
     void cloudLabels_data()
@@ -269,7 +271,7 @@ private slots:
         QFETCH(QString, message);
         emptyProcess(category);
         m_s->m_theme = theme;
-        m_s->m_currentPage = 0;
+        m_s->navigation().m_currentPage = PageFilesFolders;
         BoxAnswerer answerer;
         QPointer<WipingWizard> w = new WipingWizard;
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -303,7 +305,7 @@ private slots:
         const LastProcess toldProcess = told.at(0).at(0).value<LastProcess>();
         QCOMPARE(toldProcess.category, category);
         QCOMPARE(toldProcess.items.size(), finished.items.size());
-        QCOMPARE(m_s->m_currentPage, 0);
+        QCOMPARE(m_s->navigation().m_currentPage, PageFilesFolders);
         QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
     }
 
