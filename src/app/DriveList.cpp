@@ -1,5 +1,6 @@
 #include "app/AppDiagnostics.h"
 #include "app/DropboxAccount.h"
+#include "app/DriveList.h"
 #include "app/DriveSpace.h"
 #include "app/KestrovaFileEraser.h"
 #include "platform/FileSystem.h"
@@ -106,8 +107,8 @@ int64_t KestrovaFileEraser::GetDriveSpace(const QString &root)
         return 0;
     // Only the list builder reads these texts; worker threads just take the number.
     if (QThread::currentThread() == thread()) {
-        m_currentDrive.m_totalSizeText = FormatSize(int64_t(total));
-        m_currentDrive.m_freeSizeText = FormatSize(int64_t(freeToCaller));
+        driveList().m_currentDrive.m_totalSizeText = FormatSize(int64_t(total));
+        driveList().m_currentDrive.m_freeSizeText = FormatSize(int64_t(freeToCaller));
     }
     return int64_t(freeToCaller);
 }
@@ -118,11 +119,11 @@ void KestrovaFileEraser::ReadVolumeLabel(const QString &root)
     platform::volumes::VolumeInfo info;
     QString errorText;
     const bool ok = platform::volumes::volumeInformation(root, &info, &errorText);
-    m_currentDrive.m_bitLockerLocked =
+    driveList().m_currentDrive.m_bitLockerLocked =
         (!ok && errorText.trimmed().contains(QLatin1String(kBitLockerLocked), Qt::CaseInsensitive)) ? 1 : 0;
     const QString name = ok && !info.label.isEmpty() ? info.label : QStringLiteral("Local Disk");
-    m_currentDrive.m_label = name + QStringLiteral(" (") + letter + u')';
-    m_currentDrive.m_fileSystem = ok ? info.fileSystem : QString();
+    driveList().m_currentDrive.m_label = name + QStringLiteral(" (") + letter + u')';
+    driveList().m_currentDrive.m_fileSystem = ok ? info.fileSystem : QString();
 }
 
 void KestrovaFileEraser::GetVolumeFileSystem(const QString &root, QString *fileSystem, QString *volumeName)
@@ -137,22 +138,22 @@ void KestrovaFileEraser::GetVolumeFileSystem(const QString &root, QString *fileS
 
 void KestrovaFileEraser::RefreshDriveList()
 {
-    m_drives.clear();
+    driveList().m_drives.clear();
     platform::volumes::refreshDrives();   // file systems mounted or unmounted since the last list
     for (const QString &root : platform::volumes::logicalDriveStrings()) {
         const int type = platform::volumes::driveType(root);
         if (type != platform::kDriveRemovable && type != platform::kDriveFixed && type != platform::kDriveRemote)
             continue;
-        m_currentDrive.m_root = root;
-        m_currentDrive.m_driveType = type;
+        driveList().m_currentDrive.m_root = root;
+        driveList().m_currentDrive.m_driveType = type;
         // A drive whose sizes cannot be read shows no sizes rather than another drive's.
-        m_currentDrive.m_totalSizeText.clear();
-        m_currentDrive.m_freeSizeText.clear();
+        driveList().m_currentDrive.m_totalSizeText.clear();
+        driveList().m_currentDrive.m_freeSizeText.clear();
         GetDriveSpace(root);
         ReadVolumeLabel(root);
-        if (m_currentDrive.m_fileSystem.isEmpty())
+        if (driveList().m_currentDrive.m_fileSystem.isEmpty())
             continue;
-        m_drives.append(m_currentDrive);
+        driveList().m_drives.append(driveList().m_currentDrive);
     }
     AddOneDriveVolumes();
     AddDropboxVolumes();
@@ -203,16 +204,16 @@ void KestrovaFileEraser::AddOneDriveVolumes()
         if (!preferred.isNull() && preferred >= u'A' && isUnusedLetter(platform::volumes::driveType(rootOf(preferred)))) {
             root = rootOf(preferred);
         } else {
-            const QChar letter = freeLetter(m_drives, 'Z', 'D');
+            const QChar letter = freeLetter(driveList().m_drives, 'Z', 'D');
             root = letter.isNull() ? QStringLiteral("V:\\") : rootOf(letter);
         }
         preferred = QChar(root.at(0).unicode() - 1);
 
-        m_currentDrive.m_root = root;
-        m_currentDrive.m_fileSystem = QStringLiteral("NTFS");
-        m_currentDrive.m_driveType = platform::kDriveRemote;
-        m_currentDrive.m_bitLockerLocked = 0;
-        m_currentDrive.m_label = QStringLiteral("%1 - OneDrive (%2)").arg(address, root.left(2));
+        driveList().m_currentDrive.m_root = root;
+        driveList().m_currentDrive.m_fileSystem = QStringLiteral("NTFS");
+        driveList().m_currentDrive.m_driveType = platform::kDriveRemote;
+        driveList().m_currentDrive.m_bitLockerLocked = 0;
+        driveList().m_currentDrive.m_label = QStringLiteral("%1 - OneDrive (%2)").arg(address, root.left(2));
 
         uint64_t quota = key.value(QStringLiteral("TotalSpaceMax"), 0).toULongLong();
         if (quota == 0)
@@ -246,10 +247,10 @@ void KestrovaFileEraser::AddOneDriveVolumes()
             else
                 totalText = QStringLiteral("%1 GB").arg(qint64(totalGb));
         }
-        m_currentDrive.m_totalSizeText = totalText;
-        m_currentDrive.m_freeSizeText = gbText(freeGb);
-        if (!hasRoot(m_drives, root))
-            m_drives.append(m_currentDrive);
+        driveList().m_currentDrive.m_totalSizeText = totalText;
+        driveList().m_currentDrive.m_freeSizeText = gbText(freeGb);
+        if (!hasRoot(driveList().m_drives, root))
+            driveList().m_drives.append(driveList().m_currentDrive);
     }
 }
 
@@ -285,7 +286,7 @@ void KestrovaFileEraser::AddDropboxVolumes()
     if (isUnusedLetter(platform::volumes::driveType(QStringLiteral("D:\\")))) {
         g_dropboxRoot = QStringLiteral("D:\\");
     } else {
-        const QChar letter = freeLetter(m_drives, 'Z', 'E');
+        const QChar letter = freeLetter(driveList().m_drives, 'Z', 'E');
         if (!letter.isNull())
             g_dropboxRoot = rootOf(letter);
         else if (g_dropboxRoot.isEmpty())
@@ -343,19 +344,19 @@ void KestrovaFileEraser::AddDropboxVolumes()
         capacityGb = 2048;
     const uint64_t capacityBytes = capacityGb * kGiBBytes;
 
-    m_currentDrive.m_root = g_dropboxRoot;
-    m_currentDrive.m_driveType = platform::kDriveRemote;
-    m_currentDrive.m_bitLockerLocked = 0;
-    m_currentDrive.m_label = QStringLiteral("%1 - Dropbox (%2)").arg(address, g_dropboxRoot.left(2));
-    m_currentDrive.m_totalSizeText = gbText(double(capacityGb));
-    m_currentDrive.m_freeSizeText = gbText(used < capacityBytes ? double(capacityBytes - used) / kGiB : 0.0);
+    driveList().m_currentDrive.m_root = g_dropboxRoot;
+    driveList().m_currentDrive.m_driveType = platform::kDriveRemote;
+    driveList().m_currentDrive.m_bitLockerLocked = 0;
+    driveList().m_currentDrive.m_label = QStringLiteral("%1 - Dropbox (%2)").arg(address, g_dropboxRoot.left(2));
+    driveList().m_currentDrive.m_totalSizeText = gbText(double(capacityGb));
+    driveList().m_currentDrive.m_freeSizeText = gbText(used < capacityBytes ? double(capacityBytes - used) / kGiB : 0.0);
     platform::volumes::VolumeInfo info;
-    m_currentDrive.m_fileSystem =
+    driveList().m_currentDrive.m_fileSystem =
         platform::volumes::volumeInformation(platform::winpath::root(folder), &info) && !info.fileSystem.isEmpty()
             ? info.fileSystem
             : QStringLiteral("NTFS");
-    if (!hasRoot(m_drives, g_dropboxRoot))
-        m_drives.append(m_currentDrive);
+    if (!hasRoot(driveList().m_drives, g_dropboxRoot))
+        driveList().m_drives.append(driveList().m_currentDrive);
 }
 
 QString KestrovaFileEraser::GetDropboxLabel(const QString &root)
@@ -367,12 +368,12 @@ QString KestrovaFileEraser::GetDropboxLabel(const QString &root)
     const bool rewrite = !address.isEmpty();
     QString result;
     bool found = false;
-    for (qsizetype i = 0; i < m_drives.size(); ++i) {
-        const bool placeholderEntry = m_drives.at(i).m_label.contains(placeholder);
+    for (qsizetype i = 0; i < driveList().m_drives.size(); ++i) {
+        const bool placeholderEntry = driveList().m_drives.at(i).m_label.contains(placeholder);
         if (rewrite && placeholderEntry && onOwnThread)
-            m_drives[i].m_label = realLabel;
-        if (m_drives.at(i).m_root == root) {
-            result = (rewrite && placeholderEntry) ? realLabel : m_drives.at(i).m_label;
+            driveList().m_drives[i].m_label = realLabel;
+        if (driveList().m_drives.at(i).m_root == root) {
+            result = (rewrite && placeholderEntry) ? realLabel : driveList().m_drives.at(i).m_label;
             found = true;
             break;
         }

@@ -1,5 +1,6 @@
 // The help entry: the help manual the installation names for the interface language, opened
 // only as a web address or as a document of the program folder.
+#include "app/HelpManual.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/SettingsLocations.h"
 #include "platform/Desktop.h"
@@ -19,9 +20,9 @@ constexpr const char *kBuiltInHelpAddress = "https://www.kestrova.com/help/";
 // The documents the desktop may open as the manual; nothing that could run.
 const char *const kDocumentTypes[] = {"pdf", "html", "chm"};
 
-KestrovaFileEraser::HelpProblemSink &helpSink()
+helpmanual::ProblemSink &helpSink()
 {
-    static KestrovaFileEraser::HelpProblemSink sink;
+    static helpmanual::ProblemSink sink;
     return sink;
 }
 
@@ -42,7 +43,7 @@ bool documentType(const QString &path)
 }
 } // namespace
 
-void KestrovaFileEraser::setHelpProblemSink(HelpProblemSink sink) { helpSink() = std::move(sink); }
+void helpmanual::setProblemSink(ProblemSink sink) { helpSink() = std::move(sink); }
 
 void KestrovaFileEraser::OpenHelpManual()
 {

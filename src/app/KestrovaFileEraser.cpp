@@ -3,6 +3,7 @@
 #include "platform/TaskSchedulerStandIn.h"
 #include "app/ErasureMethods.h"
 #include "app/AppDiagnostics.h"
+#include "app/DriveList.h"
 #include "app/LaunchDispatch.h"
 #include "app/Navigation.h"
 #include "app/ProcessLogFile.h"
@@ -47,7 +48,8 @@ void KestrovaFileEraser::releaseInstance()
 
 KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr), m_navigation(std::make_unique<Navigation>()),
       m_systemFacts(std::make_unique<SystemFacts>()),
-      m_processLog(std::make_unique<ProcessLogFile>())
+      m_processLog(std::make_unique<ProcessLogFile>()),
+      m_driveList(std::make_unique<DriveList>())
 {
     // Published first: every start-up step below may reach the accessor again.
     s_instance = this;

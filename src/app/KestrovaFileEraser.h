@@ -25,6 +25,7 @@ struct TraceCategoryHeader;
 struct Navigation;
 struct SystemFacts;
 struct ProcessLogFile;
+struct DriveList;
 
 // The one application-service object: program-wide settings, facts, drives, log and lists.
 class KestrovaFileEraser : public QObject, public RegistryFunction {
@@ -92,9 +93,6 @@ public:
     // as such, or a PDF, HTML or CHM document inside the program folder; anything else (a
     // program, a script) is not opened. What cannot be opened is told through the sink.
     void OpenHelpManual();
-    // The window layer's way to tell the user a help problem (without one it is only logged).
-    using HelpProblemSink = std::function<void(const QString &problem)>;
-    static void setHelpProblemSink(HelpProblemSink sink);
 
     QString m_logFolder;                  // "Log file path"
     QString m_erasurePersonName;
@@ -160,8 +158,6 @@ public:
     // Label of the listed entry with exactly this root, cloud placeholder replaced; "" when none.
     QString GetDropboxLabel(const QString &root);
 
-    QList<DriveRecord> m_drives;
-    DriveRecord m_currentDrive;
 
     // ---- system facts ----
     // Bitness, OS name and MAC address (once, while the object is built).
@@ -268,6 +264,9 @@ public:
     // Host name, OS name, version and bitness, MAC address (app/SystemFacts.h).
     SystemFacts &systemFacts() { return *m_systemFacts; }
     const SystemFacts &systemFacts() const { return *m_systemFacts; }
+    // The listed volumes (app/DriveList.h).
+    DriveList &driveList() { return *m_driveList; }
+    const DriveList &driveList() const { return *m_driveList; }
     // The open process log's file (app/ProcessLogFile.h).
     ProcessLogFile &processLog() { return *m_processLog; }
     const ProcessLogFile &processLog() const { return *m_processLog; }
@@ -278,4 +277,5 @@ private:
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<SystemFacts> m_systemFacts;
     std::unique_ptr<ProcessLogFile> m_processLog;
+    std::unique_ptr<DriveList> m_driveList;
 };

@@ -2,6 +2,7 @@
 
 #include "app/DropboxAccount.h"
 #include "app/ErasureInputs.h"
+#include "app/DriveList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/SystemFacts.h"
@@ -35,7 +36,7 @@ ProcessContext ProcessContext::of(const KestrovaFileEraser &s)
     c.scrambledCloudPassword = s.EncodeXorHex(s.m_cloudPassword);
     c.exclusionList = s.m_exclusionList;
     c.logFilePath = s.processLog().m_logFilePath;
-    c.drives = s.m_drives;
+    c.drives = s.driveList().m_drives;
     c.dropboxRoot = DropboxVolumeRoot();
     c.eraseListHead = s.m_eraseListHead;
     c.database = s.m_database;

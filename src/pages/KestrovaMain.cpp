@@ -2,6 +2,7 @@
 #include "pages/NotAvailablePage.h"
 #include "pages/PagesDiagnostics.h"
 #include "platform/TestEvents.h"
+#include "app/HelpManual.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "app/MainPage.h"
@@ -181,12 +182,12 @@ KestrovaMain::KestrovaMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::Ke
         connect(ui->*tile.picture, &QPushButton::clicked, this, tile.pageSlot);
     Tooltip();
 
-    KestrovaFileEraser::setHelpProblemSink(&tellHelpProblem);
+    helpmanual::setProblemSink(&tellHelpProblem);
 }
 
 KestrovaMain::~KestrovaMain()
 {
-    KestrovaFileEraser::setHelpProblemSink({});
+    helpmanual::setProblemSink({});
     // The pages without a parent belong to the window too; one shown is a child of the page area.
     delete m_FileFolder;
     delete m_freespace;

@@ -1,5 +1,6 @@
 #include "pages/VolumeCards.h"
 #include "app/DriveRecord.h"
+#include "app/DriveList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/VolumeFacts.h"
 #include "pages/DiskCardWidget.h"
@@ -93,7 +94,7 @@ QString unreachableNote(const DriveRecord &drive, const VolumeFacts &facts)
 
 const DriveRecord *driveOf(const DiskCardWidget *card)
 {
-    for (const DriveRecord &d : KestrovaFileEraser::getInstance()->m_drives)
+    for (const DriveRecord &d : KestrovaFileEraser::getInstance()->driveList().m_drives)
         if (d.m_root == card->m_driveRoot && d.m_label == card->m_driveLabel)
             return &d;
     return nullptr;
@@ -136,7 +137,7 @@ void load(QGroupBox *box, QWidget *page, QList<DiskCardWidget *> &cards, Purpose
     const bool dark = theme::index() == 1;
     const QIcon icon(dark ? QStringLiteral(":/images/Images/FreeSpace/FreeSpace-Volume DT.png")
                           : QStringLiteral(":/images/Images/FreeSpace/FreeSpace-Volume.png"));
-    const QList<DriveRecord> &drives = KestrovaFileEraser::getInstance()->m_drives;
+    const QList<DriveRecord> &drives = KestrovaFileEraser::getInstance()->driveList().m_drives;
     for (qsizetype i = 0; i < drives.size(); ++i) {
         const DriveRecord &d = drives.at(i);
         const int percent = percentUsed(parseSizeString(d.m_totalSizeText), parseSizeString(d.m_freeSizeText));

@@ -1,5 +1,6 @@
 #include "traces/TraceHost.h"
 
+#include "app/DriveList.h"
 #include "app/KestrovaFileEraser.h"
 #include "platform/HostSystem.h"
 #include "platform/Machine.h"
@@ -26,7 +27,7 @@ QList<UserProfileRecord> &ServiceTraceHost::allUserProfiles() { return m_service
 QList<DriveRecord> ServiceTraceHost::refreshDrives()
 {
     m_service.RefreshDriveList();
-    return m_service.m_drives;
+    return m_service.driveList().m_drives;
 }
 
 void ServiceTraceHost::setCurrentUserSid(const QString &sid) { m_service.m_currentUserSid = sid; }

@@ -1,5 +1,6 @@
 #include "FakeMachine.h"
 #include "app/DropboxAccount.h"
+#include "app/DriveList.h"
 #include "app/KestrovaFileEraser.h"
 #include "platform/FileSystem.h"
 #include "platform/ProcessRunner.h"
@@ -98,7 +99,7 @@ private slots:
         QVERIFY(m.writeSparse("C:\\Users\\alice\\Dropbox\\files\\half.bin", kGiB / 2));
 
         m_service->RefreshDriveList();
-        const QList<DriveRecord> &d = m_service->m_drives;
+        const QList<DriveRecord> &d = m_service->driveList().m_drives;
         QVERIFY2(d.size() == 6, qPrintable(describe(d)));
         QCOMPARE(d[0].m_label, QString("Local Disk (C:)"));
         QCOMPARE(d[0].m_root, QString("C:\\"));
@@ -166,7 +167,7 @@ private slots:
         m.install();
         auto roots = [&] {
             QStringList out;
-            for (const DriveRecord &d : m_service->m_drives)
+            for (const DriveRecord &d : m_service->driveList().m_drives)
                 out << d.m_label + " " + d.m_fileSystem + " " + QString::number(d.m_driveType);
             return out;
         };
@@ -177,7 +178,7 @@ private slots:
                           + QFile::encodeName(disk) + " ext4 rw 0 0\n");
         m_service->RefreshDriveList();
         QCOMPARE(roots(), (QStringList{"Local Disk (C:) NTFS 3", "BACKUP (D:) FAT32 2", "Local Disk (E:) ext4 3"}));
-        QVERIFY(!m_service->m_drives[1].m_totalSizeText.isEmpty());
+        QVERIFY(!m_service->driveList().m_drives[1].m_totalSizeText.isEmpty());
 
         write(mounts, root + "/dev/kvft " + QFile::encodeName(disk) + " ext4 rw 0 0\n");
         m_service->RefreshDriveList();
@@ -198,7 +199,7 @@ private slots:
         platform::ProcessRunner::setStandInDelay("powershell.exe", 0);
         QVERIFY(timer.elapsed() < 5500);
 
-        const QList<DriveRecord> &d = m_service->m_drives;
+        const QList<DriveRecord> &d = m_service->driveList().m_drives;
         QVERIFY2(d.size() == 2, qPrintable(describe(d)));
         const QString placeholderLabel = QString::fromLatin1(kDropboxPlaceholderAddress) + " - Dropbox (D:)";
         QCOMPARE(d[1].m_root, QString("D:\\"));

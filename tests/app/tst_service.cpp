@@ -1,4 +1,5 @@
 #include "FakeMachine.h"
+#include "app/HelpManual.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "ui/MassageBoxDlg.h"
@@ -295,13 +296,13 @@ private slots:
             help.setValue("Helpc", helpc);
         platform::Settings(kUserKey).setValue("HelpManualUrl", fallback);
         QStringList told;
-        KestrovaFileEraser::setHelpProblemSink([&told](const QString &p) { told << p; });
+        helpmanual::setProblemSink([&told](const QString &p) { told << p; });
 
         const qsizetype before = platform::desktop::openedUrls().size();
         m_service->m_languageIndex = language;
         m_service->OpenHelpManual();
         m_service->m_languageIndex = 0;
-        KestrovaFileEraser::setHelpProblemSink({});
+        helpmanual::setProblemSink({});
         help.remove("Helpc");
         const QStringList urls = platform::desktop::openedUrls().mid(before);
         if (opened.isEmpty())

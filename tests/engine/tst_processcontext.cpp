@@ -2,6 +2,7 @@
 // thread's changes while it runs (a drive label put right, the list rebuilt) never meet its reads.
 #include "FakeMachine.h"
 #include "app/DropboxAccount.h"
+#include "app/DriveList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/SystemFacts.h"
 #include "engine/MainWipeThread.h"
@@ -68,7 +69,7 @@ private slots:
     // not what the process reads.
     void takenAtTheStart()
     {
-        m_service->m_drives = {drive("C:\\", "Local Disk (C:)")};
+        m_service->driveList().m_drives = {drive("C:\\", "Local Disk (C:)")};
         m_service->systemFacts().m_hostName = "HOST-AT-START";
         m_service->m_algorithmIndex = 3;
         m_machine.writeFile("C:\\Keep\\a.txt", "kept");
@@ -80,7 +81,7 @@ private slots:
         thread.start();
         m_service->systemFacts().m_hostName = "CHANGED";
         m_service->m_algorithmIndex = 5;
-        m_service->m_drives[0].m_label = "Renamed";
+        m_service->driveList().m_drives[0].m_label = "Renamed";
         m_service->m_exclusionList.clear();   // as the Settings window's OK reloads it
         QTRY_VERIFY_WITH_TIMEOUT(done.count() == 1, 60000);
         QVERIFY(thread.wait(60000));
@@ -97,7 +98,7 @@ private slots:
     // start, and nothing the GUI thread frees is read.
     void lookupsWhileTheListChanges()
     {
-        m_service->m_drives = {drive("C:\\", "Local Disk (C:)"), drive("D:\\", kPlaceholderLabel)};
+        m_service->driveList().m_drives = {drive("C:\\", "Local Disk (C:)"), drive("D:\\", kPlaceholderLabel)};
         const engine::ProcessContext c = engine::ProcessContext::of(*m_service);
         SetDropboxAccountAddress("dave@example.test");
         std::atomic<int> wrong{0};
@@ -113,10 +114,10 @@ private slots:
         worker->start();
         // Until the worker has looked up a good many times, and for some rounds at least.
         for (int round = 1; round <= 2000 || lookups < 100000; ++round) {
-            m_service->m_drives[0].m_label = QStringLiteral("Relabelled %1").arg(round);
-            m_service->m_drives.append(drive("E:\\", "Stick"));
-            m_service->m_drives.removeLast();
-            m_service->m_drives.squeeze();
+            m_service->driveList().m_drives[0].m_label = QStringLiteral("Relabelled %1").arg(round);
+            m_service->driveList().m_drives.append(drive("E:\\", "Stick"));
+            m_service->driveList().m_drives.removeLast();
+            m_service->driveList().m_drives.squeeze();
             m_service->GetDropboxLabel("D:\\");
             QCoreApplication::processEvents();
         }

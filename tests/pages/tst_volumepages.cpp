@@ -5,6 +5,7 @@
 #include "FakeMachine.h"
 #include "LoopMount.h"
 
+#include "app/DriveList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "app/VolumeFacts.h"
@@ -128,8 +129,8 @@ class TestVolumePages : public QObject {
 
     DiskCardWidget *cardOf(const QList<DiskCardWidget *> &cards, QChar letter)
     {
-        for (qsizetype i = 0; i < cards.size() && i < m_service->m_drives.size(); ++i)
-            if (m_service->m_drives.at(i).m_root.at(0) == letter)
+        for (qsizetype i = 0; i < cards.size() && i < m_service->driveList().m_drives.size(); ++i)
+            if (m_service->driveList().m_drives.at(i).m_root.at(0) == letter)
                 return cards.at(i);
         return nullptr;
     }
@@ -167,7 +168,7 @@ private slots:
         m_service->RefreshDriveList();
         // A listed drive that cannot be reached now.
         DriveRecord gone = record(QStringLiteral("N:\\"), "1.00 TB", "0.50 TB");
-        m_service->m_drives.append(gone);
+        m_service->driveList().m_drives.append(gone);
     }
     void cleanup()
     {
@@ -228,7 +229,7 @@ private slots:
         QList<DriveRecord> drives;
         for (char c = 'P'; c < 'P' + 7; ++c)
             drives << record(QStringLiteral("%1:\\").arg(QChar::fromLatin1(c)), "100.00 GB", "25.50 GB");
-        m_service->m_drives = drives;
+        m_service->driveList().m_drives = drives;
         EraseUnusedSpace page;
         page.LoadVolumeCards();
         QCOMPARE(page.m_cards.size(), 7);
@@ -355,7 +356,7 @@ private slots:
         freeSpace.LoadVolumeCards();
         volume.LoadVolumeCards();
         QCoreApplication::removeTranslator(&translator);
-        const DriveRecord &d = m_service->m_drives.at(1);
+        const DriveRecord &d = m_service->driveList().m_drives.at(1);
         QCOMPARE(sizeLine(freeSpace.m_cards.at(1)), d.m_freeSizeText + " frei von " + d.m_totalSizeText);
         QCOMPARE(sizeLine(volume.m_cards.at(1)), d.m_freeSizeText + " Free of " + d.m_totalSizeText);
     }

@@ -1,6 +1,7 @@
 #include "TourWindows.h"
 #include "TourReports.h"
 
+#include "app/DriveList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/SystemFacts.h"
 #include "app/Navigation.h"
@@ -245,8 +246,8 @@ KestrovaMain *volumePageTicked(bool wholeVolume)
     KestrovaMain *w = mainWindowWithPage(wholeVolume ? &KestrovaMain::on_pushButton_EraseVolume_2_clicked
                                                      : &KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked);
     const QList<DiskCardWidget *> &cards = wholeVolume ? w->m_EraseVolume->m_cards : w->m_freespace->m_cards;
-    for (qsizetype i = 0; i < cards.size() && i < service()->m_drives.size(); ++i)
-        if (service()->m_drives.at(i).m_root == QLatin1String("D:\\"))
+    for (qsizetype i = 0; i < cards.size() && i < service()->driveList().m_drives.size(); ++i)
+        if (service()->driveList().m_drives.at(i).m_root == QLatin1String("D:\\"))
             cards.at(i)->setChecked(true);
     return w;
 }
