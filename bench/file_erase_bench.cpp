@@ -14,6 +14,7 @@
 #include "BenchSupport.h"
 #include "app/ErasureItem.h"
 #include "app/ErasureMethods.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/Navigation.h"
@@ -266,7 +267,7 @@ int main(int argc, char **argv)
     service->m_logFolder = QStringLiteral("B:\\Logs");
     service->processLog().m_logFilePath.clear();
     service->StartLog();
-    service->m_eraseOrigin = ErasureItem::OriginFilesPage;
+    service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
     service->navigation().m_eraseCategory = CategoryFilesFolders;
     service->m_exclusionList.clear();
     MainWipeThread thread;   // never started: its file path runs on this thread

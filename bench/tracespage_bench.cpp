@@ -7,6 +7,7 @@
 #include "FakeMachine.h"
 
 #include "BenchSupport.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "pages/EraseTraces.h"
@@ -62,7 +63,7 @@ int main(int argc, char **argv)
     m.makeDir(m.programDir() + "\\KVLOGFILE");
     m.makeDir(m.programDir() + "\\KVFTask");
     KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
-    s->m_eraseOrigin = 7;
+    s->erasureList().m_eraseOrigin = 7;
 
     EraseTraces page;
     page.show();
@@ -92,7 +93,7 @@ int main(int argc, char **argv)
         page.AddCheckedTracesToEraseList();
     });
     int items = 0;
-    for (const ErasureItem *i = s->m_eraseListHead; i; i = i->m_next)
+    for (const ErasureItem *i = s->erasureList().m_eraseListHead; i; i = i->m_next)
         ++items;
     out << "  Erase Now hand-off of the whole system selection (" << s->navigation().m_selectedTraces.size() << " lines): median "
         << ms(handOff) << " (" << items << " items)\n";

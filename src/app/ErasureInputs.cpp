@@ -2,6 +2,7 @@
 #include "app/TaskNameRule.h"
 #include "app/AppDiagnostics.h"
 #include "app/ErasureItemList.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
@@ -606,7 +607,7 @@ erasureinputs::SkipPath skipIn(KestrovaFileEraser *s)
 bool KestrovaFileEraser::HandleScheduledTaskArgument(const QStringList &arguments)
 {
     bool read = true;
-    if (!erasureinputs::handleTaskArgument(arguments, m_appDir, addTo(this), &m_eraseOrigin, &navigation().m_eraseCategory, &read,
+    if (!erasureinputs::handleTaskArgument(arguments, m_appDir, addTo(this), &erasureList().m_eraseOrigin, &navigation().m_eraseCategory, &read,
                                            skipIn(this)))
         return false;
     // A task file that is missing, or there but unreadable, keeps the run from doing its work.
@@ -614,7 +615,7 @@ bool KestrovaFileEraser::HandleScheduledTaskArgument(const QStringList &argument
     erasureinputs::findTaskArgument(arguments, &name);
     const QString file = erasureinputs::taskInputPath(m_appDir, name);
     if (!read && !file.isEmpty())
-        m_inputProblem = QStringLiteral("the task file ") + platform::winpath::toNative(file)
+        erasureList().m_inputProblem = QStringLiteral("the task file ") + platform::winpath::toNative(file)
                          + (platform::fs::attributes(file) != platform::fs::kInvalidAttributes
                                 ? QStringLiteral(" cannot be read") : QStringLiteral(" does not exist"));
     return true;
@@ -632,6 +633,6 @@ QStringList KestrovaFileEraser::ReadScheduledTracePaths()
 
 bool KestrovaFileEraser::LoadExplorerList()
 {
-    return erasureinputs::loadExplorerList(launch::ShellListPath(), addTo(this), &m_eraseOrigin, &navigation().m_eraseCategory,
+    return erasureinputs::loadExplorerList(launch::ShellListPath(), addTo(this), &erasureList().m_eraseOrigin, &navigation().m_eraseCategory,
                                            skipIn(this));
 }

@@ -1,5 +1,6 @@
 #include "app/ErasureItemList.h"
 #include "app/AppDiagnostics.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "app/SelectionWalk.h"
@@ -269,8 +270,8 @@ QList<FinishedItem> finishedItems(const ErasureItem *head)
 namespace {
 erasurelist::ListState listOf(KestrovaFileEraser *s)
 {
-    return {s->m_eraseListHead, s->m_eraseListTail, s->m_selectedPaths, s->m_listedPaths, s->m_totalItemBytes,
-            s->m_eraseOrigin, s->m_algorithmIndex, s->m_verificationMode};
+    return {s->erasureList().m_eraseListHead, s->erasureList().m_eraseListTail, s->erasureList().m_selectedPaths, s->erasureList().m_listedPaths, s->erasureList().m_totalItemBytes,
+            s->erasureList().m_eraseOrigin, s->m_algorithmIndex, s->m_verificationMode};
 }
 } // namespace
 
@@ -391,7 +392,7 @@ bool LastProcess::volumeEraseCompleted() const
 
 void KestrovaFileEraser::ClearSelectionLists()
 {
-    m_selectedPaths.clear();
+    erasureList().m_selectedPaths.clear();
     navigation().m_selectedVolumes.clear();
     navigation().m_selectedTraces.clear();
 }

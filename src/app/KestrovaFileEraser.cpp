@@ -4,6 +4,7 @@
 #include "app/ErasureMethods.h"
 #include "app/AppDiagnostics.h"
 #include "app/DriveList.h"
+#include "app/ErasureList.h"
 #include "app/LaunchDispatch.h"
 #include "app/Navigation.h"
 #include "app/ProcessLogFile.h"
@@ -49,7 +50,8 @@ void KestrovaFileEraser::releaseInstance()
 KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr), m_navigation(std::make_unique<Navigation>()),
       m_systemFacts(std::make_unique<SystemFacts>()),
       m_processLog(std::make_unique<ProcessLogFile>()),
-      m_driveList(std::make_unique<DriveList>())
+      m_driveList(std::make_unique<DriveList>()),
+      m_erasureList(std::make_unique<ErasureList>())
 {
     // Published first: every start-up step below may reach the accessor again.
     s_instance = this;
@@ -70,8 +72,8 @@ KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr), m_navigation(std::m
         m_appDir.chop(1);
     m_logFolder = m_appDir + QStringLiteral("/KVLOGFILE");
     m_reportTopLogoPath = m_appDir + QStringLiteral("/Images/left-logo.png");
-    m_eraseListHead = nullptr;
-    m_eraseListTail = nullptr;
+    erasureList().m_eraseListHead = nullptr;
+    erasureList().m_eraseListTail = nullptr;
 
     EnsureRegistryDefaults();
     CollectSystemInformation();

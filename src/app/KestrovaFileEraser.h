@@ -26,6 +26,7 @@ struct Navigation;
 struct SystemFacts;
 struct ProcessLogFile;
 struct DriveList;
+struct ErasureList;
 
 // The one application-service object: program-wide settings, facts, drives, log and lists.
 class KestrovaFileEraser : public QObject, public RegistryFunction {
@@ -132,10 +133,6 @@ public:
     // Folder erasure: true when the emptied folder stays.
     bool IsUnderSystemFolder(const QString &path) const;
 
-    // Where the erasure list came from: 0 shell list, 2 scheduled task, 6 Erase Files & Folders
-    // page, 7 Erase Traces page (set by the erasure inputs and pages).
-    int32_t m_eraseOrigin = 0;
-
     // ---- process log ----
     // Finds or creates the log folder and file (may ask the user; GUI thread).
     void OpenLogFile();
@@ -231,16 +228,6 @@ public:
     // A process-log line when the exclusion list exists but cannot be read.
     void LogUnreadableExclusionList();
 
-    // The list of the next (or the last) process. It stays until the next list is built, which
-    // frees it; the tail is only the append point.
-    ErasureItem *m_eraseListHead = nullptr;
-    ErasureItem *m_eraseListTail = nullptr;
-    QStringList m_selectedPaths;      // every path added to the list, in order
-    ListedPaths m_listedPaths;        // the file and folder paths of the list's items
-    int64_t m_totalItemBytes = 0;     // sum of the sizes of the file items of the current list
-    // Why the unattended run's own list could not be read (a task file that is there but is no
-    // readable file); "" when it could, or when there was none.
-    QString m_inputProblem;
     QStringList m_exclusionList;      // active "IgnoreFileList" paths, in file order
     QString m_ignoreFileListPath;
 
@@ -264,6 +251,9 @@ public:
     // Host name, OS name, version and bitness, MAC address (app/SystemFacts.h).
     SystemFacts &systemFacts() { return *m_systemFacts; }
     const SystemFacts &systemFacts() const { return *m_systemFacts; }
+    // The list of the next (or the last) process (app/ErasureList.h).
+    ErasureList &erasureList() { return *m_erasureList; }
+    const ErasureList &erasureList() const { return *m_erasureList; }
     // The listed volumes (app/DriveList.h).
     DriveList &driveList() { return *m_driveList; }
     const DriveList &driveList() const { return *m_driveList; }
@@ -278,4 +268,5 @@ private:
     std::unique_ptr<SystemFacts> m_systemFacts;
     std::unique_ptr<ProcessLogFile> m_processLog;
     std::unique_ptr<DriveList> m_driveList;
+    std::unique_ptr<ErasureList> m_erasureList;
 };

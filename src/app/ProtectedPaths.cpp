@@ -1,4 +1,5 @@
 #include "app/ProtectedPaths.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/PathUtilities.h"
@@ -474,7 +475,7 @@ PathRuleFacts pathrules::serviceFacts(const KestrovaFileEraser &service)
     PathRuleFacts f = machineFacts();
     for (const UserProfileRecord &p : service.m_allUserProfiles)
         f.profiles << p.profilePath();
-    f.eraseOrigin = service.m_eraseOrigin;
+    f.eraseOrigin = service.erasureList().m_eraseOrigin;
 
     // The program folder and the log (its folder, or the file itself at a drive root).
     QStringList kept{wp::toNative(service.m_appDir), processlog::logFolderFor(service.m_logFolder)};

@@ -3,6 +3,7 @@
 #include "app/DropboxAccount.h"
 #include "app/ErasureInputs.h"
 #include "app/DriveList.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/SystemFacts.h"
@@ -38,7 +39,7 @@ ProcessContext ProcessContext::of(const KestrovaFileEraser &s)
     c.logFilePath = s.processLog().m_logFilePath;
     c.drives = s.driveList().m_drives;
     c.dropboxRoot = DropboxVolumeRoot();
-    c.eraseListHead = s.m_eraseListHead;
+    c.eraseListHead = s.erasureList().m_eraseListHead;
     c.database = s.m_database;
     return c;
 }

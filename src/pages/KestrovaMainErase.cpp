@@ -1,6 +1,7 @@
 // Erase Now and the end of an interactive erasure.
 #include "pages/KestrovaMain.h"
 #include "pages/PagesDiagnostics.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "app/MainPage.h"
@@ -42,16 +43,16 @@ void KestrovaMain::on_pushButton_EraseNow_clicked()
 {
     KestrovaFileEraser *s = service();
     s->ClearSelectionLists();
-    if (s->m_eraseListHead)
+    if (s->erasureList().m_eraseListHead)
         s->ClearErasureList();
     const int page = s->navigation().m_currentPage;
     switch (page) {
     case 0:
-        s->m_eraseOrigin = 6;
+        s->erasureList().m_eraseOrigin = 6;
         m_FileFolder->AddSelectedToEraseList();
         break;
     case 1:
-        s->m_eraseOrigin = 7;
+        s->erasureList().m_eraseOrigin = 7;
         m_EraseTraces->AddCheckedTracesToEraseList();
         break;
     case 2:
@@ -62,7 +63,7 @@ void KestrovaMain::on_pushButton_EraseNow_clicked()
     default:
         break;
     }
-    if (s->m_selectedPaths.isEmpty() && s->navigation().m_selectedVolumes.isEmpty() && s->navigation().m_selectedTraces.isEmpty())
+    if (s->erasureList().m_selectedPaths.isEmpty() && s->navigation().m_selectedVolumes.isEmpty() && s->navigation().m_selectedTraces.isEmpty())
         return;
 
     int answer = 0;
@@ -176,7 +177,7 @@ void KestrovaMain::OnProcessCompleted()
 {
     KestrovaFileEraser *s = service();
     showResultButtons();
-    qCDebug(lcPages) << "last node" << static_cast<const void *>(s->m_eraseListTail) << "current page" << s->navigation().m_currentPage;
+    qCDebug(lcPages) << "last node" << static_cast<const void *>(s->erasureList().m_eraseListTail) << "current page" << s->navigation().m_currentPage;
     switch (s->navigation().m_eraseCategory) {
     case CategoryFilesFolders:
         m_EraseSummary->ShowFileFolderSummary();

@@ -1,5 +1,6 @@
 #include "scheduler/MainWipeSThreadQt.h"
 
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 MainWipeSThreadQt::MainWipeSThreadQt(QObject *parent) : MainWipeThread(parent)
 {
     // The progress total of an unattended run: the sizes of the listed files.
-    m_processTotal = uint64_t(std::max<int64_t>(KestrovaFileEraser::getInstance()->m_totalItemBytes, 0));
+    m_processTotal = uint64_t(std::max<int64_t>(KestrovaFileEraser::getInstance()->erasureList().m_totalItemBytes, 0));
 }
 
 MainWipeSThreadQt::~MainWipeSThreadQt() = default;

@@ -1,6 +1,7 @@
 #include "scheduler/UnattendedRun.h"
 
 #include "app/ErasureInputs.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "records/DatabaseManager.h"
@@ -27,7 +28,7 @@ UnattendedRun::UnattendedRun(QObject *parent) : QObject(parent)
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     KestrovaFileEraser *s = service();   // reads the task file or the shell's list
-    const bool hasItems = s->m_eraseListHead != nullptr;
+    const bool hasItems = s->erasureList().m_eraseListHead != nullptr;
     qCDebug(lcScheduler) << "Unattended run: service ready, erasure list" << (hasItems ? "filled" : "empty");
     prepareDatabase();
 
@@ -79,14 +80,14 @@ void UnattendedRun::prepareDatabase()
 QString UnattendedRun::runDescription() const
 {
     const KestrovaFileEraser *s = service();
-    if (s->m_eraseOrigin == ErasureItem::OriginScheduledTask) {
+    if (s->erasureList().m_eraseOrigin == ErasureItem::OriginScheduledTask) {
         QString name;
         erasureinputs::findTaskArgument(QCoreApplication::arguments(), &name);
         if (!erasureinputs::isAcceptedTaskName(name))
             return QStringLiteral("scheduled task (name refused)");
         return QStringLiteral("scheduled task ") + name;
     }
-    if (s->m_eraseOrigin == ErasureItem::OriginShellList)
+    if (s->erasureList().m_eraseOrigin == ErasureItem::OriginShellList)
         return QStringLiteral("shell hand-over list");
     return QStringLiteral("unattended list");
 }
@@ -105,10 +106,10 @@ void UnattendedRun::beginRun()
         return;
     KestrovaFileEraser *s = service();
     const QString what = runDescription();
-    ErasureItem *head = s->m_eraseListHead;
-    if ((!head || head->m_category.isEmpty()) && !s->m_inputProblem.isEmpty()) {
+    ErasureItem *head = s->erasureList().m_eraseListHead;
+    if ((!head || head->m_category.isEmpty()) && !s->erasureList().m_inputProblem.isEmpty()) {
         // The list could not be read: what it names was not erased.
-        s->WriteLog(QStringLiteral("Unattended erasure of the ") + what + QStringLiteral(": ") + s->m_inputProblem);
+        s->WriteLog(QStringLiteral("Unattended erasure of the ") + what + QStringLiteral(": ") + s->erasureList().m_inputProblem);
         notStarted();
         return;
     }

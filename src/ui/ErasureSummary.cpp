@@ -1,6 +1,7 @@
 #include "ui/ErasureSummary.h"
 #include "ui/UiDiagnostics.h"
 #include "app/CopyOnWriteItems.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "app/MainPage.h"
@@ -86,7 +87,7 @@ ErasureSummary::ErasureSummary(QWidget *parent) : ui::FramelessDialog(parent), u
     shapeAndPlace();
     showSelection(SelectionStatement(*s));
     // Told before the start: an overwrite there writes new blocks and is not erasure.
-    if (listReachesCopyOnWrite(s->m_eraseListHead))
+    if (listReachesCopyOnWrite(s->erasureList().m_eraseListHead))
         ShowCopyOnWriteNote();
 
     connect(ui->pushButton_Cancel_2, &QPushButton::clicked, this, &ErasureSummary::OnBtnCancel_clicked);
@@ -117,14 +118,14 @@ QString ErasureSummary::SelectionStatement(const KestrovaFileEraser &s)
     }
     // The items the process will erase: a listed path that was not taken is never erased.
     qint64 items = 0, bytes = 0;
-    for (const ErasureItem *i = s.m_eraseListHead; i; i = i->m_next) {
+    for (const ErasureItem *i = s.erasureList().m_eraseListHead; i; i = i->m_next) {
         if (!i->m_refusal.isEmpty())
             continue;
         ++items;
         if (i->m_kind == ErasureItem::KindFile || i->m_kind == ErasureItem::KindTraceFile)
             bytes += i->m_size;
     }
-    if (items == 0 && s.m_selectedPaths.isEmpty() && s.navigation().m_selectedTraces.isEmpty())
+    if (items == 0 && s.erasureList().m_selectedPaths.isEmpty() && s.navigation().m_selectedTraces.isEmpty())
         return {};
     const QString size = sizeText(bytes);
     return items == 1 ? tr("To be erased: 1 item, %1.").arg(size)

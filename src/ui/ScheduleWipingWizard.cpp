@@ -1,5 +1,6 @@
 #include "ui/ScheduleWipingWizard.h"
 
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "ui/WipingWizard.h"
 #include "scheduler/UnattendedRun.h"
@@ -62,7 +63,7 @@ void ScheduleWipingWizard::StartWipingProcess(QString FilePath)
 
 void ScheduleWipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
 {
-    const int percent = WipingWizard::ProgressPercent(currentsize, KestrovaFileEraser::getInstance()->m_totalItemBytes);
+    const int percent = WipingWizard::ProgressPercent(currentsize, KestrovaFileEraser::getInstance()->erasureList().m_totalItemBytes);
     const QString erasing = tr("Erasing In Progress  [ %1% ]").arg(percent);
     report(tr("Path: ") + FilePath, &erasing, percent);
 }

@@ -1,5 +1,6 @@
 #include "ui/WipingWizard.h"
 
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "engine/CloudDriveLabel.h"
@@ -177,13 +178,13 @@ WipingWizard::WipingWizard(QWidget *parent)
 
     if (isVolumeProcess()) {
         m_thread->m_processTotal = uint64_t(s->navigation().m_volumeTotalBytes);
-        if (ErasureItem *first = s->m_eraseListHead) {
+        if (ErasureItem *first = s->erasureList().m_eraseListHead) {
             m_shownVolume = first->m_path;   // shown in place of the filler files' names
             first->m_size = s->navigation().m_volumeEraseBytes;
             first->m_runningTotal = s->navigation().m_volumeTotalBytes;
         }
     } else {
-        m_thread->m_processTotal = uint64_t(s->m_totalItemBytes);
+        m_thread->m_processTotal = uint64_t(s->erasureList().m_totalItemBytes);
     }
 
     connect(m_thread, &MainWipeThread::WipingStart, this, &WipingWizard::StartWipingProcess);
@@ -240,7 +241,7 @@ void WipingWizard::StartWipingProcess(QString FilePath)
 void WipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
 {
     KestrovaFileEraser *s = service();
-    const qint64 total = isVolumeProcess() ? s->navigation().m_volumeEraseBytes : s->m_totalItemBytes;
+    const qint64 total = isVolumeProcess() ? s->navigation().m_volumeEraseBytes : s->erasureList().m_totalItemBytes;
     const double exact = total > 0 ? double(currentsize) / double(total) * 100.0 : 0.0;
     // The Google Drive filler files are removed once, when the fill of that account nears its end.
     if (m_googleDriveVolume && !m_tempFilesCleanupRequested && int(exact) > 98) {

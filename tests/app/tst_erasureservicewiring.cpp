@@ -1,4 +1,5 @@
 #include "FakeMachine.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
@@ -18,7 +19,7 @@ class TestErasureServiceWiring : public QObject {
     QStringList listedPaths() const
     {
         QStringList out;
-        for (const ErasureItem *i = m_service->m_eraseListHead; i; i = i->m_next)
+        for (const ErasureItem *i = m_service->erasureList().m_eraseListHead; i; i = i->m_next)
             out << i->m_path;
         return out;
     }
@@ -55,7 +56,7 @@ private slots:
 
         QVERIFY(m_service->LoadExplorerList());
         QCOMPARE(listedPaths(), QStringList{"D:\\O\\b.txt"});
-        QCOMPARE(m_service->m_eraseOrigin, 0);
+        QCOMPARE(m_service->erasureList().m_eraseOrigin, 0);
         QCOMPARE(m_service->navigation().m_eraseCategory, CategoryFilesFolders);
         QVERIFY(!m_machine.hostExists(shellList));
         QVERIFY(!m_service->LoadExplorerList());
@@ -65,19 +66,19 @@ private slots:
     {
         m_service->ClearSelectionLists();
         QVERIFY(m_service->ClearErasureList());
-        QVERIFY(!m_service->m_eraseListHead);
-        QVERIFY(m_service->m_selectedPaths.isEmpty());
-        QCOMPARE(m_service->m_totalItemBytes, int64_t(0));
+        QVERIFY(!m_service->erasureList().m_eraseListHead);
+        QVERIFY(m_service->erasureList().m_selectedPaths.isEmpty());
+        QCOMPARE(m_service->erasureList().m_totalItemBytes, int64_t(0));
 
         m_service->m_algorithmIndex = 4;
         m_service->m_verificationMode = 1;
         QVERIFY(m_service->HandleScheduledTaskArgument({"kvf.exe", "$KVFST-Nightly", "$KVFST-Other"}));
         QCOMPARE(listedPaths(), (QStringList{"D:\\N\\a.txt", "D:\\N\\Sub\\c.txt"}));
-        QCOMPARE(m_service->m_selectedPaths, listedPaths());
-        QCOMPARE(m_service->m_totalItemBytes, int64_t(6));
-        QCOMPARE(m_service->m_eraseOrigin, 2);
+        QCOMPARE(m_service->erasureList().m_selectedPaths, listedPaths());
+        QCOMPARE(m_service->erasureList().m_totalItemBytes, int64_t(6));
+        QCOMPARE(m_service->erasureList().m_eraseOrigin, 2);
         QCOMPARE(m_service->navigation().m_eraseCategory, CategoryFilesFolders);
-        for (const ErasureItem *i = m_service->m_eraseListHead; i; i = i->m_next) {
+        for (const ErasureItem *i = m_service->erasureList().m_eraseListHead; i; i = i->m_next) {
             QCOMPARE(i->m_algorithm, 4);
             QCOMPARE(i->m_verification, 1);
             QCOMPARE(i->m_origin, 2);
@@ -88,9 +89,9 @@ private slots:
     {
         QVERIFY(m_service->ClearErasureList());
         QVERIFY(m_service->HandleScheduledTaskArgument({"kvf.exe", "$KVFST-..\\secret"}));
-        QVERIFY(!m_service->m_eraseListHead);
+        QVERIFY(!m_service->erasureList().m_eraseListHead);
         QVERIFY(!m_service->LoadScheduledTaskPaths("../secret"));
-        QVERIFY(!m_service->m_eraseListHead);
+        QVERIFY(!m_service->erasureList().m_eraseListHead);
         QVERIFY(!m_service->HandleScheduledTaskArgument({"kvf.exe"}));
     }
 

@@ -1,4 +1,5 @@
 #include "FakeMachine.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
@@ -398,7 +399,7 @@ void TestProtectedPaths::serviceKeepsItsOwnFolders()
     s->m_appDir = QStringLiteral("D:/Tools/App");
     s->m_logFolder = QStringLiteral("E:\\");
     s->processLog().m_logFilePath = QStringLiteral("F:\\Kestrova.log");   // an open log at a drive root
-    s->m_eraseOrigin = 7;
+    s->erasureList().m_eraseOrigin = 7;
     UserProfileRecord bob;
     bob.setProfilePath(QStringLiteral("C:\\Users\\bob"));
     s->m_allUserProfiles = {bob};
@@ -419,7 +420,7 @@ void TestProtectedPaths::serviceKeepsItsOwnFolders()
     QVERIFY(!s->IsSpecialFolder("D:\\Other"));
     QVERIFY(s->IsUnderSystemFolder("D:\\Tools"));
 
-    s->m_eraseOrigin = 6;
+    s->erasureList().m_eraseOrigin = 6;
     QVERIFY(!s->IsErasablePath("C:\\Users\\bob\\AppData\\x", 1));
     QVERIFY(s->IsOutsideSystemFolders("c:\\users\\alice\\appdata"));   // alice is not in the list
     QVERIFY(!s->IsOutsideSystemFolders("c:\\users\\bob\\appdata"));

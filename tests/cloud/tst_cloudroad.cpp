@@ -12,6 +12,7 @@
 #include "ServiceLog.h"
 #include "TestDatabase.h"
 
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "app/SettingsLocations.h"
@@ -82,7 +83,7 @@ class TestCloudRoad : public QObject {
         m_s->ClearErasureList();
         m_s->m_stopRequested = false;
         m_s->navigation().m_eraseCategory = CategoryFilesFolders;
-        m_s->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        m_s->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         for (int i = 0; i < count; ++i) {
             const QString path = QStringLiteral("D:\\%1\\f%2.txt").arg(folder).arg(i);
             m_machine.writeFile(path, QByteArray(1500, 'x'));
@@ -90,7 +91,7 @@ class TestCloudRoad : public QObject {
                 return QString();
         }
         MainWipeThread thread;
-        thread.m_processTotal = uint64_t(m_s->m_totalItemBytes);
+        thread.m_processTotal = uint64_t(m_s->erasureList().m_totalItemBytes);
         QSignalSpy done(&thread, &MainWipeThread::WipingComplete);
         thread.start();
         if (!done.wait(180000) && done.count() != 1)

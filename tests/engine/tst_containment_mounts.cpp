@@ -1,6 +1,7 @@
 #include "FakeMachine.h"
 #include "LoopMount.h"
 #include "ServiceLog.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
@@ -86,7 +87,7 @@ private slots:
         m_machine.setElevated(true);
         m_machine.install();
         m_service = startServiceWithLog(m_machine, QStringLiteral("C:\\Logs"));
-        m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        m_service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         m_service->m_exclusionList.clear();
         m_thread = new MainWipeThread;
         QVERIFY(m_thread->m_buffers.allocate());

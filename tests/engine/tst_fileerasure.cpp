@@ -1,5 +1,6 @@
 #include "FakeMachine.h"
 #include "ServiceLog.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/Navigation.h"
@@ -95,7 +96,7 @@ private slots:
         m_machine.install();
         m_service = startServiceWithLog(m_machine, QStringLiteral("D:\\Logs"));
         QVERIFY(!m_service->processLog().m_logFilePath.isEmpty());
-        m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        m_service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         m_service->navigation().m_eraseCategory = CategoryFilesFolders;
         m_thread = new MainWipeThread;
         m_thread->setDiskIoObserver(&m_rec);

@@ -1,5 +1,6 @@
 #include "FakeMachine.h"
 #include "ServiceLog.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
@@ -66,7 +67,7 @@ private slots:
         m_service = startServiceWithLog(m_machine, QStringLiteral("D:\\Logs"));
         QCOMPARE(m_service->processLog().m_logFilePath, QStringLiteral("D:\\Logs\\Kestrova.log"));
         m_service->m_languageIndex = 0;
-        m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        m_service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         m_thread = new MainWipeThread;
         QVERIFY(m_thread->m_buffers.allocate());
     }
@@ -239,9 +240,9 @@ private slots:
         QFETCH(int, origin);
         const QString file = folder + "\\stay.txt";
         m_machine.writeFile(file, "system data");
-        m_service->m_eraseOrigin = origin;
+        m_service->erasureList().m_eraseOrigin = origin;
         const int r = erase(folder);
-        m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        m_service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         QCOMPARE(r, 0);
         QCOMPARE(m_machine.readFile(file), QByteArray("system data"));
         QCOMPARE(newLogLines(), QStringList{"Folder Name: " + folder + " | Erasing Failed"});
@@ -463,9 +464,9 @@ private slots:
             swapped = QDir().rename(m_machine.host(root + "\\sub"), m_machine.host(root + "\\moved")) &&
                       QFile::link(m_machine.host(victim), m_machine.host(root + "\\sub"));
         });
-        m_service->m_eraseOrigin = origin;
+        m_service->erasureList().m_eraseOrigin = origin;
         const int r = erase(root);
-        m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        m_service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         disconnect(c);
         QVERIFY(swapped);
         QCOMPARE(r, 0);

@@ -5,6 +5,7 @@
 #include "CloudTestInstallation.h"
 #include "HttpsTestPeer.h"
 #include "TestDatabase.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/Navigation.h"
@@ -84,7 +85,7 @@ class TestProcessRun : public QObject {
     QList<ErasureItem *> items() const
     {
         QList<ErasureItem *> list;
-        for (ErasureItem *i = m_service->m_eraseListHead; i; i = i->m_next)
+        for (ErasureItem *i = m_service->erasureList().m_eraseListHead; i; i = i->m_next)
             list << i;
         return list;
     }
@@ -98,7 +99,7 @@ class TestProcessRun : public QObject {
     // Runs one process on its own thread the way the progress window does and waits for its end.
     void runProcess(MainWipeThread *thread, QSignalSpy *starts = nullptr)
     {
-        thread->m_processTotal = uint64_t(m_service->m_totalItemBytes);
+        thread->m_processTotal = uint64_t(m_service->erasureList().m_totalItemBytes);
         QSignalSpy done(thread, &MainWipeThread::WipingComplete);
         QSignalSpy finished(thread, &MainWipeThread::ProcessFinished);
         thread->start(QThread::HighestPriority);
@@ -137,7 +138,7 @@ private slots:
     {
         m_service->ClearErasureList();
         m_service->m_exclusionList.clear();
-        m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        m_service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         m_service->navigation().m_eraseCategory = CategoryFilesFolders;
         m_service->m_stopRequested = false;
         m_logMark = 0;
@@ -196,7 +197,7 @@ private slots:
         QCOMPARE(list.size(), expected.size());
         // The list stays as the process left it, its tail the append point; the finished process
         // holds the same items, in order, for the result pages.
-        QCOMPARE(m_service->m_eraseListTail, list.last());
+        QCOMPARE(m_service->erasureList().m_eraseListTail, list.last());
         QCOMPARE(m_last.items.size(), list.size());
         for (int i = 0; i < list.size(); ++i) {
             QCOMPARE(list[i]->m_path, QString::fromLatin1(expected[i].path));

@@ -7,6 +7,7 @@
 #include "ChooserDriver.h"
 #include "FakeMachine.h"
 
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "pages/EraseFileFolderDlg.h"
 #include "pages/Search_erase.h"
@@ -106,14 +107,14 @@ class TestEraseFileFolderDlg : public QObject {
     {
         m_service->ClearSelectionLists();
         m_service->ClearErasureList();
-        m_service->m_eraseOrigin = 6;
+        m_service->erasureList().m_eraseOrigin = 6;
         return m_page->AddSelectedToEraseList();
     }
     // The file items handed over below a folder: their count and bytes.
     std::pair<int64_t, int64_t> itemsBelow(const QString &folder)
     {
         int64_t files = 0, bytes = 0;
-        for (const ErasureItem *i = m_service->m_eraseListHead; i; i = i->m_next)
+        for (const ErasureItem *i = m_service->erasureList().m_eraseListHead; i; i = i->m_next)
             if (i->m_kind == ErasureItem::KindFile && i->m_path.startsWith(folder + u'\\')) {
                 ++files;
                 bytes += i->m_size;
@@ -276,15 +277,15 @@ private slots:
         clickCell(1, 0);
         Boxes boxes;
         QVERIFY(handOver());
-        QCOMPARE(m_service->m_selectedPaths, (QStringList{"D:\\Single\\one.bin", "D:\\Other\\z.txt"}));
+        QCOMPARE(m_service->erasureList().m_selectedPaths, (QStringList{"D:\\Single\\one.bin", "D:\\Other\\z.txt"}));
 
         clickCell(1, 0);
         clickCell(0, 0);
         clickCell(2, 0);
         QVERIFY(handOver());
         QCOMPARE(itemsBelow("D:\\Tree"), std::make_pair(int64_t(row(1).files.toLongLong()), int64_t(21)));
-        QCOMPARE(m_service->m_totalItemBytes, int64_t(21));
-        QCOMPARE(m_service->m_eraseListTail->m_path, QString("D:\\Tree"));
+        QCOMPARE(m_service->erasureList().m_totalItemBytes, int64_t(21));
+        QCOMPARE(m_service->erasureList().m_eraseListTail->m_path, QString("D:\\Tree"));
         QVERIFY(boxes.texts.isEmpty());
     }
 
@@ -300,7 +301,7 @@ private slots:
         QCOMPARE(boxes.headlines(), (QStringList{"No File or Folder", "No File or Folder"}));
         QVERIFY(boxes.texts[0].endsWith("Add the files and folders that are to be erased."));
         QVERIFY(boxes.texts[1].endsWith("Select the files and folders that are to be erased."));
-        QVERIFY(m_service->m_selectedPaths.isEmpty() && !m_service->m_eraseListHead);
+        QVERIFY(m_service->erasureList().m_selectedPaths.isEmpty() && !m_service->erasureList().m_eraseListHead);
     }
 
     // Three folders chosen, the middle one protected: the refusal comes between the two rows.
@@ -325,8 +326,8 @@ private slots:
         QVERIFY(table()->item(0, 1)->toolTip().contains("left out"));
         QVERIFY(m_page->form()->label_FileFolder3->isVisible());
         QVERIFY(handOver());
-        QVERIFY(m_service->m_selectedPaths.contains(profile + "\\Docs\\x.txt"));
-        for (const QString &p : std::as_const(m_service->m_selectedPaths))
+        QVERIFY(m_service->erasureList().m_selectedPaths.contains(profile + "\\Docs\\x.txt"));
+        for (const QString &p : std::as_const(m_service->erasureList().m_selectedPaths))
             QVERIFY2(!p.contains("\\AppData"), qPrintable(p));
         const auto [files, bytes] = itemsBelow(profile);
         QCOMPARE(files, int64_t(row(0).files.toLongLong()));

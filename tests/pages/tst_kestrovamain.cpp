@@ -4,6 +4,7 @@
 // with the real pages.
 #include "FakeMachine.h"
 
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "app/MainPage.h"
@@ -707,16 +708,16 @@ private slots:
     {
         KestrovaMain *w = window();
         w->show();
-        m_service->m_selectedPaths = {"C:\\stale.txt"};
+        m_service->erasureList().m_selectedPaths = {"C:\\stale.txt"};
         BoxAnswerer boxes;
         QVERIFY(automaticCheckEnded(w));   // nothing of it comes later
         for (KestrovaMain::PageSlot slot : {&KestrovaMain::on_pushButton_EraseFilesFolders_2_clicked,
                                             &KestrovaMain::on_pushButton_EraseTraces_2_clicked}) {
             (w->*slot)();
             QTest::mouseClick(form()->pushButton_EraseNow, Qt::LeftButton);
-            QVERIFY(m_service->m_selectedPaths.isEmpty() && m_service->navigation().m_selectedVolumes.isEmpty()
+            QVERIFY(m_service->erasureList().m_selectedPaths.isEmpty() && m_service->navigation().m_selectedVolumes.isEmpty()
                     && m_service->navigation().m_selectedTraces.isEmpty());
-            QVERIFY(!m_service->m_eraseListHead);
+            QVERIFY(!m_service->erasureList().m_eraseListHead);
         }
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(boxes.texts.first().contains("Add the files and folders that are to be erased."));

@@ -3,6 +3,7 @@
 // Recycle Bin listed as it is now), and the traces result page.
 #include "FakeMachine.h"
 
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "pages/EraseTraces.h"
@@ -26,7 +27,7 @@ const QString kRecent = "C:\\Users\\alice\\AppData\\Roaming\\Microsoft\\Windows\
 QStringList listed(const KestrovaFileEraser *s)
 {
     QStringList out;
-    for (const ErasureItem *i = s->m_eraseListHead; i; i = i->m_next)
+    for (const ErasureItem *i = s->erasureList().m_eraseListHead; i; i = i->m_next)
         out << i->m_path + (i->m_refusal.isEmpty() ? QString() : " | refused: " + i->m_refusal);
     return out;
 }
@@ -124,7 +125,7 @@ private slots:
         m_machine.writeFile(selectionFile(), (kRecent + "\\*\r\nC:\\Users\\alice\\*\r\nC:\\$Recycle.Bin\\*\r\n"
                                                         "C:\\$Recycle.Bin*\r\nD:\\$Recycle.Bin\\*\r\n").toUtf8());
         EraseTraces page;
-        m_service->m_eraseOrigin = 7;   // as Erase Now on this page sets it
+        m_service->erasureList().m_eraseOrigin = 7;   // as Erase Now on this page sets it
         QVERIFY(page.AddCheckedTracesToEraseList());
         QCOMPARE(m_service->navigation().m_selectedTraces, (QStringList{kRecent + "\\*", "C:\\Users\\alice\\*",
                                                            "C:\\$Recycle.Bin\\*", "C:\\$Recycle.Bin*", "D:\\$Recycle.Bin\\*"}));
@@ -142,7 +143,7 @@ private slots:
         EraseTraces page;
         QVERIFY(!page.AddCheckedTracesToEraseList());
         QVERIFY(m_service->navigation().m_selectedTraces.isEmpty());
-        QVERIFY(!m_service->m_eraseListHead);
+        QVERIFY(!m_service->erasureList().m_eraseListHead);
     }
 
     // The Settings window keeps the same file with the same rules: a tick there is written at

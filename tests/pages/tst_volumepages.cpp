@@ -6,6 +6,7 @@
 #include "LoopMount.h"
 
 #include "app/DriveList.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "app/VolumeFacts.h"
@@ -388,7 +389,7 @@ private slots:
             QCOMPARE(answers.confirmations, 1);
             QVERIFY(answers.boxTexts.isEmpty());
         }
-        const ErasureItem *item = m_service->m_eraseListHead;
+        const ErasureItem *item = m_service->erasureList().m_eraseListHead;
         QVERIFY(item && !item->m_next);
         QCOMPARE(item->m_path, QStringLiteral("%1:\\").arg(letter));
         if (wholeVolume) {
@@ -419,7 +420,7 @@ private slots:
         QVERIFY(again.boxTexts.first().contains("No Volume Selected"));
         QVERIFY(again.boxTexts.first().contains(wholeVolume ? "Select a volume that is to be erased."
                                                             : "Select a volume to proceed with free space erasure."));
-        QVERIFY(!m_service->m_eraseListHead);
+        QVERIFY(!m_service->erasureList().m_eraseListHead);
     }
 
     // Erase Volume asks a second time, naming the drive's letter, label and size; Cancel there
@@ -500,7 +501,7 @@ private slots:
             QVERIFY2(gone.boxTexts.value(0).contains("This drive is no longer connected."),
                      qPrintable(gone.boxTexts.join('|')));
         }
-        QVERIFY(!m_service->m_eraseListHead);
+        QVERIFY(!m_service->erasureList().m_eraseListHead);
         QVERIFY(m_service->navigation().m_selectedVolumes.isEmpty());
         QCOMPARE(int(w->m_freespace->m_cards.size()), before);
         QCOMPARE(ticked(w->m_freespace->m_cards), 0);

@@ -2,6 +2,7 @@
 #include "TourReports.h"
 
 #include "app/DriveList.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/SystemFacts.h"
 #include "app/Navigation.h"
@@ -79,7 +80,7 @@ QWidget *progressWindow(int category, qint64 done, qint64 total, const QString &
     s->ClearErasureList();
     s->m_stopRequested = false;
     s->navigation().m_eraseCategory = category;
-    s->m_totalItemBytes = total;
+    s->erasureList().m_totalItemBytes = total;
     s->navigation().m_volumeTotalBytes = total;
     s->navigation().m_volumeEraseBytes = total;
     auto *w = new WipingWizard;
@@ -268,7 +269,7 @@ QWidget *confirmation(int page)
         s->navigation().m_volumeEraseBytes = page == 2 ? 500 * GiB : 120 * GiB;
     } else {
         const QString folder = QStringLiteral("C:\\Users\\alice\\Documents\\Old Contracts");
-        s->m_selectedPaths = {folder};
+        s->erasureList().m_selectedPaths = {folder};
         s->AddErasureItem(QStringLiteral("x"), std::nullopt, folder + QStringLiteral("\\2019.pdf"), 1572864, ErasureItem::KindFile, 6);
         s->AddErasureItem(QStringLiteral("x"), std::nullopt, folder + QStringLiteral("\\2020.pdf"), 524288, ErasureItem::KindFile, 6);
         s->AddErasureItem(QStringLiteral("x"), std::nullopt, folder, 0, ErasureItem::KindFolder, 6);

@@ -4,6 +4,7 @@
 #include "FakeMachine.h"
 #include "LoopMount.h"
 
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "app/MainPage.h"
@@ -89,11 +90,11 @@ private slots:
 
     void selectionListsEmptiedAtTheEnd()
     {
-        m_service->m_selectedPaths = {"D:\\a.txt"};
+        m_service->erasureList().m_selectedPaths = {"D:\\a.txt"};
         m_service->navigation().m_selectedVolumes = {"D:\\"};
         m_service->navigation().m_selectedTraces = {"C:\\t"};
         delete new ErasureSummary;
-        QVERIFY(m_service->m_selectedPaths.isEmpty() && m_service->navigation().m_selectedVolumes.isEmpty()
+        QVERIFY(m_service->erasureList().m_selectedPaths.isEmpty() && m_service->navigation().m_selectedVolumes.isEmpty()
                 && m_service->navigation().m_selectedTraces.isEmpty());
     }
 
@@ -272,10 +273,10 @@ private slots:
             s->AddErasureItem(page == 2 ? "Erase Volume" : "Unused Space", std::nullopt, "D:\\", s->navigation().m_volumeEraseBytes,
                               page == 2 ? ErasureItem::KindVolume : ErasureItem::KindFreeSpace, 0);
         } else if (QString(QTest::currentDataTag()) == "one file") {
-            s->m_selectedPaths = {"D:\\a.txt"};
+            s->erasureList().m_selectedPaths = {"D:\\a.txt"};
             s->AddErasureItem("Adding File/Folder...", std::nullopt, "D:\\a.txt", 11, ErasureItem::KindFile, 6);
         } else {
-            (page == 0 ? s->m_selectedPaths : s->navigation().m_selectedTraces) = {"D:\\Docs"};
+            (page == 0 ? s->erasureList().m_selectedPaths : s->navigation().m_selectedTraces) = {"D:\\Docs"};
             const int file = page == 0 ? ErasureItem::KindFile : ErasureItem::KindTraceFile;
             s->AddErasureItem("x", std::nullopt, "D:\\Docs\\a", 1024, file, 6);
             s->AddErasureItem("x", std::nullopt, "D:\\Docs\\b", 512, file, 6);

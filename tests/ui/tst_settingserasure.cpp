@@ -7,6 +7,7 @@
 #include "TestDatabase.h"
 #include "ServiceLog.h"
 
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "engine/DiskIO.h"
@@ -71,7 +72,7 @@ class TestSettingsErasure : public QObject {
     QList<ErasureItem *> items() const
     {
         QList<ErasureItem *> list;
-        for (ErasureItem *i = m_service->m_eraseListHead; i; i = i->m_next)
+        for (ErasureItem *i = m_service->erasureList().m_eraseListHead; i; i = i->m_next)
             list << i;
         return list;
     }
@@ -82,7 +83,7 @@ class TestSettingsErasure : public QObject {
         auto *thread = new MainWipeThread;
         if (observer)
             thread->setDiskIoObserver(observer);
-        thread->m_processTotal = uint64_t(m_service->m_totalItemBytes);
+        thread->m_processTotal = uint64_t(m_service->erasureList().m_totalItemBytes);
         QSignalSpy done(thread, &MainWipeThread::WipingComplete);
         thread->start();
         QVERIFY(done.wait(120000) || done.count() == 1);
@@ -95,7 +96,7 @@ class TestSettingsErasure : public QObject {
     {
         m_service->ClearErasureList();
         m_service->ClearSelectionLists();
-        m_service->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        m_service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         m_service->navigation().m_eraseCategory = CategoryFilesFolders;
     }
 

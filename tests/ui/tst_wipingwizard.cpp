@@ -1,5 +1,6 @@
 #include "FakeMachine.h"
 
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "app/MainPage.h"
@@ -161,7 +162,7 @@ private slots:
         QFETCH(qint64, done);
         QFETCH(int, percent);
         emptyProcess(2);
-        m_s->m_totalItemBytes = total;
+        m_s->erasureList().m_totalItemBytes = total;
         BoxAnswerer answerer;
         QPointer<WipingWizard> w = new WipingWizard;
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -184,7 +185,7 @@ private slots:
         m_s->navigation().m_selectedVolumeLabel = QStringLiteral("Google Drive - someone@gmail.com (G:)");
         m_s->navigation().m_volumeEraseBytes = 1000;
         m_s->navigation().m_volumeTotalBytes = 4000;
-        m_s->m_totalItemBytes = 10;
+        m_s->erasureList().m_totalItemBytes = 10;
         BoxAnswerer answerer;
         QPointer<WipingWizard> w = new WipingWizard;
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -200,7 +201,7 @@ private slots:
         QTRY_VERIFY(w.isNull());
 
         emptyProcess(2);
-        m_s->m_totalItemBytes = 1000;
+        m_s->erasureList().m_totalItemBytes = 1000;
         QPointer<WipingWizard> files = new WipingWizard;
         files->setAttribute(Qt::WA_DeleteOnClose);
         QSignalSpy none(files.data(), &WipingWizard::triggerDeleteTempFiles);
@@ -327,14 +328,14 @@ private slots:
         QFETCH(int, category);
         QFETCH(QString, message);
         emptyProcess(category);
-        m_s->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        m_s->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         for (const char *name : {"one.txt", "gone.txt", "two.txt"}) {
             const QString path = QStringLiteral("C:\\Done\\") + QLatin1String(name);
             m_machine.writeFile(path, "some content");
             QVERIFY(m_s->AddFileFolder(path));
         }
         QVERIFY(QFile::remove(m_machine.host("C:\\Done\\gone.txt")));   // listed, then vanished
-        m_s->m_totalItemBytes = 36;
+        m_s->erasureList().m_totalItemBytes = 36;
         BoxAnswerer answerer;
         QPointer<WipingWizard> w = new WipingWizard;
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -351,13 +352,13 @@ private slots:
         const QString path = QStringLiteral("C:\\Data\\big.bin");
         m_machine.writeFile(path, QByteArray(32 << 20, 'q'));
         m_s->m_algorithmIndex = 9;   // 35 passes
-        m_s->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        m_s->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         QVERIFY(m_s->AddFileFolder(path));
-        for (ErasureItem *i = m_s->m_eraseListHead; i; i = i->m_next) {
+        for (ErasureItem *i = m_s->erasureList().m_eraseListHead; i; i = i->m_next) {
             i->m_algorithm = 9;
             i->m_verification = 0;
         }
-        m_s->m_totalItemBytes = 32 << 20;
+        m_s->erasureList().m_totalItemBytes = 32 << 20;
 
         QPointer<WipingWizard> w = new WipingWizard;
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -398,9 +399,9 @@ private slots:
         emptyProcess(2);
         const QString path = QStringLiteral("C:\\Data\\kept.txt");
         m_machine.writeFile(path, "still here");
-        m_s->m_eraseOrigin = ErasureItem::OriginFilesPage;
+        m_s->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         QVERIFY(m_s->AddFileFolder(path));
-        m_s->m_totalItemBytes = 10;
+        m_s->erasureList().m_totalItemBytes = 10;
         BoxAnswerer answerer;
         {
             AddressSpaceCap cap(quint64(160) << 20);
