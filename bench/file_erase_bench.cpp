@@ -15,6 +15,7 @@
 #include "app/ErasureItem.h"
 #include "app/ErasureMethods.h"
 #include "app/ErasureList.h"
+#include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/Navigation.h"
@@ -269,7 +270,7 @@ int main(int argc, char **argv)
     service->StartLog();
     service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
     service->navigation().m_eraseCategory = CategoryFilesFolders;
-    service->m_exclusionList.clear();
+    service->exclusionList().m_exclusionList.clear();
     MainWipeThread thread;   // never started: its file path runs on this thread
     if (!thread.m_buffers.allocate()) {
         out << "cannot allocate the work buffer and the verification area" << Qt::endl;

@@ -3,6 +3,7 @@
 #include "app/AppDiagnostics.h"
 #include "app/ErasureItemList.h"
 #include "app/ErasureList.h"
+#include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
@@ -555,22 +556,22 @@ bool loadExplorerList(const QString &listPath, const AddPath &add, int32_t *orig
 
 void KestrovaFileEraser::LoadIgnoreFileList()
 {
-    m_ignoreFileListPath = m_appDir + QStringLiteral("/IgnoreFileList");
-    qCDebug(lcApp) << "path =" << m_ignoreFileListPath;
-    erasureinputs::loadExclusionList(m_ignoreFileListPath, &m_exclusionList);
+    exclusionList().m_ignoreFileListPath = m_appDir + QStringLiteral("/IgnoreFileList");
+    qCDebug(lcApp) << "path =" << exclusionList().m_ignoreFileListPath;
+    erasureinputs::loadExclusionList(exclusionList().m_ignoreFileListPath, &exclusionList().m_exclusionList);
     LogUnreadableExclusionList();   // nothing is written while the log is not open yet
 }
 
 void KestrovaFileEraser::LogUnreadableExclusionList()
 {
-    if (erasureinputs::isUnreadableList(m_exclusionList))
-        WriteLog(QStringLiteral("Exclusion list ") + platform::winpath::toNative(m_ignoreFileListPath)
+    if (erasureinputs::isUnreadableList(exclusionList().m_exclusionList))
+        WriteLog(QStringLiteral("Exclusion list ") + platform::winpath::toNative(exclusionList().m_ignoreFileListPath)
                  + QStringLiteral(" exists but cannot be read: every item is kept until it can be read"));
 }
 
 bool KestrovaFileEraser::IsExcludedPath(const QString &path) const
 {
-    return erasureinputs::isExcluded(path, m_exclusionList);
+    return erasureinputs::isExcluded(path, exclusionList().m_exclusionList);
 }
 
 QString erasureinputs::exclusionReason(const QString &path, const QStringList &entries)
@@ -584,7 +585,7 @@ QString erasureinputs::exclusionReason(const QString &path, const QStringList &e
 
 QString KestrovaFileEraser::ExclusionReason(const QString &path) const
 {
-    return erasureinputs::exclusionReason(path, m_exclusionList);
+    return erasureinputs::exclusionReason(path, exclusionList().m_exclusionList);
 }
 
 bool KestrovaFileEraser::HandleScheduledTaskArgument()

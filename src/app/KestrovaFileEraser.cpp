@@ -5,6 +5,7 @@
 #include "app/AppDiagnostics.h"
 #include "app/DriveList.h"
 #include "app/ErasureList.h"
+#include "app/ExclusionList.h"
 #include "app/LaunchDispatch.h"
 #include "app/Navigation.h"
 #include "app/ProcessLogFile.h"
@@ -51,7 +52,8 @@ KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr), m_navigation(std::m
       m_systemFacts(std::make_unique<SystemFacts>()),
       m_processLog(std::make_unique<ProcessLogFile>()),
       m_driveList(std::make_unique<DriveList>()),
-      m_erasureList(std::make_unique<ErasureList>())
+      m_erasureList(std::make_unique<ErasureList>()),
+      m_exclusions(std::make_unique<ExclusionList>())
 {
     // Published first: every start-up step below may reach the accessor again.
     s_instance = this;

@@ -27,6 +27,7 @@ struct SystemFacts;
 struct ProcessLogFile;
 struct DriveList;
 struct ErasureList;
+struct ExclusionList;
 
 // The one application-service object: program-wide settings, facts, drives, log and lists.
 class KestrovaFileEraser : public QObject, public RegistryFunction {
@@ -228,8 +229,6 @@ public:
     // A process-log line when the exclusion list exists but cannot be read.
     void LogUnreadableExclusionList();
 
-    QStringList m_exclusionList;      // active "IgnoreFileList" paths, in file order
-    QString m_ignoreFileListPath;
 
     // ---- erasure engine state ----
     // Stop request of the running process: set by the progress window (GUI thread), polled by
@@ -254,6 +253,9 @@ public:
     // The list of the next (or the last) process (app/ErasureList.h).
     ErasureList &erasureList() { return *m_erasureList; }
     const ErasureList &erasureList() const { return *m_erasureList; }
+    // The paths never erased (app/ExclusionList.h).
+    ExclusionList &exclusionList() { return *m_exclusions; }
+    const ExclusionList &exclusionList() const { return *m_exclusions; }
     // The listed volumes (app/DriveList.h).
     DriveList &driveList() { return *m_driveList; }
     const DriveList &driveList() const { return *m_driveList; }
@@ -269,4 +271,5 @@ private:
     std::unique_ptr<ProcessLogFile> m_processLog;
     std::unique_ptr<DriveList> m_driveList;
     std::unique_ptr<ErasureList> m_erasureList;
+    std::unique_ptr<ExclusionList> m_exclusions;
 };

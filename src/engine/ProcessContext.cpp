@@ -4,6 +4,7 @@
 #include "app/ErasureInputs.h"
 #include "app/DriveList.h"
 #include "app/ErasureList.h"
+#include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/SystemFacts.h"
@@ -35,7 +36,7 @@ ProcessContext ProcessContext::of(const KestrovaFileEraser &s)
     c.cloudUserId = s.m_cloudUserId;
     c.cloudPassword = s.m_cloudPassword;
     c.scrambledCloudPassword = s.EncodeXorHex(s.m_cloudPassword);
-    c.exclusionList = s.m_exclusionList;
+    c.exclusionList = s.exclusionList().m_exclusionList;
     c.logFilePath = s.processLog().m_logFilePath;
     c.drives = s.driveList().m_drives;
     c.dropboxRoot = DropboxVolumeRoot();

@@ -1,5 +1,6 @@
 #include "FakeMachine.h"
 #include "app/ErasureList.h"
+#include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
@@ -48,7 +49,7 @@ private slots:
     void startUpReadsInputs()
     {
         const QString shellList = QStringLiteral("C:\\Users\\alice\\AppData\\Local\\Kestrova_Ext.txt");
-        QCOMPARE(m_service->m_exclusionList, QStringList{"D:\\N\\Sub"});
+        QCOMPARE(m_service->exclusionList().m_exclusionList, QStringList{"D:\\N\\Sub"});
         QVERIFY(m_service->IsExcludedPath("D:\\N\\Sub\\c.txt"));
         QVERIFY(!m_service->IsExcludedPath("D:\\N\\a.txt"));
         QVERIFY(listedPaths().isEmpty());
@@ -101,7 +102,7 @@ private slots:
     {
         const QString file = programFile("IgnoreFileList");
         const QByteArray saved = m_machine.readFile(file);
-        m_service->m_exclusionList.clear();   // as at the first reading
+        m_service->exclusionList().m_exclusionList.clear();   // as at the first reading
         QVERIFY(QFile::remove(m_machine.host(file)));
         m_machine.makeDir(file);
         m_service->LoadIgnoreFileList();
@@ -112,7 +113,7 @@ private slots:
         QVERIFY(QDir(m_machine.host(file)).removeRecursively());
         m_machine.writeFile(file, saved);
         m_service->LoadIgnoreFileList();
-        QCOMPARE(m_service->m_exclusionList, QStringList{"D:\\N\\Sub"});
+        QCOMPARE(m_service->exclusionList().m_exclusionList, QStringList{"D:\\N\\Sub"});
         QVERIFY(m_service->IsExcludedPath("D:\\N\\Sub\\c.txt"));
         QVERIFY(!m_service->IsExcludedPath("D:\\N\\a.txt"));
     }

@@ -2,6 +2,7 @@
 #include "LoopMount.h"
 #include "ServiceLog.h"
 #include "app/ErasureList.h"
+#include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
@@ -88,7 +89,7 @@ private slots:
         m_machine.install();
         m_service = startServiceWithLog(m_machine, QStringLiteral("C:\\Logs"));
         m_service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
-        m_service->m_exclusionList.clear();
+        m_service->exclusionList().m_exclusionList.clear();
         m_thread = new MainWipeThread;
         QVERIFY(m_thread->m_buffers.allocate());
     }

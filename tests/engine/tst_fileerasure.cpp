@@ -1,6 +1,7 @@
 #include "FakeMachine.h"
 #include "ServiceLog.h"
 #include "app/ErasureList.h"
+#include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/Navigation.h"
@@ -107,7 +108,7 @@ private slots:
     {
         m_service->m_stopRequested = false;
         m_thread->m_state.currentItemIgnored = false;
-        m_service->m_exclusionList.clear();
+        m_service->exclusionList().m_exclusionList.clear();
         m_service->m_languageIndex = 0;
         m_thread->m_state.erasedBytes = 0;
         m_rec.ops.clear();
@@ -248,10 +249,10 @@ private slots:
         }
         if (setup == "exclude") {
             m_machine.makeDir("D:\\Data");
-            m_service->m_exclusionList = {QStringLiteral("|D:\\Data")};
+            m_service->exclusionList().m_exclusionList = {QStringLiteral("|D:\\Data")};
         }
         if (setup == "vanished")
-            m_service->m_exclusionList = {QStringLiteral("D:\\NoSuchFolder")};
+            m_service->exclusionList().m_exclusionList = {QStringLiteral("D:\\NoSuchFolder")};
         if (setup == "linked" && !fs::isLink("D:\\LinkedDir"))
             QVERIFY(QFile::link(m_machine.host("D:\\RealDir"), m_machine.host("D:\\LinkedDir")));
 
@@ -522,7 +523,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, status);
         m_machine.writeFile("D:\\Data\\b.txt", "b");
-        m_service->m_exclusionList = {QStringLiteral("D:\\Data")};
+        m_service->exclusionList().m_exclusionList = {QStringLiteral("D:\\Data")};
         m_service->m_languageIndex = language;
         ErasureItem item;
         item.m_path = QStringLiteral("D:\\Data\\b.txt");

@@ -1,6 +1,7 @@
 #include "FakeMachine.h"
 #include "ServiceLog.h"
 #include "app/ErasureList.h"
+#include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/Navigation.h"
@@ -170,7 +171,7 @@ private slots:
         m_service = startServiceWithLog(m_machine, QStringLiteral("C:\\Logs"));
         m_service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         m_service->navigation().m_eraseCategory = CategoryFilesFolders;
-        m_service->m_exclusionList.clear();
+        m_service->exclusionList().m_exclusionList.clear();
         m_thread = new MainWipeThread;
         QVERIFY(m_thread->m_buffers.allocate());
     }

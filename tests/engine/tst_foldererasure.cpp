@@ -1,6 +1,7 @@
 #include "FakeMachine.h"
 #include "ServiceLog.h"
 #include "app/ErasureList.h"
+#include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
@@ -76,7 +77,7 @@ private slots:
     {
         m_service->m_stopRequested = false;
         m_thread->m_state.currentItemIgnored = false;
-        m_service->m_exclusionList.clear();
+        m_service->exclusionList().m_exclusionList.clear();
         m_bytes = 0;
         m_items = 0;
         markLog();
@@ -256,7 +257,7 @@ private slots:
         m_machine.writeFile("D:\\Ex\\go.txt", "go");
         m_machine.writeFile("D:\\ExTarget.txt", "target");
         QVERIFY(QFile::link(m_machine.host("D:\\ExTarget.txt"), m_machine.host("D:\\Ex\\ln")));
-        m_service->m_exclusionList = {QStringLiteral("D:\\Ex\\Empty"), QStringLiteral("D:\\Ex\\ln")};
+        m_service->exclusionList().m_exclusionList = {QStringLiteral("D:\\Ex\\Empty"), QStringLiteral("D:\\Ex\\ln")};
         ErasureItem item;
         m_thread->m_currentItem = &item;
         const int r = erase("D:\\Ex");
@@ -326,7 +327,7 @@ private slots:
         QFETCH(QString, logged);
         const QString appDir = m_service->m_appDir;
         m_service->m_appDir = QStringLiteral("D:/Tools/App");
-        m_service->m_exclusionList = {QStringLiteral("D:\\Mixed\\keep.txt")};
+        m_service->exclusionList().m_exclusionList = {QStringLiteral("D:\\Mixed\\keep.txt")};
         m_machine.writeFile(kept, "stays");
         m_machine.writeFile(gone, "goes");
 

@@ -3,6 +3,7 @@
 #include "FakeMachine.h"
 #include "app/DropboxAccount.h"
 #include "app/DriveList.h"
+#include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/SystemFacts.h"
 #include "engine/MainWipeThread.h"
@@ -74,7 +75,7 @@ private slots:
         m_service->m_algorithmIndex = 3;
         m_machine.writeFile("C:\\Keep\\a.txt", "kept");
         m_machine.writeFile("C:\\Other\\a.txt", "not kept");
-        m_service->m_exclusionList = {"C:\\Keep"};
+        m_service->exclusionList().m_exclusionList = {"C:\\Keep"};
         m_service->ClearErasureList();   // an empty list: the process ends at once
         MainWipeThread thread;
         QSignalSpy done(&thread, &MainWipeThread::WipingComplete);
@@ -82,7 +83,7 @@ private slots:
         m_service->systemFacts().m_hostName = "CHANGED";
         m_service->m_algorithmIndex = 5;
         m_service->driveList().m_drives[0].m_label = "Renamed";
-        m_service->m_exclusionList.clear();   // as the Settings window's OK reloads it
+        m_service->exclusionList().m_exclusionList.clear();   // as the Settings window's OK reloads it
         QTRY_VERIFY_WITH_TIMEOUT(done.count() == 1, 60000);
         QVERIFY(thread.wait(60000));
         QCOMPARE(thread.context().hostName, QString("HOST-AT-START"));

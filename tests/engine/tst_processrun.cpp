@@ -6,6 +6,7 @@
 #include "HttpsTestPeer.h"
 #include "TestDatabase.h"
 #include "app/ErasureList.h"
+#include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/ProcessLogFile.h"
 #include "app/Navigation.h"
@@ -137,7 +138,7 @@ private slots:
     void init()
     {
         m_service->ClearErasureList();
-        m_service->m_exclusionList.clear();
+        m_service->exclusionList().m_exclusionList.clear();
         m_service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         m_service->navigation().m_eraseCategory = CategoryFilesFolders;
         m_service->m_stopRequested = false;
@@ -165,7 +166,7 @@ private slots:
         for (const char *p : {"D:\\P\\.\\done.txt", "D:\\Keep\\skip.txt", "D:/P/fails.txt", "D:\\Tree",
                               "D:\\Tree\\..\\P\\stop.bin", "D:\\P\\later.txt"})
             QVERIFY(m_service->AddFileFolder(QString::fromLatin1(p)));
-        m_service->m_exclusionList = {QStringLiteral("D:\\Keep")};
+        m_service->exclusionList().m_exclusionList = {QStringLiteral("D:\\Keep")};
         QVERIFY(fs::deleteFile("D:\\P\\fails.txt"));   // listed, then vanished
         for (ErasureItem *i : items())
             i->m_algorithm = 12;   // three passes: a stop lands inside the file's only chunk
@@ -322,7 +323,7 @@ private slots:
         m_machine.makeDir("D:\\GoEmpty");
         for (const QString &p : {desktop, QStringLiteral("D:\\ExEmpty"), QStringLiteral("D:\\GoEmpty")})
             QVERIFY(m_service->AddFileFolder(p));
-        m_service->m_exclusionList = {QStringLiteral("D:\\ExEmpty")};
+        m_service->exclusionList().m_exclusionList = {QStringLiteral("D:\\ExEmpty")};
         auto *thread = new MainWipeThread;
         runProcess(thread);
         delete thread;

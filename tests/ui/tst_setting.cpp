@@ -5,6 +5,7 @@
 #include "FakeMachine.h"
 #include "ModalAnswerer.h"
 
+#include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/SettingsLocations.h"
 #include "platform/Settings.h"
@@ -109,7 +110,7 @@ private slots:
     {
         startWith(17, 0, 0, 6);
         m_machine.writeFile(m_machine.programDir() + "\\IgnoreFileList", "1|D:/Keep\r\n");
-        m_service->m_exclusionList.clear();
+        m_service->exclusionList().m_exclusionList.clear();
         Setting w;
         w.show();
         QCOMPARE(box(&w, "comboBox_Language")->currentText(), QStringLiteral("Dutch"));
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(m_service->m_theme, 1);
         QCOMPARE(m_service->m_themeState, 1);
         QCOMPARE(m_service->m_languageIndex, 6);
-        QCOMPARE(m_service->m_exclusionList, QStringList{"D:/Keep"});
+        QCOMPARE(m_service->exclusionList().m_exclusionList, QStringList{"D:/Keep"});
     }
 
     // Reset stores the defaults and closes the window; while another language is current the

@@ -5,6 +5,7 @@
 #include "FakeMachine.h"
 #include "ModalAnswerer.h"
 
+#include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
 #include "platform/FileSystem.h"
 #include "records/DatabaseManager.h"
@@ -264,7 +265,7 @@ private slots:
         QVERIFY2(answer.texts().value(0).contains("Access is denied"), qPrintable(answer.texts().value(0)));
         QCOMPARE(rows(w.get()), QStringList{"1|0|Docs|120 Bytes|D:/Data/Docs"});
         QCOMPARE(readList(), QByteArray("1|D:/Data/Docs\r\n"));
-        QCOMPARE(m_service->m_exclusionList, QStringList{"D:/Data/Docs"});
+        QCOMPARE(m_service->exclusionList().m_exclusionList, QStringList{"D:/Data/Docs"});
 
         QVERIFY(platform::fs::setAttributes(listFile(), platform::fs::kAttrNormal));
         clickCell(w.get(), 0, 0);
