@@ -9,6 +9,7 @@
 #include "ui/Theme.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -86,6 +87,12 @@ public:
         auto *list = findChild<QListView *>(QStringLiteral("listView"));
         if (field && list && list->selectionModel() && !field->text().isEmpty()) {
             const QModelIndexList rows = list->selectionModel()->selectedRows();
+            if (testevents::enabled()) {
+                QStringList names;
+                for (const QModelIndex &row : rows)
+                    names << row.data().toString();
+                testevents::emitEvent(QStringLiteral("chooser accept"), field->text() + QStringLiteral(" | ") + names.join(u','));
+            }
             if (!rows.isEmpty() && fieldTextOf(*this, rows) != field->text())
                 list->selectionModel()->clearSelection();
         }
@@ -161,10 +168,15 @@ QFileDialog *FileFolderChooser::Build(const char *context, Size size, QPoint off
     }
 
     // The folder it shows, for the test-event channel (a typed folder and Return go there).
-    if (testevents::enabled())
+    if (testevents::enabled()) {
+        QObject::connect(qApp, &QApplication::focusChanged, dialog, [dialog](QWidget *, QWidget *now) {
+            if (now && dialog->isAncestorOf(now))
+                testevents::emitEvent(QStringLiteral("chooser focus"), QString::fromLatin1(now->metaObject()->className()) + u' ' + now->objectName());
+        });
         if (auto *model = dialog->findChild<QFileSystemModel *>())
             QObject::connect(model, &QFileSystemModel::rootPathChanged, dialog,
                              [](const QString &folder) { testevents::emitEvent(QStringLiteral("chooser folder"), folder); });
+    }
 
     dialog->setStyleSheet(theme::styleSheet(QStringLiteral("FileFolderChooser"), dark));
     if (size == Size::Fixed) {
