@@ -342,7 +342,8 @@ KestrovaMain *tracesPageBrowsers()
     return w;
 }
 
-// The result page of a traces process: every trace erased, or one that could not be.
+// The result page of a traces process: every trace erased (and one chosen item found nothing),
+// or one that could not be.
 KestrovaMain *tracesResult(bool failures)
 {
     KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
@@ -357,6 +358,9 @@ KestrovaMain *tracesResult(bool failures)
                resultItem(service()->m_currentUserSid + "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"
                                                         "RunMRU\\a",
                           12, "Completed")};
+    // A chosen item with nothing to erase has its own row.
+    if (!failures)
+        w->m_EraseSummary->tracesSummary()->setNothingFound({QStringLiteral("Mozilla Firefox > alice > DEFAULT-RELEASE > Session Restore")});
     w->m_EraseSummary->tracesSummary()->ShowSummary(r);
     return w;
 }
