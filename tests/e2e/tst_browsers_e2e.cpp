@@ -266,12 +266,17 @@ private slots:
             QCOMPARE(openBrowsingTab(kvf, *main, kTracesTile), 0);
             QVERIFY2(openBrowser(kvf, *main, kFirefoxRow, true), kvf.why());
             const QPoint cookiesTick = tickOf(kFirefoxRow + 3 + kCookiesItem, kItemLevel);
-            QVERIFY(kvf.moveTo(*main, kAside));
-            untickedBox = box(kvf.capture(*main), cookiesTick);
             QVERIFY2(tick(kvf, *main, cookiesTick), kvf.why());
             QVERIFY(kvf.moveTo(*main, kAside));
-            QTRY_VERIFY_WITH_TIMEOUT(box(kvf.capture(*main), cookiesTick) != untickedBox, 20000);
-            tickedBox = box(kvf.capture(*main), cookiesTick);
+            // Drawn: the ticked box, and the same unticked box in the three rows below it.
+            const auto drawn = [&] {
+                const QImage shot = kvf.capture(*main);
+                tickedBox = box(shot, cookiesTick);
+                untickedBox = box(shot, cookiesTick + QPoint(0, kRowHeight));
+                return tickedBox != untickedBox && box(shot, cookiesTick + QPoint(0, 2 * kRowHeight)) == untickedBox
+                       && box(shot, cookiesTick + QPoint(0, 3 * kRowHeight)) == untickedBox;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(drawn(), scaledDeadline(20000));
             QVERIFY2(openBrowser(kvf, *main, kFirefoxRow, false), kvf.why());
             QVERIFY2(openBrowser(kvf, *main, kChromeRow, true), kvf.why());
             QVERIFY2(tick(kvf, *main, tickOf(kChromeRow + 3 + kHistoryItem, kItemLevel)), kvf.why());
@@ -339,15 +344,21 @@ private slots:
         for (const auto &[browserRow, firstItem] : {std::pair{kFirefoxRow, kFirefoxCookies}, {kChromeRow, kChromiumHistory - 2}}) {
             QVERIFY2(openBrowser(kvf, *main, browserRow, true), kvf.why());
             QVERIFY(kvf.moveTo(*main, kAside));
+            // Every item's box drawn ticked or unticked (the tree painted), then read.
             QList<bool> shownTicks, fileTicks;
-            QTRY_VERIFY_WITH_TIMEOUT(box(kvf.capture(*main), tickOf(browserRow + 3, kItemLevel)) == tickedBox
-                                         || box(kvf.capture(*main), tickOf(browserRow + 3, kItemLevel)) == untickedBox,
-                                     20000);
-            const QImage shot = kvf.capture(*main);
+            const auto readTicks = [&] {
+                const QImage shot = kvf.capture(*main);
+                shownTicks.clear();
+                for (int k = 0; k < kProfileItems; ++k) {
+                    const QImage b = box(shot, tickOf(browserRow + 3 + k, kItemLevel));
+                    if (b != tickedBox && b != untickedBox)
+                        return false;
+                    shownTicks << (b == tickedBox);
+                }
+                return true;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(readTicks(), scaledDeadline(20000));
             for (int k = 0; k < kProfileItems; ++k) {
-                const QImage b = box(shot, tickOf(browserRow + 3 + k, kItemLevel));
-                QVERIFY2(b == tickedBox || b == untickedBox, qPrintable(QString::number(firstItem + k)));
-                shownTicks << (b == tickedBox);
                 const QStringList locations = now.locations(firstItem + k);
                 bool all = !locations.isEmpty();
                 for (const QString &l : locations)
