@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QIcon>
+#include <QSet>
 
 namespace {
 
@@ -119,13 +120,15 @@ bool EraseTraces::AddCheckedTracesToEraseList()
                 rowed << skipped.path;
         });
     // A ticked item none of whose locations gave an item says so on the result page. A bin's
-    // line gives the entries below its folder.
-    m_nothingFound = m_trees->itemsFindingNothing(s->m_selectedTraces, [&rowed](const QString &line) {
-        const QString folder = erasurelist::stripWildcardSuffix(line) + u'\\';
-        for (const QString &p : rowed)
-            if (p.compare(line, Qt::CaseInsensitive) == 0 || p.startsWith(folder, Qt::CaseInsensitive))
-                return true;
-        return false;
+    // line gives the entries below its folder: a line counts when it or its folder (without the
+    // wildcard) is one of the paths or a folder above one.
+    QSet<QString> gave;
+    for (const QString &p : std::as_const(rowed))
+        for (QString path = p.toCaseFolded(); !path.isEmpty() && !gave.contains(path);
+             path = path.left(std::max<qsizetype>(path.lastIndexOf(u'\\'), 0)))
+            gave.insert(path);
+    m_nothingFound = m_trees->itemsFindingNothing(s->m_selectedTraces, [&gave](const QString &line) {
+        return gave.contains(line.toCaseFolded()) || gave.contains(erasurelist::stripWildcardSuffix(line).toCaseFolded());
     });
     qCDebug(lcPages) << "Traces finding nothing" << m_nothingFound;
     return true;

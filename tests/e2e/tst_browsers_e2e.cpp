@@ -115,17 +115,6 @@ QString hostOf(const QString &location)
 class TestBrowsersEndToEnd : public QObject {
     Q_OBJECT
 
-    std::optional<ScreenDriver::Window> start(ScreenDriver &kvf)
-    {
-        kvf.step("start");
-        if (!kvf.start())
-            return std::nullopt;
-        auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 300000);
-        if (main && !kvf.waitForEvent("first paint", 60000))
-            return std::nullopt;
-        return main;
-    }
-
     // The page opened by `opener` (the Traces tile, or OK of the result page), then its Browsing
     // Activity tab: the number of ticked items its tree was built with from the file, -1 when
     // it was not built.
@@ -261,7 +250,7 @@ private slots:
             kvf.setEnvironment("KVF_MACHINE", QString());   // the default machine
             kvf.setEnvironment("HOME", home);
             kvf.setEnvironment("XDG_DATA_HOME", data);
-            const auto main = start(kvf);
+            const auto main = filespage::startMainWindow(kvf);
             QVERIFY2(main, kvf.why());
             QCOMPARE(openBrowsingTab(kvf, *main, kTracesTile), 0);
             QVERIFY2(openBrowser(kvf, *main, kFirefoxRow, true), kvf.why());
@@ -334,7 +323,7 @@ private slots:
         kvf.setEnvironment("KVF_MACHINE", QString());
         kvf.setEnvironment("HOME", home);
         kvf.setEnvironment("XDG_DATA_HOME", data);
-        const auto main = start(kvf);
+        const auto main = filespage::startMainWindow(kvf);
         QVERIFY2(main, kvf.why());
         const QByteArray stored = fileText(selection);
         QCOMPARE(stored, selectionText(cookies));
