@@ -11,6 +11,7 @@
 // Exit status 1 when a run crashed, a window could not be built, an image is missing or blank,
 // or a label's text is cut or stands out too little (TourChecks.h).
 #include "Catalogues.h"
+#include "BrowserProfiles.h"
 #include "FakeMachine.h"
 #include "TourChecks.h"
 #include "TourWindows.h"
@@ -116,22 +117,7 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
             machine.setDriveRaw('D', image.fileName());
     }
     machine.writeFile("D:\\Projects\\archive.bin", QByteArray(24 << 20, 'a'));
-    // Firefox and Chrome installed, each with a profile, so the browsing tree shows their nodes.
-    machine.seedRegistry(QStringLiteral(
-        "[HKEY_LOCAL_MACHINE\\Software\\Mozilla\\Mozilla Firefox]\n\"CurrentVersion\"=\"115.0\"\n"
-        "[HKEY_LOCAL_MACHINE\\Software\\Mozilla\\Mozilla Firefox\\115.0\\Main]\n"
-        "\"PathToExe\"=\"C:\\\\Program Files\\\\Mozilla Firefox\\\\firefox.exe\"\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\chrome.exe]\n"
-        "@=\"C:\\\\Program Files\\\\Google\\\\Chrome\\\\Application\\\\chrome.exe\"\n"));
-    machine.writeFile("C:\\Program Files\\Mozilla Firefox\\firefox.exe", "MZ");
-    machine.writeFile("C:\\Program Files\\Google\\Chrome\\Application\\chrome.exe", "MZ");
-    const QString appData = "C:\\Users\\" + machine.userName() + "\\AppData\\";
-    machine.writeFile(appData + "Roaming\\Mozilla\\Firefox\\profiles.ini",
-                      "[Profile0]\nName=default-release\nIsRelative=1\nPath=Profiles/tour.default-release\n");
-    for (const char *f : {"prefs.js", "cookies.sqlite", "places.sqlite", "formhistory.sqlite", "logins.json"})
-        machine.writeFile(appData + "Roaming\\Mozilla\\Firefox\\Profiles\\tour.default-release\\" + f, "tour");
-    for (const char *f : {"History", "Cookies", "Bookmarks", "Login Data", "Preferences"})
-        machine.writeFile(appData + "Local\\Google\\Chrome\\User Data\\Default\\" + f, "tour");
+    browserprofiles::install(machine, {machine.userName()});   // the browsing tree's browsers
     if (!installCatalogues(machine, QStringLiteral(KVF_CATALOGUE_DIR))) {
         say(QStringLiteral("no catalogues in %1 (build the kvf_translations target)").arg(KVF_CATALOGUE_DIR));
         return 1;
