@@ -25,9 +25,6 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <csignal>
-#include <sys/types.h>
-
 using namespace realbrowsers;
 
 namespace {
@@ -35,14 +32,14 @@ namespace {
 // Points of the main window (window coordinates, English, light look).
 const QPoint kTracesTile(730, 290);
 const QPoint kBrowsingTab(560, 240);
-// The Browsing Activity tree: its root, then 18 pixels a row; the tick boxes 20 pixels further
-// right a level, the names beyond them.
+// The Browsing Activity tree: its root (row 0, level 0), then 18 pixels a row; the tick boxes
+// 20 pixels further right a level, an item's arrow where its parent's box is.
 constexpr int kRowY = 272, kRowHeight = 18, kTickX = 266, kIndent = 20;
 QPoint tickOf(int row, int level) { return {kTickX + kIndent * level, kRowY + kRowHeight * row}; }
 QPoint branchOf(int row, int level) { return tickOf(row, level) - QPoint(kIndent, 0); }
 const QPoint kResultOk(849, 607);
 const QPoint kAside(600, 180);   // the pointer out of the tree's way
-// Rows with only the root open: the browsers in their order.
+// Rows with only the root open: the browsers in their order (Internet Explorer, greyed, first).
 constexpr int kFirefoxRow = 2, kChromeRow = 3;
 // Opened all the way down (user, profile, items): the profile's items start three rows below
 // the browser; the Cookies item is the first, History the third.
