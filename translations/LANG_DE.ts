@@ -2835,6 +2835,10 @@ erased.</source>
         <translation>Nicht gelöscht</translation>
     </message>
     <message>
+        <source>Nothing found</source>
+        <translation>Nichts gefunden</translation>
+    </message>
+    <message>
         <source> removed</source>
         <translation> entfernt</translation>
     </message>

@@ -2835,6 +2835,10 @@ erased.</source>
         <translation>Niet gewist</translation>
     </message>
     <message>
+        <source>Nothing found</source>
+        <translation>Niets gevonden</translation>
+    </message>
+    <message>
         <source> removed</source>
         <translation> verwijderd</translation>
     </message>

@@ -2834,6 +2834,10 @@ erased.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Nothing found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source> removed</source>
         <translation type="unfinished"></translation>
     </message>

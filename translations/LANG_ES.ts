@@ -2835,6 +2835,10 @@ erased.</source>
         <translation>No borrado</translation>
     </message>
     <message>
+        <source>Nothing found</source>
+        <translation>No se encontró nada</translation>
+    </message>
+    <message>
         <source> removed</source>
         <translation> eliminados</translation>
     </message>

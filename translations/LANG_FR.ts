@@ -2835,6 +2835,10 @@ erased.</source>
         <translation>Non effacé</translation>
     </message>
     <message>
+        <source>Nothing found</source>
+        <translation>Rien trouvé</translation>
+    </message>
+    <message>
         <source> removed</source>
         <translation> supprimés</translation>
     </message>

@@ -2835,6 +2835,10 @@ erased.</source>
         <translation>Non cancellato</translation>
     </message>
     <message>
+        <source>Nothing found</source>
+        <translation>Nessun elemento trovato</translation>
+    </message>
+    <message>
         <source> removed</source>
         <translation> rimossi</translation>
     </message>

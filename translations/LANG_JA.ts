@@ -2834,6 +2834,10 @@ erased.</source>
         <translation>未消去</translation>
     </message>
     <message>
+        <source>Nothing found</source>
+        <translation>何も見つかりません</translation>
+    </message>
+    <message>
         <source> removed</source>
         <translation> 削除済み</translation>
     </message>

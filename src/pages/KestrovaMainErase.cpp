@@ -12,6 +12,7 @@
 #include "pages/EraseUnusedSpace.h"
 #include "pages/EraseVolume.h"
 #include "pages/Scheduler.h"
+#include "pages/TracesSummary.h"
 #include "pages/VolumeCards.h"
 #include "ui/ErasureSummary.h"
 #include "ui/MassageBoxDlg.h"
@@ -185,6 +186,8 @@ void KestrovaMain::OnProcessCompleted()
         m_EraseSummary->ShowFreeSpaceSummary();
         break;
     case CategoryTraces:
+        // What the page's own hand-off found nothing for (7: Erase Now on the traces page).
+        m_EraseSummary->tracesSummary()->setNothingFound(s->m_eraseOrigin == 7 ? m_EraseTraces->nothingFound() : QStringList());
         m_EraseSummary->ShowTracesSummary();
         break;
     default:

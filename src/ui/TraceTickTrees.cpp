@@ -321,6 +321,31 @@ QStringList TraceTickTrees::checkedLocations() const
     return locations;
 }
 
+QStringList TraceTickTrees::itemsFindingNothing(const QStringList &lines,
+                                                const std::function<bool(const QString &)> &found) const
+{
+    const QSet<QString> stored(lines.begin(), lines.end());
+    QStringList names;
+    for (QTreeWidget *tree : trees())
+        for (const QTreeWidgetItem *item : preOrder(tree)) {
+            const QStringList locations = locationsOf(item);
+            if (item->childCount() > 0 || isDisabled(item) || item->checkState(0) != Qt::Checked || locations.isEmpty())
+                continue;
+            bool chosen = true, any = false;
+            for (const QString &l : locations) {
+                chosen = chosen && stored.contains(l);
+                any = any || found(l);
+            }
+            if (!chosen || any)
+                continue;
+            QStringList path;
+            for (const QTreeWidgetItem *i = item; i && i->parent(); i = i->parent())
+                path.prepend(i->text(0));
+            names << path.join(QStringLiteral(" > "));
+        }
+    return names;
+}
+
 void TraceTickTrees::writeSelection()
 {
     QString problem;

@@ -10,6 +10,18 @@
 // on the program's test events and names itself (ScreenDriver::why()).
 namespace filespage {
 
+// The program started and its main window, once it has painted (a slow start is given time).
+inline std::optional<ScreenDriver::Window> startMainWindow(ScreenDriver &kvf)
+{
+    kvf.step("start");
+    if (!kvf.start())
+        return std::nullopt;
+    auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 300000);
+    if (main && !kvf.waitForEvent("first paint", 60000))
+        return std::nullopt;
+    return main;
+}
+
 // The confirmation (400 wide; 170 high and more by its statement's lines): Proceed, from the
 // bottom. A message box (410 x 200): OK of the single button, Proceed of Cancel/Proceed.
 inline const QPoint kConfirmProceed(345, -29);

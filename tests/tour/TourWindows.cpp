@@ -56,6 +56,7 @@
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 namespace {
 
@@ -318,7 +319,31 @@ KestrovaMain *tracesPageTicked()
     return w;
 }
 
-// The result page of a traces process: every trace erased, or one that could not be.
+// The Erase Traces page on its browsing tab: Firefox opened down to its profile's items, its
+// cookies chosen, Chrome opened down to its profile.
+KestrovaMain *tracesPageBrowsers()
+{
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
+    w->m_EraseTraces->form()->tabWidget_Internet->setCurrentIndex(1);
+    QTreeWidget *tree = w->m_EraseTraces->trees().value(1);
+    if (!tree || tree->topLevelItemCount() == 0)
+        return w;
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i) {
+        QTreeWidgetItem *browser = root->child(i);
+        const bool firefox = browser->text(0) == QLatin1String("Mozilla Firefox");
+        if (!firefox && browser->text(0) != QLatin1String("Google Chrome"))
+            continue;
+        for (QTreeWidgetItem *item = browser; item && item->childCount() > 0; item = item->child(0))
+            item->setExpanded(true);
+        if (firefox && browser->child(0) && browser->child(0)->child(0) && browser->child(0)->child(0)->child(0))
+            browser->child(0)->child(0)->child(0)->setCheckState(0, Qt::Checked);   // as a click does: the file too
+    }
+    return w;
+}
+
+// The result page of a traces process: every trace erased (and one chosen item found nothing),
+// or one that could not be.
 KestrovaMain *tracesResult(bool failures)
 {
     KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
@@ -333,6 +358,9 @@ KestrovaMain *tracesResult(bool failures)
                resultItem(service()->m_currentUserSid + "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"
                                                         "RunMRU\\a",
                           12, "Completed")};
+    // A chosen item with nothing to erase has its own row.
+    if (!failures)
+        w->m_EraseSummary->tracesSummary()->setNothingFound({QStringLiteral("Mozilla Firefox > alice > DEFAULT-RELEASE > Session Restore")});
     w->m_EraseSummary->tracesSummary()->ShowSummary(r);
     return w;
 }
@@ -449,6 +477,7 @@ const QList<TourWindow> &tourWindows()
         {"KestrovaMain-FreeSpace", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked); }},
         {"KestrovaMain-Traces", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked); }},
         {"KestrovaMain-Traces-ticked", [] { return tracesPageTicked(); }},
+        {"KestrovaMain-Traces-browsers", [] { return tracesPageBrowsers(); }},
         {"KestrovaMain-Volume", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseVolume_2_clicked); }},
         {"KestrovaMain-Scheduler", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Scheduler_2_clicked); }},
         {"KestrovaMain-Scheduler-NewTask", [] { return schedulerNewTask(); }},

@@ -11,6 +11,7 @@
 // Exit status 1 when a run crashed, a window could not be built, an image is missing or blank,
 // or a label's text is cut or stands out too little (TourChecks.h).
 #include "Catalogues.h"
+#include "BrowserProfiles.h"
 #include "FakeMachine.h"
 #include "TourChecks.h"
 #include "TourWindows.h"
@@ -116,6 +117,7 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
             machine.setDriveRaw('D', image.fileName());
     }
     machine.writeFile("D:\\Projects\\archive.bin", QByteArray(24 << 20, 'a'));
+    browserprofiles::install(machine, {machine.userName()});   // the browsing tree's browsers
     if (!installCatalogues(machine, QStringLiteral(KVF_CATALOGUE_DIR))) {
         say(QStringLiteral("no catalogues in %1 (build the kvf_translations target)").arg(KVF_CATALOGUE_DIR));
         return 1;
