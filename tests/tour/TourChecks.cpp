@@ -1,8 +1,10 @@
 #include "TourChecks.h"
+#include "CellFit.h"
 #include "Contrast.h"
 
 #include <QHash>
 #include <QLabel>
+#include <QTableView>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -114,6 +116,13 @@ QStringList textProblems(QWidget *window, const QImage &shot)
                                   .arg(best, 0, 'f', 2)
                                   .arg(QColor(background).name())
                                   .arg(needed, 0, 'f', 1);
+    }
+    for (QTableView *table : window->findChildren<QTableView *>()) {
+        if (!table->isVisibleTo(window))
+            continue;
+        const QString name = table->objectName().isEmpty() ? QStringLiteral("(table)") : table->objectName();
+        for (const QString &cut : cutCells(table))
+            problems << name + QStringLiteral(" ") + cut;
     }
     return problems;
 }
