@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 
@@ -13,20 +14,26 @@ QString heading(const QTableView *table, int column)
     return table->model()->headerData(column, Qt::Horizontal).toString();
 }
 
-// A heading fits its section on one line, or, where it wraps, its words on lines within the
-// header's height.
+// A heading fits its section: its text within the label room the style gives the section, on
+// one line, or, where it wraps, its words on lines within that room.
 bool headingFits(const QHeaderView *header, int section, const QString &title)
 {
-    const int one = header->sectionSizeHint(section);
-    if (one <= header->sectionSize(section))
-        return true;
-    const int alignment = header->model()->headerData(section, header->orientation(), Qt::TextAlignmentRole).toInt();
-    if (!(alignment & Qt::TextWordWrap))
-        return false;
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.rect = QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height());
+    option.section = section;
+    option.text = title;
+    option.orientation = header->orientation();
+    const QVariant alignment = header->model()->headerData(section, header->orientation(), Qt::TextAlignmentRole);
+    option.textAlignment = alignment.isValid() ? Qt::Alignment(alignment.toInt()) : header->defaultAlignment();
+    const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
     const QFontMetrics metrics = header->fontMetrics();
-    const int room = header->sectionSize(section) - (one - metrics.horizontalAdvance(title));
-    const QRect need = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, title);
-    return need.width() <= room && need.height() <= header->height();
+    if (metrics.horizontalAdvance(title) <= room.width())
+        return true;
+    if (!(alignment.toInt() & Qt::TextWordWrap))
+        return false;
+    const QRect need = metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, title);
+    return need.width() <= room.width() && need.height() <= room.height();
 }
 
 // The room the style leaves a cell's text (where it lays the text out and elides it).
@@ -51,23 +58,31 @@ QRect textRoom(const QTableView *table, const QModelIndex &index, const QString 
 
 } // namespace
 
-QStringList cutCells(const QTableView *table)
+QStringList cutHeadings(const QTableView *table)
 {
     QStringList problems;
+    const QHeaderView *header = table->horizontalHeader();
+    if (!table->model() || !header->isVisible())
+        return problems;
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        const QString title = heading(table, c);
+        if (!table->isColumnHidden(c) && !title.isEmpty() && !headingFits(header, c, title))
+            problems << QStringLiteral("heading \"%1\" cut in %2").arg(title).arg(header->sectionSize(c));
+    }
+    return problems;
+}
+
+QStringList cutCells(const QTableView *table)
+{
+    QStringList problems = cutHeadings(table);
     const QAbstractItemModel *model = table->model();
     if (!model)
         return problems;
-    const QHeaderView *header = table->horizontalHeader();
     const QRect view = table->viewport()->rect();
     for (int c = 0; c < model->columnCount(); ++c) {
         if (table->isColumnHidden(c))
             continue;
         const QString title = heading(table, c);
-        if (header->isVisible() && !title.isEmpty() && !headingFits(header, c, title))
-            problems << QStringLiteral("heading \"%1\": %2 wide, %3 needed")
-                            .arg(title)
-                            .arg(header->sectionSize(c))
-                            .arg(header->sectionSizeHint(c));
         for (int r = 0; r < model->rowCount(); ++r) {
             const QModelIndex index = model->index(r, c);
             const QRect cell = table->visualRect(index);

@@ -28,6 +28,24 @@ bool colourGiven(const QWidget *window, const QLabel *label)
     return false;
 }
 
+// Tables whose cells hold no text that may be cut (paths are cut in their middle by design).
+struct WholeTable {
+    const char *page;    // class of the table's page
+    const char *table;   // object name
+};
+const WholeTable kWholeTables[] = {
+    {"Report", "tableView"},   // the Reports list
+};
+
+bool wholeTexts(const QTableView *table)
+{
+    for (const WholeTable &w : kWholeTables)
+        for (const QObject *p = table->parent(); p; p = p->parent())
+            if (p->inherits(w.page) && table->objectName() == QLatin1String(w.table))
+                return true;
+    return false;
+}
+
 QString plain(const QLabel *label)
 {
     if (!Qt::mightBeRichText(label->text()))
@@ -121,7 +139,7 @@ QStringList textProblems(QWidget *window, const QImage &shot)
         if (!table->isVisibleTo(window))
             continue;
         const QString name = table->objectName().isEmpty() ? QStringLiteral("(table)") : table->objectName();
-        for (const QString &cut : cutCells(table))
+        for (const QString &cut : wholeTexts(table) ? cutCells(table) : cutHeadings(table))
             problems << name + QStringLiteral(" ") + cut;
     }
     return problems;
