@@ -97,7 +97,7 @@ QStringList textProblems(QWidget *window, const QImage &shot)
     QStringList problems;
     const double scale = shot.devicePixelRatio() > 0 ? shot.devicePixelRatio() : 1.0;
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(window) || !label->isEnabled() || plain(label).trimmed().isEmpty())
+        if (!label->isVisibleTo(window) || plain(label).trimmed().isEmpty())
             continue;
         if (!label->pixmap().isNull() || label->movie())
             continue;
@@ -110,6 +110,8 @@ QStringList textProblems(QWidget *window, const QImage &shot)
             continue;
         if (cutOff(label))
             problems << describe(label) + QStringLiteral(": the text does not fit its label");
+        if (!label->isEnabled())
+            continue;   // greyed out: its contrast is not held to the measure
 
         const QRect px(int(shown.x() * scale), int(shown.y() * scale), int(shown.width() * scale),
                        int(shown.height() * scale));

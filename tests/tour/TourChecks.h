@@ -12,5 +12,6 @@ class QWidget;
 //   frequent colour is its background, the pixel that differs most from it the text;
 // - no shown table cuts a heading, nor, in the tables whose texts are never cut (the Reports
 //   list), a text or button of its cells (CellFit.h).
-// Disabled labels are left out. Each problem is one line naming the label or table.
+// Disabled labels are left out of the contrast check. Each problem is one line naming the label
+// or table.
 QStringList textProblems(QWidget *window, const QImage &shot);
