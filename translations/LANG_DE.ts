@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>The system volume cannot be erased as a whole.</source>
-        <translation>Das Systemvolume kann nicht als Ganzes gelöscht werden.</translation>
+        <translation>Das Systemvolume lässt sich nicht ganz löschen.</translation>
     </message>
     <message>
         <source>No raw access to this volume.</source>

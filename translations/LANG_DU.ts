@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>The system volume cannot be erased as a whole.</source>
-        <translation>Het systeemvolume kan niet in zijn geheel worden gewist.</translation>
+        <translation>Het systeemvolume kan niet geheel worden gewist.</translation>
     </message>
     <message>
         <source>No raw access to this volume.</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>%1 reserved: not reachable</source>
-        <translation>%1 gereserveerd: niet bereikbaar</translation>
+        <translation>%1 reserve: onbereikbaar</translation>
     </message>
 </context>
 <context>

@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>The system volume cannot be erased as a whole.</source>
-        <translation>El volumen del sistema no se puede borrar por completo.</translation>
+        <translation>El volumen del sistema no se puede borrar entero.</translation>
     </message>
     <message>
         <source>No raw access to this volume.</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>%1 reserved: not reachable</source>
-        <translation>%1 reservados: inaccesibles</translation>
+        <translation>%1 reservados, sin acceso</translation>
     </message>
 </context>
 <context>

@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>The system volume cannot be erased as a whole.</source>
-        <translation>Il volume di sistema non può essere cancellato per intero.</translation>
+        <translation>Il volume di sistema non si può cancellare tutto.</translation>
     </message>
     <message>
         <source>No raw access to this volume.</source>

@@ -344,6 +344,46 @@ private slots:
         QCOMPARE(card.findChild<QLabel *>("label_reason")->isHidden(), note.isEmpty());
     }
 
+    // Every reason and note a card shows takes no more lines than the card leaves it, in every
+    // language (the card keeps its size; a long translation ran past its bottom).
+    void cardTextsWhole_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"EN", "JA", "FR", "DE", "ES", "IT", "DU"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void cardTextsWhole()
+    {
+        QFETCH(QString, code);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(KVF_CATALOGUE_DIR "/%1/LANG_%1.qm").arg(code)));
+        QCoreApplication::installTranslator(&catalogue);
+        const auto removal = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+        const char *const reasons[] = {
+            "Cloud drives cannot be erased here.", "This drive is locked.", "This drive is not ready.",
+            "The system volume cannot be erased as a whole.", "No raw access to this volume.",
+            "This drive is no longer connected.",
+        };
+        QPixmap picture(46, 46);
+        picture.fill(Qt::gray);
+        const QString size = QStringLiteral("16.66 GB Free of 251.97 GB");   // the size line on two lines
+        QStringList cut;
+        for (int i = 0; i <= int(std::size(reasons)); ++i) {
+            DiskCardWidget card(QStringLiteral("Local Disk (C:)"), size, 50, QIcon(picture));
+            if (i < int(std::size(reasons)))
+                card.setUnavailable(QCoreApplication::translate("DiskCardWidget", reasons[i]));
+            else
+                card.setNote(QCoreApplication::translate("DiskCardWidget", "%1 reserved: not reachable").arg("1023.99 MB"));
+            card.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&card));
+            const QLabel *label = card.findChild<QLabel *>("label_reason");
+            QVERIFY(label->isVisible());
+            if (label->heightForWidth(label->width()) > label->height() + 1 || label->geometry().bottom() >= card.height())
+                cut << label->text();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
     // "Free of" follows the catalogue on Erase Unused Space and stays English on Erase Volume.
     void sizeLineTranslation()
     {
