@@ -4,7 +4,7 @@
 // sub-keys in one pass against index by index, and six "find a sub-key containing" scans.
 //
 //   catalogue_bench [--classes 6000] [--keys 12000] [--reps 10] [--installed]
-// --installed: every other application is installed, with its files.
+// --installed: every other application and peer-to-peer client is installed, with its files.
 #include "BenchSupport.h"
 #include "FakeMachine.h"
 #include "app/RegistryFunction.h"
@@ -78,12 +78,25 @@ int main(int argc, char **argv)
                 "[HKCU\\Software\\Winamp]\n@=\"C:\\\\Apps\"\n"
                 "[HKLM\\SOFTWARE\\Adobe\\Adobe Acrobat\\DC\\InstallPath]\n@=\"C:\\\\Apps\"\n"
                 "[HKLM\\SOFTWARE\\Adobe\\Acrobat Reader\\DC\\InstallPath]\n@=\"C:\\\\Apps\"\n"
-                "[HKLM\\SOFTWARE\\Classes\\zz.Photoshop.SHHFile.1\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\Photoshop.exe\"\n";
+                "[HKLM\\SOFTWARE\\Classes\\zz.Photoshop.SHHFile.1\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\Photoshop.exe\"\n"
+                // Every peer-to-peer client, Ares and Shareaza by the class-key scan at its end.
+                "[HKCU\\Software\\Classes\\uTorrent\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\uTorrent.exe\"\n"
+                "[HKLM\\SOFTWARE\\Classes\\zz.ares\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\Ares.exe\"\n"
+                "[HKLM\\SOFTWARE\\Classes\\zz.shareaza\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\Shareaza.exe\"\n"
+                "[HKCU\\Software\\Azureus]\n\"exec\"=\"C:\\\\Apps\\\\Azureus.exe\"\n"
+                "[HKCU\\Software\\BitComet]\n@=\"C:\\\\Apps\"\n"
+                "[HKCU\\Software\\ByteLinker\\BitSpirit]\n\"AppPath\"=\"C:\\\\Apps\"\n"
+                "[HKLM\\SOFTWARE\\FrostWire\\command]\n@=\"C:\\\\Apps\\\\FrostWire.exe\"\n"
+                "[HKLM\\SOFTWARE\\MP3 Rocket]\n@=\"C:\\\\Apps\"\n"
+                "[HKCU\\Software\\Soulseek2]\n\"InstallPath\"=\"C:\\\\Apps\"\n"
+                "[HKLM\\SOFTWARE\\Blubster]\n\"InstallDir\"=\"C:\\\\Apps\"\n";
     m.seedRegistry(seed).install();
     if (installed) {
         for (const char *f : {"WinRAR.exe", "bsplayer.exe", "fdm.exe", "javaw.exe", "ACDSeeStandard2018.exe", "realplay.exe",
                               "winace.exe", "soffice.exe", "i_view32.exe", "dap.exe", "audacity.exe", "psp.exe",
-                              "SpeedCommander.exe", "iTunes.exe", "winamp.exe", "Acrobat.exe", "AcroRd32.exe", "Photoshop.exe"})
+                              "SpeedCommander.exe", "iTunes.exe", "winamp.exe", "Acrobat.exe", "AcroRd32.exe", "Photoshop.exe",
+                              "uTorrent.exe", "Ares.exe", "Shareaza.exe", "Azureus.exe", "BitComet.exe", "BitSpirit.exe",
+                              "FrostWire.exe", "MP3Rocket.exe", "slsk.exe", "Blubster.exe"})
             m.writeFile(QStringLiteral("C:\\Apps\\") + QLatin1String(f), "x");
         m.writeFile("C:\\Program Files\\DivX\\Player\\DivX Player.exe", "x");
         m.writeFile("C:\\Program Files\\Nero\\Nero 8\\Nero Vision\\NeroVision.exe", "x");

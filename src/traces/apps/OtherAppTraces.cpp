@@ -340,7 +340,8 @@ void OtherAppTraces::addKey(const QString &key, bool values)
         return;
     }
     const qsizetype at = key.lastIndexOf(u'\\');
-    AddValuePatternItems(kTraceHku, key.left(at), key.mid(at + 1));
+    if (KeyExists64(platform::Hive::Users, key.left(at)))   // no warning for a key never written
+        AddValuePatternItems(kTraceHku, key.left(at), key.mid(at + 1));
 }
 
 bool OtherAppTraces::ExpandWildcardPath(const QString &folderAndPattern)

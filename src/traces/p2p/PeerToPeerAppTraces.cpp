@@ -1,6 +1,7 @@
 #include "traces/p2p/PeerToPeerAppTraces.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Registry.h"
 #include "traces/TraceHost.h"
 #include "traces/TraceLocations.h"
 #include "traces/p2p/PeerToPeerTable.h"
@@ -93,14 +94,22 @@ bool PeerToPeerAppTraces::findInstalled(const Client &client, int32_t parentId)
                 return true;
             break;
         case Probe::ClassScan: {
+            // One pass over the class keys; a class without an open command is passed over
+            // below its parent, without a read of its own path.
+            platform::RegKey classes;
+            if (classes.open(hive, key) != platform::kErrorSuccess)
+                break;
             QStringList names;
-            if (KeyExistsAnyView(hive, key))
-                EnumSubKeys(hive, key, names);
+            classes.enumKeys(&names);
             const QString first = text(c.value), program = text(c.cut);
             for (const QString &name : std::as_const(names)) {
                 if (QString::compare(first, name, Qt::CaseSensitive) > 0)
                     continue;
-                const QString command = key + u'\\' + name + QStringLiteral("\\shell\\open\\command");
+                const QString sub = name + QStringLiteral("\\shell\\open\\command");
+                platform::RegKey probe;
+                if (probe.openSub(classes, sub) != platform::kErrorSuccess)
+                    continue;
+                const QString command = key + u'\\' + sub;
                 const QString value = ReadStringValue(hive, command, QString());
                 if (!value.isEmpty() && attempt(c.root, cutProgram(value, program, program), command, client, parentId))
                     return true;
@@ -233,6 +242,9 @@ bool PeerToPeerAppTraces::AddCaseValuePatternItems(uint64_t root, const QString 
     const QString key = keyAndPattern.left(at);
     QString pattern = keyAndPattern.mid(at + 1);
     pattern = pattern.left(pattern.indexOf(u'*') < 0 ? pattern.size() : pattern.indexOf(u'*'));
+    // A client that never wrote the key has no values there (and no warning is due).
+    if (!KeyExists64(platform::Hive::Users, key))
+        return true;
     bool opened = false;
     for (const QString &name : EnumValueNames(platform::Hive::Users, key, opened))
         if (name.contains(pattern, Qt::CaseSensitive))
