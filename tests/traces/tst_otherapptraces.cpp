@@ -264,6 +264,7 @@ private slots:
                       + regValue(hkuA + mru, "File1", ra + "\\docs\\a.txt") + "\"File2\"=\"C:\\\\Windows\\\\win.ini\"\n"
                       + "\"File3\"=\"C:\\\\Users\\\\alice\\\\AppData\\\\Roaming\\\\docs\"\n\"File4\"=\"a.txt\"\n\"File5\"=dword:00000001\n"
                       + "\"File6\"=\"C:\\\\Users\\\\alice\\\\..\\\\bob\\\\b.txt\"\n\"File7\"=\"C:\\\\Users\\\\alicex\\\\c.txt\"\n"
+                      + "\"File8\"=\"C:\\\\Users\\\\alice\\\\lnk\\\\win.ini\"\n"
                       + regValue(hkuB + mru, "a", "C:\\Users\\bob\\b.txt") + "\"b\"=\"" + regEscaped(ra + "\\docs\\a.txt") + "\"\n"
                       + regValue(hklm + "WOW6432Node\\OpenOffice\\UNO\\InstallPath", {}, "C:\\OO\\program")
                       + regValue(hklm + "Nero\\Nero 8\\Vision", "x", "1")
@@ -299,6 +300,9 @@ private slots:
         for (const QString &d : {ra + "\\OpenOffice\\4", ra + "\\OpenOffice.org\\3", ra + "\\SpeedProject\\SpeedCommander 15",
                                  ra + "\\SpeedProject\\SpeedCommander 16"})
             m.makeDir(d);
+        // Links inside the profile to a system folder: never followed to a file, never a profile folder.
+        QVERIFY(QFile::link(m.host("C:\\Windows"), m.host("C:\\Users\\alice\\lnk")));
+        QVERIFY(QFile::link(m.host("C:\\Windows"), m.host(ra + "\\OpenOffice\\5")));
         BuiltCatalogue c;
 
         const QString k = "HKU\\" + a + "\\Software\\", kb = "HKU\\" + kBobSid + "\\Software\\";
