@@ -1,13 +1,34 @@
 // The peer-to-peer clients: which are found installed, and each profile's categories.
 #include "TraceTestSupport.h"
+#include "platform/FileSystem.h"
+#include "traces/apps/OtherAppTraces.h"
+#include "traces/p2p/PeerToPeerAppTraces.h"
 
 #include <QtTest>
+
+#include <functional>
 
 using namespace tracetest;
 
 namespace {
 
 const int kIds[] = {201000, 202000, 203000, 204000, 205000, 206000, 208000, 209000, 210000, 211000};
+
+// The locations one helper call adds, sorted (the file paths' names only).
+QStringList added(TraceCollector &c, const std::function<void()> &call)
+{
+    c.NewPathList();
+    call();
+    c.AddTraceItem("x", 0, 1, {});
+    QStringList out;
+    const TraceItem *n = c.nodes().head();
+    while (n->m_next)
+        n = n->m_next;
+    for (const TracePath &p : n->m_paths ? *n->m_paths : QList<TracePath>())
+        out << (p.m_root == kTraceHku ? p.m_keyPath.section('\\', -1) : p.m_path.mid(5));
+    out.sort(Qt::CaseInsensitive);
+    return out;
+}
 
 } // namespace
 
@@ -167,6 +188,43 @@ private slots:
             if (counts[k])
                 QCOMPARE(linesBetween(dump, kIds[k] + 101, kIds[k] + 199).size(), counts[k]);
         QCOMPARE(c.name(208000), QString("Mp3Rocket"));
+    }
+
+    // The two families' pattern helpers differ: the other applications drop "*" and "?", take
+    // files only and no hidden ones, and match value names without case; the peer-to-peer
+    // clients match the text before the first "*" ("?" literal), take hidden entries and folders
+    // (plain, or only folders as "<folder>\*") and match value names with case.
+    void patternHelpers()
+    {
+        FakeMachine m;
+        twoProfiles(m, regValue("HKEY_USERS\\" + m.userSid() + "\\Software\\X", "RecentFile1", "a") + "\"recentfolder\"=\"b\"\n"
+                           "\"LastPath\"=\"c\"\n",
+                    {"C:\\F\\abc.txt", "C:\\F\\cache", "C:\\F\\MyCache.dat", "C:\\F\\CACHE2", "C:\\F\\cache.hid",
+                     "C:\\F\\CacheDir\\x"});
+        QVERIFY(platform::fs::setAttributes("C:\\F\\cache.hid", platform::fs::kAttrHidden));
+        RecordingHost host;
+        TraceIdPool ids;
+        OtherAppTraces other(host, ids);
+        PeerToPeerAppTraces p2p(host, ids);
+        const struct {
+            const char *pattern;
+            QStringList other, entries, folders;
+        } rows[] = {
+            {"Cache*", {"cache", "CACHE2", "MyCache.dat"}, {"cache", "cache.hid", "CACHE2", "CacheDir", "MyCache.dat"}, {"CacheDir\\*"}},
+            {"a?c*", {"cache", "CACHE2", "MyCache.dat"}, {}, {}},
+            {"*", {"abc.txt", "cache", "CACHE2", "MyCache.dat"}, {"abc.txt", "cache", "cache.hid", "CACHE2", "CacheDir", "MyCache.dat"},
+             {"CacheDir\\*"}},
+            {"cache*.old", {}, {"cache", "cache.hid", "CACHE2", "CacheDir", "MyCache.dat"}, {"CacheDir\\*"}},
+        };
+        for (const auto &r : rows) {
+            const QString text = "C:\\F\\" + QString(r.pattern);
+            QCOMPARE(added(other, [&] { other.ExpandWildcardPath(text); }), r.other);
+            QCOMPARE(added(p2p, [&] { p2p.ExpandWildcardPath(text, false); }), r.entries);
+            QCOMPARE(added(p2p, [&] { p2p.ExpandWildcardPath(text, true); }), r.folders);
+        }
+        const QString key = m.userSid() + "\\Software\\X";
+        QCOMPARE(added(other, [&] { other.AddValuePatternItems(kTraceHku, key, "Recent*"); }), (QStringList{"RecentFile1", "recentfolder"}));
+        QCOMPARE(added(p2p, [&] { p2p.AddCaseValuePatternItems(kTraceHku, key + "\\Recent*"); }), QStringList{"RecentFile1"});
     }
 
     // Names by language, as the tables store them.
