@@ -342,6 +342,21 @@ KestrovaMain *tracesPageBrowsers()
     return w;
 }
 
+// The application traces opened: the families, their applications and an installed one's nodes
+// (the peer-to-peer family closed for the other applications).
+KestrovaMain *tracesApplications(bool others)
+{
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
+    w->m_EraseTraces->form()->tabWidget_Internet->setCurrentIndex(0);
+    if (w->m_EraseTraces->trees().isEmpty())
+        return w;
+    QTreeWidget *tree = w->m_EraseTraces->trees().first();
+    tree->expandToDepth(3);
+    if (others && tree->topLevelItem(0) && tree->topLevelItem(0)->childCount() > 1)
+        tree->topLevelItem(0)->child(1)->setExpanded(false);
+    return w;
+}
+
 // The result page of a traces process: every trace erased (and one chosen item found nothing),
 // or one that could not be.
 KestrovaMain *tracesResult(bool failures)
@@ -478,6 +493,8 @@ const QList<TourWindow> &tourWindows()
         {"KestrovaMain-Traces", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked); }},
         {"KestrovaMain-Traces-ticked", [] { return tracesPageTicked(); }},
         {"KestrovaMain-Traces-browsers", [] { return tracesPageBrowsers(); }},
+        {"KestrovaMain-Traces-PeerToPeer", [] { return tracesApplications(false); }},
+        {"KestrovaMain-Traces-OtherApplications", [] { return tracesApplications(true); }},
         {"KestrovaMain-Volume", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseVolume_2_clicked); }},
         {"KestrovaMain-Scheduler", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Scheduler_2_clicked); }},
         {"KestrovaMain-Scheduler-NewTask", [] { return schedulerNewTask(); }},

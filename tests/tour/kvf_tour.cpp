@@ -95,7 +95,13 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
                                         "[HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure]\n"
                                         "\"KVF_Theme\"=dword:%2\n\"KVF_State\"=dword:%2\n"
                                         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList\\%3]\n"
-                                        "\"ProfileImagePath\"=\"C:\\\\Users\\\\%4\"\n")
+                                        "\"ProfileImagePath\"=\"C:\\\\Users\\\\%4\"\n"
+                                        // An other application and two peer-to-peer clients installed.
+                                        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\WinRAR\\shell\\open\\command]\n"
+                                        "@=\"C:\\\\Apps\\\\WinRAR.exe\"\n"
+                                        "[HKEY_CURRENT_USER\\Software\\Classes\\uTorrent\\shell\\open\\command]\n"
+                                        "@=\"C:\\\\Apps\\\\uTorrent.exe\"\n"
+                                        "[HKEY_CURRENT_USER\\Software\\Soulseek2]\n\"InstallPath\"=\"C:\\\\Apps\"\n")
                              .arg(language->index, 8, 10, QLatin1Char('0'))
                              .arg(themeIndex, 8, 10, QLatin1Char('0'))
                              .arg(machine.userSid(), machine.userName()));
@@ -111,6 +117,8 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
     machine.install();
     machine.makeDir("C:\\Users\\" + machine.userName());
     machine.makeDir(machine.programDir() + "\\KVLOGFILE");   // the log asks no question
+    for (const char *program : {"C:\\Apps\\WinRAR.exe", "C:\\Apps\\uTorrent.exe", "C:\\Apps\\slsk.exe"})
+        machine.writeFile(program, "MZ");
     {
         QFile image(machine.dir() + "/d.img");
         if (image.open(QIODevice::WriteOnly) && image.resize(64LL << 20))

@@ -19,6 +19,28 @@ inline QString profileEntry(const QString &sid, const QString &imagePath, bool e
            + "\"" + escaped + "\"\n";
 }
 
+// Text escaped for a string of the registry's text form.
+inline QString regEscaped(QString s) { return s.replace("\\", "\\\\").replace("\"", "\\\""); }
+
+// A key with one string value in the registry's text form ("" names the default value).
+inline QString regValue(const QString &key, const QString &name, const QString &value)
+{
+    return "[" + key + "]\n" + (name.isEmpty() ? QString("@") : "\"" + name + "\"") + "=\"" + regEscaped(value) + "\"\n";
+}
+
+inline const QString kBobSid = "S-1-5-21-1111111111-2222222222-3333333333-1002";
+
+// alice (the running user) and bob, the registry text and the files given.
+inline void twoProfiles(FakeMachine &m, const QString &registry, const QStringList &files, int build = 6000)
+{
+    m.addProfile("bob", kBobSid);
+    m.setFact("buildNumber", build);
+    m.seedRegistry(profileEntry(m.userSid(), "C:\\Users\\alice") + profileEntry(kBobSid, "C:\\Users\\bob") + registry);
+    m.install();
+    for (const QString &f : files)
+        m.writeFile(f, "x");
+}
+
 // The lines of a dump whose id lies in [first, last].
 inline QStringList linesBetween(const QString &dump, int first, int last)
 {

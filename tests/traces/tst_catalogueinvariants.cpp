@@ -19,7 +19,7 @@ struct FamilyBases {
 const FamilyBases kFamilies[] = {
     {3, {"C:\\Windows", "C:\\ProgramData\\Microsoft\\Windows\\WER", "C:\\$Recycle.Bin", "D:\\$Recycle.Bin"}},
     {5, {"C:\\ProgramData\\Microsoft\\Search\\Data\\Applications\\Windows", "D:\\Far"}},
-    {4, {}},
+    {4, {"C:\\Program Files", "C:\\ProgramData\\SpeedBit"}},
 };
 
 QString sid(int n) { return QString("S-1-5-21-5-5-5-%1").arg(1000 + n); }
@@ -46,6 +46,54 @@ void browserProfiles(FakeMachine &m)
         m.writeFile(userData + "\\" + d + "\\History", "x");
     m.writeFile(roaming + "\\Opera Software\\Opera Stable\\Cookies", "x");
     m.writeFile("C:\\ProgramData\\Microsoft\\Search\\Data\\Applications\\Windows\\.log", "x");
+}
+
+// Every other application and several peer-to-peer clients installed; what the profiles' hives name points at other profiles, the
+// profile itself, a folder, a drive root or a way out; version key names that would leave the
+// folder they name; an ini folder at a drive root.
+QString otherApplications(FakeMachine &m, const QStringList &sids)
+{
+    const QString hklm = "[HKLM\\SOFTWARE\\", classes = hklm + "Classes\\";
+    QString seed = classes + "SpeedProject.SpeedCommander.1\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\sc.exe\"\n"
+                   + classes + "IrfanView\\shell\\open\\command]\n@=\"C:\\\\Program Files\\\\IrfanView\\\\i_view32.exe\"\n"
+                   + hklm + "WOW6432Node\\OpenOffice\\UNO\\InstallPath]\n@=\"C:\\\\Apps\"\n"
+                   + hklm + "Nero\\Nero 8\\Vision]\n\"x\"=\"1\"\n"
+                   + hklm + "TechSmith\\SnagIt\\1]\n\"GlobalInstallPath\"=\"C:\\\\Apps\"\n"
+                   + hklm + "Adobe\\Adobe Acrobat\\DC\\InstallPath]\n@=\"C:\\\\Apps\"\n"
+                   + hklm + "SpeedBit\\Download Accelerator]\n\"EXELOCATION\"=\"C:\\\\Apps\\\\sc.exe\"\n"
+                   + classes + "Photoshop.SHHFile.1\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\sc.exe\"\n"
+                   + classes + "Audacity.Project\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\audacity.exe\"\n"
+                   + classes + "iTunes.x\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\sc.exe\"\n"
+                   + classes + "x.PaintShopPro\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\sc.exe\"\n"
+                   + "[HKCU\\Software\\Winamp]\n@=\"C:\\\\Apps\"\n[HKCU\\Software\\e-merge\\WinAce]\n\"Path\"=\"C:\\\\Program Files\\\\WinAce\\\\w.exe\"\n"
+                   // Peer-to-peer clients: Blubster's install folder the drive's root.
+                   + "[HKCU\\Software\\ByteLinker\\BitSpirit]\n\"AppPath\"=\"C:\\\\Program Files\\\\BitSpirit\"\n"
+                   + "[HKCU\\SOFTWARE\\Shareaza]\n\"home\"=\"C:\\\\Apps\"\n"
+                   + "[HKCU\\Software\\Classes\\uTorrent\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\uTorrent.exe\"\n"
+                   + hklm + "Blubster]\n\"InstallDir\"=\"C:\\\\\"\n";
+    for (const QString &sid : sids) {
+        const QString hku = "[HKEY_USERS\\" + sid + "\\Software\\";
+        seed += hku + "e-merge\\WinAce\\2.0\\MRU Items]\n\"a\"=\"C:\\\\Users\\\\alice\\\\secret.txt\"\n\"b\"=\"C:\\\\\"\n"
+                "\"c\"=\"C:\\\\Users\\\\eve\\\\..\\\\alice\\\\secret.txt\"\n\"d\"=\"C:\\\\Users\\\\eve\"\n\"e\"=\"C:\\\\Users\\\\eve\\\\box\"\n"
+                + (sid == sids.first() ? QString() : hku + "e-merge\\WinAce]\n\"Path\"=\"C:\\\\\"\n")
+                + hku + "Nero\\Nero/..\\Vision\\Application]\n\"Dir\"=\"x\"\n"
+                + hku + "Nero\\Nero 8\\Vision/../..\\Application]\n\"Dir\"=\"x\"\n"
+                + hku + "Nero\\Nero 8\\Vision\\Application]\n\"Dir\"=\"x\"\n"
+                + hku + "TechSmith\\SnagIt\\..]\n\"x\"=\"1\"\n"
+                + hku + "Adobe\\Adobe Acrobat\\..]\n\"x\"=\"1\"\n"
+                + (sid == sids.first() ? QString() : hku + "ByteLinker\\BitSpirit]\n\"AppPath\"=\"C:\\\\Users\\\\alice\\\\\"\n")
+                + hku + "Shareaza\\Shareaza\\Downloads]\n\"IncompletePath\"=\"C:\\\\\"\n";
+    }
+    for (const char *f : {"C:\\Apps\\sc.exe", "C:\\Apps\\soffice.exe", "C:\\Apps\\Acrobat.exe", "C:\\Apps\\audacity.exe",
+                          "C:\\Apps\\winamp.exe", "C:\\Program Files\\IrfanView\\i_view32.exe",
+                          "C:\\Program Files\\Nero\\Nero 8\\Nero Vision\\NeroVision.exe", "C:\\Program Files\\WinAce\\w.exe",
+                          "C:\\Users\\alice\\secret.txt", "C:\\Users\\eve\\box\\x", "C:\\ProgramData\\SpeedBit\\DAP\\Log\\a.log",
+                          "C:\\Program Files\\Adobe\\Acrobat Reader DC\\Reader\\AcroRd32.exe",
+                          "C:\\Program Files\\BitSpirit\\BitSpirit.exe", "C:\\Apps\\Shareaza.exe", "C:\\Apps\\uTorrent.exe",
+                          "C:\\Blubster.exe"})
+        m.writeFile(f, "x");
+    m.writeFile("C:\\Program Files\\IrfanView\\i_view32.ini", "INI_Folder=C:\\\n");
+    return seed;
 }
 
 } // namespace
@@ -85,6 +133,7 @@ private slots:
         using namespace browserfixtures;
         seed += kIeSeed + firefoxSeed() + kChromeSeed + kSeaMonkeySeed + kSafariSeed + kOperaSeed + kEdgeSeed;
         m.seedRegistry(seed).install();
+        m.seedRegistry(otherApplications(m, {m.userSid(), sid(1), sid(2), sid(3), sid(8)}));
         for (const QString &p : kPrograms)
             m.writeFile(p, "MZ");
         browserProfiles(m);
@@ -156,6 +205,14 @@ private slots:
                     QVERIFY2(!platform::winpath::equals(bare, profile), qPrintable("a whole profile: " + p.m_path));
             }
         }
+        // A file another profile's registry names is listed only for the profile it lies in; a
+        // folder it names never is.
+        for (const QString &l : catalogue.dump().split('\n')) {
+            if (l.contains("secret.txt"))
+                QCOMPARE(l.section('\t', 0, 0), QString("502101"));
+            QVERIFY2(!l.contains("\\box\t") && !l.endsWith("\\box"), qPrintable(l));
+        }
+        QVERIFY(catalogue.dump().contains("C:\\Users\\alice\\secret.txt"));
         QVERIFY(locations > 40);
         QVERIFY(applicationLocations > 30);   // WinRAR, Java, DivX and BS.Player of five profiles
         QVERIFY(host.told.join('\n').contains("longer than 259 characters"));
