@@ -65,7 +65,7 @@ QString otherApplications(FakeMachine &m, const QStringList &sids)
                    + classes + "Audacity.Project\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\audacity.exe\"\n"
                    + classes + "iTunes.x\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\sc.exe\"\n"
                    + classes + "x.PaintShopPro\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\sc.exe\"\n"
-                   + "[HKCU\\Software\\Winamp]\n@=\"C:\\\\Apps\"\n[HKCU\\Software\\e-merge\\WinAce]\n\"Path\"=\"C:\\\\Program Files\\\\WinAce\\\\w.exe\"\n"
+                   + "[HKCU\\Software\\Winamp]\n@=\"C:\\\\Apps\"\n[HKCU\\Software\\e-merge\\WinAce]\n\"Path\"=\"C:\\\\Program Files\\\\WinAce\\\\winace.exe\"\n"
                    // Peer-to-peer clients: Blubster's install folder the drive's root.
                    + "[HKCU\\Software\\ByteLinker\\BitSpirit]\n\"AppPath\"=\"C:\\\\Program Files\\\\BitSpirit\"\n"
                    + "[HKCU\\SOFTWARE\\Shareaza]\n\"home\"=\"C:\\\\Apps\"\n"
@@ -86,7 +86,7 @@ QString otherApplications(FakeMachine &m, const QStringList &sids)
     }
     for (const char *f : {"C:\\Apps\\sc.exe", "C:\\Apps\\soffice.exe", "C:\\Apps\\Acrobat.exe", "C:\\Apps\\audacity.exe",
                           "C:\\Apps\\winamp.exe", "C:\\Program Files\\IrfanView\\i_view32.exe",
-                          "C:\\Program Files\\Nero\\Nero 8\\Nero Vision\\NeroVision.exe", "C:\\Program Files\\WinAce\\w.exe",
+                          "C:\\Program Files\\Nero\\Nero 8\\Nero Vision\\NeroVision.exe", "C:\\Program Files\\WinAce\\winace.exe",
                           "C:\\Users\\alice\\secret.txt", "C:\\Users\\eve\\box\\x", "C:\\ProgramData\\SpeedBit\\DAP\\Log\\a.log",
                           "C:\\Program Files\\Adobe\\Acrobat Reader DC\\Reader\\AcroRd32.exe",
                           "C:\\Program Files\\BitSpirit\\BitSpirit.exe", "C:\\Apps\\Shareaza.exe", "C:\\Apps\\uTorrent.exe",

@@ -266,6 +266,8 @@ private slots:
                       + "\"File6\"=\"C:\\\\Users\\\\alice\\\\..\\\\bob\\\\b.txt\"\n\"File7\"=\"C:\\\\Users\\\\alicex\\\\c.txt\"\n"
                       + "\"File8\"=\"C:\\\\Users\\\\alice\\\\lnk\\\\win.ini\"\n"
                       + regValue(hkuB + mru, "a", "C:\\Users\\bob\\b.txt") + "\"b\"=\"" + regEscaped(ra + "\\docs\\a.txt") + "\"\n"
+                      // Bob's own hive naming a file of Alice's as WinAce's program: no action log there.
+                      + regValue(hkuB + "e-merge\\WinAce", "Path", ra + "\\docs\\a.txt")
                       + regValue(hklm + "WOW6432Node\\OpenOffice\\UNO\\InstallPath", {}, "C:\\OO\\program")
                       + regValue(hklm + "Nero\\Nero 8\\Vision", "x", "1")
                       + regValue(hkuA + "Nero\\Burning ROM\\Vision\\Application", "Dir0", "x")

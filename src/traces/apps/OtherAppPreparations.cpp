@@ -98,9 +98,14 @@ void prepareWinAce(const UserProfileRecord &p, const QString &programs, Prepared
     }
     const QString install = RegistryFunction::ReadStringValue(kUsers, p.m_sid + QStringLiteral("\\Software\\e-merge\\WinAce"),
                                                               QStringLiteral("Path"));
-    // The profile's hive names the folder: only an existing folder other than a drive root.
-    const QString folder = install.contains(u'\\') ? install.left(install.lastIndexOf(u'\\')) : install;
-    if (folder.isEmpty() || !tracelocations::refusal(folder).isEmpty() || !platform::fs::isDir(folder))
+    // The profile's hive names the folder, and any user writes their own hive: its action log is
+    // taken only beside the program itself (else another user's folder could be named), never
+    // at a drive root.
+    const qsizetype slash = install.lastIndexOf(u'\\');
+    const QString folder = slash >= 0 ? install.left(slash) : install;
+    if (folder.isEmpty() || !tracelocations::refusal(folder).isEmpty() || !platform::fs::isDir(folder)
+        || install.mid(slash + 1).compare(QStringLiteral("winace.exe"), Qt::CaseInsensitive) != 0
+        || !platform::fs::isFile(install))
         return;
     out.install = folder;
     out.store = virtualStore(out.install, programs, p.m_localPath);
