@@ -5,6 +5,8 @@
 #include "traces/TraceLocations.h"
 #include "traces/TracesDiagnostics.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool hiveOf(uint64_t root, platform::Hive *hive)
@@ -152,3 +154,60 @@ bool TraceCollector::AddUserKey(const QString &sid, const QString &key)
 }
 
 QString TraceCollector::pick(const TraceNames &names) const { return names.pick(m_host.languageIndex()); }
+
+QString TraceCollector::ReadValueTwoStep(uint64_t root, const QString &keyPath, const QString &valueName)
+{
+    platform::Hive hive;
+    if (!hiveOf(root, &hive))
+        return {};
+    const QString value = ReadStringValue(hive, keyPath, valueName);
+    return value.isEmpty() ? GetStringValue(hive, keyPath, valueName) : value;
+}
+
+bool TraceCollector::IsDrivePath(const QString &path)
+{
+    return path.size() >= 3 && path.at(0).isLetter() && path.at(0).unicode() < 128 && path.at(1) == u':' && path.at(2) == u'\\';
+}
+
+bool TraceCollector::IsPlainName(const QString &name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'\\') && !name.contains(u'/');
+}
+
+QStringList TraceCollector::SubKeysIfAny(platform::Hive hive, const QString &keyPath)
+{
+    QStringList names;
+    if (KeyExists64(hive, keyPath))
+        EnumSubKeys(hive, keyPath, names);
+    return names;
+}
+
+void TraceCollector::AddMatchingLocations(const QString &pattern, bool folders)
+{
+    const qsizetype at = pattern.lastIndexOf(u'\\');
+    if (at <= 0)
+        return;
+    const QString folder = pattern.left(at);
+    QString prefix = pattern.mid(at + 1);
+    if (const qsizetype star = prefix.indexOf(u'*'); star >= 0)
+        prefix.truncate(star);
+    prefix = prefix.toLower();
+    for (const platform::fs::DirEntry &e : platform::fs::listDirectory(folder)) {
+        const bool isFolder = (e.attributes & platform::fs::kAttrDirectory) != 0;
+        if (e.isLink() || e.mountPoint || isFolder != folders || !e.name.toLower().contains(prefix))
+            continue;
+        AddLocation(folder + u'\\' + e.name + (folders ? QStringLiteral("\\*") : QString()));
+    }
+}
+
+bool TraceCollector::TryInstalledApp(uint64_t root, const QString &program, const QString &key, const QString &name,
+                                     int32_t parentId, int32_t id, const QString &iconPath)
+{
+    if (!IsDrivePath(program) || key.isEmpty())
+        return false;
+    NewPathList();
+    AddPath(root, program, key, false);
+    return AddInstalledAppNode(root, name, parentId, id, iconPath);
+}
+
+QString TraceCollector::translatedName(const char *name) { return QCoreApplication::translate("QObject", name); }

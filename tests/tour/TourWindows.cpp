@@ -29,6 +29,9 @@
 #include "pages/Scheduler.h"
 #include "platform/ProcessRunner.h"
 #include "platform/WinPath.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include "scheduler/ScheduledTasks.h"
 #include "ui/KestrovaDashBoardDlg.h"
 #include "ui/LicenseAgreement.h"
@@ -318,6 +321,21 @@ KestrovaMain *tracesPageTicked()
     return w;
 }
 
+// The Erase Traces page's applications: every node with an enabled child opened (the tour's
+// machine has Word, Thunderbird and Skype installed).
+KestrovaMain *tracesApplications()
+{
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
+    const QList<QTreeWidget *> trees = w->m_EraseTraces->trees();
+    if (trees.isEmpty())
+        return w;
+    for (QTreeWidgetItemIterator it(trees.first()); *it; ++it)
+        for (int i = 0; i < (*it)->childCount(); ++i)
+            if (!(*it)->child(i)->isDisabled())
+                (*it)->setExpanded(true);
+    return w;
+}
+
 // The result page of a traces process: every trace erased, or one that could not be.
 KestrovaMain *tracesResult(bool failures)
 {
@@ -449,6 +467,7 @@ const QList<TourWindow> &tourWindows()
         {"KestrovaMain-FreeSpace", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked); }},
         {"KestrovaMain-Traces", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked); }},
         {"KestrovaMain-Traces-ticked", [] { return tracesPageTicked(); }},
+        {"KestrovaMain-Traces-applications", [] { return tracesApplications(); }},
         {"KestrovaMain-Volume", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseVolume_2_clicked); }},
         {"KestrovaMain-Scheduler", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Scheduler_2_clicked); }},
         {"KestrovaMain-Scheduler-NewTask", [] { return schedulerNewTask(); }},
