@@ -49,13 +49,18 @@ bool TraceCollector::AddPath(uint64_t root, const QString &path, const QString &
 
 bool TraceCollector::AddTraceItem(const QString &name, int32_t parentId, int32_t id, const QString &iconPath)
 {
+    return appendWithCurrent(name, parentId, id, m_policy.itemIcons ? iconPath : QString());
+}
+
+bool TraceCollector::appendWithCurrent(const QString &name, int32_t parentId, int32_t id, const QString &iconPath)
+{
     TraceItem node;
     node.m_name = name;
     node.m_paths = takeCurrent();
     node.m_parentId = parentId;
     node.m_id = id;
     node.m_enabled = true;
-    node.m_iconPath = m_policy.itemIcons ? iconPath : QString();
+    node.m_iconPath = iconPath;
     return AppendItem(node);
 }
 
@@ -86,7 +91,8 @@ bool TraceCollector::AddInstalledAppNode(uint64_t root, const QString &name, int
     // An application node never erases its program file or its detection key.
     if (!(id >= m_policy.firstAppId && id <= m_policy.lastAppId))
         m_current = detection;
-    return AddTraceItem(name, parentId, id, iconPath);
+    // An application keeps its icon also in a family whose items have none.
+    return appendWithCurrent(name, parentId, id, iconPath);
 }
 
 bool TraceCollector::AddApplication(const QString &name, const QString &path, int32_t parentId, int32_t id, int32_t value)

@@ -141,4 +141,5 @@ protected:
 
 private:
     TracePathList takeCurrent();
+    bool appendWithCurrent(const QString &name, int32_t parentId, int32_t id, const QString &iconPath);
 };

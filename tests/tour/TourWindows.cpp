@@ -322,8 +322,8 @@ KestrovaMain *tracesPageTicked()
 }
 
 // The Erase Traces page's applications: every node with an enabled child opened (the tour's
-// machine has Word, Thunderbird and Skype installed).
-KestrovaMain *tracesApplications()
+// machine has Word, Thunderbird and Skype installed), from the top or scrolled to the end.
+KestrovaMain *tracesApplications(bool toEnd)
 {
     KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
     const QList<QTreeWidget *> trees = w->m_EraseTraces->trees();
@@ -333,6 +333,8 @@ KestrovaMain *tracesApplications()
         for (int i = 0; i < (*it)->childCount(); ++i)
             if (!(*it)->child(i)->isDisabled())
                 (*it)->setExpanded(true);
+    if (toEnd)
+        trees.first()->scrollToBottom();
     return w;
 }
 
@@ -467,7 +469,8 @@ const QList<TourWindow> &tourWindows()
         {"KestrovaMain-FreeSpace", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked); }},
         {"KestrovaMain-Traces", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked); }},
         {"KestrovaMain-Traces-ticked", [] { return tracesPageTicked(); }},
-        {"KestrovaMain-Traces-applications", [] { return tracesApplications(); }},
+        {"KestrovaMain-Traces-applications", [] { return tracesApplications(false); }},
+        {"KestrovaMain-Traces-applications-end", [] { return tracesApplications(true); }},
         {"KestrovaMain-Volume", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseVolume_2_clicked); }},
         {"KestrovaMain-Scheduler", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Scheduler_2_clicked); }},
         {"KestrovaMain-Scheduler-NewTask", [] { return schedulerNewTask(); }},

@@ -89,6 +89,10 @@ private slots:
         QCOMPARE(app[0].count('\t'), 3);   // never its program file or key
         QCOMPARE(app[0].section('\t', 2, 2), installed ? QString("1") : QString("0"));
         QCOMPARE(childNodes(c.catalogue.allItems().head(), id).size(), installed ? 2 : 0);
+        // The client's node keeps its icon, found or not (the family's trace items have none).
+        for (const TraceItem *n = c.catalogue.allItems().head(); n; n = n->m_next)
+            if (n->m_id == id)
+                QVERIFY(n->m_iconPath.endsWith(".ico"));
         if (id == 103000)
             QCOMPARE(childNodes(c.catalogue.allItems().head(), 103100), eudoraProfiles);
     }
@@ -122,6 +126,9 @@ private slots:
                               QString::number(10 * p1 + 3) + " Account Setting", QString::number(10 * p1 + 4) + " Inbox Mail"}));
         QCOMPARE(c.locations(10 * p1 + 2), (QStringList{own + "\\key4.db", own + "\\logins.db"}));
         QCOMPARE(c.locations(10 * p1 + 4), QStringList{own + "\\Mail"});
+        for (const TraceItem *n = c.catalogue.allItems().head(); n; n = n->m_next)
+            if (n->m_parentId == p1)
+                QVERIFY(n->m_iconPath.isEmpty());
         QCOMPARE(childNodes(c.catalogue.allItems().head(), p2), QStringList{QString::number(10 * p2 + 3) + " Account Setting"});
         QCOMPARE(c.locations(10 * p2 + 3), QStringList{"C:\\Users\\alice\\Mail\\tb\\prefs.js"});
         QCOMPARE(childNodes(c.catalogue.allItems().head(), 101200), QStringList{});
