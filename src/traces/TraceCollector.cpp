@@ -167,7 +167,16 @@ QString TraceCollector::ReadValueTwoStep(uint64_t root, const QString &keyPath, 
     if (!hiveOf(root, &hive))
         return {};
     const QString value = ReadStringValue(hive, keyPath, valueName);
-    return value.isEmpty() ? GetStringValue(hive, keyPath, valueName) : value;
+    if (!value.isEmpty())
+        return value;
+    // The second read looks in the 64-bit view; where there is no such value it would only
+    // warn (a missing application is no fault).
+    platform::RegKey key;
+    platform::RegValue data;
+    if (key.open(hive, keyPath, platform::kKeyRead, platform::RegView::View64) != platform::kErrorSuccess
+        || key.queryValue(valueName, &data) != platform::kErrorSuccess)
+        return {};
+    return GetStringValue(hive, keyPath, valueName);
 }
 
 bool TraceCollector::IsDrivePath(const QString &path)

@@ -222,10 +222,13 @@ void MicrosoftAppTraces::addLocations(const Item &item, const UserProfileRecord 
         const QString text = QString::fromUtf16(l.text);
         switch (l.step) {
         case Step::Key: AddUserKey(p.m_sid, keyBase + text); break;
-        case Step::Values:
-            if (p.m_sid.startsWith(QStringLiteral("S-1-")))
-                AddValuePatternItems(kTraceHku, p.m_sid + u'\\' + keyBase + text, QString::fromUtf16(l.pattern));
+        case Step::Values: {
+            // A key that is not there holds no value (and is not worth a warning).
+            const QString key = p.m_sid + u'\\' + keyBase + text;
+            if (p.m_sid.startsWith(QStringLiteral("S-1-")) && KeyExists64(platform::Hive::Users, key))
+                AddValuePatternItems(kTraceHku, key, QString::fromUtf16(l.pattern));
             break;
+        }
         case Step::RoamingFile: AddLocation(p.m_roamingPath + text); break;
         case Step::LocalFile: AddLocation(p.m_localPath + text); break;
         case Step::None: break;
