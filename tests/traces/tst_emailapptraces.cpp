@@ -43,35 +43,39 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("installed");
         QTest::addColumn<QStringList>("eudoraProfiles");   // below alice's Eudora user node 103100
+        QTest::addColumn<QByteArray>("ini");                // alice's profiles.ini, "" for one profile "tb"
 
         const QString mozTb = "HKEY_LOCAL_MACHINE\\Software\\Mozilla\\Mozilla Thunderbird";
         QTest::newRow("Thunderbird, App Paths") << kThunderbird << QStringList{"C:\\TB\\thunderbird.exe"} << 101000 << true
-                                               << QStringList{};
+                                               << QStringList{} << QByteArray();
         QTest::newRow("Thunderbird, version key")
             << regValue(mozTb, "CurrentVersion", "115.0 (en-US)") + regValue(mozTb + "\\115.0 (en-US)\\Main", "PathToExe", "C:\\T\\tb.exe")
-            << QStringList{"C:\\T\\tb.exe"} << 101000 << true << QStringList{};
+            << QStringList{"C:\\T\\tb.exe"} << 101000 << true << QStringList{} << QByteArray();
         QTest::newRow("Thunderbird, version \"..\"")
             << regValue(mozTb, "CurrentVersion", "..") + regValue("HKEY_LOCAL_MACHINE\\Software\\Mozilla\\Main", "PathToExe", "C:\\T\\tb.exe")
-            << QStringList{"C:\\T\\tb.exe"} << 101000 << false << QStringList{};
+            << QStringList{"C:\\T\\tb.exe"} << 101000 << false << QStringList{} << QByteArray();
         QTest::newRow("IncrediMail, folder glued without separator")
             << regValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\IncrediMail", "InstallationPath", "C:\\IM")
-            << QStringList{"C:\\IMBin\\IncMail.exe"} << 102000 << true << QStringList{};
+            << QStringList{"C:\\IMBin\\IncMail.exe"} << 102000 << true << QStringList{} << QByteArray();
         QTest::newRow("IncrediMail, glued missing, App Paths")
             << regValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\IncrediMail", "InstallationPath", "C:\\IM")
                    + regValue(kAppPaths + "IncrediMail.exe", {}, "C:\\IM\\Bin\\IncMail.exe")
-            << QStringList{"C:\\IM\\Bin\\IncMail.exe"} << 102000 << true << QStringList{};
+            << QStringList{"C:\\IM\\Bin\\IncMail.exe"} << 102000 << true << QStringList{} << QByteArray();
         QTest::newRow("Eudora, quoted command line")
             << regValue("HKEY_CURRENT_USER\\Software\\Qualcomm\\Eudora\\CommandLine", "current",
                        "\"C:\\Eudora\\Eudora.exe\" C:\\Eudora\\")
-            << QStringList{"C:\\Eudora\\Eudora.exe"} << 103000 << true << QStringList{"103120 Profile 1"};
+            << QStringList{"C:\\Eudora\\Eudora.exe"} << 103000 << true << QStringList{"103120 Profile 1"} << QByteArray();
         QTest::newRow("Eudora, classic and Thunderbird-based")
             << kEudoraClassic + kEudoraMozilla << QStringList{"C:\\Eudora\\Eudora.exe", "C:\\Eudora8\\eudora.exe"} << 103000
-            << true << QStringList{"103120 Profile 1", "103140 tb"};
+            << true << QStringList{"103120 Profile 1", "103140 tb"} << QByteArray();
         QTest::newRow("Eudora, Thunderbird-based alone") << kEudoraMozilla << QStringList{"C:\\Eudora8\\eudora.exe"} << 103000
-                                                        << true << QStringList{"103120 tb"};
+                                                        << true << QStringList{"103120 tb"} << QByteArray();
+        QTest::newRow("Eudora, Thunderbird-based, lines ending in a lone line feed")
+            << kEudoraMozilla << QStringList{"C:\\Eudora8\\eudora.exe"} << 103000 << true << QStringList{}
+            << QByteArray("[Profile0]\nName=tb\nPath=Profiles/tb.default\n");
         QTest::newRow("Eudora, classic alone, other program missing")
             << kEudoraClassic + kEudoraMozilla << QStringList{"C:\\Eudora\\Eudora.exe"} << 103000 << true
-            << QStringList{"103120 Profile 1"};
+            << QStringList{"103120 Profile 1"} << QByteArray();
     }
     void detection()
     {
@@ -80,9 +84,11 @@ private slots:
         QFETCH(int, id);
         QFETCH(bool, installed);
         QFETCH(QStringList, eudoraProfiles);
+        QFETCH(QByteArray, ini);
         FakeMachine m;
         twoUserMachine(m, registry, files);
-        m.writeFile(kRa + "\\Thunderbird\\profiles.ini", "[Profile0]\r\nName=tb\r\nPath=Profiles/tb.default\r\n");
+        m.writeFile(kRa + "\\Thunderbird\\profiles.ini",
+                    ini.isEmpty() ? QByteArray("[Profile0]\r\nName=tb\r\nPath=Profiles/tb.default\r\n") : ini);
         BuiltCatalogue c;
         const QStringList app = linesBetween(c.catalogue.dump(), id, id);
         QCOMPARE(app.size(), 1);
