@@ -4,7 +4,8 @@
 // sub-keys in one pass against index by index, and six "find a sub-key containing" scans.
 //
 //   catalogue_bench [--classes 6000] [--keys 12000] [--reps 10] [--installed]
-// --installed: every other application and peer-to-peer client is installed, with its files.
+// --installed: every other application and peer-to-peer client, Office (two versions) and the
+// mail and chat clients that the catalogue finds are installed, with their files.
 #include "BenchSupport.h"
 #include "FakeMachine.h"
 #include "app/RegistryFunction.h"
@@ -21,6 +22,21 @@
 namespace {
 
 QTextStream out(stdout);
+
+// Office 15.0 and 16.0 with Word and Excel, Thunderbird, IncrediMail, Pidgin, Skype, Media Player.
+QString officeAndMailSeed()
+{
+    QString r;
+    for (const char *v : {"15.0", "16.0"})
+        for (const char *part : {"Common", "Word", "Excel"})
+            r += QStringLiteral("[HKLM\\SOFTWARE\\Microsoft\\Office\\%1\\%2\\InstallRoot]\n\"Path\"=\"C:\\\\Apps\\\\\"\n").arg(v, part);
+    const QString paths = "[HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
+    r += paths + "thunderbird.exe]\n@=\"C:\\\\Apps\\\\thunderbird.exe\"\n" + paths + "IncrediMail.exe]\n@=\"C:\\\\Apps\\\\IncMail.exe\"\n"
+         + paths + "pidgin.exe]\n@=\"C:\\\\Apps\\\\pidgin.exe\"\n"
+         + "[HKCU\\Software\\Skype\\Phone]\n\"SkypePath\"=\"C:\\\\Apps\\\\Skype.exe\"\n"
+         + "[HKLM\\SOFTWARE\\Microsoft\\MediaPlayer]\n\"Installation Directory\"=\"C:\\\\Apps\"\n";
+    return r;
+}
 
 QString keys(const QString &parent, int count)
 {
@@ -89,7 +105,8 @@ int main(int argc, char **argv)
                 "[HKLM\\SOFTWARE\\FrostWire\\command]\n@=\"C:\\\\Apps\\\\FrostWire.exe\"\n"
                 "[HKLM\\SOFTWARE\\MP3 Rocket]\n@=\"C:\\\\Apps\"\n"
                 "[HKCU\\Software\\Soulseek2]\n\"InstallPath\"=\"C:\\\\Apps\"\n"
-                "[HKLM\\SOFTWARE\\Blubster]\n\"InstallDir\"=\"C:\\\\Apps\"\n";
+                "[HKLM\\SOFTWARE\\Blubster]\n\"InstallDir\"=\"C:\\\\Apps\"\n"
+                + officeAndMailSeed();
     m.seedRegistry(seed).install();
     if (installed) {
         for (const char *f : {"WinRAR.exe", "bsplayer.exe", "fdm.exe", "javaw.exe", "ACDSeeStandard2018.exe", "realplay.exe",
@@ -100,6 +117,11 @@ int main(int argc, char **argv)
             m.writeFile(QStringLiteral("C:\\Apps\\") + QLatin1String(f), "x");
         m.writeFile("C:\\Program Files\\DivX\\Player\\DivX Player.exe", "x");
         m.writeFile("C:\\Program Files\\Nero\\Nero 8\\Nero Vision\\NeroVision.exe", "x");
+        for (const char *f : {"WINWORD.EXE", "EXCEL.EXE", "thunderbird.exe", "IncMail.exe", "pidgin.exe", "Skype.exe", "wmplayer.exe"})
+            m.writeFile(QStringLiteral("C:\\Apps\\") + QLatin1String(f), "x");
+        for (int i = 0; i < 5; ++i)
+            m.writeFile(QStringLiteral("C:\\Users\\%1\\AppData\\Roaming\\Thunderbird\\profiles.ini").arg(i == 0 ? m.userName() : QStringLiteral("user%1").arg(i)),
+                        "[Profile0]\nName=default\nPath=Profiles/a.default\n");
     }
 
     QuietHost host;

@@ -1257,6 +1257,46 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
         <source>Failed to upload data. Please check your connection and try again.</source>
         <translation>Die Daten konnten nicht hochgeladen werden. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>IncrediMail</source>
+        <translation>IncrediMail</translation>
+    </message>
+    <message>
+        <source>Eudora</source>
+        <translation>Eudora</translation>
+    </message>
+    <message>
+        <source>Pidgin</source>
+        <translation>Pidgin</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Contact List</source>
+        <translation>Kontaktliste</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>Nachrichtenverlauf</translation>
+    </message>
+    <message>
+        <source>Received Files</source>
+        <translation>Empfangene Dateien</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Login-Informationen</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -1257,6 +1257,46 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
         <source>Failed to upload data. Please check your connection and try again.</source>
         <translation>Uploaden van de gegevens is mislukt. Controleer uw verbinding en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>IncrediMail</source>
+        <translation>IncrediMail</translation>
+    </message>
+    <message>
+        <source>Eudora</source>
+        <translation>Eudora</translation>
+    </message>
+    <message>
+        <source>Pidgin</source>
+        <translation>Pidgin</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Contact List</source>
+        <translation>Contactenlijst</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>Berichtgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Received Files</source>
+        <translation>Ontvangen bestanden</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Inloggegevens</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

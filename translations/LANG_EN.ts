@@ -1256,6 +1256,46 @@ This is an invalid selection and can&apos;t be erased.</source>
         <source>Failed to upload data. Please check your connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IncrediMail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eudora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pidgin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -1257,6 +1257,46 @@ Esta selección no es válida y no se puede borrar.</translation>
         <source>Failed to upload data. Please check your connection and try again.</source>
         <translation>No se pudieron cargar los datos. Compruebe la conexión e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>IncrediMail</source>
+        <translation>IncrediMail</translation>
+    </message>
+    <message>
+        <source>Eudora</source>
+        <translation>Eudora</translation>
+    </message>
+    <message>
+        <source>Pidgin</source>
+        <translation>Pidgin</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Contact List</source>
+        <translation>Lista de contactos</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>Historial de mensajes</translation>
+    </message>
+    <message>
+        <source>Received Files</source>
+        <translation>Archivos recibidos</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Información de inicio de sesión</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -1257,6 +1257,46 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
         <source>Failed to upload data. Please check your connection and try again.</source>
         <translation>Impossible de téléverser les données. Vérifiez votre connexion et réessayez.</translation>
     </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>IncrediMail</source>
+        <translation>IncrediMail</translation>
+    </message>
+    <message>
+        <source>Eudora</source>
+        <translation>Eudora</translation>
+    </message>
+    <message>
+        <source>Pidgin</source>
+        <translation>Pidgin</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Contact List</source>
+        <translation>Liste de contacts</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>Historique des messages</translation>
+    </message>
+    <message>
+        <source>Received Files</source>
+        <translation>Fichiers reçus</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Informations de connexion</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

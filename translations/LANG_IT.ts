@@ -1257,6 +1257,46 @@ Questa selezione non è valida e non può essere cancellata.</translation>
         <source>Failed to upload data. Please check your connection and try again.</source>
         <translation>Impossibile caricare i dati. Controlla la connessione e riprova.</translation>
     </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>IncrediMail</source>
+        <translation>IncrediMail</translation>
+    </message>
+    <message>
+        <source>Eudora</source>
+        <translation>Eudora</translation>
+    </message>
+    <message>
+        <source>Pidgin</source>
+        <translation>Pidgin</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Contact List</source>
+        <translation>Elenco contatti</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>Cronologia messaggi</translation>
+    </message>
+    <message>
+        <source>Received Files</source>
+        <translation>File ricevuti</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Informazioni di accesso</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -1256,6 +1256,46 @@ This is an invalid selection and can&apos;t be erased.</source>
         <source>Failed to upload data. Please check your connection and try again.</source>
         <translation>データをアップロードできませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>IncrediMail</source>
+        <translation>IncrediMail</translation>
+    </message>
+    <message>
+        <source>Eudora</source>
+        <translation>Eudora</translation>
+    </message>
+    <message>
+        <source>Pidgin</source>
+        <translation>Pidgin</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Contact List</source>
+        <translation>連絡先リスト</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>メッセージ履歴</translation>
+    </message>
+    <message>
+        <source>Received Files</source>
+        <translation>受信したファイル</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>ログイン情報</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

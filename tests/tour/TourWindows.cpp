@@ -29,6 +29,9 @@
 #include "pages/Scheduler.h"
 #include "platform/ProcessRunner.h"
 #include "platform/WinPath.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include "scheduler/ScheduledTasks.h"
 #include "ui/KestrovaDashBoardDlg.h"
 #include "ui/LicenseAgreement.h"
@@ -357,6 +360,23 @@ KestrovaMain *tracesApplications(bool others)
     return w;
 }
 
+// The Erase Traces page's applications: every node with an enabled child opened (the tour's
+// machine has Word, Thunderbird and Skype installed), from the top or scrolled to the end.
+KestrovaMain *tracesApplicationsOpened(bool toEnd)
+{
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
+    const QList<QTreeWidget *> trees = w->m_EraseTraces->trees();
+    if (trees.isEmpty())
+        return w;
+    for (QTreeWidgetItemIterator it(trees.first()); *it; ++it)
+        for (int i = 0; i < (*it)->childCount(); ++i)
+            if (!(*it)->child(i)->isDisabled())
+                (*it)->setExpanded(true);
+    if (toEnd)
+        trees.first()->scrollToBottom();
+    return w;
+}
+
 // The result page of a traces process: every trace erased (and one chosen item found nothing),
 // or one that could not be.
 KestrovaMain *tracesResult(bool failures)
@@ -495,6 +515,8 @@ const QList<TourWindow> &tourWindows()
         {"KestrovaMain-Traces-browsers", [] { return tracesPageBrowsers(); }},
         {"KestrovaMain-Traces-PeerToPeer", [] { return tracesApplications(false); }},
         {"KestrovaMain-Traces-OtherApplications", [] { return tracesApplications(true); }},
+        {"KestrovaMain-Traces-applications", [] { return tracesApplicationsOpened(false); }},
+        {"KestrovaMain-Traces-applications-end", [] { return tracesApplicationsOpened(true); }},
         {"KestrovaMain-Volume", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseVolume_2_clicked); }},
         {"KestrovaMain-Scheduler", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Scheduler_2_clicked); }},
         {"KestrovaMain-Scheduler-NewTask", [] { return schedulerNewTask(); }},

@@ -126,6 +126,19 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
     }
     machine.writeFile("D:\\Projects\\archive.bin", QByteArray(24 << 20, 'a'));
     browserprofiles::install(machine, {machine.userName()});   // the browsing tree's browsers
+    // Applications whose trace nodes the Erase Traces page shows: Word, Thunderbird and Skype.
+    machine.seedRegistry(QStringLiteral("[HKLM\\SOFTWARE\\Microsoft\\Office\\16.0\\Common\\InstallRoot]\n\"Path\"=\"C:\\\\Office\\\\\"\n"
+                                        "[HKLM\\SOFTWARE\\Microsoft\\Office\\16.0\\Word\\InstallRoot]\n\"Path\"=\"C:\\\\Office\"\n"
+                                        "[HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\thunderbird.exe]\n"
+                                        "@=\"C:\\\\Thunderbird\\\\thunderbird.exe\"\n"
+                                        "[HKCU\\Software\\Skype\\Phone]\n\"SkypePath\"=\"C:\\\\Skype\\\\Skype.exe\"\n"));
+    const QString roaming = "C:\\Users\\" + machine.userName() + "\\AppData\\Roaming";
+    for (const QString &file : {QStringLiteral("C:\\Office\\WINWORD.EXE"), QStringLiteral("C:\\Thunderbird\\thunderbird.exe"),
+                                QStringLiteral("C:\\Skype\\Skype.exe"), roaming + "\\Thunderbird\\k3v.default-esr\\prefs.js",
+                                roaming + "\\Thunderbird\\k3v.default-esr\\logins.db",
+                                roaming + "\\Skype\\alice.work\\config.xml"})
+        machine.writeFile(file, "MZ");
+    machine.writeFile(roaming + "\\Thunderbird\\profiles.ini", "[Profile0]\nName=default-esr\nIsRelative=1\nPath=k3v.default-esr\n");
     if (!installCatalogues(machine, QStringLiteral(KVF_CATALOGUE_DIR))) {
         say(QStringLiteral("no catalogues in %1 (build the kvf_translations target)").arg(KVF_CATALOGUE_DIR));
         return 1;

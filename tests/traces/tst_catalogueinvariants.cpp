@@ -96,6 +96,45 @@ QString otherApplications(FakeMachine &m, const QStringList &sids)
     return seed;
 }
 
+// Office with five versions, the mail and chat clients installed, their ini files and keys
+// naming drive roots, other profiles, ways out and empty names.
+QString mailAndOffice(const QString &sid)
+{
+    QString r;
+    for (const char *v : {"11.0", "12.0", "14.0", "15.0", "16.0", ".."})
+        r += QString("[HKLM\\SOFTWARE\\Microsoft\\Office\\%1\\Common\\InstallRoot]\n\"Path\"=\"C:\\\\Apps\\\\\"\n").arg(v);
+    r += "[HKLM\\SOFTWARE\\Microsoft\\Office\\11.0\\Word\\InstallRoot]\n\"Path\"=\"C:\\\\Apps\"\n"
+         "[HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\thunderbird.exe]\n@=\"C:\\\\Apps\\\\tb.exe\"\n"
+         "[HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\IncrediMail.exe]\n@=\"C:\\\\Apps\\\\im.exe\"\n"
+         "[HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\eudora.exe]\n@=\"C:\\\\Apps\\\\Eudora.exe\"\n"
+         "[HKLM\\Software\\Mozilla\\Eudora]\n\"CurrentVersion\"=\"8\"\n"
+         "[HKLM\\Software\\Mozilla\\Eudora\\8\\Main]\n\"PathToExe\"=\"C:\\\\Apps\\\\tb.exe\"\n"
+         "[HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ICQ.exe]\n@=\"C:\\\\Apps\\\\icq.exe\"\n"
+         "[HKCU\\Software\\Skype\\Phone]\n\"SkypePath\"=\"C:\\\\Apps\\\\Skype.exe\"\n";
+    const QString hku = "[HKEY_USERS\\" + sid;
+    r += hku + "\\Software\\IncrediMail]\n\"ApplicationPath\"=\"C:\\\\\"\n" + hku
+         + "\\Software\\IncrediMail\\Identities\\x]\n\"Identity\"=\"x\"\n" + hku
+         + "\\Software\\IncrediMail\\Identities\\x\\Signatures\\..]\n\"a\"=\"1\"\n" + hku
+         + "\\Software\\ICQ\\ICQ\\magent_logins3\\x#]\n\"a\"=\"1\"\n";
+    return r;
+}
+
+void mailFiles(FakeMachine &m)
+{
+    const QString roaming = "C:\\Users\\alice\\AppData\\Roaming";
+    m.writeFile(roaming + "\\Thunderbird\\profiles.ini",
+                "Name=a\r\nPath=C:\\\r\nPath=C:\\Users\r\nPath=../../..\r\nPath=\r\nPath=D:\\Far\r\nPath=Profiles/ok\r\n"
+                "Path=C:\\Users\\alice\r\nPath=Profiles/\r\n");
+    m.writeFile(roaming + "\\Thunderbird\\Profiles\\ok\\prefs.js", "x");
+    m.writeFile(roaming + "\\Thunderbird\\Profiles\\ok\\ImapMail\\s\\INBOX", "x");
+    m.writeFile("C:\\Apps\\deudora.ini", "DataFolder=C:\\\r\n");
+    m.writeFile(roaming + "\\ICQ\\a\\key\\fetch", "..");
+    m.writeFile(roaming + "\\Skype\\s\\config.xml", "x");
+    for (const char *program : {"C:\\Apps\\WINWORD.EXE", "C:\\Apps\\tb.exe", "C:\\Apps\\im.exe", "C:\\Apps\\Eudora.exe",
+                                "C:\\Apps\\icq.exe", "C:\\Apps\\Skype.exe", "C:\\Users\\prefs.js", "C:\\prefs.js"})
+        m.writeFile(program, "x");
+}
+
 } // namespace
 
 class TestCatalogueInvariants : public QObject {
@@ -126,7 +165,8 @@ private slots:
                          "[HKCU\\Software\\BST\\bsplayerv1]\n\"AppPath\"=\"C:\\\\Users\\\\alice\"\n"
                          "[HKLM\\SOFTWARE\\FreeDownloadManager.ORG\\Free Download Manager]\n\"Path\"=\"C:\\\\..\"\n"
                          "[HKLM\\SOFTWARE\\JavaSoft\\Java Runtime Environment]\n\"CurrentVersion\"=\"..\\\\..\"\n"
-                         "[HKCR\\jarfile\\shell\\open\\command]\n@=\"C:\\\\javaw.exe\"\n";
+                         "[HKCR\\jarfile\\shell\\open\\command]\n@=\"C:\\\\javaw.exe\"\n"
+                       + mailAndOffice(m.userSid());
         m.setShellFolder("Recent", "D:\\");
         m.setShellFolder("Cookies", "");
         m.setShellFolder("History", "C:\\Users\\alice");
@@ -137,6 +177,7 @@ private slots:
         for (const QString &p : kPrograms)
             m.writeFile(p, "MZ");
         browserProfiles(m);
+        mailFiles(m);
         for (const QString &d : {QString("C:\\Users\\we#rd"), QString("C:\\Users\\dots.."), nearLimit, tooLong,
                                  QString("C:\\Users\\slash"), QString("C:\\Users\\eve")})
             m.makeDir(d);
@@ -169,7 +210,7 @@ private slots:
                 disabled.insert(n->m_id);
                 QCOMPARE(n->locationCount(), 0);
             }
-            if (n->m_parentId == 40)   // an application node never erases its program or key
+            if (QList<int>{20, 30, 40, 50}.contains(n->m_parentId))   // an application node never erases its program or key
                 QCOMPARE(n->locationCount(), 0);
             if (!n->m_paths)
                 continue;
@@ -214,7 +255,13 @@ private slots:
         }
         QVERIFY(catalogue.dump().contains("C:\\Users\\alice\\secret.txt"));
         QVERIFY(locations > 40);
-        QVERIFY(applicationLocations > 30);   // WinRAR, Java, DivX and BS.Player of five profiles
+        QVERIFY(applicationLocations > 30);
+        // The mail profile and the Office versions that are sound are there, the others not.
+        const QString dump = catalogue.dump();
+        QCOMPARE(linesBetween(dump, 101120, 101120).size(), 1);
+        QCOMPARE(linesBetween(dump, 101140, 101140).size(), 0);
+        QCOMPARE(linesBetween(dump, 1011203, 1011203).size(), 1);
+        QCOMPARE(childNodes(catalogue.allItems().head(), 307100).size(), 5);   // WinRAR, Java, DivX and BS.Player of five profiles
         QVERIFY(host.told.join('\n').contains("longer than 259 characters"));
     }
 };

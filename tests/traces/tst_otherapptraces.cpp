@@ -22,7 +22,7 @@ private slots:
         FakeMachine m;
         twoProfiles(m, {}, {});
         BuiltCatalogue c;
-        const QStringList lines = linesBetween(c.catalogue.dump(), 501000, 526999) + linesBetween(c.catalogue.dump(), 9500, 10499);
+        const QStringList lines = linesBetween(c.catalogue.dump(), 9500, 9500) + linesBetween(c.catalogue.dump(), 501000, 526999);
         const int ids[] = {501000, 502000, 504000, 505000, 506000, 507000, 508000, 509000, 510000, 9500, 512000,
                            513000, 515000, 516000, 518000, 519000, 521000, 522000, 524000, 525000, 526000};
         QStringList order;
