@@ -34,7 +34,7 @@ QString cutProgram(const QString &value, const QString &name, const QString &orA
 
 bool PeerToPeerAppTraces::CollectTraces(int parentId)
 {
-    for (const Client &client : clients()) {
+    for (const p2papps::Client &client : clients()) {
         NewPathList();
         if (!findInstalled(client, parentId)) {
             AddAppNode(text(client.absentName), parentId, client.id, false, kIconFolder + text(client.icon));
@@ -62,7 +62,7 @@ bool PeerToPeerAppTraces::CollectTraces(int parentId)
 
 // ---- detection ----
 
-bool PeerToPeerAppTraces::attempt(uint64_t root, QString program, const QString &key, const Client &client,
+bool PeerToPeerAppTraces::attempt(uint64_t root, QString program, const QString &key, const p2papps::Client &client,
                                   int32_t parentId)
 {
     // Only an absolute drive path: a bare name would be looked for in the working folder.
@@ -73,7 +73,7 @@ bool PeerToPeerAppTraces::attempt(uint64_t root, QString program, const QString 
     return AddInstalledAppNode(root, text(client.name), parentId, client.id, kIconFolder + text(client.icon));
 }
 
-bool PeerToPeerAppTraces::findInstalled(const Client &client, int32_t parentId)
+bool PeerToPeerAppTraces::findInstalled(const p2papps::Client &client, int32_t parentId)
 {
     for (const Candidate &c : client.candidates) {
         const platform::Hive hive = hiveOf(c.root);
@@ -137,7 +137,7 @@ bool PeerToPeerAppTraces::findInstalled(const Client &client, int32_t parentId)
 
 // ---- categories ----
 
-PeerToPeerAppTraces::Prepared PeerToPeerAppTraces::prepare(const Client &client, const UserProfileRecord &p)
+PeerToPeerAppTraces::Prepared PeerToPeerAppTraces::prepare(const p2papps::Client &client, const UserProfileRecord &p)
 {
     Prepared out;
     if (client.prep == Prep::BitSpirit) {
