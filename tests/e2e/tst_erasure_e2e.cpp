@@ -12,6 +12,7 @@
 #include "TestDatabase.h"
 #include "platform/FileSystem.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -112,7 +113,8 @@ class TestErasureEndToEnd : public QObject {
     }
 
 private slots:
-    // Erase Volume on drive E:, a volume of its own (an image the machine gives raw access to).
+    // Erase Volume on drive E:, a volume of its own (an image the machine gives raw access to),
+    // named like a cloud drive: it is erased as the volume it is.
     void eraseVolume()
     {
         const auto server = fixtureServer();
@@ -122,7 +124,7 @@ private slots:
         m.setElevated(true);
         FakeMachine::Drive e;
         e.letter = 'E';
-        e.label = "Backup";
+        e.label = "Dropbox";
         m.addDrive(e);
         const QString image = m.dir() + "/e.img";
         const QByteArray marker = "KVF-E2E-VOLUME-CONTENT-4c1d-";
@@ -157,6 +159,48 @@ private slots:
         QCOMPARE(rows.first(), (QStringList{"E", "Completed", sectors, sectors}));
         const auto process = c.rows("SELECT SuccesfullErased, FailedToErase FROM ProcessInfo");
         QCOMPARE(process, (QList<QStringList>{{"1", "0"}}));
+    }
+
+    // Erase Volume on a OneDrive account: the question names the account and what the provider
+    // keeps; everything in its folder goes, no filler is left, and a machine volume named
+    // "OneDrive" beside it is not touched.
+    void eraseOneDriveAccount()
+    {
+        const auto server = fixtureServer();
+        QVERIFY(server);
+        DatabaseDrop drop{*server, uniqueDatabaseName("e2eonedrive")};
+        FakeMachine m;
+        m.addDrive('D', "NTFS", "OneDrive");
+        seedDatabase(m, *server, drop.name);
+        m.seedRegistry("[HKEY_CURRENT_USER\\Software\\Microsoft\\OneDrive\\Accounts\\Personal]\n"
+                       "\"UserEmail\"=\"ann@home.example\"\n\"UserFolder\"=\"C:\\\\Users\\\\alice\\\\OneDrive\"\n"
+                       "\"TotalSpaceMax\"=qword:0000000001400000\n");   // 20 MiB
+        m.install();
+        m.makeDir(m.programDir() + "\\KVLOGFILE");
+        const QString folder = "C:\\Users\\alice\\OneDrive";
+        m.writeFile(folder + "\\Docs\\plan.txt", "plan");
+        m.writeFile(folder + "\\photo.jpg", QByteArray(64 * 1024, 'p'));
+        m.writeFile("D:\\kept.txt", "kept");
+
+        ScreenDriver kvf(m);
+        const auto main = start(kvf);
+        QVERIFY2(main, kvf.why());
+        QVERIFY2(kvf.waitForEvent("records stored"), "the records database was not reached");
+        // The drive list is C:, D:, then the account's entry O:: the third card.
+        const qsizetype from = kvf.events().size();
+        QVERIFY2(eraseThroughTheWindow(kvf, *main, kVolumeTile, "m_EraseVolume", 2, true), kvf.why());
+        const QString question = kvf.eventDetails("message box", from).join(u'\n');
+        QVERIFY2(question.contains("ann@home.example") && question.contains("deleted-files area"), qPrintable(question));
+        QCOMPARE(kvf.eventDetails("result", from),
+                 QStringList{"Process Completed | Process to erase data from  the selected volume Completed."});
+        QCOMPARE(filesUnder(m.host(folder)), QStringList());
+        QVERIFY(QDir(m.host(folder)).exists());
+        QCOMPARE(m.readFile("D:\\kept.txt"), QByteArray("kept"));
+
+        RawConnection c(*server, drop.name);
+        QVERIFY2(c.ok(), qPrintable(c.error()));
+        const auto rows = c.rows("SELECT DriveLetter, Status FROM KestrovaEraseVolume");
+        QCOMPARE(rows, (QList<QStringList>{{"O", "Completed"}}));
     }
 
     // Erase Unused Space on drive F:, a loop-mounted ext4 image holding the blocks of a deleted

@@ -5,6 +5,7 @@
 #include "CloudTestInstallation.h"
 #include "HttpsTestPeer.h"
 #include "TestDatabase.h"
+#include "app/CloudDriveKind.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "app/SettingsLocations.h"
@@ -16,6 +17,7 @@
 #include "platform/ShellFolders.h"
 #include "platform/WinPath.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -118,6 +120,11 @@ private slots:
         m_server = *server;
         m_machine.addDrive('D', "NTFS", "Data");
         m_machine.addDrive('E', "NTFS", "Archive");
+        FakeMachine::Drive named;   // a machine volume named like a cloud drive
+        named.letter = 'F';
+        named.label = QStringLiteral("Dropbox");
+        named.quota = 512 * 1024;
+        m_machine.addDrive(named);
         m_machine.setElevated(true);
         m_machine.install();
         m_service = startServiceWithLog(m_machine, QStringLiteral("D:\\Logs"));
@@ -468,7 +475,13 @@ private slots:
     void cloudDriveVolumeRecordsNothingErased()
     {
         m_service->m_eraseCategory = 3;
-        m_service->m_selectedVolumeLabel = QStringLiteral("Ann - OneDrive (O:)");
+        m_service->m_selectedVolumeLabel = QStringLiteral("ann@gmail.com - Google Drive (O:)");
+        DriveRecord account;
+        account.m_root = QStringLiteral("O:\\");
+        account.m_label = m_service->m_selectedVolumeLabel;
+        account.m_cloud = CloudDrive::GoogleDrive;
+        const QList<DriveRecord> drivesBefore = m_service->m_drives;
+        m_service->m_drives.append(account);
         QVERIFY(m_service->AddErasureItem(QStringLiteral("Erase Volume"), std::nullopt, QStringLiteral("O:\\"), 4096,
                                           ErasureItem::KindVolume, 0));
         auto *thread = new MainWipeThread;
@@ -477,12 +490,78 @@ private slots:
         runProcess(thread);
         delete thread;
         m_service->m_selectedVolumeLabel.clear();
+        m_service->m_drives = drivesBefore;
         QCOMPARE(items().first()->m_status, QStringLiteral("Failed"));
         QVERIFY(!m_last.volumeEraseCompleted());
         QVERIFY(m_db.LoadEraseVolume(m_state.processId));
         QCOMPARE(m_db.eraseVolumeRecords().size(), 1);
         QCOMPARE(m_db.eraseVolumeRecords().first().m_status, QStringLiteral("Failed"));
         QCOMPARE(m_db.eraseVolumeRecords().first().m_totalErasedSector, QStringLiteral("0"));
+    }
+
+    // An item goes to a cloud eraser by the kind of its drive list entry, never by a label: a
+    // machine volume named "Dropbox" is filled as a volume; a OneDrive account is erased in its
+    // folder (fillers gone, emptied as a whole); a whole Dropbox account is not erased here and
+    // nothing of its folder is touched.
+    void cloudRoutingByEntry_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("oneDriveLeft");
+        QTest::addColumn<QString>("logged");
+        const QStringList mine{"mine.txt"};
+        QTest::newRow("volume named Dropbox, free space") << "F:\\" << 1 << "Completed" << mine << "";
+        QTest::newRow("OneDrive free space") << "O:\\" << 1 << "Completed" << mine << "";
+        QTest::newRow("OneDrive whole account") << "O:\\" << 3 << "Completed" << QStringList{} << "";
+        QTest::newRow("Dropbox whole account") << "Z:\\" << 3 << "Failed" << mine
+                                               << "Dropbox: carol@example.test - Dropbox | Erasing failed | "
+                                                  "erasing the whole account is not available";
+    }
+    void cloudRoutingByEntry()
+    {
+        QFETCH(QString, root);
+        QFETCH(int, category);
+        QFETCH(QString, status);
+        QFETCH(QStringList, oneDriveLeft);
+        QFETCH(QString, logged);
+        const QString oneDrive = QStringLiteral("C:\\Users\\alice\\OneDrive");
+        const QString dropbox = QStringLiteral("C:\\Users\\alice\\Dropbox");
+        m_machine.seedRegistry(
+            "[HKEY_CURRENT_USER\\Software\\Microsoft\\OneDrive\\Accounts\\Personal]\n"
+            "\"UserEmail\"=\"ann@home.example\"\n\"UserFolder\"=\"C:\\\\Users\\\\alice\\\\OneDrive\"\n");
+        m_machine.writeFile(oneDrive + "\\mine.txt", "mine");
+        m_machine.writeFile(dropbox + "\\keep.txt", "keep");
+        m_machine.writeFile("C:\\Users\\alice\\AppData\\Local\\Dropbox\\info.json",
+                            R"({"personal": {"path": "C:\\Users\\alice\\Dropbox", "email": "carol@example.test"}})");
+        m_service->RefreshDriveList();
+        m_service->m_eraseCategory = category;
+        const DriveRecord *entry = clouddrive::entryOf(m_service->m_drives, root);
+        QVERIFY(entry);
+        m_service->m_selectedVolumeLabel = entry->m_label;
+        const int64_t size = root == u"F:\\" ? m_service->GetDriveSpace(root) : 64 * 1024;
+        QVERIFY(m_service->AddErasureItem(category == 1 ? QStringLiteral("Unused Space") : QStringLiteral("Erase Volume"),
+                                          std::nullopt, root, size,
+                                          category == 1 ? ErasureItem::KindFreeSpace : ErasureItem::KindVolume, 0));
+        auto *thread = new MainWipeThread;
+        runProcess(thread);
+        delete thread;
+        m_service->m_selectedVolumeLabel.clear();
+        QCOMPARE(items().first()->m_status, status);
+        QStringList left;
+        for (const fs::DirEntry &e : fs::listDirectory(oneDrive))
+            left << e.name;
+        QCOMPARE(left, oneDriveLeft);
+        QCOMPARE(m_machine.readFile(dropbox + "\\keep.txt"), QByteArray("keep"));
+        for (const QString &folder : {QStringLiteral("F:\\"), dropbox})
+            for (const fs::DirEntry &e : fs::listDirectory(folder))
+                QVERIFY2(!e.name.startsWith(QStringLiteral("$$VELQ")), qPrintable(folder + e.name));
+        const QString log = logLines().join(u'\n');
+        if (logged.isEmpty())
+            QVERIFY2(!log.contains(QStringLiteral("Erasing failed")), qPrintable(log));
+        else
+            QVERIFY2(log.contains(logged), qPrintable(log));
+        QDir(m_machine.host(oneDrive)).removeRecursively();
     }
 
     // Only a drive letter names a volume: a volume item whose path begins with anything else
