@@ -1,17 +1,21 @@
 #include "engine/MainWipeThread.h"
 
+#include "app/DropboxAccount.h"
 #include "app/KestrovaFileEraser.h"
+#include "cloud/DropboxAccess.h"
 #include "engine/CloudFolderErasure.h"
 #include "platform/FileSystem.h"
 #include "platform/WinPath.h"
 
 // Volume items of cloud accounts, chosen by the kind of the drive list's entry. OneDrive and
-// Dropbox are erased through the local folder their client keeps; the Google Drive eraser and
-// the Dropbox sign-in are not part of this build, so those items are never reported erased.
+// Dropbox are erased through the local folder their client keeps (a whole Dropbox account also
+// through its API after a sign-in); the Google Drive eraser is not part of this build, so such
+// an item is never reported erased.
 
 namespace {
 
 constexpr int kCategoryVolume = 3;
+constexpr int kSignInWaitMs = 120000;   // the user's time in the browser
 
 void logFailure(const QString &which, const QString &label, const QString &reason)
 {
@@ -47,7 +51,7 @@ struct FolderAccount {
 };
 
 const FolderAccount kOneDrive{"OneDrive", cloudfolder::Provider::OneDrive, ".tmp.driveupload", false, nullptr};
-// Without the account's sign-in the fillers reach the account only through its client.
+// The fillers reach the account only through its client.
 const FolderAccount kDropbox{"Dropbox", cloudfolder::Provider::Dropbox, ".dropbox.cache", true,
                              "Free space filled in the local folder only; the account is reached only through its running client"};
 
@@ -95,20 +99,91 @@ void eraseThroughFolder(MainWipeThread &thread, const FolderAccount &account, bo
     state.cloudEraseSucceeded = fill.outcome == cloudfolder::Outcome::Completed;
 }
 
+// A whole Dropbox account, before its folder is emptied and filled: signed in through the
+// browser, the account reached must be the entry's own (else nothing is deleted), its local
+// copies zeroed (the "PC" folder kept), and its top-level entries deleted in the account.
+// False (the item ends there) on any failure or a stop.
+bool eraseDropboxAccount(MainWipeThread &thread)
+{
+    engine::ProcessState &state = thread.m_state;
+    const QString which = QStringLiteral("Dropbox");
+    const DriveRecord *entry = thread.context().driveOf(thread.m_currentItem->m_path);
+    const QString folder = entry ? entry->m_cloudFolder : QString();
+    const QString account = entry ? entry->m_cloudAccount : QString();
+    if (folder.isEmpty() || !platform::fs::isDir(folder)) {
+        cloudDriveUnavailable(state, which, QStringLiteral("the account's folder was not found"));
+        return false;
+    }
+    if (account.isEmpty()) {
+        cloudDriveUnavailable(state, which, QStringLiteral("the drive's account is not known"));
+        return false;
+    }
+    const auto stop = [&thread] { return thread.StopRequested(); };
+    dropbox::Session session(dropbox::Endpoints::fromInstallation());
+    if (!session.signIn(kSignInWaitMs, stop)) {
+        if (!thread.StopRequested())
+            cloudDriveUnavailable(state, which, QStringLiteral("signing in failed: ") + session.error());
+        return false;
+    }
+    const QString reached = session.accountEmail();
+    if (reached.isEmpty() || reached.compare(account, Qt::CaseInsensitive) != 0) {
+        cloudDriveUnavailable(state, which, QStringLiteral("signed in to %1, not to this drive's account")
+                                                .arg(reached.isEmpty() ? QStringLiteral("an unknown account") : reached));
+        return false;
+    }
+    SetDropboxAccountAddress(reached);
+
+    // The account's top-level entries, as the folder and the account list them.
+    QStringList paths;
+    const auto add = [&paths](const QString &name) {
+        if (name.isEmpty() || cloudfolder::isKeptEntry(cloudfolder::Provider::Dropbox, name)
+            || name.compare(QLatin1String(".dropbox.cache"), Qt::CaseInsensitive) == 0)
+            return;
+        const QString path = u'/' + name;
+        if (!paths.contains(path, Qt::CaseInsensitive))
+            paths << path;
+    };
+    for (const platform::fs::DirEntry &e : platform::fs::listDirectory(folder))
+        if (!(e.attributes & platform::fs::kAttrHidden))
+            add(e.name);
+    QStringList listed;
+    if (!session.listRoot(&listed)) {
+        cloudDriveUnavailable(state, which, QStringLiteral("the account's entries could not be listed"));
+        return false;
+    }
+    for (const QString &p : listed)
+        add(p.mid(1));
+    if (stop())
+        return false;
+    if (!cloudfolder::zeroFiles(folder, cloudfolder::Provider::Dropbox, stop)) {
+        if (!stop())
+            cloudDriveUnavailable(state, which, QStringLiteral("a file of the account's folder could not be overwritten"));
+        return false;
+    }
+    const dropbox::Session::Deletion deleted = session.deletePaths(paths, stop);
+    if (deleted.stopped)
+        return false;
+    if (!deleted.failed.isEmpty()) {
+        cloudDriveUnavailable(state, which, QStringLiteral("%1 entries could not be deleted in the account").arg(deleted.failed.size()));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void MainWipeThread::EraseOneDrive() { eraseThroughFolder(*this, kOneDrive, context().eraseCategory == kCategoryVolume); }
 
 void MainWipeThread::EraseDropbox()
 {
-    // Deleting the account's entries needs its sign-in, which this build does not use: nothing
-    // of the folder is touched for a whole-account erasure.
-    if (context().eraseCategory == kCategoryVolume) {
-        m_state.totalSectorsText = m_state.erasedSectorsText = QStringLiteral("0");
-        cloudDriveUnavailable(m_state, QStringLiteral("Dropbox"), QStringLiteral("erasing the whole account is not available"));
+    if (context().eraseCategory != kCategoryVolume) {
+        eraseThroughFolder(*this, kDropbox, false);
         return;
     }
-    eraseThroughFolder(*this, kDropbox, false);
+    m_state.cloudEraseSucceeded = false;
+    m_state.totalSectorsText = m_state.erasedSectorsText = QStringLiteral("0");
+    if (eraseDropboxAccount(*this))
+        eraseThroughFolder(*this, kDropbox, true);
 }
 
 void MainWipeThread::EraseGoogleDrive()

@@ -158,7 +158,52 @@ void emptyInto(const fs::OpenFolder &folder, const QString &relative, Provider p
     }
 }
 
+bool zeroInto(const fs::OpenFolder &folder, const QString &relative, Provider provider,
+              const std::function<bool()> &stop, std::vector<char> &zeros)
+{
+    bool ok = false;
+    const QList<fs::OpenFolder::Entry> entries = folder.list(&ok);
+    if (!ok)
+        return false;
+    for (const fs::OpenFolder::Entry &e : entries) {
+        if (stop && stop())
+            return false;
+        const QString path = relative.isEmpty() ? e.name : relative + u'\\' + e.name;
+        if (isKeptEntry(provider, path))
+            continue;
+        if (e.kind == fs::OpenFolder::Kind::Folder && !e.mountPoint) {
+            const std::shared_ptr<fs::OpenFolder> child = folder.openChild(e);
+            if (!child || !zeroInto(*child, path, provider, stop, zeros))
+                return false;
+            continue;
+        }
+        if (e.kind != fs::OpenFolder::Kind::File)
+            continue;   // links and the like go with the emptying, never followed
+        if (e.attributes & fs::kAttrReadOnly)
+            folder.setAttributes(e, fs::kAttrNormal);
+        platform::File file;
+        if (!file.openAt(folder, e, platform::File::ReadWrite))
+            return false;
+        const int64_t size = file.size();
+        for (int64_t at = 0; at < size; at += int64_t(zeros.size())) {
+            const uint64_t length = uint64_t(std::min<int64_t>(int64_t(zeros.size()), size - at));
+            if (!file.writeAt(uint64_t(at), zeros.data(), length))
+                return false;
+        }
+        if (!file.flush())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool zeroFiles(const QString &folder, Provider provider, const std::function<bool()> &stopRequested)
+{
+    const std::shared_ptr<fs::OpenFolder> open = fs::OpenFolder::open(folder);
+    std::vector<char> zeros(size_t(kBlocksPerWrite * kBlockBytes), 0);
+    return open && zeroInto(*open, QString(), provider, stopRequested, zeros);
+}
 
 QString fillerName(int number) { return QStringLiteral("$$VELQTEMP_%1.tmp").arg(number); }
 

@@ -61,6 +61,11 @@ struct EmptyResult {
 // Links are removed as links, never followed; another file system below it is not entered.
 EmptyResult emptyFolder(const QString &folder, Provider provider, const std::function<bool()> &stopRequested);
 
+// Overwrites every file below the folder in place with zeros, keeping its size, but what
+// isKeptEntry keeps; links are not followed. False when a file could not be overwritten or on
+// a stop.
+bool zeroFiles(const QString &folder, Provider provider, const std::function<bool()> &stopRequested);
+
 // Removes the files of a client's working folder below the account folder (".tmp.driveupload",
 // ".dropbox.cache"): directly in it, or in all its sub-folders; folders stay.
 void clearWorkingFiles(const QString &folder, bool recursive);

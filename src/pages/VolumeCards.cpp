@@ -3,6 +3,7 @@
 #include "app/DriveRecord.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/VolumeFacts.h"
+#include "cloud/DropboxAccess.h"
 #include "pages/DiskCardWidget.h"
 #include "platform/FileSystem.h"
 #include "ui/Theme.h"
@@ -44,10 +45,12 @@ VolumeFacts factsFor(const DriveRecord &drive)
 QString unavailableReason(const DriveRecord &drive, const VolumeFacts &facts, Purpose purpose)
 {
     if (isCloudDrive(drive)) {
-        // OneDrive and Dropbox are erased through their folders; a whole Dropbox account needs its
-        // sign-in, and Google Drive its eraser, which this build does not have.
+        // OneDrive and Dropbox are erased through their folders; a whole Dropbox account needs the
+        // installation's app key for its sign-in, and Google Drive its eraser, which this build
+        // does not have.
         if (drive.m_cloud == CloudDrive::GoogleDrive
-            || (drive.m_cloud == CloudDrive::Dropbox && purpose == Purpose::WholeVolume))
+            || (drive.m_cloud == CloudDrive::Dropbox && purpose == Purpose::WholeVolume
+                && dropbox::Endpoints::fromInstallation().appKey.isEmpty()))
             return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "Cloud drives cannot be erased here."));
         if (!platform::fs::isDir(drive.m_cloudFolder))
             return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "This drive is not ready."));
