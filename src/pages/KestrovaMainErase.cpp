@@ -149,10 +149,10 @@ bool KestrovaMain::confirmVolumeErasure() const
     if (!m_chosenVolume.account.isEmpty()) {
         // A cloud account: named by the address its client recorded; what the provider keeps.
         const QString text =
-            tr("<span style='color:%1; font-weight:bold;'>All Files of %2 Will Be Deleted</span><br>"
-               "Everything in the cloud account %2 (%3) will be deleted. Deleted files stay in the "
-               "provider's deleted-files area for as long as the provider keeps them. Do you want to erase it?")
-                .arg(theme::headlineColour(), m_chosenVolume.account.toHtmlEscaped(), m_chosenVolume.label.toHtmlEscaped());
+            tr("<span style='color:%1; font-weight:bold;'>All Files of the Account Will Be Deleted</span><br>"
+               "Everything in the cloud account %2 will be deleted. Deleted files stay in the provider's "
+               "deleted-files area as long as the provider keeps them. Do you want to erase it?")
+                .arg(theme::headlineColour(), m_chosenVolume.account.toHtmlEscaped());
         MassageBoxDlg box(tr("Erase Volume"), text, 1, 8, const_cast<KestrovaMain *>(this));
         return box.exec() == MassageBoxDlg::ResultProceed;
     }
