@@ -979,6 +979,10 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Alle Daten auf %2 gehen verloren&lt;/span&gt;&lt;br&gt;Alles auf dem Volume %3 (%4) wird unwiederbringlich gelöscht, auch sein Dateisystem. Möchten Sie es löschen?</translation>
     </message>
     <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the cloud account %2 will be deleted. Deleted files stay in the provider&apos;s deleted-files area as long as the provider keeps them. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Alle Dateien des Kontos werden gelöscht&lt;/span&gt;&lt;br&gt;Alles im Cloud-Konto %2 wird gelöscht. Gelöschte Dateien bleiben im Papierkorb des Anbieters, solange er sie aufbewahrt. Möchten Sie es löschen?</translation>
+    </message>
+    <message>
         <source>Erase Volume</source>
         <translation>Volume löschen</translation>
     </message>

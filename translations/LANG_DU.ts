@@ -979,6 +979,10 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Alle gegevens op %2 gaan verloren&lt;/span&gt;&lt;br&gt;Alles op het volume %3 (%4) wordt onherstelbaar gewist, ook het bestandssysteem. Wilt u het wissen?</translation>
     </message>
     <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the cloud account %2 will be deleted. Deleted files stay in the provider&apos;s deleted-files area as long as the provider keeps them. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Alle bestanden van het account worden verwijderd&lt;/span&gt;&lt;br&gt;Alles in het cloudaccount %2 wordt verwijderd. Verwijderde bestanden blijven in de prullenbak van de aanbieder zolang die ze bewaart. Wilt u het wissen?</translation>
+    </message>
+    <message>
         <source>Erase Volume</source>
         <translation>Volume wissen</translation>
     </message>

@@ -978,6 +978,10 @@ This is an invalid selection and can&apos;t be erased.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the cloud account %2 will be deleted. Deleted files stay in the provider&apos;s deleted-files area as long as the provider keeps them. Do you want to erase it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Erase Volume</source>
         <translation type="unfinished"></translation>
     </message>

@@ -979,6 +979,10 @@ Esta selección no es válida y no se puede borrar.</translation>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Se perderán todos los datos de %2&lt;/span&gt;&lt;br&gt;Todo el contenido del volumen %3 (%4) se borrará sin posibilidad de recuperación, también su sistema de archivos. ¿Desea borrarlo?</translation>
     </message>
     <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the cloud account %2 will be deleted. Deleted files stay in the provider&apos;s deleted-files area as long as the provider keeps them. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Se eliminarán todos los archivos de la cuenta&lt;/span&gt;&lt;br&gt;Se eliminará todo el contenido de la cuenta en la nube %2. Los archivos eliminados permanecen en la papelera del proveedor mientras este los conserve. ¿Desea borrarla?</translation>
+    </message>
+    <message>
         <source>Erase Volume</source>
         <translation>Borrar volumen</translation>
     </message>

@@ -979,6 +979,10 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Toutes les données de %2 seront perdues&lt;/span&gt;&lt;br&gt;Tout le contenu du volume %3 (%4) sera effacé sans retour possible, y compris son système de fichiers. Voulez-vous l&apos;effacer ?</translation>
     </message>
     <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the cloud account %2 will be deleted. Deleted files stay in the provider&apos;s deleted-files area as long as the provider keeps them. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Tous les fichiers du compte seront supprimés&lt;/span&gt;&lt;br&gt;Tout le contenu du compte cloud %2 sera supprimé. Les fichiers supprimés restent dans la corbeille du fournisseur tant qu&apos;il les conserve. Voulez-vous l&apos;effacer ?</translation>
+    </message>
+    <message>
         <source>Erase Volume</source>
         <translation>Effacer le volume</translation>
     </message>

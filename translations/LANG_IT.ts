@@ -979,6 +979,10 @@ Questa selezione non è valida e non può essere cancellata.</translation>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Tutti i dati di %2 andranno persi&lt;/span&gt;&lt;br&gt;Tutto il contenuto del volume %3 (%4) verrà cancellato in modo irrecuperabile, anche il suo file system. Vuoi cancellarlo?</translation>
     </message>
     <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the cloud account %2 will be deleted. Deleted files stay in the provider&apos;s deleted-files area as long as the provider keeps them. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Tutti i file dell&apos;account verranno eliminati&lt;/span&gt;&lt;br&gt;Tutto il contenuto dell&apos;account cloud %2 verrà eliminato. I file eliminati restano nel cestino del fornitore finché li conserva. Vuoi cancellarlo?</translation>
+    </message>
+    <message>
         <source>Erase Volume</source>
         <translation>Cancella volume</translation>
     </message>

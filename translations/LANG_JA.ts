@@ -978,6 +978,10 @@ This is an invalid selection and can&apos;t be erased.</source>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;%2 のすべてのデータが失われます&lt;/span&gt;&lt;br&gt;ボリューム %3 (%4) 上のすべてのデータがファイル システムも含めて復元できないように消去されます。消去しますか?</translation>
     </message>
     <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the cloud account %2 will be deleted. Deleted files stay in the provider&apos;s deleted-files area as long as the provider keeps them. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;アカウントのすべてのファイルが削除されます&lt;/span&gt;&lt;br&gt;クラウド アカウント %2 内のすべてが削除されます。削除されたファイルは、プロバイダーが保持する間、そのごみ箱に残ります。消去しますか?</translation>
+    </message>
+    <message>
         <source>Erase Volume</source>
         <translation>ボリュームの消去</translation>
     </message>

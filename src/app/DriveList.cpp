@@ -1,4 +1,5 @@
 #include "app/AppDiagnostics.h"
+#include "app/CloudDriveKind.h"
 #include "app/DropboxAccount.h"
 #include "app/KestrovaFileEraser.h"
 #include "platform/FileSystem.h"
@@ -18,6 +19,7 @@ constexpr uint64_t kTiBBytes = 1ull << 40;
 constexpr uint64_t kDefaultDropboxQuota = 2147483648ull;
 constexpr int kPowerShellLimitMs = 4000;
 constexpr const char *kOneDriveAccounts = "HKEY_CURRENT_USER\\Software\\Microsoft\\OneDrive\\Accounts";
+constexpr const char *kGoogleDriveAccounts = "HKEY_CURRENT_USER\\Software\\Google\\DriveFS\\Accounts";
 constexpr const char *kBitLockerLocked = "This drive is locked by BitLocker Drive Encryption";
 
 // Reads the Dropbox client's account address and quota; prints "address|quota".
@@ -129,6 +131,9 @@ void KestrovaFileEraser::RefreshDriveList()
             continue;
         m_currentDrive.m_root = root;
         m_currentDrive.m_driveType = type;
+        m_currentDrive.m_cloud = CloudDrive::Machine;
+        m_currentDrive.m_cloudFolder.clear();
+        m_currentDrive.m_cloudAccount.clear();
         // A drive whose sizes cannot be read shows no sizes rather than another drive's.
         m_currentDrive.m_totalSizeText.clear();
         m_currentDrive.m_freeSizeText.clear();
@@ -140,6 +145,7 @@ void KestrovaFileEraser::RefreshDriveList()
     }
     AddOneDriveVolumes();
     AddDropboxVolumes();
+    clouddrive::addGoogleDriveAccounts(m_drives);
 }
 
 namespace {
@@ -172,6 +178,38 @@ bool hasRoot(const QList<DriveRecord> &drives, const QString &root)
 }
 } // namespace
 
+// One entry for each account the Google Drive client has signed in ("UserEmail"; the quota
+// figures "QuotaBytes" and "UsedBytes" when the client has recorded them).
+void clouddrive::addGoogleDriveAccounts(QList<DriveRecord> &drives)
+{
+    platform::Settings accounts(QString::fromLatin1(kGoogleDriveAccounts));
+    for (const QString &account : accounts.childGroups()) {
+        platform::Settings key(QString::fromLatin1(kGoogleDriveAccounts) + u'\\' + account);
+        const QString address = key.value(QStringLiteral("UserEmail")).toString().trimmed();
+        if (address.isEmpty())
+            continue;
+        QChar letter = isListedLetter(drives, u'G') || !isUnusedLetter(platform::volumes::driveType(rootOf(u'G')))
+                           ? freeLetter(drives, 'Z', 'D')
+                           : QChar(u'G');
+        if (letter.isNull())
+            continue;
+        DriveRecord entry;
+        entry.m_root = rootOf(letter);
+        entry.m_label = QStringLiteral("%1 - Google Drive (%2)").arg(address, entry.m_root.left(2));
+        entry.m_fileSystem = QStringLiteral("NTFS");
+        entry.m_driveType = platform::kDriveRemote;
+        entry.m_cloud = CloudDrive::GoogleDrive;
+        entry.m_cloudAccount = address;
+        const uint64_t quota = key.value(QStringLiteral("QuotaBytes"), 0).toULongLong();
+        const uint64_t used = key.value(QStringLiteral("UsedBytes"), 0).toULongLong();
+        if (quota > 0) {
+            entry.m_totalSizeText = gbText(double(quota) / kGiB);
+            entry.m_freeSizeText = gbText(used < quota ? double(quota - used) / kGiB : 0.0);
+        }
+        drives.append(entry);
+    }
+}
+
 void KestrovaFileEraser::AddOneDriveVolumes()
 {
     platform::Settings accounts(QString::fromLatin1(kOneDriveAccounts));
@@ -197,6 +235,9 @@ void KestrovaFileEraser::AddOneDriveVolumes()
         m_currentDrive.m_driveType = platform::kDriveRemote;
         m_currentDrive.m_bitLockerLocked = 0;
         m_currentDrive.m_label = QStringLiteral("%1 - OneDrive (%2)").arg(address, root.left(2));
+        m_currentDrive.m_cloud = CloudDrive::OneDrive;
+        m_currentDrive.m_cloudFolder = folder;
+        m_currentDrive.m_cloudAccount = address;
 
         uint64_t quota = key.value(QStringLiteral("TotalSpaceMax"), 0).toULongLong();
         if (quota == 0)
@@ -331,6 +372,9 @@ void KestrovaFileEraser::AddDropboxVolumes()
     m_currentDrive.m_driveType = platform::kDriveRemote;
     m_currentDrive.m_bitLockerLocked = 0;
     m_currentDrive.m_label = QStringLiteral("%1 - Dropbox (%2)").arg(address, g_dropboxRoot.left(2));
+    m_currentDrive.m_cloud = CloudDrive::Dropbox;
+    m_currentDrive.m_cloudFolder = folder;
+    m_currentDrive.m_cloudAccount = address == QLatin1String(kDropboxPlaceholderAddress) ? QString() : address;
     m_currentDrive.m_totalSizeText = gbText(double(capacityGb));
     m_currentDrive.m_freeSizeText = gbText(used < capacityBytes ? double(capacityBytes - used) / kGiB : 0.0);
     platform::volumes::VolumeInfo info;

@@ -1,5 +1,6 @@
 #include "engine/ProcessContext.h"
 
+#include "app/CloudDriveKind.h"
 #include "app/DropboxAccount.h"
 #include "app/KestrovaFileEraser.h"
 
@@ -48,5 +49,9 @@ QString ProcessContext::driveLabel(const QString &root) const
     }
     return QString();
 }
+
+CloudDrive ProcessContext::cloudDriveOf(const QString &root) const { return clouddrive::kindOf(drives, root); }
+
+const DriveRecord *ProcessContext::driveOf(const QString &root) const { return clouddrive::entryOf(drives, root); }
 
 } // namespace engine

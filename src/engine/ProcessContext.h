@@ -41,6 +41,10 @@ struct ProcessContext {
     // the signed-in account's label (the process may sign in while it runs); "" when no drive
     // has that root. Any thread: it reads the copy and the account address.
     QString driveLabel(const QString &root) const;
+    // The kind of the listed drive with exactly this root (Machine when none has it): the one
+    // rule that sends an item to a cloud eraser.
+    CloudDrive cloudDriveOf(const QString &root) const;
+    const DriveRecord *driveOf(const QString &root) const;
 };
 
 } // namespace engine

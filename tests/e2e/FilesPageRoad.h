@@ -2,6 +2,7 @@
 #include "FilesPagePoints.h"
 #include "ScreenDriver.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 // The Erase Files & Folders road of the real program, with the pointer and keys as a user
@@ -81,7 +82,7 @@ inline bool eraseListed(ScreenDriver &kvf, const ScreenDriver::Window &main, boo
         kvf.step("Proceed in the question that names the drive");
         const auto question = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 30000);
         if (!question || !kvf.waitForEvent("window shown: MassageBoxDlg", 30000, from)
-            || !kvf.eventDetails("message box", from).join(u'\n').contains("Will Be Lost"))
+            || !kvf.eventDetails("message box", from).join(u'\n').contains(QRegularExpression("Will Be (Lost|Deleted)")))
             return false;
         from = kvf.events().size();
         if (!kvf.click(*question, kBoxProceed))

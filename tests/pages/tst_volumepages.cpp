@@ -33,6 +33,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 constexpr qint64 kGiB = qint64(1) << 30;
@@ -289,12 +291,33 @@ private slots:
         QTest::newRow("volume without raw access") << true << QChar('G') << "No raw access to this volume.";
         QTest::newRow("volume with raw access") << true << QChar('E') << "";
         QTest::newRow("volume, not ready") << true << QChar('N') << "This drive is not ready.";
+        // Cloud accounts by their entry's kind: OneDrive through its folder; Dropbox free space,
+        // a whole Dropbox account only with the installation's app key; Google Drive not at all.
+        const QString cloud = QStringLiteral("Cloud drives cannot be erased here.");
+        QTest::newRow("free space of a OneDrive account") << false << QChar('O') << "";
+        QTest::newRow("whole OneDrive account") << true << QChar('O') << "";
+        QTest::newRow("OneDrive account, its folder gone") << true << QChar('W') << "This drive is not ready.";
+        QTest::newRow("free space of a Dropbox account") << false << QChar('X') << "";
+        QTest::newRow("whole Dropbox account, no app key") << true << QChar('X') << cloud;
+        QTest::newRow("Google Drive account") << false << QChar('Q') << cloud;
     }
     void unavailableCards()
     {
         QFETCH(bool, wholeVolume);
         QFETCH(QChar, letter);
         QFETCH(QString, reason);
+        m_machine.makeDir("C:\\Users\\alice\\Cloud");
+        for (const auto &[root, kind, folder] :
+             {std::tuple{"O:\\", CloudDrive::OneDrive, "C:\\Users\\alice\\Cloud"},
+              std::tuple{"W:\\", CloudDrive::OneDrive, "C:\\Users\\alice\\Gone"},
+              std::tuple{"X:\\", CloudDrive::Dropbox, "C:\\Users\\alice\\Cloud"},
+              std::tuple{"Q:\\", CloudDrive::GoogleDrive, ""}}) {
+            DriveRecord entry = record(QString::fromLatin1(root), "5 GB", "4.00 GB");
+            entry.m_cloud = kind;
+            entry.m_cloudFolder = QString::fromLatin1(folder);
+            entry.m_cloudAccount = QStringLiteral("ann@example.test");
+            m_service->m_drives.append(entry);
+        }
         EraseUnusedSpace freeSpace;
         EraseVolume volume;
         const QList<DiskCardWidget *> &cards = wholeVolume ? volume.m_cards : freeSpace.m_cards;

@@ -559,6 +559,16 @@ const QList<TourWindow> &tourWindows()
                                            QStringLiteral("500.00 GB"));
              return new MassageBoxDlg(tr("KestrovaMain", "Erase Volume"), body, 1, 8);
          }},
+        {"MassageBoxDlg-EraseCloudAccount",
+         [] {
+             const QString body =
+                 tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>All Files of the Account Will Be "
+                                    "Deleted</span><br>Everything in the cloud account %2 will be deleted. Deleted files "
+                                    "stay in the provider's deleted-files area as long as the provider keeps them. Do "
+                                    "you want to erase it?")
+                     .arg(headlineColour(), QStringLiteral("ann.long-name@example.test"));
+             return new MassageBoxDlg(tr("KestrovaMain", "Erase Volume"), body, 1, 8);
+         }},
         {"MassageBoxDlg-NoVolumeSelected",
          [] {
              const QString body = tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>No Volume Selected</span>"
