@@ -104,6 +104,7 @@ private slots:
         QVERIFY(temp);
         QCOMPARE(temp->checkState(0), Qt::Checked);
         QCOMPARE(trees.at(2)->topLevelItem(0)->checkState(0), Qt::PartiallyChecked);
+        QCOMPARE(temp->toolTip(0), QString("C:\\Windows\\Temp\\*"));   // what the item takes
 
         temp->setCheckState(0, Qt::Unchecked);   // as a click does
         QCOMPARE(m_machine.readFile(selectionFile()), QByteArray());
