@@ -4,7 +4,8 @@
 // sub-keys in one pass against index by index, and six "find a sub-key containing" scans.
 //
 //   catalogue_bench [--classes 6000] [--keys 12000] [--reps 10] [--installed]
-// --installed: the other applications that the catalogue finds are installed, with their files.
+// --installed: every other application and peer-to-peer client, Office (two versions) and the
+// mail and chat clients that the catalogue finds are installed, with their files.
 #include "BenchSupport.h"
 #include "FakeMachine.h"
 #include "app/RegistryFunction.h"
@@ -21,6 +22,21 @@
 namespace {
 
 QTextStream out(stdout);
+
+// Office 15.0 and 16.0 with Word and Excel, Thunderbird, IncrediMail, Pidgin, Skype, Media Player.
+QString officeAndMailSeed()
+{
+    QString r;
+    for (const char *v : {"15.0", "16.0"})
+        for (const char *part : {"Common", "Word", "Excel"})
+            r += QStringLiteral("[HKLM\\SOFTWARE\\Microsoft\\Office\\%1\\%2\\InstallRoot]\n\"Path\"=\"C:\\\\Apps\\\\\"\n").arg(v, part);
+    const QString paths = "[HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
+    r += paths + "thunderbird.exe]\n@=\"C:\\\\Apps\\\\thunderbird.exe\"\n" + paths + "IncrediMail.exe]\n@=\"C:\\\\Apps\\\\IncMail.exe\"\n"
+         + paths + "pidgin.exe]\n@=\"C:\\\\Apps\\\\pidgin.exe\"\n"
+         + "[HKCU\\Software\\Skype\\Phone]\n\"SkypePath\"=\"C:\\\\Apps\\\\Skype.exe\"\n"
+         + "[HKLM\\SOFTWARE\\Microsoft\\MediaPlayer]\n\"Installation Directory\"=\"C:\\\\Apps\"\n";
+    return r;
+}
 
 QString keys(const QString &parent, int count)
 {
@@ -63,12 +79,49 @@ int main(int argc, char **argv)
                 "[HKLM\\SOFTWARE\\FreeDownloadManager.ORG\\Free Download Manager]\n\"Path\"=\"C:\\\\Apps\"\n"
                 "[HKCR\\jarfile\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\javaw.exe\"\n"
                 "[HKLM\\SOFTWARE\\ACD Systems\\ACDSee Standard\\210]\n\"InstallDir\"=\"C:\\\\Apps\"\n"
-                "[HKCR\\Software\\RealNetworks\\RealPlayer\\16.0\\Preferences\\MainApp]\n@=\"C:\\\\Apps\\\\realplay.exe\"\n";
+                "[HKCR\\Software\\RealNetworks\\RealPlayer\\16.0\\Preferences\\MainApp]\n@=\"C:\\\\Apps\\\\realplay.exe\"\n"
+                // The rest of the other applications, the class-key ones found last in the listing.
+                "[HKCU\\Software\\e-merge\\WinAce]\n\"Path\"=\"C:\\\\Apps\\\\winace.exe\"\n"
+                "[HKLM\\SOFTWARE\\WOW6432Node\\OpenOffice\\UNO\\InstallPath]\n@=\"C:\\\\Apps\"\n"
+                "[HKLM\\SOFTWARE\\Nero\\Nero 8\\Vision]\n\"x\"=\"1\"\n"
+                "[HKLM\\SOFTWARE\\Classes\\IrfanView\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\i_view32.exe\"\n"
+                "[HKLM\\SOFTWARE\\SpeedBit\\Download Accelerator]\n\"EXELOCATION\"=\"C:\\\\Apps\\\\dap.exe\"\n"
+                "[HKLM\\SOFTWARE\\Classes\\Audacity.Project\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\audacity.exe\"\n"
+                "[HKLM\\SOFTWARE\\TechSmith\\SnagIt\\2024]\n\"GlobalInstallPath\"=\"C:\\\\Apps\"\n"
+                "[HKLM\\SOFTWARE\\Classes\\zz.PaintShopPro\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\psp.exe\"\n"
+                "[HKLM\\SOFTWARE\\Classes\\zz.SpeedProject.SpeedCommander\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\SpeedCommander.exe\"\n"
+                "[HKLM\\SOFTWARE\\Classes\\zz.iTunes\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\iTunes.exe\"\n"
+                "[HKCU\\Software\\Winamp]\n@=\"C:\\\\Apps\"\n"
+                "[HKLM\\SOFTWARE\\Adobe\\Adobe Acrobat\\DC\\InstallPath]\n@=\"C:\\\\Apps\"\n"
+                "[HKLM\\SOFTWARE\\Adobe\\Acrobat Reader\\DC\\InstallPath]\n@=\"C:\\\\Apps\"\n"
+                "[HKLM\\SOFTWARE\\Classes\\zz.Photoshop.SHHFile.1\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\Photoshop.exe\"\n"
+                // Every peer-to-peer client, Ares and Shareaza by the class-key scan at its end.
+                "[HKCU\\Software\\Classes\\uTorrent\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\uTorrent.exe\"\n"
+                "[HKLM\\SOFTWARE\\Classes\\zz.ares\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\Ares.exe\"\n"
+                "[HKLM\\SOFTWARE\\Classes\\zz.shareaza\\shell\\open\\command]\n@=\"C:\\\\Apps\\\\Shareaza.exe\"\n"
+                "[HKCU\\Software\\Azureus]\n\"exec\"=\"C:\\\\Apps\\\\Azureus.exe\"\n"
+                "[HKCU\\Software\\BitComet]\n@=\"C:\\\\Apps\"\n"
+                "[HKCU\\Software\\ByteLinker\\BitSpirit]\n\"AppPath\"=\"C:\\\\Apps\"\n"
+                "[HKLM\\SOFTWARE\\FrostWire\\command]\n@=\"C:\\\\Apps\\\\FrostWire.exe\"\n"
+                "[HKLM\\SOFTWARE\\MP3 Rocket]\n@=\"C:\\\\Apps\"\n"
+                "[HKCU\\Software\\Soulseek2]\n\"InstallPath\"=\"C:\\\\Apps\"\n"
+                "[HKLM\\SOFTWARE\\Blubster]\n\"InstallDir\"=\"C:\\\\Apps\"\n"
+                + officeAndMailSeed();
     m.seedRegistry(seed).install();
     if (installed) {
-        for (const char *f : {"WinRAR.exe", "bsplayer.exe", "fdm.exe", "javaw.exe", "ACDSeeStandard2018.exe", "realplay.exe"})
+        for (const char *f : {"WinRAR.exe", "bsplayer.exe", "fdm.exe", "javaw.exe", "ACDSeeStandard2018.exe", "realplay.exe",
+                              "winace.exe", "soffice.exe", "i_view32.exe", "dap.exe", "audacity.exe", "psp.exe",
+                              "SpeedCommander.exe", "iTunes.exe", "winamp.exe", "Acrobat.exe", "AcroRd32.exe", "Photoshop.exe",
+                              "uTorrent.exe", "Ares.exe", "Shareaza.exe", "Azureus.exe", "BitComet.exe", "BitSpirit.exe",
+                              "FrostWire.exe", "MP3Rocket.exe", "slsk.exe", "Blubster.exe"})
             m.writeFile(QStringLiteral("C:\\Apps\\") + QLatin1String(f), "x");
         m.writeFile("C:\\Program Files\\DivX\\Player\\DivX Player.exe", "x");
+        m.writeFile("C:\\Program Files\\Nero\\Nero 8\\Nero Vision\\NeroVision.exe", "x");
+        for (const char *f : {"WINWORD.EXE", "EXCEL.EXE", "thunderbird.exe", "IncMail.exe", "pidgin.exe", "Skype.exe", "wmplayer.exe"})
+            m.writeFile(QStringLiteral("C:\\Apps\\") + QLatin1String(f), "x");
+        for (int i = 0; i < 5; ++i)
+            m.writeFile(QStringLiteral("C:\\Users\\%1\\AppData\\Roaming\\Thunderbird\\profiles.ini").arg(i == 0 ? m.userName() : QStringLiteral("user%1").arg(i)),
+                        "[Profile0]\nName=default\nPath=Profiles/a.default\n");
     }
 
     QuietHost host;

@@ -1,9 +1,11 @@
-// The Erase Traces page on the traces catalogue of five profiles: opening it (the three trees
+// The Erase Traces page on the traces catalogue of five profiles (Firefox and Chrome with a
+// profile each for every user): opening it (the three trees
 // built, ticks restored from the selection file), one tick on the Internet Activity root and on
 // the System Traces root (the cascade and the file written), also with --bin entries in the
 // user's Recycle Bin; and Erase Now's hand-off of a selection that holds the bin.
 //
 //   tracespage_bench [--bin 20000] [--reps 10]
+#include "BrowserProfiles.h"
 #include "FakeMachine.h"
 
 #include "BenchSupport.h"
@@ -60,6 +62,10 @@ int main(int argc, char **argv)
                     .arg(i == 0 ? m.userSid() : sid, i == 0 ? m.userName() : name);
     }
     m.seedRegistry(seed).install();
+    QStringList users{m.userName()};
+    for (int i = 1; i < 5; ++i)
+        users << QStringLiteral("user%1").arg(i);
+    browserprofiles::install(m, users);   // the Internet Activity tree: two browsers, a profile each per user
     m.makeDir(m.programDir() + "\\KVLOGFILE");
     m.makeDir(m.programDir() + "\\KVFTask");
     KestrovaFileEraser *s = KestrovaFileEraser::getInstance();

@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>The system volume cannot be erased as a whole.</source>
-        <translation>Das Systemvolume kann nicht als Ganzes gelöscht werden.</translation>
+        <translation>Das Systemvolume lässt sich nicht ganz löschen.</translation>
     </message>
     <message>
         <source>No raw access to this volume.</source>
@@ -979,6 +979,10 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Alle Daten auf %2 gehen verloren&lt;/span&gt;&lt;br&gt;Alles auf dem Volume %3 (%4) wird unwiederbringlich gelöscht, auch sein Dateisystem. Möchten Sie es löschen?</translation>
     </message>
     <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the cloud account %2 will be deleted. Deleted files stay in the provider&apos;s deleted-files area as long as the provider keeps them. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Alle Dateien des Kontos werden gelöscht&lt;/span&gt;&lt;br&gt;Alles im Cloud-Konto %2 wird gelöscht. Gelöschte Dateien bleiben im Papierkorb des Anbieters, solange er sie aufbewahrt. Möchten Sie es löschen?</translation>
+    </message>
+    <message>
         <source>Erase Volume</source>
         <translation>Volume löschen</translation>
     </message>
@@ -1256,6 +1260,46 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     <message>
         <source>Failed to upload data. Please check your connection and try again.</source>
         <translation>Die Daten konnten nicht hochgeladen werden. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>IncrediMail</source>
+        <translation>IncrediMail</translation>
+    </message>
+    <message>
+        <source>Eudora</source>
+        <translation>Eudora</translation>
+    </message>
+    <message>
+        <source>Pidgin</source>
+        <translation>Pidgin</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Contact List</source>
+        <translation>Kontaktliste</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>Nachrichtenverlauf</translation>
+    </message>
+    <message>
+        <source>Received Files</source>
+        <translation>Empfangene Dateien</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Login-Informationen</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,10 @@ erased.</source>
     <message>
         <source>Not Erased</source>
         <translation>Nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>Nichts gefunden</translation>
     </message>
     <message>
         <source> removed</source>

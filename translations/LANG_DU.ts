@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>The system volume cannot be erased as a whole.</source>
-        <translation>Het systeemvolume kan niet in zijn geheel worden gewist.</translation>
+        <translation>Het systeemvolume kan niet geheel worden gewist.</translation>
     </message>
     <message>
         <source>No raw access to this volume.</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>%1 reserved: not reachable</source>
-        <translation>%1 gereserveerd: niet bereikbaar</translation>
+        <translation>%1 reserve: onbereikbaar</translation>
     </message>
 </context>
 <context>
@@ -979,6 +979,10 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Alle gegevens op %2 gaan verloren&lt;/span&gt;&lt;br&gt;Alles op het volume %3 (%4) wordt onherstelbaar gewist, ook het bestandssysteem. Wilt u het wissen?</translation>
     </message>
     <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the cloud account %2 will be deleted. Deleted files stay in the provider&apos;s deleted-files area as long as the provider keeps them. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Alle bestanden van het account worden verwijderd&lt;/span&gt;&lt;br&gt;Alles in het cloudaccount %2 wordt verwijderd. Verwijderde bestanden blijven in de prullenbak van de aanbieder zolang die ze bewaart. Wilt u het wissen?</translation>
+    </message>
+    <message>
         <source>Erase Volume</source>
         <translation>Volume wissen</translation>
     </message>
@@ -1256,6 +1260,46 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     <message>
         <source>Failed to upload data. Please check your connection and try again.</source>
         <translation>Uploaden van de gegevens is mislukt. Controleer uw verbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>IncrediMail</source>
+        <translation>IncrediMail</translation>
+    </message>
+    <message>
+        <source>Eudora</source>
+        <translation>Eudora</translation>
+    </message>
+    <message>
+        <source>Pidgin</source>
+        <translation>Pidgin</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Contact List</source>
+        <translation>Contactenlijst</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>Berichtgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Received Files</source>
+        <translation>Ontvangen bestanden</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Inloggegevens</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,10 @@ erased.</source>
     <message>
         <source>Not Erased</source>
         <translation>Niet gewist</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>Niets gevonden</translation>
     </message>
     <message>
         <source> removed</source>

@@ -978,6 +978,10 @@ This is an invalid selection and can&apos;t be erased.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the cloud account %2 will be deleted. Deleted files stay in the provider&apos;s deleted-files area as long as the provider keeps them. Do you want to erase it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Erase Volume</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1254,6 +1258,46 @@ This is an invalid selection and can&apos;t be erased.</source>
     </message>
     <message>
         <source>Failed to upload data. Please check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IncrediMail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eudora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pidgin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login Information</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2831,6 +2875,10 @@ erased.</source>
     </message>
     <message>
         <source>Not Erased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>The system volume cannot be erased as a whole.</source>
-        <translation>El volumen del sistema no se puede borrar por completo.</translation>
+        <translation>El volumen del sistema no se puede borrar entero.</translation>
     </message>
     <message>
         <source>No raw access to this volume.</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>%1 reserved: not reachable</source>
-        <translation>%1 reservados: inaccesibles</translation>
+        <translation>%1 reservados, sin acceso</translation>
     </message>
 </context>
 <context>
@@ -979,6 +979,10 @@ Esta selección no es válida y no se puede borrar.</translation>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Se perderán todos los datos de %2&lt;/span&gt;&lt;br&gt;Todo el contenido del volumen %3 (%4) se borrará sin posibilidad de recuperación, también su sistema de archivos. ¿Desea borrarlo?</translation>
     </message>
     <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the cloud account %2 will be deleted. Deleted files stay in the provider&apos;s deleted-files area as long as the provider keeps them. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Se eliminarán todos los archivos de la cuenta&lt;/span&gt;&lt;br&gt;Se eliminará todo el contenido de la cuenta en la nube %2. Los archivos eliminados permanecen en la papelera del proveedor mientras este los conserve. ¿Desea borrarla?</translation>
+    </message>
+    <message>
         <source>Erase Volume</source>
         <translation>Borrar volumen</translation>
     </message>
@@ -1256,6 +1260,46 @@ Esta selección no es válida y no se puede borrar.</translation>
     <message>
         <source>Failed to upload data. Please check your connection and try again.</source>
         <translation>No se pudieron cargar los datos. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>IncrediMail</source>
+        <translation>IncrediMail</translation>
+    </message>
+    <message>
+        <source>Eudora</source>
+        <translation>Eudora</translation>
+    </message>
+    <message>
+        <source>Pidgin</source>
+        <translation>Pidgin</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Contact List</source>
+        <translation>Lista de contactos</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>Historial de mensajes</translation>
+    </message>
+    <message>
+        <source>Received Files</source>
+        <translation>Archivos recibidos</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Información de inicio de sesión</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,10 @@ erased.</source>
     <message>
         <source>Not Erased</source>
         <translation>No borrado</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>No se encontró nada</translation>
     </message>
     <message>
         <source> removed</source>

@@ -979,6 +979,10 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Toutes les données de %2 seront perdues&lt;/span&gt;&lt;br&gt;Tout le contenu du volume %3 (%4) sera effacé sans retour possible, y compris son système de fichiers. Voulez-vous l&apos;effacer ?</translation>
     </message>
     <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the cloud account %2 will be deleted. Deleted files stay in the provider&apos;s deleted-files area as long as the provider keeps them. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Tous les fichiers du compte seront supprimés&lt;/span&gt;&lt;br&gt;Tout le contenu du compte cloud %2 sera supprimé. Les fichiers supprimés restent dans la corbeille du fournisseur tant qu&apos;il les conserve. Voulez-vous l&apos;effacer ?</translation>
+    </message>
+    <message>
         <source>Erase Volume</source>
         <translation>Effacer le volume</translation>
     </message>
@@ -1256,6 +1260,46 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     <message>
         <source>Failed to upload data. Please check your connection and try again.</source>
         <translation>Impossible de téléverser les données. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>IncrediMail</source>
+        <translation>IncrediMail</translation>
+    </message>
+    <message>
+        <source>Eudora</source>
+        <translation>Eudora</translation>
+    </message>
+    <message>
+        <source>Pidgin</source>
+        <translation>Pidgin</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Contact List</source>
+        <translation>Liste de contacts</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>Historique des messages</translation>
+    </message>
+    <message>
+        <source>Received Files</source>
+        <translation>Fichiers reçus</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Informations de connexion</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,10 @@ erased.</source>
     <message>
         <source>Not Erased</source>
         <translation>Non effacé</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>Rien trouvé</translation>
     </message>
     <message>
         <source> removed</source>

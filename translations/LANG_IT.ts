@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>The system volume cannot be erased as a whole.</source>
-        <translation>Il volume di sistema non può essere cancellato per intero.</translation>
+        <translation>Il volume di sistema non si può cancellare tutto.</translation>
     </message>
     <message>
         <source>No raw access to this volume.</source>
@@ -979,6 +979,10 @@ Questa selezione non è valida e non può essere cancellata.</translation>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Tutti i dati di %2 andranno persi&lt;/span&gt;&lt;br&gt;Tutto il contenuto del volume %3 (%4) verrà cancellato in modo irrecuperabile, anche il suo file system. Vuoi cancellarlo?</translation>
     </message>
     <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the cloud account %2 will be deleted. Deleted files stay in the provider&apos;s deleted-files area as long as the provider keeps them. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Tutti i file dell&apos;account verranno eliminati&lt;/span&gt;&lt;br&gt;Tutto il contenuto dell&apos;account cloud %2 verrà eliminato. I file eliminati restano nel cestino del fornitore finché li conserva. Vuoi cancellarlo?</translation>
+    </message>
+    <message>
         <source>Erase Volume</source>
         <translation>Cancella volume</translation>
     </message>
@@ -1256,6 +1260,46 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     <message>
         <source>Failed to upload data. Please check your connection and try again.</source>
         <translation>Impossibile caricare i dati. Controlla la connessione e riprova.</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>IncrediMail</source>
+        <translation>IncrediMail</translation>
+    </message>
+    <message>
+        <source>Eudora</source>
+        <translation>Eudora</translation>
+    </message>
+    <message>
+        <source>Pidgin</source>
+        <translation>Pidgin</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Contact List</source>
+        <translation>Elenco contatti</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>Cronologia messaggi</translation>
+    </message>
+    <message>
+        <source>Received Files</source>
+        <translation>File ricevuti</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Informazioni di accesso</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2877,10 @@ erased.</source>
     <message>
         <source>Not Erased</source>
         <translation>Non cancellato</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>Nessun elemento trovato</translation>
     </message>
     <message>
         <source> removed</source>

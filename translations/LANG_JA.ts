@@ -978,6 +978,10 @@ This is an invalid selection and can&apos;t be erased.</source>
         <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;%2 のすべてのデータが失われます&lt;/span&gt;&lt;br&gt;ボリューム %3 (%4) 上のすべてのデータがファイル システムも含めて復元できないように消去されます。消去しますか?</translation>
     </message>
     <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the cloud account %2 will be deleted. Deleted files stay in the provider&apos;s deleted-files area as long as the provider keeps them. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;アカウントのすべてのファイルが削除されます&lt;/span&gt;&lt;br&gt;クラウド アカウント %2 内のすべてが削除されます。削除されたファイルは、プロバイダーが保持する間、そのごみ箱に残ります。消去しますか?</translation>
+    </message>
+    <message>
         <source>Erase Volume</source>
         <translation>ボリュームの消去</translation>
     </message>
@@ -1255,6 +1259,46 @@ This is an invalid selection and can&apos;t be erased.</source>
     <message>
         <source>Failed to upload data. Please check your connection and try again.</source>
         <translation>データをアップロードできませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>IncrediMail</source>
+        <translation>IncrediMail</translation>
+    </message>
+    <message>
+        <source>Eudora</source>
+        <translation>Eudora</translation>
+    </message>
+    <message>
+        <source>Pidgin</source>
+        <translation>Pidgin</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Contact List</source>
+        <translation>連絡先リスト</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>メッセージ履歴</translation>
+    </message>
+    <message>
+        <source>Received Files</source>
+        <translation>受信したファイル</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>ログイン情報</translation>
     </message>
 </context>
 <context>
@@ -2832,6 +2876,10 @@ erased.</source>
     <message>
         <source>Not Erased</source>
         <translation>未消去</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>何も見つかりません</translation>
     </message>
     <message>
         <source> removed</source>

@@ -1,4 +1,5 @@
 #include "app/AppDiagnostics.h"
+#include "app/CloudDriveKind.h"
 #include "app/DropboxAccount.h"
 #include "app/DriveList.h"
 #include "app/DriveSpace.h"
@@ -20,6 +21,7 @@ constexpr uint64_t kTiBBytes = 1ull << 40;
 constexpr uint64_t kDefaultDropboxQuota = 2147483648ull;
 constexpr int kPowerShellLimitMs = 4000;
 constexpr const char *kOneDriveAccounts = "HKEY_CURRENT_USER\\Software\\Microsoft\\OneDrive\\Accounts";
+constexpr const char *kGoogleDriveAccounts = "HKEY_CURRENT_USER\\Software\\Google\\DriveFS\\Accounts";
 constexpr const char *kBitLockerLocked = "This drive is locked by BitLocker Drive Encryption";
 
 // Reads the Dropbox client's account address and quota; prints "address|quota".
@@ -146,6 +148,9 @@ void KestrovaFileEraser::RefreshDriveList()
             continue;
         driveList().m_currentDrive.m_root = root;
         driveList().m_currentDrive.m_driveType = type;
+        driveList().m_currentDrive.m_cloud = CloudDrive::Machine;
+        driveList().m_currentDrive.m_cloudFolder.clear();
+        driveList().m_currentDrive.m_cloudAccount.clear();
         // A drive whose sizes cannot be read shows no sizes rather than another drive's.
         driveList().m_currentDrive.m_totalSizeText.clear();
         driveList().m_currentDrive.m_freeSizeText.clear();
@@ -157,6 +162,7 @@ void KestrovaFileEraser::RefreshDriveList()
     }
     AddOneDriveVolumes();
     AddDropboxVolumes();
+    clouddrive::addGoogleDriveAccounts(driveList().m_drives);
 }
 
 namespace {
@@ -189,6 +195,38 @@ bool hasRoot(const QList<DriveRecord> &drives, const QString &root)
 }
 } // namespace
 
+// One entry for each account the Google Drive client has signed in ("UserEmail"; the quota
+// figures "QuotaBytes" and "UsedBytes" when the client has recorded them).
+void clouddrive::addGoogleDriveAccounts(QList<DriveRecord> &drives)
+{
+    platform::Settings accounts(QString::fromLatin1(kGoogleDriveAccounts));
+    for (const QString &account : accounts.childGroups()) {
+        platform::Settings key(QString::fromLatin1(kGoogleDriveAccounts) + u'\\' + account);
+        const QString address = key.value(QStringLiteral("UserEmail")).toString().trimmed();
+        if (address.isEmpty())
+            continue;
+        QChar letter = isListedLetter(drives, u'G') || !isUnusedLetter(platform::volumes::driveType(rootOf(u'G')))
+                           ? freeLetter(drives, 'Z', 'D')
+                           : QChar(u'G');
+        if (letter.isNull())
+            continue;
+        DriveRecord entry;
+        entry.m_root = rootOf(letter);
+        entry.m_label = QStringLiteral("%1 - Google Drive (%2)").arg(address, entry.m_root.left(2));
+        entry.m_fileSystem = QStringLiteral("NTFS");
+        entry.m_driveType = platform::kDriveRemote;
+        entry.m_cloud = CloudDrive::GoogleDrive;
+        entry.m_cloudAccount = address;
+        const uint64_t quota = key.value(QStringLiteral("QuotaBytes"), 0).toULongLong();
+        const uint64_t used = key.value(QStringLiteral("UsedBytes"), 0).toULongLong();
+        if (quota > 0) {
+            entry.m_totalSizeText = gbText(double(quota) / kGiB);
+            entry.m_freeSizeText = gbText(used < quota ? double(quota - used) / kGiB : 0.0);
+        }
+        drives.append(entry);
+    }
+}
+
 void KestrovaFileEraser::AddOneDriveVolumes()
 {
     platform::Settings accounts(QString::fromLatin1(kOneDriveAccounts));
@@ -214,6 +252,9 @@ void KestrovaFileEraser::AddOneDriveVolumes()
         driveList().m_currentDrive.m_driveType = platform::kDriveRemote;
         driveList().m_currentDrive.m_bitLockerLocked = 0;
         driveList().m_currentDrive.m_label = QStringLiteral("%1 - OneDrive (%2)").arg(address, root.left(2));
+        driveList().m_currentDrive.m_cloud = CloudDrive::OneDrive;
+        driveList().m_currentDrive.m_cloudFolder = folder;
+        driveList().m_currentDrive.m_cloudAccount = address;
 
         uint64_t quota = key.value(QStringLiteral("TotalSpaceMax"), 0).toULongLong();
         if (quota == 0)
@@ -348,6 +389,9 @@ void KestrovaFileEraser::AddDropboxVolumes()
     driveList().m_currentDrive.m_driveType = platform::kDriveRemote;
     driveList().m_currentDrive.m_bitLockerLocked = 0;
     driveList().m_currentDrive.m_label = QStringLiteral("%1 - Dropbox (%2)").arg(address, g_dropboxRoot.left(2));
+    driveList().m_currentDrive.m_cloud = CloudDrive::Dropbox;
+    driveList().m_currentDrive.m_cloudFolder = folder;
+    driveList().m_currentDrive.m_cloudAccount = address == QLatin1String(kDropboxPlaceholderAddress) ? QString() : address;
     driveList().m_currentDrive.m_totalSizeText = gbText(double(capacityGb));
     driveList().m_currentDrive.m_freeSizeText = gbText(used < capacityBytes ? double(capacityBytes - used) / kGiB : 0.0);
     platform::volumes::VolumeInfo info;

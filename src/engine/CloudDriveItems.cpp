@@ -1,31 +1,193 @@
 #include "engine/MainWipeThread.h"
 
+#include "app/DropboxAccount.h"
 #include "app/KestrovaFileEraser.h"
+#include "cloud/DropboxAccess.h"
+#include "engine/CloudFolderErasure.h"
+#include "platform/FileSystem.h"
+#include "platform/WinPath.h"
 
-// Volume items whose label names a cloud drive. The erasers of the cloud accounts are not part
-// of this build: such an item is never reported erased.
+// Volume items of cloud accounts, chosen by the kind of the drive list's entry. OneDrive and
+// Dropbox are erased through the local folder their client keeps (a whole Dropbox account also
+// through its API after a sign-in); the Google Drive eraser is not part of this build, so such
+// an item is never reported erased.
 
 namespace {
 
-void cloudDriveUnavailable(engine::ProcessState &state, const QString &which)
+constexpr int kCategoryVolume = 3;
+constexpr int kSignInWaitMs = 120000;   // the user's time in the browser
+
+void logFailure(const QString &which, const QString &label, const QString &reason)
+{
+    KestrovaFileEraser::getInstance()->WriteLog(which + QStringLiteral(": ") + label +
+                                                QStringLiteral(" | Erasing failed | ") + reason);
+}
+
+void cloudDriveUnavailable(engine::ProcessState &state, const QString &which, const QString &reason)
 {
     state.cloudEraseSucceeded = false;
     // Nothing of the account was written: the item's records must not carry the sector counts
     // an earlier volume item left behind.
     state.totalSectorsText = QStringLiteral("0");
     state.erasedSectorsText = QStringLiteral("0");
-    KestrovaFileEraser::getInstance()->WriteLog(which + QStringLiteral(": ") + state.driveLabel +
-                                                QStringLiteral(" | Erasing failed | cloud drive erasure is not available"));
+    logFailure(which, state.driveLabel, reason);
+}
+
+// The account's own folder, as the drive list found it for the chosen entry; never a folder of
+// another account or a fallback.
+QString accountFolder(const engine::ProcessContext &context, const QString &root)
+{
+    const DriveRecord *entry = context.driveOf(root);
+    return entry ? entry->m_cloudFolder : QString();
+}
+
+// What differs between the two clients' folders.
+struct FolderAccount {
+    const char *which;
+    cloudfolder::Provider provider;
+    const char *workingFolder;   // the client's copies of what it had not sent yet
+    bool workingRecursive;
+    const char *filledNote;      // logged after a completed fill; nullptr for none
+};
+
+const FolderAccount kOneDrive{"OneDrive", cloudfolder::Provider::OneDrive, ".tmp.driveupload", false, nullptr};
+// The fillers reach the account only through its client.
+const FolderAccount kDropbox{"Dropbox", cloudfolder::Provider::Dropbox, ".dropbox.cache", true,
+                             "Free space filled in the local folder only; the account is reached only through its running client"};
+
+// The account's folder of the chosen entry: emptied for a whole account (when `empty`), then
+// filled and cleared; the outcome goes to the state's cloudEraseSucceeded.
+void eraseThroughFolder(MainWipeThread &thread, const FolderAccount &account, bool empty)
+{
+    engine::ProcessState &state = thread.m_state;
+    ErasureItem *item = thread.m_currentItem;
+    const QString which = QString::fromLatin1(account.which);
+    state.cloudEraseSucceeded = false;
+    state.totalSectorsText = state.erasedSectorsText = QStringLiteral("0");
+    const QString root = item->m_path;
+    const QString folder = accountFolder(thread.context(), root);
+    if (folder.isEmpty() || !platform::fs::isDir(folder)) {
+        cloudDriveUnavailable(state, which, QStringLiteral("the account's folder was not found"));
+        return;
+    }
+    cloudfolder::removeLeftFillers();
+    const auto stop = [&thread] { return thread.StopRequested(); };
+    if (empty) {
+        const cloudfolder::EmptyResult emptied = cloudfolder::emptyFolder(folder, account.provider, stop);
+        if (emptied.stopped)
+            return;
+        if (emptied.failed > 0) {
+            logFailure(which, state.driveLabel,
+                       QStringLiteral("%1 entries of the account's folder could not be removed").arg(emptied.failed));
+            return;
+        }
+    }
+    const int64_t total = item->m_size;
+    cloudfolder::Hooks hooks;
+    hooks.stopRequested = stop;
+    hooks.progress = [&thread, root](int64_t bytes) { emit thread.WipingStatus(bytes, root); };
+    const cloudfolder::FillResult fill = cloudfolder::fillFolder(folder, account.provider, total, hooks);
+    cloudfolder::clearWorkingFiles(platform::winpath::join(folder, QString::fromLatin1(account.workingFolder)),
+                                   account.workingRecursive);
+    state.totalSectorsText = QString::number(total / 512);
+    state.erasedSectorsText = QString::number(fill.written / 512);
+    if (fill.outcome == cloudfolder::Outcome::Failed)
+        logFailure(which, state.driveLabel, fill.problem);
+    else if (fill.outcome == cloudfolder::Outcome::Completed && account.filledNote)
+        KestrovaFileEraser::getInstance()->WriteLog(which + QStringLiteral(": ") + state.driveLabel +
+                                                    QStringLiteral(" | ") + QString::fromLatin1(account.filledNote));
+    state.cloudEraseSucceeded = fill.outcome == cloudfolder::Outcome::Completed;
+}
+
+// A whole Dropbox account, before its folder is emptied and filled: signed in through the
+// browser, the account reached must be the entry's own (else nothing is deleted), its local
+// copies zeroed (the "PC" folder kept), and its top-level entries deleted in the account.
+// False (the item ends there) on any failure or a stop.
+bool eraseDropboxAccount(MainWipeThread &thread)
+{
+    engine::ProcessState &state = thread.m_state;
+    const QString which = QStringLiteral("Dropbox");
+    const DriveRecord *entry = thread.context().driveOf(thread.m_currentItem->m_path);
+    const QString folder = entry ? entry->m_cloudFolder : QString();
+    const QString account = entry ? entry->m_cloudAccount : QString();
+    if (folder.isEmpty() || !platform::fs::isDir(folder)) {
+        cloudDriveUnavailable(state, which, QStringLiteral("the account's folder was not found"));
+        return false;
+    }
+    if (account.isEmpty()) {
+        cloudDriveUnavailable(state, which, QStringLiteral("the drive's account is not known"));
+        return false;
+    }
+    const auto stop = [&thread] { return thread.StopRequested(); };
+    dropbox::Session session(dropbox::Endpoints::fromInstallation());
+    if (!session.signIn(kSignInWaitMs, stop)) {
+        if (!thread.StopRequested())
+            cloudDriveUnavailable(state, which, QStringLiteral("signing in failed: ") + session.error());
+        return false;
+    }
+    const QString reached = session.accountEmail();
+    if (reached.isEmpty() || reached.compare(account, Qt::CaseInsensitive) != 0) {
+        cloudDriveUnavailable(state, which, QStringLiteral("signed in to %1, not to this drive's account")
+                                                .arg(reached.isEmpty() ? QStringLiteral("an unknown account") : reached));
+        return false;
+    }
+    SetDropboxAccountAddress(reached);
+
+    // The account's top-level entries, as the folder and the account list them.
+    QStringList paths;
+    const auto add = [&paths](const QString &name) {
+        if (name.isEmpty() || cloudfolder::isKeptEntry(cloudfolder::Provider::Dropbox, name)
+            || name.compare(QLatin1String(".dropbox.cache"), Qt::CaseInsensitive) == 0)
+            return;
+        const QString path = u'/' + name;
+        if (!paths.contains(path, Qt::CaseInsensitive))
+            paths << path;
+    };
+    for (const platform::fs::DirEntry &e : platform::fs::listDirectory(folder))
+        if (!(e.attributes & platform::fs::kAttrHidden))
+            add(e.name);
+    QStringList listed;
+    if (!session.listRoot(&listed)) {
+        cloudDriveUnavailable(state, which, QStringLiteral("the account's entries could not be listed"));
+        return false;
+    }
+    for (const QString &p : listed)
+        add(p.mid(1));
+    if (stop())
+        return false;
+    if (!cloudfolder::zeroFiles(folder, cloudfolder::Provider::Dropbox, stop)) {
+        if (!stop())
+            cloudDriveUnavailable(state, which, QStringLiteral("a file of the account's folder could not be overwritten"));
+        return false;
+    }
+    const dropbox::Session::Deletion deleted = session.deletePaths(paths, stop);
+    if (deleted.stopped)
+        return false;
+    if (!deleted.failed.isEmpty()) {
+        cloudDriveUnavailable(state, which, QStringLiteral("%1 entries could not be deleted in the account").arg(deleted.failed.size()));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
-void MainWipeThread::EraseOneDrive() { cloudDriveUnavailable(m_state, QStringLiteral("OneDrive")); }
+void MainWipeThread::EraseOneDrive() { eraseThroughFolder(*this, kOneDrive, context().eraseCategory == kCategoryVolume); }
 
-void MainWipeThread::EraseDropbox() { cloudDriveUnavailable(m_state, QStringLiteral("Dropbox")); }
+void MainWipeThread::EraseDropbox()
+{
+    if (context().eraseCategory != kCategoryVolume) {
+        eraseThroughFolder(*this, kDropbox, false);
+        return;
+    }
+    m_state.cloudEraseSucceeded = false;
+    m_state.totalSectorsText = m_state.erasedSectorsText = QStringLiteral("0");
+    if (eraseDropboxAccount(*this))
+        eraseThroughFolder(*this, kDropbox, true);
+}
 
 void MainWipeThread::EraseGoogleDrive()
 {
     // The Google Drive eraser reports no outcome of its own; without one nothing counts as erased.
-    cloudDriveUnavailable(m_state, QStringLiteral("Google Drive"));
+    cloudDriveUnavailable(m_state, QStringLiteral("Google Drive"), QStringLiteral("cloud drive erasure is not available"));
 }

@@ -7,7 +7,7 @@
 #include "app/Navigation.h"
 #include "cloud/CloudReply.h"
 #include "cloud/KestrovaCloudService.h"
-#include "engine/CloudDriveLabel.h"
+#include "engine/DriveLabelCut.h"
 #include "engine/EngineDiagnostics.h"
 #include "engine/ItemTime.h"
 #include "engine/PathRuleScope.h"
@@ -363,11 +363,11 @@ void MainWipeThread::RunVolumeItem()
 
     int r = 0;
     const int64_t counterBefore = m_byteCounter;
-    switch (engine::cloudDriveOfLabel(m_state.driveLabel)) {
-    case engine::CloudDrive::OneDrive: EraseOneDrive(); r = m_state.cloudEraseSucceeded ? 1 : 0; break;
-    case engine::CloudDrive::Dropbox: EraseDropbox(); r = m_state.cloudEraseSucceeded ? 1 : 0; break;
-    case engine::CloudDrive::GoogleDrive: EraseGoogleDrive(); r = m_state.cloudEraseSucceeded ? 1 : 0; break;
-    case engine::CloudDrive::None:
+    switch (context().cloudDriveOf(path)) {
+    case CloudDrive::OneDrive: EraseOneDrive(); r = m_state.cloudEraseSucceeded ? 1 : 0; break;
+    case CloudDrive::Dropbox: EraseDropbox(); r = m_state.cloudEraseSucceeded ? 1 : 0; break;
+    case CloudDrive::GoogleDrive: EraseGoogleDrive(); r = m_state.cloudEraseSucceeded ? 1 : 0; break;
+    case CloudDrive::Machine:
         if (category == CategoryFreeSpace) {
             r = EraseFreeSpace(m_volumeHandle, driveIndex, path, m_byteCounter, m_itemCounter, item->m_size,
                                m_processTotal, item->m_algorithm, item->m_verification, m_verifyInterval,

@@ -1,5 +1,6 @@
 #include "engine/ProcessContext.h"
 
+#include "app/CloudDriveKind.h"
 #include "app/DropboxAccount.h"
 #include "app/ErasureInputs.h"
 #include "app/DriveList.h"
@@ -65,5 +66,9 @@ QString ProcessContext::exclusionReason(const QString &path) const
 {
     return erasureinputs::exclusionReason(path, exclusionList);
 }
+
+CloudDrive ProcessContext::cloudDriveOf(const QString &root) const { return clouddrive::kindOf(drives, root); }
+
+const DriveRecord *ProcessContext::driveOf(const QString &root) const { return clouddrive::entryOf(drives, root); }
 
 } // namespace engine

@@ -55,6 +55,10 @@ struct ProcessContext {
     // The service's IsExcludedPath and ExclusionReason over the list as it stood.
     bool isExcluded(const QString &path) const;
     QString exclusionReason(const QString &path) const;
+    // The kind of the listed drive with exactly this root (Machine when none has it): the one
+    // rule that sends an item to a cloud eraser.
+    CloudDrive cloudDriveOf(const QString &root) const;
+    const DriveRecord *driveOf(const QString &root) const;
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "pages/EraseTraces.h"
 #include "pages/PagesDiagnostics.h"
 #include "app/ErasureInputs.h"
+#include "app/ErasureItemList.h"
+#include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
 #include "traces/TraceSelectionFile.h"
@@ -10,6 +12,7 @@
 
 #include <QDebug>
 #include <QIcon>
+#include <QSet>
 
 namespace {
 
@@ -97,14 +100,38 @@ bool EraseTraces::AddCheckedTracesToEraseList()
     KestrovaFileEraser *s = service();
     if (!s)
         return false;
+    m_nothingFound.clear();
     s->navigation().m_selectedTraces = ReadCheckedTracePaths();
     qCDebug(lcPages) << "Traces" << s->navigation().m_selectedTraces;
     if (s->navigation().m_selectedTraces.isEmpty())
         return false;
     // The same judgement as the scheduled run: only locations of enabled nodes of this
     // catalogue are taken; every other line becomes an item that is not erased, with its reason.
+    QStringList rowed;   // the paths that became an item (erased or refused, a row each)
     erasureinputs::takeTraceLines(
-        s->navigation().m_selectedTraces, [s](const QString &path) { s->AddListedPath(path); },
-        [s](const erasureinputs::SkippedPath &skipped) { s->SkipListedPath(skipped.path, skipped.reason, skipped.refused); });
+        s->navigation().m_selectedTraces,
+        [s, &rowed](const QString &path) {
+            const ErasureItem *before = s->erasureList().m_eraseListTail;
+            s->AddListedPath(path);
+            if (s->erasureList().m_eraseListTail != before)
+                rowed << path;
+        },
+        [s, &rowed](const erasureinputs::SkippedPath &skipped) {
+            s->SkipListedPath(skipped.path, skipped.reason, skipped.refused);
+            if (skipped.refused)
+                rowed << skipped.path;
+        });
+    // A ticked item none of whose locations gave an item says so on the result page. A bin's
+    // line gives the entries below its folder: a line counts when it or its folder (without the
+    // wildcard) is one of the paths or a folder above one.
+    QSet<QString> gave;
+    for (const QString &p : std::as_const(rowed))
+        for (QString path = p.toCaseFolded(); !path.isEmpty() && !gave.contains(path);
+             path = path.left(std::max<qsizetype>(path.lastIndexOf(u'\\'), 0)))
+            gave.insert(path);
+    m_nothingFound = m_trees->itemsFindingNothing(s->navigation().m_selectedTraces, [&gave](const QString &line) {
+        return gave.contains(line.toCaseFolded()) || gave.contains(erasurelist::stripWildcardSuffix(line).toCaseFolded());
+    });
+    qCDebug(lcPages) << "Traces finding nothing" << m_nothingFound;
     return true;
 }

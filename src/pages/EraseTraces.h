@@ -33,6 +33,9 @@ public:
     bool AddCheckedTracesToEraseList();
     // The selection file's lines, trimmed, in file order.
     QStringList ReadCheckedTracePaths() const;
+    // The ticked items of the last hand-off whose locations found nothing (names from below
+    // the root, "Mozilla Firefox > alice > DEFAULT > Cookies").
+    QStringList nothingFound() const { return m_nothingFound; }
 
     Ui::EraseTraces *form() const { return ui.get(); }
     TraceTickTrees *tickTrees() const { return m_trees; }
@@ -41,4 +44,5 @@ public:
 private:
     std::unique_ptr<Ui::EraseTraces> ui;
     TraceTickTrees *m_trees = nullptr;
+    QStringList m_nothingFound;
 };

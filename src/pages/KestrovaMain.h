@@ -130,5 +130,6 @@ private:
     struct ChosenVolume {
         QString root, label;
         int64_t totalBytes = 0;
+        QString account;   // the e-mail address of a cloud account's entry
     } m_chosenVolume;
 };

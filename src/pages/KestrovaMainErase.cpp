@@ -1,6 +1,7 @@
 // Erase Now and the end of an interactive erasure.
 #include "pages/KestrovaMain.h"
 #include "pages/PagesDiagnostics.h"
+#include "app/CloudDriveKind.h"
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
@@ -14,6 +15,7 @@
 #include "pages/EraseUnusedSpace.h"
 #include "pages/EraseVolume.h"
 #include "pages/Scheduler.h"
+#include "pages/TracesSummary.h"
 #include "pages/VolumeCards.h"
 #include "ui/ErasureSummary.h"
 #include "ui/MassageBoxDlg.h"
@@ -118,9 +120,12 @@ bool KestrovaMain::collectVolumeSelection(bool wholeVolume)
             s->ClearErasureList();
             return false;
         }
-        // A whole volume is all of its raw volume; free space is that of its file system.
-        const int64_t totalBytes = wholeVolume ? facts.rawBytes : facts.totalBytes;
-        const int64_t eraseBytes = wholeVolume ? facts.rawBytes : facts.freeBytes;
+        // A whole volume is all of its raw volume; free space is that of its file system. A cloud
+        // account has the figures of its entry, and its fill is no larger than its folder takes.
+        const bool cloud = clouddrive::isCloud(d.m_cloud);
+        const int64_t totalBytes = cloud ? clouddrive::sizeTextBytes(d.m_totalSizeText)
+                                         : wholeVolume ? facts.rawBytes : facts.totalBytes;
+        const int64_t eraseBytes = cloud ? clouddrive::fillTotal(d) : wholeVolume ? facts.rawBytes : facts.freeBytes;
         setChosenVolumeLabel(d.m_label);
         s->navigation().m_selectedVolumes.append(d.m_root);
         qCDebug(lcPages).noquote() << "Erase Now: volume" << d.m_root;
@@ -128,7 +133,7 @@ bool KestrovaMain::collectVolumeSelection(bool wholeVolume)
                           d.m_root, eraseBytes, wholeVolume ? ErasureItem::KindVolume : ErasureItem::KindFreeSpace, 0);
         s->navigation().m_volumeTotalBytes = totalBytes;
         s->navigation().m_volumeEraseBytes = eraseBytes;
-        m_chosenVolume = {d.m_root, d.m_label, totalBytes};
+        m_chosenVolume = {d.m_root, d.m_label, totalBytes, cloud ? d.m_cloudAccount : QString()};
         counted = true;
     }
     if (counted)
@@ -144,6 +149,16 @@ bool KestrovaMain::collectVolumeSelection(bool wholeVolume)
 
 bool KestrovaMain::confirmVolumeErasure() const
 {
+    if (!m_chosenVolume.account.isEmpty()) {
+        // A cloud account: named by the address its client recorded; what the provider keeps.
+        const QString text =
+            tr("<span style='color:%1; font-weight:bold;'>All Files of the Account Will Be Deleted</span><br>"
+               "Everything in the cloud account %2 will be deleted. Deleted files stay in the provider's "
+               "deleted-files area as long as the provider keeps them. Do you want to erase it?")
+                .arg(theme::headlineColour(), m_chosenVolume.account.toHtmlEscaped());
+        MassageBoxDlg box(tr("Erase Volume"), text, 1, 8, const_cast<KestrovaMain *>(this));
+        return box.exec() == MassageBoxDlg::ResultProceed;
+    }
     const QString text =
         tr("<span style='color:%1; font-weight:bold;'>All Data on %2 Will Be Lost</span><br>"
            "Everything on the volume %3 (%4) will be erased beyond recovery, also its file system. "
@@ -187,6 +202,10 @@ void KestrovaMain::OnProcessCompleted()
         m_EraseSummary->ShowFreeSpaceSummary();
         break;
     case CategoryTraces:
+        // What the page's own hand-off found nothing for (Erase Now on the traces page).
+        m_EraseSummary->tracesSummary()->setNothingFound(s->erasureList().m_eraseOrigin == ErasureItem::OriginTracesPage
+                                                             ? m_EraseTraces->nothingFound()
+                                                             : QStringList());
         m_EraseSummary->ShowTracesSummary();
         break;
     default:

@@ -12,9 +12,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 using records::report::ReportFormat;
 
@@ -29,10 +33,30 @@ const char *const kTypes[] = {
     QT_TRANSLATE_NOOP("Report", "Scheduled Erasure"),
 };
 
-// All columns fit the table's width beside its scroll bar (a column past the edge, Upload,
-// would be out of reach): the buttons keep the room their longest words need ("Hochladen",
-// "Vorschau"), long texts of the others are cut with an ellipsis (their tooltips hold them).
-const int kColumnWidths[Report::ColumnCount] = {50, 100, 104, 100, 78, 38, 38, 66, 78};
+// Where the room is short, the text columns give way in this order, first to two lines, then
+// cut with an ellipsis (their tooltips hold the whole texts); the buttons never do.
+const Report::Column kGiveWay[] = {Report::ColumnType, Report::ColumnItems, Report::ColumnStarted, Report::ColumnId,
+                                   Report::ColumnStatus};
+
+// The least width in which a text takes at most two lines (its width where it cannot break).
+int twoLineWidth(const QFontMetrics &metrics, const QString &text)
+{
+    const int one = metrics.horizontalAdvance(text);
+    const int limit = 2 * metrics.boundingRect(QRect(0, 0, one + 1, 10000), 0, text).height();
+    const auto fits = [&](int width) {
+        const QRect r = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text);
+        return r.width() <= width && r.height() <= limit;
+    };
+    int low = one / 2, high = one;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (fits(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return high;
+}
 
 QString typeText(const QString &code)
 {
@@ -67,20 +91,19 @@ Report::Report(QWidget *parent) : QWidget(parent), m_form(std::make_unique<Ui::R
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(34);
+    for (int c = 0; c < ColumnCount; ++c)   // a heading short of room goes onto two lines
+        table->horizontalHeaderItem(c)->setTextAlignment(int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextWordWrap);
     QHeaderView *header = table->horizontalHeader();
     header->setFixedHeight(30);
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setHighlightSections(false);
-    for (int c = 0; c < ColumnCount; ++c)
-        table->setColumnWidth(c, kColumnWidths[c]);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setFocusPolicy(Qt::NoFocus);
     table->setShowGrid(false);
-    table->setWordWrap(false);
     table->setTextElideMode(Qt::ElideRight);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -106,6 +129,7 @@ Report::Report(QWidget *parent) : QWidget(parent), m_form(std::make_unique<Ui::R
     connect(m_settings, &ReportSetting::closed, this, [this] { m_form->stackedWidget->setCurrentIndex(0); });
 
     theme::apply(this, theme::isDark());
+    fitColumns();
 }
 
 Report::~Report() = default;
@@ -245,6 +269,65 @@ void Report::fillTable()
                                                            .arg(m_total));
     m_form->pushButton_previous->setEnabled(pageIndex() > 0);
     m_form->pushButton_next->setEnabled(m_hasNext);
+    fitColumns();
+}
+
+void Report::fitColumns()
+{
+    QTableWidget *table = m_form->tableView;
+    table->ensurePolished();
+    QHeaderView *header = table->horizontalHeader();
+    const QFontMetrics metrics = table->fontMetrics(), headings = header->fontMetrics();
+    // The room beside the vertical scroll bar, kept for it whether a page needs it or not: the
+    // columns do not move as the list grows.
+    const int room = table->width() - 2 * table->frameWidth() - table->verticalScrollBar()->sizeHint().width();
+    // What each column needs for its heading and texts on one line, on two, and for its heading
+    // alone on two, measured as the style lays them out on one line.
+    table->setWordWrap(false);
+    int widths[ColumnCount], twoLines[ColumnCount], heading[ColumnCount];
+    int used = 0;
+    for (int c = 0; c < ColumnCount; ++c) {
+        const QString title = table->horizontalHeaderItem(c)->text();
+        widths[c] = header->sectionSizeHint(c);
+        heading[c] = twoLines[c] = widths[c] - headings.horizontalAdvance(title) + twoLineWidth(headings, title);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QModelIndex index = table->model()->index(r, c);
+            const QString text = index.data().toString();
+            if (QWidget *button = table->indexWidget(index)) {
+                // A cell's widget has the cell's text room (its padding left aside).
+                QStyleOptionViewItem cell;
+                cell.initFrom(table->viewport());
+                cell.rect = table->visualRect(index);
+                cell.features = QStyleOptionViewItem::HasDisplay;
+                cell.index = index;
+                cell.widget = table;
+                cell.showDecorationSelected = true;   // the room, not the text's size
+                const int padding = cell.rect.width() - table->style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, table).width();
+                widths[c] = qMax(widths[c], button->sizeHint().width() + padding);
+                twoLines[c] = heading[c] = qMax(twoLines[c], widths[c]);
+            } else if (!text.isEmpty()) {
+                const int one = table->sizeHintForIndex(index).width();
+                widths[c] = qMax(widths[c], one);
+                twoLines[c] = qMax(twoLines[c], one - metrics.horizontalAdvance(text) + twoLineWidth(metrics, text));
+            }
+        }
+        used += widths[c];
+    }
+    table->setWordWrap(true);
+    if (used <= room) {
+        widths[ColumnType] += room - used;   // the type's texts are the longest
+    } else {
+        // Short of room: the text columns break their headings and texts onto two lines, then
+        // cut the texts.
+        for (const int *floor : {twoLines, heading})
+            for (Column c : kGiveWay) {
+                const int cut = qBound(0, widths[c] - floor[c], used - room);
+                widths[c] -= cut;
+                used -= cut;
+            }
+    }
+    for (int c = 0; c < ColumnCount; ++c)
+        table->setColumnWidth(c, widths[c]);
 }
 
 void Report::showMessage(const QString &text)

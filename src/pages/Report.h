@@ -54,6 +54,10 @@ private:
     void filterChanged();
     void loadPage(const ProcessPageKey &start);
     void fillTable();
+    // Each column as wide as its heading, widest text or button needs, all beside the vertical
+    // scroll bar (Upload always in reach), the type taking what room is left; short of room,
+    // texts go onto two lines.
+    void fitColumns();
     void showMessage(const QString &text);
     void openSaveDialog(QWidget *parent, const QString &processId, records::report::ReportFormat format);
     void openPreview(const QString &processId);

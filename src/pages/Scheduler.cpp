@@ -130,8 +130,8 @@ void Scheduler::SetTaskTableColumnWidths()
 {
     if (m_step.showsExistingTasks)
         return;   // the existing-task view keeps its own widths
-    // The Last accessed column takes the whole text date.
-    const int widths[] = {40, 210, 75, 200, 70};
+    // The Last accessed column takes the whole text date; the number column its Japanese heading.
+    const int widths[] = {44, 206, 75, 200, 70};
     for (int c = 0; c < 5 && c < ui->tableWidget_scheduler2->columnCount(); ++c)
         ui->tableWidget_scheduler2->setColumnWidth(c, widths[c]);
 }

@@ -94,8 +94,21 @@ void TracesSummary::ShowSummary(const ProcessResult &result)
         testevents::emitEvent(QStringLiteral("result row"), line);
         ++row;
     }
+    const int itemRows = row;
+    // Nothing was there to erase: never "Completed" for it.
+    for (const QString &name : std::as_const(m_nothingFound)) {
+        const QString status = tr("Nothing found");
+        t->insertRow(row);
+        t->setItem(row, 0, cell(QString::number(row + 1) + u'.', Qt::AlignLeft));
+        t->setItem(row, 1, cell(name, Qt::AlignLeft));
+        t->setItem(row, 2, cell(SizeText(0), Qt::AlignRight));
+        t->setItem(row, 3, cell(QStringLiteral("0"), Qt::AlignRight));
+        t->setItem(row, 4, cell(status, Qt::AlignRight));
+        testevents::emitEvent(QStringLiteral("result row"), name + QStringLiteral(" | ") + SizeText(0) + QStringLiteral(" | ") + status);
+        ++row;
+    }
     const int notErased = int(result.items.size()) - result.completedCount();
-    const QString removed = row == 0 && erased == 0 ? QStringLiteral("0KB") : SizeText(erased);
+    const QString removed = itemRows == 0 && erased == 0 ? QStringLiteral("0KB") : SizeText(erased);
     ui->label_2Process->setText(notErased == 0 ? removed + tr(" removed")
                                                : tr("%1 removed; %2 of %3 items not erased")
                                                      .arg(removed)

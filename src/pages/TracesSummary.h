@@ -1,6 +1,7 @@
 #pragma once
 #include "pages/ProcessResult.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -20,6 +21,9 @@ public:
     // Fills the page from the process that just ended (or from the result given).
     void ShowSummary();
     void ShowSummary(const ProcessResult &result);
+    // The chosen items that found nothing to erase, shown after the process's rows with the
+    // status "Nothing found" (given before the fill; the next process's fill needs its own).
+    void setNothingFound(const QStringList &items) { m_nothingFound = items; }
     void ApplyTheme();
 
     // The locale's size text in powers of 1024 with two decimals, "KiB" written "KB" (and so on).
@@ -38,4 +42,5 @@ private:
 
     std::unique_ptr<Ui::TracesSummary> ui;
     ProcessResult m_shown;
+    QStringList m_nothingFound;
 };

@@ -1,9 +1,12 @@
 #include "pages/VolumeCards.h"
+#include "app/CloudDriveKind.h"
 #include "app/DriveRecord.h"
 #include "app/DriveList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/VolumeFacts.h"
+#include "cloud/DropboxAccess.h"
 #include "pages/DiskCardWidget.h"
+#include "platform/FileSystem.h"
 #include "ui/Theme.h"
 
 #include <QCoreApplication>
@@ -20,37 +23,13 @@ namespace {
 // The reasons belong to the card that shows them.
 QString cardText(const char *text) { return QCoreApplication::translate("DiskCardWidget", text); }
 
-bool isCloudDrive(const DriveRecord &drive)
-{
-    for (const char *name : {"OneDrive", "Dropbox", "Google Drive"})
-        if (drive.m_label.contains(QLatin1String(name), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
+bool isCloudDrive(const DriveRecord &drive) { return clouddrive::isCloud(drive.m_cloud); }
 
 } // namespace
 
 int interfaceLanguage() { return KestrovaFileEraser::getInstance()->m_languageIndex; }
 
-int64_t parseSizeString(const QString &text)
-{
-    const QString t = text.trimmed();
-    static const struct { const char *suffix; int power; } units[] = {{"TB", 4}, {"GB", 3}, {"MB", 2}, {"KB", 1}};
-    for (const auto &u : units) {
-        if (!t.endsWith(QLatin1String(u.suffix), Qt::CaseInsensitive))
-            continue;
-        bool ok = false;
-        double value = t.left(t.size() - 2).trimmed().toDouble(&ok);
-        if (!ok)
-            return 0;
-        for (int i = 0; i < u.power; ++i)
-            value *= 1024.0;
-        return int64_t(value);
-    }
-    bool ok = false;
-    const qint64 whole = t.toLongLong(&ok, 10);
-    return ok ? whole : 0;
-}
+int64_t parseSizeString(const QString &text) { return clouddrive::sizeTextBytes(text); }
 
 int percentUsed(int64_t total, int64_t free)
 {
@@ -66,8 +45,18 @@ VolumeFacts factsFor(const DriveRecord &drive)
 
 QString unavailableReason(const DriveRecord &drive, const VolumeFacts &facts, Purpose purpose)
 {
-    if (isCloudDrive(drive))
-        return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "Cloud drives cannot be erased here."));
+    if (isCloudDrive(drive)) {
+        // OneDrive and Dropbox are erased through their folders; a whole Dropbox account needs the
+        // installation's app key for its sign-in, and Google Drive its eraser, which this build
+        // does not have.
+        if (drive.m_cloud == CloudDrive::GoogleDrive
+            || (drive.m_cloud == CloudDrive::Dropbox && purpose == Purpose::WholeVolume
+                && dropbox::Endpoints::fromInstallation().appKey.isEmpty()))
+            return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "Cloud drives cannot be erased here."));
+        if (!platform::fs::isDir(drive.m_cloudFolder))
+            return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "This drive is not ready."));
+        return {};
+    }
     if (drive.m_bitLockerLocked)
         return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "This drive is locked."));
     if (!facts.ready)

@@ -106,6 +106,9 @@ QStringList registrySeed(const QString &hostRoot)
     if (!seaMonkey.isEmpty())
         seed << "[HKEY_LOCAL_MACHINE\\Software\\Mozilla\\SeaMonkey]\n\"CurrentVersion\"=\"host\"\n"
                 "[HKEY_LOCAL_MACHINE\\Software\\Mozilla\\SeaMonkey\\host\\Main]\n\"PathToExe\"=\"" + escaped(seaMonkey) + "\"\n";
+    const QString thunderbird = windowsProgram(hostRoot, "/usr/lib/thunderbird/thunderbird");
+    if (!thunderbird.isEmpty())
+        seed << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\thunderbird.exe]\n@=\"" + escaped(thunderbird) + "\"\n";
     return seed;
 }
 

@@ -5,6 +5,8 @@
 #include "traces/TraceLocations.h"
 #include "traces/TracesDiagnostics.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool hiveOf(uint64_t root, platform::Hive *hive)
@@ -47,13 +49,18 @@ bool TraceCollector::AddPath(uint64_t root, const QString &path, const QString &
 
 bool TraceCollector::AddTraceItem(const QString &name, int32_t parentId, int32_t id, const QString &iconPath)
 {
+    return appendWithCurrent(name, parentId, id, m_policy.itemIcons ? iconPath : QString());
+}
+
+bool TraceCollector::appendWithCurrent(const QString &name, int32_t parentId, int32_t id, const QString &iconPath)
+{
     TraceItem node;
     node.m_name = name;
     node.m_paths = takeCurrent();
     node.m_parentId = parentId;
     node.m_id = id;
     node.m_enabled = true;
-    node.m_iconPath = m_policy.itemIcons ? iconPath : QString();
+    node.m_iconPath = iconPath;
     return AppendItem(node);
 }
 
@@ -84,7 +91,8 @@ bool TraceCollector::AddInstalledAppNode(uint64_t root, const QString &name, int
     // An application node never erases its program file or its detection key.
     if (!(id >= m_policy.firstAppId && id <= m_policy.lastAppId))
         m_current = detection;
-    return AddTraceItem(name, parentId, id, iconPath);
+    // An application keeps its icon also in a family whose items have none.
+    return appendWithCurrent(name, parentId, id, iconPath);
 }
 
 bool TraceCollector::AddApplication(const QString &name, const QString &path, int32_t parentId, int32_t id, int32_t value)
@@ -152,3 +160,69 @@ bool TraceCollector::AddUserKey(const QString &sid, const QString &key)
 }
 
 QString TraceCollector::pick(const TraceNames &names) const { return names.pick(m_host.languageIndex()); }
+
+QString TraceCollector::ReadValueTwoStep(uint64_t root, const QString &keyPath, const QString &valueName)
+{
+    platform::Hive hive;
+    if (!hiveOf(root, &hive))
+        return {};
+    const QString value = ReadStringValue(hive, keyPath, valueName);
+    if (!value.isEmpty())
+        return value;
+    // The second read looks in the 64-bit view; where there is no such value it would only
+    // warn (a missing application is no fault).
+    platform::RegKey key;
+    platform::RegValue data;
+    if (key.open(hive, keyPath, platform::kKeyRead, platform::RegView::View64) != platform::kErrorSuccess
+        || key.queryValue(valueName, &data) != platform::kErrorSuccess)
+        return {};
+    return GetStringValue(hive, keyPath, valueName);
+}
+
+bool TraceCollector::IsDrivePath(const QString &path)
+{
+    return path.size() >= 3 && path.at(0).isLetter() && path.at(0).unicode() < 128 && path.at(1) == u':' && path.at(2) == u'\\';
+}
+
+bool TraceCollector::IsPlainName(const QString &name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'\\') && !name.contains(u'/');
+}
+
+QStringList TraceCollector::SubKeysIfAny(platform::Hive hive, const QString &keyPath)
+{
+    QStringList names;
+    if (KeyExists64(hive, keyPath))
+        EnumSubKeys(hive, keyPath, names);
+    return names;
+}
+
+void TraceCollector::AddMatchingLocations(const QString &pattern, bool folders)
+{
+    const qsizetype at = pattern.lastIndexOf(u'\\');
+    if (at <= 0)
+        return;
+    const QString folder = pattern.left(at);
+    QString prefix = pattern.mid(at + 1);
+    if (const qsizetype star = prefix.indexOf(u'*'); star >= 0)
+        prefix.truncate(star);
+    prefix = prefix.toLower();
+    for (const platform::fs::DirEntry &e : platform::fs::listDirectory(folder)) {
+        const bool isFolder = (e.attributes & platform::fs::kAttrDirectory) != 0;
+        if (e.isLink() || e.mountPoint || isFolder != folders || !e.name.toLower().contains(prefix))
+            continue;
+        AddLocation(folder + u'\\' + e.name + (folders ? QStringLiteral("\\*") : QString()));
+    }
+}
+
+bool TraceCollector::TryInstalledApp(uint64_t root, const QString &program, const QString &key, const QString &name,
+                                     int32_t parentId, int32_t id, const QString &iconPath)
+{
+    if (!IsDrivePath(program) || key.isEmpty())
+        return false;
+    NewPathList();
+    AddPath(root, program, key, false);
+    return AddInstalledAppNode(root, name, parentId, id, iconPath);
+}
+
+QString TraceCollector::translatedName(const char *name) { return QCoreApplication::translate("QObject", name); }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <span>
 
 class TraceHost;
 
@@ -86,6 +87,47 @@ public:
     // A forced registry location below the profile's hive ("<sid>\<key>").
     bool AddUserKey(const QString &sid, const QString &key);
     QString pick(const TraceNames &names) const;
+
+    // A family of clients found by a detect member and collected by a collect member: each
+    // client's node (greyed when not found), else its user nodes and its traces.
+    template <class Family>
+    struct Client {
+        int32_t id;
+        const char *name;   // the toolkit's catalogue text (context QObject)
+        const QString icon;
+        bool (Family::*detect)(int32_t parentId);
+        bool (Family::*collect)();
+    };
+    template <class Family>
+    void CollectClients(Family &family, std::span<const Client<Family>> clients, int32_t parentId)
+    {
+        for (const Client<Family> &c : clients) {
+            NewPathList();
+            if (!(family.*c.detect)(parentId)) {
+                AddAppNode(translatedName(c.name), parentId, c.id, false, c.icon);
+                continue;
+            }
+            AddUserNodes(c.id);
+            (family.*c.collect)();
+        }
+        NewPathList();
+    }
+    static QString translatedName(const char *name);
+    // A value read, and when that gives nothing, read again with full access.
+    static QString ReadValueTwoStep(uint64_t root, const QString &keyPath, const QString &valueName);
+    // An absolute drive path ("C:\..."): a program file is never looked for at a bare name.
+    static bool IsDrivePath(const QString &path);
+    // A registry name used as one part of a key or path: not "", "." or "..", no separator.
+    static bool IsPlainName(const QString &name);
+    // The sub-key names of a key in index order; none, and no warning, when it is not there.
+    static QStringList SubKeysIfAny(platform::Hive hive, const QString &keyPath);
+    // Adds the files (or sub-folders, each as "\*") of the pattern's folder whose name holds the
+    // pattern's last part before "*" (any case); links and mount points are never taken.
+    void AddMatchingLocations(const QString &pattern, bool folders);
+    // One detection try: the enabled application node when the key opens and the program file
+    // (an absolute drive path) exists.
+    bool TryInstalledApp(uint64_t root, const QString &program, const QString &key, const QString &name, int32_t parentId,
+                         int32_t id, const QString &iconPath);
     TraceHost &host() const { return m_host; }
     int32_t overflowId() { return m_ids.next(); }
 
@@ -99,4 +141,5 @@ protected:
 
 private:
     TracePathList takeCurrent();
+    bool appendWithCurrent(const QString &name, int32_t parentId, int32_t id, const QString &iconPath);
 };

@@ -23,7 +23,7 @@ QString refusal(const QString &path, qsizetype maxChars)
     for (const QString &n : names)
         if (n == u"." || n == u"..")
             return QStringLiteral("holds \".\" or \"..\"");
-    if (bare.mid(3).contains(QStringLiteral("\\\\")) || bare.endsWith(u'\\'))
+    if (bare.mid(2).contains(QStringLiteral("\\\\")) || bare.endsWith(u'\\'))
         return QStringLiteral("holds an empty name");
     return {};
 }

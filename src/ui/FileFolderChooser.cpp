@@ -9,6 +9,7 @@
 #include "ui/Theme.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QSplitter>
 #include <QScreen>
@@ -56,6 +58,48 @@ void selectOnlyClickedRow(QAbstractItemView *view)
     });
 }
 
+// The entries the toolkit's file-name field shows for the views' selection: the names, quoted
+// when there are several (folders left out unless folders are chosen).
+QString fieldTextOf(const QFileDialog &dialog, const QModelIndexList &rows)
+{
+    const auto *model = dialog.findChild<QFileSystemModel *>();
+    QStringList names;
+    for (const QModelIndex &row : rows)
+        if (dialog.fileMode() == QFileDialog::Directory || !model || !model->isDir(row))
+            names << row.data().toString();
+    if (names.size() > 1)
+        for (QString &name : names)
+            name = u'"' + name + u'"';
+    return names.join(u' ');
+}
+
+// The chooser takes what its file-name field shows. The toolkit's dialog takes the views'
+// selection first, and while a path is typed that selection can still hold a row the path went
+// through: a typed "…\Sched\a.txt" came back as the folder Sched, and in folder mode a typed
+// subfolder as its parent. A selection the field does not show is dropped before accepting.
+class Chooser : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const auto *field = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *list = findChild<QListView *>(QStringLiteral("listView"));
+        if (field && list && list->selectionModel() && !field->text().isEmpty()) {
+            const QModelIndexList rows = list->selectionModel()->selectedRows();
+            if (testevents::enabled()) {
+                QStringList names;
+                for (const QModelIndex &row : rows)
+                    names << row.data().toString();
+                testevents::emitEvent(QStringLiteral("chooser accept"), field->text() + QStringLiteral(" | ") + names.join(u','));
+            }
+            if (!rows.isEmpty() && fieldTextOf(*this, rows) != field->text())
+                list->selectionModel()->clearSelection();
+        }
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 QPoint FileFolderChooser::Position(const QSize &area, const QSize &dialog, QPoint offset)
@@ -70,7 +114,7 @@ QPoint FileFolderChooser::Position(const QSize &area, const QSize &dialog, QPoin
 QFileDialog *FileFolderChooser::Build(const char *context, Size size, QPoint offset)
 {
     const bool dark = IsWindowsDarkTheme();
-    auto *dialog = new QFileDialog(nullptr, text(context, kTitle));
+    QFileDialog *dialog = new Chooser(nullptr, text(context, kTitle));
     dialog->setWindowIcon(QIcon(dark ? QStringLiteral(":/images/Images/TitleBar/Kestrova logoD.png")
                                      : QStringLiteral(":/images/Images/TitleBar/Kestrova logo.png")));
     dialog->setFileMode(QFileDialog::ExistingFiles);
@@ -124,10 +168,15 @@ QFileDialog *FileFolderChooser::Build(const char *context, Size size, QPoint off
     }
 
     // The folder it shows, for the test-event channel (a typed folder and Return go there).
-    if (testevents::enabled())
+    if (testevents::enabled()) {
+        QObject::connect(qApp, &QApplication::focusChanged, dialog, [dialog](QWidget *, QWidget *now) {
+            if (now && dialog->isAncestorOf(now))
+                testevents::emitEvent(QStringLiteral("chooser focus"), QString::fromLatin1(now->metaObject()->className()) + u' ' + now->objectName());
+        });
         if (auto *model = dialog->findChild<QFileSystemModel *>())
             QObject::connect(model, &QFileSystemModel::rootPathChanged, dialog,
                              [](const QString &folder) { testevents::emitEvent(QStringLiteral("chooser folder"), folder); });
+    }
 
     dialog->setStyleSheet(theme::styleSheet(QStringLiteral("FileFolderChooser"), dark));
     if (size == Size::Fixed) {

@@ -17,6 +17,16 @@
 
 namespace {
 
+// What an item erases, for its tooltip: its locations, one a line (a long list cut after 20).
+QString whatItTakes(const QStringList &locations)
+{
+    constexpr qsizetype kShown = 20;
+    QStringList lines = locations.mid(0, kShown);
+    if (locations.size() > kShown)
+        lines << QStringLiteral("… (+%1)").arg(locations.size() - kShown);
+    return lines.join(u'\n');
+}
+
 // An item counts as disabled when it or any item above it is.
 bool isDisabled(const QTreeWidgetItem *item)
 {
@@ -188,8 +198,11 @@ QTreeWidget *TraceTickTrees::BuildTraceTree(QWidget *container, int categoryType
         setState(item, Qt::Unchecked);
         if (!n->m_enabled)
             item->setDisabled(true);
-        if (n->m_paths)
-            item->setData(0, Qt::UserRole, locationTexts(*n));
+        if (n->m_paths) {
+            const QStringList locations = locationTexts(*n);
+            item->setData(0, Qt::UserRole, locations);
+            item->setToolTip(0, whatItTakes(locations));
+        }
         byId.insert(n->m_id, item);
     }
     UpdateItemEnabled(root);
@@ -319,6 +332,31 @@ QStringList TraceTickTrees::checkedLocations() const
             if (!isDisabled(item) && item->checkState(0) == Qt::Checked)
                 locations += locationsOf(item);
     return locations;
+}
+
+QStringList TraceTickTrees::itemsFindingNothing(const QStringList &lines,
+                                                const std::function<bool(const QString &)> &found) const
+{
+    const QSet<QString> stored(lines.begin(), lines.end());
+    QStringList names;
+    for (QTreeWidget *tree : trees())
+        for (const QTreeWidgetItem *item : preOrder(tree)) {
+            const QStringList locations = locationsOf(item);
+            if (item->childCount() > 0 || isDisabled(item) || item->checkState(0) != Qt::Checked || locations.isEmpty())
+                continue;
+            bool chosen = true, any = false;
+            for (const QString &l : locations) {
+                chosen = chosen && stored.contains(l);
+                any = any || found(l);
+            }
+            if (!chosen || any)
+                continue;
+            QStringList path;
+            for (const QTreeWidgetItem *i = item; i && i->parent(); i = i->parent())
+                path.prepend(i->text(0));
+            names << path.join(QStringLiteral(" > "));
+        }
+    return names;
 }
 
 void TraceTickTrees::writeSelection()

@@ -57,6 +57,9 @@ public:
     static QStringList locationsOf(const QTreeWidgetItem *item);
     // The locations of every enabled, ticked item of all trees (what a write stores).
     QStringList checkedLocations() const;
+    // The enabled, ticked items whose locations are all among the lines and none of which found
+    // anything: each by its names from below the root ("A > B > C").
+    QStringList itemsFindingNothing(const QStringList &lines, const std::function<bool(const QString &)> &found) const;
     static QString rootIcon(int categoryType);
     // Tells the user, once control is back in the event loop, that the ticks were not saved.
     static void tellNotSaved(QWidget *parent, const QString &problem);

@@ -1,9 +1,10 @@
 #include "ui/WipingWizard.h"
 
+#include "app/CloudDriveKind.h"
+#include "app/DriveList.h"
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
-#include "engine/CloudDriveLabel.h"
 #include "engine/MainWipeThread.h"
 #include "platform/TestEvents.h"
 #include "ui/FramelessWindow.h"
@@ -192,11 +193,10 @@ WipingWizard::WipingWizard(QWidget *parent)
     connect(m_thread, &MainWipeThread::ProcessFinished, this, &WipingWizard::OnProcessFinished);
     connect(m_thread, &MainWipeThread::WipingComplete, this, &WipingWizard::CompleteWipingProcess);
 
-    // The chosen volume's label, as the run routes it.
-    const QString label = MainWipeThread::CutDriveLabel(s->navigation().m_selectedVolumeLabel);
-    m_googleDriveVolume = isVolumeProcess() && IsGoogleDriveLabel(label);
-    if (isVolumeProcess() && IsCloudDriveLabel(label))
-        ui->StopButton->hide();
+    // The chosen volume's entry, as the run routes it; Stop stays for cloud accounts too (their
+    // erasers look at it between steps).
+    m_googleDriveVolume = isVolumeProcess() && !s->navigation().m_selectedVolumes.isEmpty()
+                          && clouddrive::kindOf(s->driveList().m_drives, s->navigation().m_selectedVolumes.constFirst()) == CloudDrive::GoogleDrive;
 
     m_thread->start(QThread::HighestPriority);
 }
@@ -207,16 +207,6 @@ WipingWizard::~WipingWizard()
 }
 
 bool WipingWizard::isVolumeProcess() const { return isVolumeCategory(service()->navigation().m_eraseCategory); }
-
-bool WipingWizard::IsGoogleDriveLabel(const QString &label)
-{
-    return engine::cloudDriveOfLabel(label) == engine::CloudDrive::GoogleDrive;
-}
-
-bool WipingWizard::IsCloudDriveLabel(const QString &label)
-{
-    return engine::cloudDriveOfLabel(label) != engine::CloudDrive::None;
-}
 
 int WipingWizard::ProgressPercent(qint64 done, qint64 total) { return engine::progressPercent(done, total); }
 
@@ -255,7 +245,11 @@ void WipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
     ui->progressBar->setValue(percent);
     const QString path = shownPath(FilePath);
     showPath(ui->WipingLabel, tr("Path: ") + path, path);
-    ui->progressBar->repaint();
+    // A burst of status signals is painted once per 40 ms; the last one's paint is only queued.
+    if (!m_lastRepaint.isValid() || m_lastRepaint.elapsed() >= 40) {
+        ui->progressBar->repaint();
+        m_lastRepaint.start();
+    }
 }
 
 void WipingWizard::OnWipingStatusReceived(WIPING_STATUS_STRUCT status)

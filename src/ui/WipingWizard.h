@@ -2,6 +2,7 @@
 #include "app/ErasureItemList.h"
 #include "engine/WipingStatus.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -26,11 +27,6 @@ public:
 
     // Whole percent of done against total, 0 when the total is not positive, at most 100.
     static int ProgressPercent(qint64 done, qint64 total);
-    // True for a volume label of a Google Drive account (mail suffix or "Google Drive" first,
-    // and no other cloud drive named before it).
-    static bool IsGoogleDriveLabel(const QString &label);
-    // True for a volume label of any cloud drive.
-    static bool IsCloudDriveLabel(const QString &label);
 
 signals:
     // The process has ended and the window is gone: the finished process, as the service
@@ -61,6 +57,7 @@ private:
     MainWipeThread *m_thread = nullptr;
     bool m_googleDriveVolume = false;
     bool m_tempFilesCleanupRequested = false;
+    QElapsedTimer m_lastRepaint;               // the progress is painted at most every 40 ms
     MassageBoxDlg *m_stopQuestion = nullptr;   // the open Stop question
     bool m_completionPending = false;          // the run ended while it was open
     bool m_completed = false;                  // the completion has run

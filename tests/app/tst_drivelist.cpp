@@ -1,4 +1,5 @@
 #include "FakeMachine.h"
+#include "app/CloudDriveKind.h"
 #include "app/DropboxAccount.h"
 #include "app/DriveList.h"
 #include "app/KestrovaFileEraser.h"
@@ -144,6 +145,53 @@ private slots:
         QCOMPARE(name, QString("Stick"));
         QCOMPARE(m_service->GetDriveSpace("G:\\"), qint64(0));
         QCOMPARE(m_service->GetDropboxLabel("Q:\\"), QString());
+    }
+
+    // Only the drive list makes a cloud entry, from the client's own records: machine volumes
+    // named like cloud drives stay machine volumes, each account's entry carries its kind,
+    // folder and address.
+    void cloudKindsByEntryNotLabel()
+    {
+        FakeMachine m;
+        for (const auto &d : {drive('D', "NTFS", "Dropbox", 2), drive('E', "FAT32", "ONEDRIVE", 2),
+                              drive('F', "exFAT", "a@gmail.com", 2), drive('H', "NTFS", "Google Drive", 3)})
+            m.addDrive(d);
+        m.seedRegistry(
+            "[HKEY_CURRENT_USER\\Software\\Microsoft\\OneDrive\\Accounts\\Personal]\n"
+            "\"UserEmail\"=\"ann@home.example\"\n\"UserFolder\"=\"C:\\\\Users\\\\alice\\\\OneDrive\"\n"
+            "[HKEY_CURRENT_USER\\Software\\Google\\DriveFS\\Accounts\\1]\n"
+            "\"UserEmail\"=\"bob@gmail.com\"\n\"QuotaBytes\"=qword:0000000040000000\n\"UsedBytes\"=qword:0000000010000000\n"
+            "[HKEY_CURRENT_USER\\Software\\Google\\DriveFS\\Accounts\\2]\n\"UserEmail\"=\"\"\n");
+        m.install();
+        m.makeDir("C:\\Users\\alice\\OneDrive");
+        m.writeFile("C:\\Users\\alice\\AppData\\Local\\Dropbox\\info.json",
+                    R"({"personal": {"path": "C:\\Users\\alice\\Dropbox", "email": "carol@example.test"}})");
+        m.makeDir("C:\\Users\\alice\\Dropbox");
+        m_service->RefreshDriveList();
+        const QList<DriveRecord> &d = m_service->driveList().m_drives;
+        struct Expected { const char *root; CloudDrive kind; const char *folder; const char *account; };
+        const Expected expected[] = {
+            {"C:\\", CloudDrive::Machine, "", ""},
+            {"D:\\", CloudDrive::Machine, "", ""},
+            {"E:\\", CloudDrive::Machine, "", ""},
+            {"F:\\", CloudDrive::Machine, "", ""},
+            {"H:\\", CloudDrive::Machine, "", ""},
+            {"O:\\", CloudDrive::OneDrive, "C:\\Users\\alice\\OneDrive", "ann@home.example"},
+            {"Z:\\", CloudDrive::Dropbox, "C:\\Users\\alice\\Dropbox", "carol@example.test"},
+            {"G:\\", CloudDrive::GoogleDrive, "", "bob@gmail.com"},
+        };
+        QVERIFY2(d.size() == qsizetype(std::size(expected)), qPrintable(describe(d)));
+        for (qsizetype i = 0; i < d.size(); ++i) {
+            const Expected &e = expected[i];
+            QCOMPARE(d[i].m_root, QString(e.root));
+            QCOMPARE(clouddrive::kindOf(d, d[i].m_root), e.kind);
+            QCOMPARE(d[i].m_cloudFolder, QString(e.folder));
+            QCOMPARE(d[i].m_cloudAccount, QString(e.account));
+        }
+        QCOMPARE(d[7].m_label, QString("bob@gmail.com - Google Drive (G:)"));
+        QCOMPARE(d[7].m_totalSizeText, QString("1.00 GB"));
+        QCOMPARE(d[7].m_freeSizeText, QString("0.75 GB"));
+        QCOMPARE(clouddrive::kindOf(d, "Q:\\"), CloudDrive::Machine);   // not listed
     }
 
     // A file system the host mounts while the program runs is listed at the next refresh

@@ -2,6 +2,7 @@
 #include "FilesPagePoints.h"
 #include "ScreenDriver.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 // The Erase Files & Folders road of the real program, with the pointer and keys as a user
@@ -9,6 +10,18 @@
 // Now, Proceed, the progress window until its completion message, answered OK. Each step waits
 // on the program's test events and names itself (ScreenDriver::why()).
 namespace filespage {
+
+// The program started and its main window, once it has painted (a slow start is given time).
+inline std::optional<ScreenDriver::Window> startMainWindow(ScreenDriver &kvf)
+{
+    kvf.step("start");
+    if (!kvf.start())
+        return std::nullopt;
+    auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 300000);
+    if (main && !kvf.waitForEvent("first paint", 60000))
+        return std::nullopt;
+    return main;
+}
 
 // The confirmation (400 wide; 170 high and more by its statement's lines): Proceed, from the
 // bottom. A message box (410 x 200): OK of the single button, Proceed of Cancel/Proceed.
@@ -69,7 +82,7 @@ inline bool eraseListed(ScreenDriver &kvf, const ScreenDriver::Window &main, boo
         kvf.step("Proceed in the question that names the drive");
         const auto question = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 30000);
         if (!question || !kvf.waitForEvent("window shown: MassageBoxDlg", 30000, from)
-            || !kvf.eventDetails("message box", from).join(u'\n').contains("Will Be Lost"))
+            || !kvf.eventDetails("message box", from).join(u'\n').contains(QRegularExpression("Will Be (Lost|Deleted)")))
             return false;
         from = kvf.events().size();
         if (!kvf.click(*question, kBoxProceed))

@@ -34,8 +34,9 @@ const QPoint kReportsTile(490, 610);
 const QSize kLoginSize(470, 280);
 const QPoint kUserField(203, 110), kPasswordField(203, 155), kLoginButton(412, 254), kLoginClose(447, 14);
 const QPoint kBoxYes(258, 170);
-// The Reports page's table: the upload column of row r (rows 34 high below a 30 header).
-QPoint uploadOfRow(int r) { return {843, 195 + 34 * r}; }
+// The Reports page's table: the upload column of row r (rows 34 high below a 30 header), the
+// last beside the room of the vertical scroll bar.
+QPoint uploadOfRow(int r) { return {861, 195 + 34 * r}; }
 
 const QByteArray kKey = "e2e-envelope-k1x";
 const QString kUser = QStringLiteral("op@example.org");

@@ -4,19 +4,28 @@
 // question that names the drive), the progress window runs and says it is done, and the result
 // page tells what happened. Then the medium is read: the content is gone;
 // the result page's figures and the records in the test run's database agree.
+#include "CloudTestInstallation.h"
+#include "DropboxTestService.h"
 #include "FakeMachine.h"
+#include "HttpsTestPeer.h"
 #include "FilesPageRoad.h"
 #include "LoopMount.h"
 #include "ProgramDatabase.h"
 #include "ScreenDriver.h"
 #include "TestDatabase.h"
+#include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QMutexLocker>
+#include <QThread>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -112,7 +121,8 @@ class TestErasureEndToEnd : public QObject {
     }
 
 private slots:
-    // Erase Volume on drive E:, a volume of its own (an image the machine gives raw access to).
+    // Erase Volume on drive E:, a volume of its own (an image the machine gives raw access to),
+    // named like a cloud drive: it is erased as the volume it is.
     void eraseVolume()
     {
         const auto server = fixtureServer();
@@ -122,7 +132,7 @@ private slots:
         m.setElevated(true);
         FakeMachine::Drive e;
         e.letter = 'E';
-        e.label = "Backup";
+        e.label = "Dropbox";
         m.addDrive(e);
         const QString image = m.dir() + "/e.img";
         const QByteArray marker = "KVF-E2E-VOLUME-CONTENT-4c1d-";
@@ -157,6 +167,140 @@ private slots:
         QCOMPARE(rows.first(), (QStringList{"E", "Completed", sectors, sectors}));
         const auto process = c.rows("SELECT SuccesfullErased, FailedToErase FROM ProcessInfo");
         QCOMPARE(process, (QList<QStringList>{{"1", "0"}}));
+    }
+
+    // Erase Volume on a OneDrive account: the question names the account and what the provider
+    // keeps; everything in its folder goes, no filler is left, and a machine volume named
+    // "OneDrive" beside it is not touched.
+    void eraseOneDriveAccount()
+    {
+        const auto server = fixtureServer();
+        QVERIFY(server);
+        DatabaseDrop drop{*server, uniqueDatabaseName("e2eonedrive")};
+        FakeMachine m;
+        m.addDrive('D', "NTFS", "OneDrive");
+        seedDatabase(m, *server, drop.name);
+        m.seedRegistry("[HKEY_CURRENT_USER\\Software\\Microsoft\\OneDrive\\Accounts\\Personal]\n"
+                       "\"UserEmail\"=\"ann@home.example\"\n\"UserFolder\"=\"C:\\\\Users\\\\alice\\\\OneDrive\"\n"
+                       "\"TotalSpaceMax\"=qword:0000000001400000\n");   // 20 MiB
+        m.install();
+        m.makeDir(m.programDir() + "\\KVLOGFILE");
+        const QString folder = "C:\\Users\\alice\\OneDrive";
+        m.writeFile(folder + "\\Docs\\plan.txt", "plan");
+        m.writeFile(folder + "\\photo.jpg", QByteArray(64 * 1024, 'p'));
+        m.writeFile("D:\\kept.txt", "kept");
+
+        ScreenDriver kvf(m);
+        const auto main = start(kvf);
+        QVERIFY2(main, kvf.why());
+        QVERIFY2(kvf.waitForEvent("records stored"), "the records database was not reached");
+        // The drive list is C:, D:, then the account's entry O:: the third card.
+        const qsizetype from = kvf.events().size();
+        QVERIFY2(eraseThroughTheWindow(kvf, *main, kVolumeTile, "m_EraseVolume", 2, true), kvf.why());
+        const QString question = kvf.eventDetails("message box", from).join(u'\n');
+        QVERIFY2(question.contains("ann@home.example") && question.contains("deleted-files area"), qPrintable(question));
+        QCOMPARE(kvf.eventDetails("result", from),
+                 QStringList{"Process Completed | Process to erase data from  the selected volume Completed."});
+        QCOMPARE(filesUnder(m.host(folder)), QStringList());
+        QVERIFY(QDir(m.host(folder)).exists());
+        QCOMPARE(m.readFile("D:\\kept.txt"), QByteArray("kept"));
+
+        RawConnection c(*server, drop.name);
+        QVERIFY2(c.ok(), qPrintable(c.error()));
+        const auto rows = c.rows("SELECT DriveLetter, Status FROM KestrovaEraseVolume");
+        QCOMPARE(rows, (QList<QStringList>{{"O", "Completed"}}));
+    }
+
+    // Erase Volume on a Dropbox account through the window: the sign-in opens the browser (the
+    // machine records the address; the test's browser follows it to the program's loopback
+    // server); only the drive's own account is erased (entries deleted in the account but /PC,
+    // the folder emptied but PC), another account ends "Failed" with nothing deleted.
+    void eraseDropboxAccount_data()
+    {
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<bool>("erased");
+        QTest::newRow("the drive's account") << "carol@example.test" << true;
+        QTest::newRow("another account") << "mallory@example.test" << false;
+    }
+    void eraseDropboxAccount()
+    {
+        QFETCH(QString, reached);
+        QFETCH(bool, erased);
+        const auto server = fixtureServer();
+        QVERIFY(server);
+        DatabaseDrop drop{*server, uniqueDatabaseName("e2edropbox")};
+        HttpsTestPeer peer;
+        QVERIFY(peer.start());
+        dropboxtest::FakeDropbox service;
+        service.email = reached;
+        service.root = QStringList{"/Docs", "/PC", "/remote.txt"};
+        service.checksBeforeDone = 0;
+        peer.setHandler([&service](const HttpsTestPeer::Request &r) { return service.handle(r); });
+        cloudtest::Installation values;
+        values.caFile = peer.caFile();
+        const QString host = QStringLiteral("127.0.0.1:%1").arg(peer.port());
+        FakeMachine m;
+        m.setOption("recordOpenedUrls", true);
+        FakeMachine::Drive small;   // the account's folder on a small drive: the fill stays small
+        small.letter = 'E';
+        small.label = "Sync";
+        small.quota = 16 * kMiB;
+        m.addDrive(small);
+        seedDatabase(m, *server, drop.name);
+        m.seedRegistry(cloudtest::installationText(values) + QStringLiteral("\"DropboxAppKey\"=\"%1\"\n\"DropboxAuthHost\"=\"%2\"\n"
+                                                                          "\"DropboxApiHost\"=\"%2\"\n\"DropboxLoopbackPort\"=\"%3\"\n")
+                                                               .arg(QString(dropboxtest::kAppKey), host)
+                                                               .arg(dropboxtest::freePort()));
+        m.install();
+        m.makeDir(m.programDir() + "\\KVLOGFILE");
+        const QString folder = "E:\\Dropbox";
+        m.writeFile("C:\\Users\\alice\\AppData\\Local\\Dropbox\\host.db", "0\n" + folder.toUtf8().toBase64() + "\n");
+        m.writeFile(folder + "\\Docs\\plan.txt", "plan");
+        m.writeFile(folder + "\\PC\\Desktop\\kept.txt", "kept");
+        m.writeFile("C:\\Users\\alice\\AppData\\Local\\Dropbox\\info.json",
+                    R"({"personal": {"path": "E:\\Dropbox", "email": "carol@example.test"}})");
+
+        // The browser: waits for the address the program opens, then follows it.
+        dropboxtest::Browser browser;
+        std::unique_ptr<QThread> user(QThread::create([&] {
+            QElapsedTimer waited;
+            waited.start();
+            while (platform::desktop::openedUrls().isEmpty() && waited.elapsed() < 240000)
+                QThread::msleep(100);
+            if (!platform::desktop::openedUrls().isEmpty())
+                dropboxtest::browserFor(service, browser, {"GET /favicon.ico HTTP/1.1\r\n\r\n"}, "code-1")(
+                    platform::desktop::openedUrls().first());
+        }));
+        user->start();
+
+        ScreenDriver kvf(m);
+        const auto main = start(kvf);
+        QVERIFY2(main, kvf.why());
+        QVERIFY2(kvf.waitForEvent("records stored"), "the records database was not reached");
+        // The drive list is C:, E:, then the account's entry D:: the third card.
+        const qsizetype from = kvf.events().size();
+        QVERIFY2(eraseThroughTheWindow(kvf, *main, kVolumeTile, "m_EraseVolume", 2, true), kvf.why());
+        QVERIFY(user->wait(60000));
+        QVERIFY(browser.thread && browser.thread->wait(60000));
+        const QString question = kvf.eventDetails("message box", from).join(u'\n');
+        QVERIFY2(question.contains("carol@example.test"), qPrintable(question));
+        QMutexLocker l(&service.lock);
+        QVERIFY(service.revoked);
+        if (erased) {
+            QCOMPARE(kvf.eventDetails("result", from),
+                     QStringList{"Process Completed | Process to erase data from  the selected volume Completed."});
+            QCOMPARE(service.root, QStringList{"/PC"});
+            QCOMPARE(filesUnder(m.host(folder)), QStringList{"PC/Desktop/kept.txt"});
+        } else {
+            const QStringList result = kvf.eventDetails("result", from);
+            QVERIFY2(!result.isEmpty() && !result.first().contains("Completed."), qPrintable(result.join(u'\n')));
+            QVERIFY(service.batches.isEmpty() && service.singles.isEmpty());
+            QCOMPARE(filesUnder(m.host(folder)), (QStringList{"Docs/plan.txt", "PC/Desktop/kept.txt"}));
+        }
+        RawConnection c(*server, drop.name);
+        QVERIFY2(c.ok(), qPrintable(c.error()));
+        QCOMPARE(c.rows("SELECT DriveLetter, Status FROM KestrovaEraseVolume"),
+                 (QList<QStringList>{{"D", erased ? "Completed" : "Failed"}}));
     }
 
     // Erase Unused Space on drive F:, a loop-mounted ext4 image holding the blocks of a deleted

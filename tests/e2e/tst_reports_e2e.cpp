@@ -15,8 +15,9 @@ namespace {
 // Points of the windows' forms (window coordinates).
 const QPoint kReportsTile(490, 610);           // the Reports tile, off its picture
 // The table's first row (the page area at (219, 95), the table at (10, 52) in it, a header
-// row of 30): the PDF, XML and Preview buttons of its action columns.
-const QPoint kRowPdf(681, 195), kRowXml(719, 195), kRowPreview(771, 195);
+// row of 30): the PDF, XML and Preview buttons of its action columns, which end with Upload
+// beside the room of the vertical scroll bar (their widths those of the English words).
+const QPoint kRowPdf(721, 195), kRowXml(757, 195), kRowPreview(804, 195);
 const QPoint kSave(447, 273);                  // the save dialog's Save
 const QPoint kOk(353, 170);                    // a message box's single OK
 const QPoint kPreviewClose(708, 592);

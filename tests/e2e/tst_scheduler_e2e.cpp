@@ -172,18 +172,18 @@ private slots:
         QVERIFY(press(kvf, *main, kScheduleTile) && kvf.waitForEvent("page shown: m_Scheduler", 30000, from));
         QVERIFY(clickFor(kvf, *main, kFilesMode, "scheduler view: new task"));
         QVERIFY(press(kvf, *main, kTaskName) && kvf.type(*main, kTask));
-        // Browse, a file's path typed into the chooser's file-name field, Return; twice.
-        int rows = 0;
-        for (const char *file : {"D:\\Sched\\a.txt", "D:\\Sched\\b.txt"}) {
-            from = kvf.events().size();
-            QVERIFY(press(kvf, *main, kBrowse));
-            const auto chooser = kvf.waitForWindow(ScreenDriver::named("Select File or Folder"), 30000);
-            QVERIFY2(chooser && kvf.waitForEvent("window shown: QFileDialog", 30000, from),
-                     qPrintable(kvf.output().right(2000)));
-            QVERIFY(kvf.type(*chooser, m.host(file)) && kvf.key(*chooser, "Return"));
-            QVERIFY2(kvf.waitForEvent(QString("scheduler items: %1").arg(++rows), 30000, from),
-                     qPrintable(kvf.events().mid(from).join('\n')));
-        }
+        // Browse, the folder's path typed into the chooser's file-name field, Return, then the two
+        // files' names, Return (as the Files page's road does).
+        from = kvf.events().size();
+        QVERIFY(press(kvf, *main, kBrowse));
+        const auto chooser = kvf.waitForWindow(ScreenDriver::named("Select File or Folder"), 30000);
+        QVERIFY2(chooser && kvf.waitForEvent("window shown: QFileDialog", 30000, from), qPrintable(kvf.output().right(2000)));
+        QVERIFY(kvf.type(*chooser, m.host("D:\\Sched")) && kvf.key(*chooser, "Return"));
+        QVERIFY2(kvf.waitForEvent("chooser folder: " + m.host("D:\\Sched"), 30000, from),
+                 qPrintable(kvf.events().mid(from).join('\n')));
+        QVERIFY(kvf.type(*chooser, "\"a.txt\" \"b.txt\"") && kvf.key(*chooser, "Return"));
+        QVERIFY2(kvf.waitForEvent("scheduler items: 2", 30000, from), qPrintable(kvf.events().mid(from).join('\n')));
+        QVERIFY(kvf.waitForNoWindow(ScreenDriver::named("Select File or Folder"), 30000));
 
         // Next: the schedule step, Once; its time set a minute or two ahead with the arrow keys.
         from = kvf.events().size();

@@ -3,7 +3,7 @@
 // Proceed, the progress window to its end, the result page. The trace's files are gone, its
 // folders and everything beside them stay; after a restart the same ticks come back.
 #include "FakeMachine.h"
-#include "FilesPagePoints.h"
+#include "FilesPageRoad.h"
 #include "ScreenDriver.h"
 #include "platform/LocalDatabaseServer.h"
 
@@ -36,16 +36,6 @@ QImage box(const QImage &shot, const QPoint &centre) { return shot.copy(QRect(ce
 
 class TestTracesEndToEnd : public QObject {
     Q_OBJECT
-
-    std::optional<ScreenDriver::Window> start(ScreenDriver &kvf)
-    {
-        if (!kvf.start())
-            return std::nullopt;
-        auto main = kvf.waitForWindow(ScreenDriver::named("KestrovaFileEraser"), 300000);
-        if (main && !kvf.waitForEvent("first paint", 60000))
-            return std::nullopt;
-        return main;
-    }
 
     // The Traces tile, then the System Traces tab of the page, its trees built from the file.
     bool openSystemTab(ScreenDriver &kvf, const ScreenDriver::Window &main, int ticked)
@@ -85,7 +75,7 @@ private slots:
         {
             ScreenDriver kvf(m);
             kvf.setEnvironment("XDG_DATA_HOME", data.path());
-            const auto main = start(kvf);
+            const auto main = filespage::startMainWindow(kvf);
             QVERIFY2(main, qPrintable(kvf.output().right(3000)));
             QVERIFY(openSystemTab(kvf, *main, 0));
             QVERIFY(tick(kvf, *main, kFeedCacheRow));
@@ -136,7 +126,7 @@ private slots:
         // the other boxes as an unticked one.
         ScreenDriver kvf(m);
         kvf.setEnvironment("XDG_DATA_HOME", data.path());
-        const auto main = start(kvf);
+        const auto main = filespage::startMainWindow(kvf);
         QVERIFY2(main, qPrintable(kvf.output().right(3000)));
         QVERIFY(openSystemTab(kvf, *main, 1));
         QTRY_VERIFY_WITH_TIMEOUT(box(kvf.capture(*main), systemTick(kErrorReportRow)) !=

@@ -3,8 +3,11 @@
 #include "ServiceLog.h"
 #include "CloudEnvelopeOpener.h"
 #include "CloudTestInstallation.h"
+#include "DropboxTestService.h"
 #include "HttpsTestPeer.h"
 #include "TestDatabase.h"
+#include "app/CloudDriveKind.h"
+#include "app/DriveList.h"
 #include "app/ErasureList.h"
 #include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
@@ -12,6 +15,9 @@
 #include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
 #include "app/SettingsLocations.h"
+#include "app/DropboxAccount.h"
+#include "cloud/CloudInstallation.h"
+#include "cloud/DropboxAccess.h"
 #include "cloud/KestrovaCloudService.h"
 #include "engine/DiskIO.h"
 #include "engine/MainWipeThread.h"
@@ -20,6 +26,7 @@
 #include "platform/ShellFolders.h"
 #include "platform/WinPath.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -122,6 +129,11 @@ private slots:
         m_server = *server;
         m_machine.addDrive('D', "NTFS", "Data");
         m_machine.addDrive('E', "NTFS", "Archive");
+        FakeMachine::Drive named;   // a machine volume named like a cloud drive
+        named.letter = 'F';
+        named.label = QStringLiteral("Dropbox");
+        named.quota = 512 * 1024;
+        m_machine.addDrive(named);
         m_machine.setElevated(true);
         m_machine.install();
         m_service = startServiceWithLog(m_machine, QStringLiteral("D:\\Logs"));
@@ -472,7 +484,13 @@ private slots:
     void cloudDriveVolumeRecordsNothingErased()
     {
         m_service->navigation().m_eraseCategory = CategoryVolume;
-        m_service->navigation().m_selectedVolumeLabel = QStringLiteral("Ann - OneDrive (O:)");
+        m_service->navigation().m_selectedVolumeLabel = QStringLiteral("ann@gmail.com - Google Drive (O:)");
+        DriveRecord account;
+        account.m_root = QStringLiteral("O:\\");
+        account.m_label = m_service->navigation().m_selectedVolumeLabel;
+        account.m_cloud = CloudDrive::GoogleDrive;
+        const QList<DriveRecord> drivesBefore = m_service->driveList().m_drives;
+        m_service->driveList().m_drives.append(account);
         QVERIFY(m_service->AddErasureItem(QStringLiteral("Erase Volume"), std::nullopt, QStringLiteral("O:\\"), 4096,
                                           ErasureItem::KindVolume, 0));
         auto *thread = new MainWipeThread;
@@ -481,12 +499,161 @@ private slots:
         runProcess(thread);
         delete thread;
         m_service->navigation().m_selectedVolumeLabel.clear();
+        m_service->driveList().m_drives = drivesBefore;
         QCOMPARE(items().first()->m_status, QStringLiteral("Failed"));
         QVERIFY(!m_last.volumeEraseCompleted());
         QVERIFY(m_db.LoadEraseVolume(m_state.processId));
         QCOMPARE(m_db.eraseVolumeRecords().size(), 1);
         QCOMPARE(m_db.eraseVolumeRecords().first().m_status, QStringLiteral("Failed"));
         QCOMPARE(m_db.eraseVolumeRecords().first().m_totalErasedSector, QStringLiteral("0"));
+    }
+
+    // An item goes to a cloud eraser by the kind of its drive list entry, never by a label: a
+    // machine volume named "Dropbox" is filled as a volume; a OneDrive account is erased in its
+    // folder (fillers gone, emptied as a whole); a whole Dropbox account without the app key's
+    // sign-in touches nothing of its folder.
+    void cloudRoutingByEntry_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("oneDriveLeft");
+        QTest::addColumn<QString>("logged");
+        const QStringList mine{"mine.txt"};
+        QTest::newRow("volume named Dropbox, free space") << "F:\\" << 1 << "Completed" << mine << "";
+        QTest::newRow("OneDrive free space") << "O:\\" << 1 << "Completed" << mine << "";
+        QTest::newRow("OneDrive whole account") << "O:\\" << 3 << "Completed" << QStringList{} << "";
+        QTest::newRow("Dropbox whole account, no app key") << "Z:\\" << 3 << "Failed" << mine
+                                                           << "Dropbox: carol@example.test - Dropbox | Erasing failed | "
+                                                              "signing in failed: no Dropbox app key is configured";
+    }
+    void cloudRoutingByEntry()
+    {
+        QFETCH(QString, root);
+        QFETCH(int, category);
+        QFETCH(QString, status);
+        QFETCH(QStringList, oneDriveLeft);
+        QFETCH(QString, logged);
+        const QString oneDrive = QStringLiteral("C:\\Users\\alice\\OneDrive");
+        const QString dropbox = QStringLiteral("C:\\Users\\alice\\Dropbox");
+        m_machine.seedRegistry(
+            "[HKEY_CURRENT_USER\\Software\\Microsoft\\OneDrive\\Accounts\\Personal]\n"
+            "\"UserEmail\"=\"ann@home.example\"\n\"UserFolder\"=\"C:\\\\Users\\\\alice\\\\OneDrive\"\n");
+        m_machine.writeFile(oneDrive + "\\mine.txt", "mine");
+        m_machine.writeFile(dropbox + "\\keep.txt", "keep");
+        m_machine.writeFile("C:\\Users\\alice\\AppData\\Local\\Dropbox\\info.json",
+                            R"({"personal": {"path": "C:\\Users\\alice\\Dropbox", "email": "carol@example.test"}})");
+        m_service->RefreshDriveList();
+        m_service->navigation().m_eraseCategory = category;
+        const DriveRecord *entry = clouddrive::entryOf(m_service->driveList().m_drives, root);
+        QVERIFY(entry);
+        m_service->navigation().m_selectedVolumeLabel = entry->m_label;
+        const int64_t size = root == u"F:\\" ? m_service->GetDriveSpace(root) : 64 * 1024;
+        QVERIFY(m_service->AddErasureItem(category == 1 ? QStringLiteral("Unused Space") : QStringLiteral("Erase Volume"),
+                                          std::nullopt, root, size,
+                                          category == 1 ? ErasureItem::KindFreeSpace : ErasureItem::KindVolume, 0));
+        auto *thread = new MainWipeThread;
+        runProcess(thread);
+        delete thread;
+        m_service->navigation().m_selectedVolumeLabel.clear();
+        QCOMPARE(items().first()->m_status, status);
+        QStringList left;
+        for (const fs::DirEntry &e : fs::listDirectory(oneDrive))
+            left << e.name;
+        QCOMPARE(left, oneDriveLeft);
+        QCOMPARE(m_machine.readFile(dropbox + "\\keep.txt"), QByteArray("keep"));
+        for (const QString &folder : {QStringLiteral("F:\\"), dropbox})
+            for (const fs::DirEntry &e : fs::listDirectory(folder))
+                QVERIFY2(!e.name.startsWith(QStringLiteral("$$VELQ")), qPrintable(folder + e.name));
+        const QString log = logLines().join(u'\n');
+        if (logged.isEmpty())
+            QVERIFY2(!log.contains(QStringLiteral("Erasing failed")), qPrintable(log));
+        else
+            QVERIFY2(log.contains(logged), qPrintable(log));
+        QDir(m_machine.host(oneDrive)).removeRecursively();
+    }
+
+    // A whole Dropbox account against the stand-in: signed in through the browser, only when the
+    // account reached is the entry's own are its top-level entries deleted (never /PC or the
+    // cache) and the local copies zeroed and removed, "PC" kept; another account ends "Failed"
+    // with nothing deleted anywhere.
+    void dropboxWholeAccount_data()
+    {
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("the entry's account") << "Carol@Example.test" << "Completed";
+        QTest::newRow("another account") << "mallory@example.test" << "Failed";
+    }
+    void dropboxWholeAccount()
+    {
+        QFETCH(QString, reached);
+        QFETCH(QString, status);
+        HttpsTestPeer peer;
+        QVERIFY(peer.start());
+        dropboxtest::FakeDropbox service;
+        service.email = reached;
+        service.root = QStringList{"/Docs", "/PC", "/.dropbox.cache", "/remote-only.txt"};
+        service.checksBeforeDone = 0;
+        peer.setHandler([&service](const HttpsTestPeer::Request &r) { return service.handle(r); });
+        trustPeer(&peer);
+        platform::Settings installation(CloudInstallation::keyPath());
+        installation.setValue("DropboxAppKey", QString(dropboxtest::kAppKey));
+        const QString host = QStringLiteral("127.0.0.1:%1").arg(peer.port());
+        installation.setValue("DropboxAuthHost", host);
+        installation.setValue("DropboxApiHost", host);
+        installation.setValue("DropboxLoopbackPort", dropboxtest::freePort());
+        dropboxtest::Browser browser;
+        dropbox::setUrlOpener(dropboxtest::browserFor(service, browser, {}, "code-1"));
+
+        const QString folder = QStringLiteral("C:\\Users\\alice\\Dropbox");
+        QDir(m_machine.host(folder)).removeRecursively();
+        const QByteArray secret(200000, 's');
+        m_machine.writeFile(folder + "\\Docs\\a.txt", secret);
+        m_machine.writeFile(folder + "\\PC\\Desktop\\b.txt", "backed up");
+        m_machine.writeFile(folder + "\\PCB\\c.txt", "c");
+        m_machine.writeFile("C:\\Users\\alice\\AppData\\Local\\Dropbox\\info.json",
+                            R"({"personal": {"path": "C:\\Users\\alice\\Dropbox", "email": "carol@example.test"}})");
+        m_service->RefreshDriveList();
+        const DriveRecord *entry = clouddrive::entryOf(m_service->driveList().m_drives, "Z:\\");
+        QVERIFY(entry && entry->m_cloud == CloudDrive::Dropbox);
+        m_service->navigation().m_eraseCategory = CategoryVolume;
+        m_service->navigation().m_selectedVolumeLabel = entry->m_label;
+        QVERIFY(m_service->AddErasureItem(QStringLiteral("Erase Volume"), std::nullopt, "Z:\\", 8192,
+                                          ErasureItem::KindVolume, 0));
+        // Zeroed in place before any removal: the file's bytes are looked at when the account's
+        // deletion arrives.
+        QByteArray contentAtDeletion;
+        peer.setHandler([&](const HttpsTestPeer::Request &r) {
+            if (r.route == "/2/files/delete_batch" && contentAtDeletion.isEmpty())
+                contentAtDeletion = m_machine.readFile(folder + "\\Docs\\a.txt");
+            return service.handle(r);
+        });
+        auto *thread = new MainWipeThread;
+        runProcess(thread);
+        delete thread;
+        QVERIFY(browser.thread && browser.thread->wait(60000));
+        dropbox::setUrlOpener({});
+        installation.remove("DropboxAppKey");
+        m_service->navigation().m_selectedVolumeLabel.clear();
+        SetDropboxAccountAddress({});
+        QCOMPARE(items().first()->m_status, status);
+        QMutexLocker l(&service.lock);
+        if (status == u"Completed") {
+            QCOMPARE(service.batches, (QList<QStringList>{{"/Docs", "/PCB", "/remote-only.txt"}}));
+            QCOMPARE(service.root, (QStringList{"/PC", "/.dropbox.cache"}));
+            QCOMPARE(contentAtDeletion, QByteArray(secret.size(), '\0'));
+            QCOMPARE(m_machine.readFile(folder + "\\PC\\Desktop\\b.txt"), QByteArray("backed up"));
+            QVERIFY(!m_machine.hostExists(folder + "\\Docs"));
+            QVERIFY(!m_machine.hostExists(folder + "\\PCB"));
+        } else {
+            QVERIFY(service.batches.isEmpty() && service.singles.isEmpty());
+            QCOMPARE(m_machine.readFile(folder + "\\Docs\\a.txt"), secret);
+            QVERIFY2(logLines().join(u'\n').contains("signed in to mallory@example.test, not to this drive's account"),
+                     qPrintable(logLines().join(u'\n')));
+        }
+        QVERIFY(service.revoked);
+        for (const fs::DirEntry &e : fs::listDirectory(folder))
+            QVERIFY2(!e.name.startsWith(QStringLiteral("$$VELQ")), qPrintable(e.name));
     }
 
     // Only a drive letter names a volume: a volume item whose path begins with anything else

@@ -16,6 +16,8 @@
 #include "ui_TracesSummary.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTranslator>
 #include <QTest>
 
 Q_DECLARE_METATYPE(ProcessResult::Item)
@@ -104,6 +106,7 @@ private slots:
         QVERIFY(temp);
         QCOMPARE(temp->checkState(0), Qt::Checked);
         QCOMPARE(trees.at(2)->topLevelItem(0)->checkState(0), Qt::PartiallyChecked);
+        QCOMPARE(temp->toolTip(0), QString("C:\\Windows\\Temp\\*"));   // what the item takes
 
         temp->setCheckState(0, Qt::Unchecked);   // as a click does
         QCOMPARE(m_machine.readFile(selectionFile()), QByteArray());
@@ -234,6 +237,59 @@ private slots:
         QCOMPARE(page.form()->label->text(), headline);
         QCOMPARE(page.form()->label_2Process->text(), total);
         QVERIFY(!m_service->m_stopRequested);
+    }
+
+    // A ticked item whose locations found nothing gets a row that says so (never "Completed"),
+    // after the rows of the items the process erased, and the headline stays the process's; an
+    // item not ticked whose locations are all chosen too (a shared location) gets none. After a
+    // change of language the table keeps its place and columns and says the same in German.
+    void nothingFound()
+    {
+        m_machine.makeDir("C:\\Windows\\Temp");   // there, but empty
+        EraseTraces page;
+        page.LoadTraceTrees();
+        QTreeWidget *system = page.trees().at(2);
+        const auto leaf = [system](const char *name) {
+            return system->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        };
+        QVERIFY(leaf("Windows Temporary Files") && leaf("Recent Documents") && leaf("Windows Error Report"));
+        for (const char *name : {"Windows Temporary Files", "Recent Documents", "Windows Error Report"})
+            leaf(name)->setCheckState(0, Qt::Checked);
+        m_service->erasureList().m_eraseOrigin = ErasureItem::OriginTracesPage;
+        QVERIFY(page.AddCheckedTracesToEraseList());
+        QVERIFY2(listed(m_service).contains(kRecent + "\\r1.lnk"), qPrintable(listed(m_service).join('\n')));
+        QCOMPARE(page.nothingFound(), (QStringList{"Windows Error Report", "Windows Temporary Files"}));   // tree order
+
+        TracesSummary result;
+        result.setLocale(QLocale::c());
+        result.setNothingFound(page.nothingFound());
+        ProcessResult r;
+        r.category = 0;
+        r.items = {item(kRecent + "\\r1.lnk", 3, "Completed")};
+        result.ShowSummary(r);
+        const QStringList shown{"1.|" + kRecent + "\\r1.lnk|3 bytes|1|Completed",
+                                "2.|Windows Error Report|0 bytes|0|Nothing found",
+                                "3.|Windows Temporary Files|0 bytes|0|Nothing found"};
+        QTableWidget *t = result.form()->tableWidget_ProcessCompleted;
+        QCOMPARE(rows(t), shown);
+        QCOMPARE(result.form()->label->text(), QString("Process Completed"));
+        QCOMPARE(result.form()->label_2Process->text(), QString("3 bytes removed"));
+
+        const QRect place = t->geometry();
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(KVF_CATALOGUE_DIR "/DE/LANG_DE.qm")));
+        QCoreApplication::installTranslator(&german);
+        QSignalSpy changed(&result, &TracesSummary::languageChanged);
+        QTRY_COMPARE(changed.count(), 1);
+        QCOMPARE(t->geometry(), place);
+        QCOMPARE(t->columnCount(), 5);
+        QCOMPARE(t->horizontalHeaderItem(2)->text(), QString("Gesamtgröße"));
+        const QString none = "Nichts gefunden";
+        QCOMPARE(rows(t).mid(1), (QStringList{"2.|Windows Error Report|0 bytes|0|" + none,
+                                              "3.|Windows Temporary Files|0 bytes|0|" + none}));
+        QCoreApplication::removeTranslator(&german);
+        QTRY_COMPARE(changed.count(), 2);
+        QCOMPARE(rows(t), shown);
     }
 
     // The result icon follows each fill: the completed picture, else the warning.

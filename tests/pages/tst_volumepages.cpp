@@ -36,6 +36,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 constexpr qint64 kGiB = qint64(1) << 30;
@@ -292,12 +294,33 @@ private slots:
         QTest::newRow("volume without raw access") << true << QChar('G') << "No raw access to this volume.";
         QTest::newRow("volume with raw access") << true << QChar('E') << "";
         QTest::newRow("volume, not ready") << true << QChar('N') << "This drive is not ready.";
+        // Cloud accounts by their entry's kind: OneDrive through its folder; Dropbox free space,
+        // a whole Dropbox account only with the installation's app key; Google Drive not at all.
+        const QString cloud = QStringLiteral("Cloud drives cannot be erased here.");
+        QTest::newRow("free space of a OneDrive account") << false << QChar('O') << "";
+        QTest::newRow("whole OneDrive account") << true << QChar('O') << "";
+        QTest::newRow("OneDrive account, its folder gone") << true << QChar('W') << "This drive is not ready.";
+        QTest::newRow("free space of a Dropbox account") << false << QChar('X') << "";
+        QTest::newRow("whole Dropbox account, no app key") << true << QChar('X') << cloud;
+        QTest::newRow("Google Drive account") << false << QChar('Q') << cloud;
     }
     void unavailableCards()
     {
         QFETCH(bool, wholeVolume);
         QFETCH(QChar, letter);
         QFETCH(QString, reason);
+        m_machine.makeDir("C:\\Users\\alice\\Cloud");
+        for (const auto &[root, kind, folder] :
+             {std::tuple{"O:\\", CloudDrive::OneDrive, "C:\\Users\\alice\\Cloud"},
+              std::tuple{"W:\\", CloudDrive::OneDrive, "C:\\Users\\alice\\Gone"},
+              std::tuple{"X:\\", CloudDrive::Dropbox, "C:\\Users\\alice\\Cloud"},
+              std::tuple{"Q:\\", CloudDrive::GoogleDrive, ""}}) {
+            DriveRecord entry = record(QString::fromLatin1(root), "5 GB", "4.00 GB");
+            entry.m_cloud = kind;
+            entry.m_cloudFolder = QString::fromLatin1(folder);
+            entry.m_cloudAccount = QStringLiteral("ann@example.test");
+            m_service->driveList().m_drives.append(entry);
+        }
         EraseUnusedSpace freeSpace;
         EraseVolume volume;
         const QList<DiskCardWidget *> &cards = wholeVolume ? volume.m_cards : freeSpace.m_cards;
@@ -345,6 +368,46 @@ private slots:
         card.setNote(note);
         QCOMPARE(card.isAvailable(), true);
         QCOMPARE(card.findChild<QLabel *>("label_reason")->isHidden(), note.isEmpty());
+    }
+
+    // Every reason and note a card shows takes no more lines than the card leaves it, in every
+    // language (the card keeps its size; a long translation ran past its bottom).
+    void cardTextsWhole_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"EN", "JA", "FR", "DE", "ES", "IT", "DU"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void cardTextsWhole()
+    {
+        QFETCH(QString, code);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(KVF_CATALOGUE_DIR "/%1/LANG_%1.qm").arg(code)));
+        QCoreApplication::installTranslator(&catalogue);
+        const auto removal = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+        const char *const reasons[] = {
+            "Cloud drives cannot be erased here.", "This drive is locked.", "This drive is not ready.",
+            "The system volume cannot be erased as a whole.", "No raw access to this volume.",
+            "This drive is no longer connected.",
+        };
+        QPixmap picture(46, 46);
+        picture.fill(Qt::gray);
+        const QString size = QStringLiteral("16.66 GB Free of 251.97 GB");   // the size line on two lines
+        QStringList cut;
+        for (int i = 0; i <= int(std::size(reasons)); ++i) {
+            DiskCardWidget card(QStringLiteral("Local Disk (C:)"), size, 50, QIcon(picture));
+            if (i < int(std::size(reasons)))
+                card.setUnavailable(QCoreApplication::translate("DiskCardWidget", reasons[i]));
+            else
+                card.setNote(QCoreApplication::translate("DiskCardWidget", "%1 reserved: not reachable").arg("1023.99 MB"));
+            card.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&card));
+            const QLabel *label = card.findChild<QLabel *>("label_reason");
+            QVERIFY(label->isVisible());
+            if (label->heightForWidth(label->width()) > label->height() + 1 || label->geometry().bottom() >= card.height())
+                cut << label->text();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
     // "Free of" follows the catalogue on Erase Unused Space and stays English on Erase Volume.

@@ -1,6 +1,9 @@
 // The Reports page over the real records database: its list with the date and type filters and
 // its pages, saving a process as PDF and XML through the save dialog (an existing file, an
-// unwritable folder), the preview, and the report settings stored and read back.
+// unwritable folder), the preview, the report settings stored and read back, and the list's
+// texts whole in every language.
+#include "Catalogues.h"
+#include "CellFit.h"
 #include "ChooserDriver.h"
 #include "FakeMachine.h"
 #include "ModalAnswerer.h"
@@ -13,6 +16,7 @@
 #include "ui/MassageBoxDlg.h"
 #include "ui/ReportPreviewDlg.h"
 #include "ui/ReportSaveDlg.h"
+#include "ui/SplashScreenDlg.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -80,6 +84,7 @@ class TestReportPage : public QObject {
     std::unique_ptr<RawConnection> m_raw;
     QString m_databaseName, m_main, m_big;
     std::unique_ptr<Report> m_page;
+    bool m_wholeTextsDay = false;   // the processes of the language test stored
 
     QString newProcess(int type, const QString &recordedAt)
     {
@@ -482,6 +487,70 @@ private slots:
         m_page->LoadReports();
         QCOMPARE(m_page->totalRows(), qint64(77));
         QVERIFY(!line->isVisible());
+    }
+
+    // In every language and theme, over a day of each erase type (stopped, running, a cloud id,
+    // a process of 10001 items): no text or heading of the list is cut, and the buttons, Upload
+    // last, are whole beside the vertical scroll bar.
+    void listTextsWholeInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("theme");
+        const char *const names[] = {"en", "ja", "fr", "de", "es", "it", "du"};
+        for (int language = 0; language < 7; ++language)
+            for (int theme = 0; theme < 2; ++theme)
+                QTest::addRow("%s-%s", names[language], theme ? "dark" : "light") << language << theme;
+    }
+    void listTextsWholeInEveryLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(int, theme);
+        const QString day = QStringLiteral("2025-06-02 %1:00:00");
+        if (!m_wholeTextsDay) {
+            struct Row {
+                QString id;          // empty: the next local id
+                int type;
+                int items;
+                const char *status;
+            } rows[] = {
+                {{}, 0, 212, "Completed"}, {{}, 1, 1, "Completed"},  {QStringLiteral("Local10001"), 2, 10001, "Completed"},
+                {{}, 2, 3, "Aborted"},     {{}, 3, 1, "Completed"},  {{}, 4, 48, "Completed"},
+                {QStringLiteral("104711"), 2, 3, "Completed"},        {{}, 2, 0, ""},
+            };
+            int hour = 8;
+            for (const Row &r : rows) {
+                const QString id = newProcess(r.type, day.arg(hour++));
+                QVERIFY(!id.isEmpty());
+                if (*r.status)
+                    QVERIFY(m_db->UpdateProcessInfo(id, r.items, r.items, 0, kEnd, QString::fromLatin1(r.status), 0));
+                if (!r.id.isEmpty())
+                    QVERIFY(m_raw->exec(QStringLiteral("UPDATE ProcessInfo SET ProcessID = '%1', SendData = '1' WHERE ProcessID = '%2'").arg(r.id, id)));
+            }
+            QVERIFY(installCatalogues(m_machine, QStringLiteral(KVF_CATALOGUE_DIR)));
+            m_wholeTextsDay = true;
+        }
+        SplashScreenDlg::installTranslations(language);
+        m_service->m_theme = theme;
+        Report page;
+        page.resize(690, 541);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        child<QDateEdit>(&page, "dateEdit_from")->setDate(QDate(2025, 6, 2));
+        child<QDateEdit>(&page, "dateEdit_to")->setDate(QDate(2025, 6, 2));
+        QCOMPARE(page.rows().size(), 8);
+        auto *table = child<QTableWidget>(&page, "tableView");
+        QCOMPARE(table->item(0, Report::ColumnItems)->text(), QStringLiteral("0 / 0"));
+        QVERIFY(table->cellWidget(0, Report::ColumnUpload));
+        QCOMPARE(table->item(1, Report::ColumnId)->text(), QStringLiteral("104711"));
+        QVERIFY(!table->cellWidget(1, Report::ColumnUpload));   // the cloud has it
+        const QStringList cut = cutCells(table);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        const int room = table->width() - 2 * table->frameWidth() - table->verticalScrollBar()->sizeHint().width();
+        QCOMPARE(table->columnViewportPosition(Report::ColumnUpload) + table->columnWidth(Report::ColumnUpload), room);
+        // In the language: the catalogues are in place.
+        QCOMPARE(table->item(1, Report::ColumnStatus)->text() == QLatin1String("Completed"), language == 0);
+        SplashScreenDlg::installTranslations(0);
+        m_service->m_theme = 0;
     }
 };
 

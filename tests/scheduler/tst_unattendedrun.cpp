@@ -924,6 +924,40 @@ private slots:
         for (const QString &line : {QString("C:\\Apps\\BS\\bsplayer.exe"), bs + "*", rar})
             QVERIFY2(log.contains(line + " | Erasing Failed | "), qPrintable(line + "\n" + log));
     }
+
+    // A peer-to-peer client's found files are erased; the folder that the profile's own registry
+    // names for partial downloads is no trace of the catalogue, nor the client's whole folder.
+    void peerToPeerTraces()
+    {
+        FakeMachine m;
+        prepareMachine(m, Db::None, TestServer{}, {});
+        addProfileListEntry(m);
+        m.seedRegistry("[HKEY_CURRENT_USER\\Software\\Classes\\uTorrent\\shell\\open\\command]\n"
+                       "@=\"\\\"C:\\\\Apps\\\\UT\\\\uTorrent.exe\\\" \\\"%1\\\"\"\n"
+                       "[HKEY_CURRENT_USER\\SOFTWARE\\Shareaza]\n\"home\"=\"C:\\\\Apps\\\\SZ\"\n"
+                       "[HKEY_USERS\\" + m.userSid() + "\\Software\\Shareaza\\Shareaza\\Downloads]\n"
+                       "\"IncompletePath\"=\"C:\\\\Users\\\\alice\\\\Private\"\n");
+        const QString ut = QStringLiteral("C:\\Users\\alice\\AppData\\Roaming\\uTorrent\\");
+        m.writeFile("C:\\Apps\\UT\\uTorrent.exe", "PROGRAM-MARK");
+        m.writeFile("C:\\Apps\\SZ\\Shareaza.exe", "PROGRAM-MARK");
+        m.writeFile(ut + "settings.dat", "trace one");
+        m.writeFile(ut + "settings.dat.old", "trace two");
+        m.writeFile(ut + "keep.txt", "KEEP-MARK");
+        m.writeFile("C:\\Users\\alice\\Private\\p.txt", "KEEP-MARK");
+        const QString priv = QStringLiteral("C:\\Users\\alice\\Private\\*");
+        m.writeFile(m.programDir() + "\\KVFTask\\EraseTraces",
+                    (ut + "settings.dat\r\n" + ut + "settings.dat.old\r\n" + priv + "\r\n" + ut + "*\r\n").toUtf8());
+
+        const KvfRun run = runKvf(m, {"$KVFST-EraseTraces"}, kBoundedWaitMs);
+        QVERIFY2(run.finished, qPrintable(run.output));
+        QVERIFY(!m.hostExists(ut + "settings.dat") && !m.hostExists(ut + "settings.dat.old"));
+        QCOMPARE(m.readFile(ut + "keep.txt"), QByteArray("KEEP-MARK"));
+        QCOMPARE(m.readFile("C:\\Users\\alice\\Private\\p.txt"), QByteArray("KEEP-MARK"));
+        QCOMPARE(m.readFile("C:\\Apps\\UT\\uTorrent.exe"), QByteArray("PROGRAM-MARK"));
+        const QString log = readLog(m);
+        for (const QString &line : {priv, ut + "*"})
+            QVERIFY2(log.contains(line + " | Erasing Failed | "), qPrintable(line + "\n" + log));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUnattendedRun)

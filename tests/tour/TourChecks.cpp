@@ -1,8 +1,10 @@
 #include "TourChecks.h"
+#include "CellFit.h"
 #include "Contrast.h"
 
 #include <QHash>
 #include <QLabel>
+#include <QTableView>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -23,6 +25,24 @@ bool colourGiven(const QWidget *window, const QLabel *label)
     for (const GivenColour &g : kGivenColours)
         if (window->inherits(g.window) && label->objectName() == QLatin1String(g.label))
             return true;
+    return false;
+}
+
+// Tables whose cells hold no text that may be cut (paths are cut in their middle by design).
+struct WholeTable {
+    const char *page;    // class of the table's page
+    const char *table;   // object name
+};
+const WholeTable kWholeTables[] = {
+    {"Report", "tableView"},   // the Reports list
+};
+
+bool wholeTexts(const QTableView *table)
+{
+    for (const WholeTable &w : kWholeTables)
+        for (const QObject *p = table->parent(); p; p = p->parent())
+            if (p->inherits(w.page) && table->objectName() == QLatin1String(w.table))
+                return true;
     return false;
 }
 
@@ -77,7 +97,7 @@ QStringList textProblems(QWidget *window, const QImage &shot)
     QStringList problems;
     const double scale = shot.devicePixelRatio() > 0 ? shot.devicePixelRatio() : 1.0;
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(window) || !label->isEnabled() || plain(label).trimmed().isEmpty())
+        if (!label->isVisibleTo(window) || plain(label).trimmed().isEmpty())
             continue;
         if (!label->pixmap().isNull() || label->movie())
             continue;
@@ -90,6 +110,8 @@ QStringList textProblems(QWidget *window, const QImage &shot)
             continue;
         if (cutOff(label))
             problems << describe(label) + QStringLiteral(": the text does not fit its label");
+        if (!label->isEnabled())
+            continue;   // greyed out: its contrast is not held to the measure
 
         const QRect px(int(shown.x() * scale), int(shown.y() * scale), int(shown.width() * scale),
                        int(shown.height() * scale));
@@ -114,6 +136,13 @@ QStringList textProblems(QWidget *window, const QImage &shot)
                                   .arg(best, 0, 'f', 2)
                                   .arg(QColor(background).name())
                                   .arg(needed, 0, 'f', 1);
+    }
+    for (QTableView *table : window->findChildren<QTableView *>()) {
+        if (!table->isVisibleTo(window))
+            continue;
+        const QString name = table->objectName().isEmpty() ? QStringLiteral("(table)") : table->objectName();
+        for (const QString &cut : wholeTexts(table) ? cutCells(table) : cutHeadings(table))
+            problems << name + QStringLiteral(" ") + cut;
     }
     return problems;
 }

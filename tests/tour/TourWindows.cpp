@@ -33,6 +33,9 @@
 #include "pages/Scheduler.h"
 #include "platform/ProcessRunner.h"
 #include "platform/WinPath.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include "scheduler/ScheduledTasks.h"
 #include "ui/KestrovaDashBoardDlg.h"
 #include "ui/LicenseAgreement.h"
@@ -60,6 +63,7 @@
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 namespace {
 
@@ -322,7 +326,63 @@ KestrovaMain *tracesPageTicked()
     return w;
 }
 
-// The result page of a traces process: every trace erased, or one that could not be.
+// The Erase Traces page on its browsing tab: Firefox opened down to its profile's items, its
+// cookies chosen, Chrome opened down to its profile.
+KestrovaMain *tracesPageBrowsers()
+{
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
+    w->m_EraseTraces->form()->tabWidget_Internet->setCurrentIndex(1);
+    QTreeWidget *tree = w->m_EraseTraces->trees().value(1);
+    if (!tree || tree->topLevelItemCount() == 0)
+        return w;
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i) {
+        QTreeWidgetItem *browser = root->child(i);
+        const bool firefox = browser->text(0) == QLatin1String("Mozilla Firefox");
+        if (!firefox && browser->text(0) != QLatin1String("Google Chrome"))
+            continue;
+        for (QTreeWidgetItem *item = browser; item && item->childCount() > 0; item = item->child(0))
+            item->setExpanded(true);
+        if (firefox && browser->child(0) && browser->child(0)->child(0) && browser->child(0)->child(0)->child(0))
+            browser->child(0)->child(0)->child(0)->setCheckState(0, Qt::Checked);   // as a click does: the file too
+    }
+    return w;
+}
+
+// The application traces opened: the families, their applications and an installed one's nodes
+// (the peer-to-peer family closed for the other applications).
+KestrovaMain *tracesApplications(bool others)
+{
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
+    w->m_EraseTraces->form()->tabWidget_Internet->setCurrentIndex(0);
+    if (w->m_EraseTraces->trees().isEmpty())
+        return w;
+    QTreeWidget *tree = w->m_EraseTraces->trees().first();
+    tree->expandToDepth(3);
+    if (others && tree->topLevelItem(0) && tree->topLevelItem(0)->childCount() > 1)
+        tree->topLevelItem(0)->child(1)->setExpanded(false);
+    return w;
+}
+
+// The Erase Traces page's applications: every node with an enabled child opened (the tour's
+// machine has Word, Thunderbird and Skype installed), from the top or scrolled to the end.
+KestrovaMain *tracesApplicationsOpened(bool toEnd)
+{
+    KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
+    const QList<QTreeWidget *> trees = w->m_EraseTraces->trees();
+    if (trees.isEmpty())
+        return w;
+    for (QTreeWidgetItemIterator it(trees.first()); *it; ++it)
+        for (int i = 0; i < (*it)->childCount(); ++i)
+            if (!(*it)->child(i)->isDisabled())
+                (*it)->setExpanded(true);
+    if (toEnd)
+        trees.first()->scrollToBottom();
+    return w;
+}
+
+// The result page of a traces process: every trace erased (and one chosen item found nothing),
+// or one that could not be.
 KestrovaMain *tracesResult(bool failures)
 {
     KestrovaMain *w = mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked);
@@ -337,6 +397,9 @@ KestrovaMain *tracesResult(bool failures)
                resultItem(service()->m_currentUserSid + "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"
                                                         "RunMRU\\a",
                           12, "Completed")};
+    // A chosen item with nothing to erase has its own row.
+    if (!failures)
+        w->m_EraseSummary->tracesSummary()->setNothingFound({QStringLiteral("Mozilla Firefox > alice > DEFAULT-RELEASE > Session Restore")});
     w->m_EraseSummary->tracesSummary()->ShowSummary(r);
     return w;
 }
@@ -453,6 +516,11 @@ const QList<TourWindow> &tourWindows()
         {"KestrovaMain-FreeSpace", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked); }},
         {"KestrovaMain-Traces", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseTraces_2_clicked); }},
         {"KestrovaMain-Traces-ticked", [] { return tracesPageTicked(); }},
+        {"KestrovaMain-Traces-browsers", [] { return tracesPageBrowsers(); }},
+        {"KestrovaMain-Traces-PeerToPeer", [] { return tracesApplications(false); }},
+        {"KestrovaMain-Traces-OtherApplications", [] { return tracesApplications(true); }},
+        {"KestrovaMain-Traces-applications", [] { return tracesApplicationsOpened(false); }},
+        {"KestrovaMain-Traces-applications-end", [] { return tracesApplicationsOpened(true); }},
         {"KestrovaMain-Volume", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_EraseVolume_2_clicked); }},
         {"KestrovaMain-Scheduler", [] { return mainWindowWithPage(&KestrovaMain::on_pushButton_Scheduler_2_clicked); }},
         {"KestrovaMain-Scheduler-NewTask", [] { return schedulerNewTask(); }},
@@ -493,6 +561,16 @@ const QList<TourWindow> &tourWindows()
                                                      "beyond recovery, also its file system. Do you want to erase it?")
                                       .arg(headlineColour(), QStringLiteral("D:"), QStringLiteral("Data (D:)"),
                                            QStringLiteral("500.00 GB"));
+             return new MassageBoxDlg(tr("KestrovaMain", "Erase Volume"), body, 1, 8);
+         }},
+        {"MassageBoxDlg-EraseCloudAccount",
+         [] {
+             const QString body =
+                 tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>All Files of the Account Will Be "
+                                    "Deleted</span><br>Everything in the cloud account %2 will be deleted. Deleted files "
+                                    "stay in the provider's deleted-files area as long as the provider keeps them. Do "
+                                    "you want to erase it?")
+                     .arg(headlineColour(), QStringLiteral("ann.long-name@example.test"));
              return new MassageBoxDlg(tr("KestrovaMain", "Erase Volume"), body, 1, 8);
          }},
         {"MassageBoxDlg-NoVolumeSelected",

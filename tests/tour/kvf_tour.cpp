@@ -11,6 +11,7 @@
 // Exit status 1 when a run crashed, a window could not be built, an image is missing or blank,
 // or a label's text is cut or stands out too little (TourChecks.h).
 #include "Catalogues.h"
+#include "BrowserProfiles.h"
 #include "FakeMachine.h"
 #include "TourChecks.h"
 #include "TourWindows.h"
@@ -94,7 +95,13 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
                                         "[HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure]\n"
                                         "\"KVF_Theme\"=dword:%2\n\"KVF_State\"=dword:%2\n"
                                         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList\\%3]\n"
-                                        "\"ProfileImagePath\"=\"C:\\\\Users\\\\%4\"\n")
+                                        "\"ProfileImagePath\"=\"C:\\\\Users\\\\%4\"\n"
+                                        // An other application and two peer-to-peer clients installed.
+                                        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\WinRAR\\shell\\open\\command]\n"
+                                        "@=\"C:\\\\Apps\\\\WinRAR.exe\"\n"
+                                        "[HKEY_CURRENT_USER\\Software\\Classes\\uTorrent\\shell\\open\\command]\n"
+                                        "@=\"C:\\\\Apps\\\\uTorrent.exe\"\n"
+                                        "[HKEY_CURRENT_USER\\Software\\Soulseek2]\n\"InstallPath\"=\"C:\\\\Apps\"\n")
                              .arg(language->index, 8, 10, QLatin1Char('0'))
                              .arg(themeIndex, 8, 10, QLatin1Char('0'))
                              .arg(machine.userSid(), machine.userName()));
@@ -110,12 +117,28 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
     machine.install();
     machine.makeDir("C:\\Users\\" + machine.userName());
     machine.makeDir(machine.programDir() + "\\KVLOGFILE");   // the log asks no question
+    for (const char *program : {"C:\\Apps\\WinRAR.exe", "C:\\Apps\\uTorrent.exe", "C:\\Apps\\slsk.exe"})
+        machine.writeFile(program, "MZ");
     {
         QFile image(machine.dir() + "/d.img");
         if (image.open(QIODevice::WriteOnly) && image.resize(64LL << 20))
             machine.setDriveRaw('D', image.fileName());
     }
     machine.writeFile("D:\\Projects\\archive.bin", QByteArray(24 << 20, 'a'));
+    browserprofiles::install(machine, {machine.userName()});   // the browsing tree's browsers
+    // Applications whose trace nodes the Erase Traces page shows: Word, Thunderbird and Skype.
+    machine.seedRegistry(QStringLiteral("[HKLM\\SOFTWARE\\Microsoft\\Office\\16.0\\Common\\InstallRoot]\n\"Path\"=\"C:\\\\Office\\\\\"\n"
+                                        "[HKLM\\SOFTWARE\\Microsoft\\Office\\16.0\\Word\\InstallRoot]\n\"Path\"=\"C:\\\\Office\"\n"
+                                        "[HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\thunderbird.exe]\n"
+                                        "@=\"C:\\\\Thunderbird\\\\thunderbird.exe\"\n"
+                                        "[HKCU\\Software\\Skype\\Phone]\n\"SkypePath\"=\"C:\\\\Skype\\\\Skype.exe\"\n"));
+    const QString roaming = "C:\\Users\\" + machine.userName() + "\\AppData\\Roaming";
+    for (const QString &file : {QStringLiteral("C:\\Office\\WINWORD.EXE"), QStringLiteral("C:\\Thunderbird\\thunderbird.exe"),
+                                QStringLiteral("C:\\Skype\\Skype.exe"), roaming + "\\Thunderbird\\k3v.default-esr\\prefs.js",
+                                roaming + "\\Thunderbird\\k3v.default-esr\\logins.db",
+                                roaming + "\\Skype\\alice.work\\config.xml"})
+        machine.writeFile(file, "MZ");
+    machine.writeFile(roaming + "\\Thunderbird\\profiles.ini", "[Profile0]\nName=default-esr\nIsRelative=1\nPath=k3v.default-esr\n");
     if (!installCatalogues(machine, QStringLiteral(KVF_CATALOGUE_DIR))) {
         say(QStringLiteral("no catalogues in %1 (build the kvf_translations target)").arg(KVF_CATALOGUE_DIR));
         return 1;

@@ -19,6 +19,40 @@ inline QString profileEntry(const QString &sid, const QString &imagePath, bool e
            + "\"" + escaped + "\"\n";
 }
 
+// Text escaped for a string of the registry's text form.
+inline QString regEscaped(QString s) { return s.replace("\\", "\\\\").replace("\"", "\\\""); }
+
+// A key with one string value in the registry's text form ("" names the default value).
+inline QString regValue(const QString &key, const QString &name, const QString &value)
+{
+    return "[" + key + "]\n" + (name.isEmpty() ? QString("@") : "\"" + name + "\"") + "=\"" + regEscaped(value) + "\"\n";
+}
+
+inline const QString kBobSid = "S-1-5-21-1111111111-2222222222-3333333333-1002";
+
+// alice (the running user) and bob, the registry text and the files given.
+inline void twoProfiles(FakeMachine &m, const QString &registry, const QStringList &files, int build = 6000)
+{
+    m.addProfile("bob", kBobSid);
+    m.setFact("buildNumber", build);
+    m.seedRegistry(profileEntry(m.userSid(), "C:\\Users\\alice") + profileEntry(kBobSid, "C:\\Users\\bob") + registry);
+    m.install();
+    for (const QString &f : files)
+        m.writeFile(f, "x");
+}
+
+// alice (the running user) and bob with their profiles, ProgramFiles set, the registry text
+// and the files given (each holding a little).
+inline void twoUserMachine(FakeMachine &m, const QString &registry, const QStringList &files)
+{
+    m.addProfile("bob", kBobSid);
+    m.setEnv("ProgramFiles", "C:\\Program Files");
+    m.seedRegistry(profileEntry(m.userSid(), "C:\\Users\\alice") + profileEntry(kBobSid, "C:\\Users\\bob") + registry);
+    m.install();
+    for (const QString &f : files)
+        m.writeFile(f, "MZ");
+}
+
 // The lines of a dump whose id lies in [first, last].
 inline QStringList linesBetween(const QString &dump, int first, int last)
 {
@@ -36,6 +70,16 @@ inline QString line(int id, int parent, bool enabled, const QString &name, const
 {
     QStringList fields{QString::number(id), QString::number(parent), enabled ? "1" : "0", name};
     return (fields + locations).join('\t');
+}
+
+// The nodes below one node, as "id name" in the order they were appended.
+inline QStringList childNodes(const TraceItem *head, int parent)
+{
+    QStringList out;
+    for (const TraceItem *n = head; n; n = n->m_next)
+        if (n->m_parentId == parent)
+            out << QString::number(n->m_id) + " " + n->m_name;
+    return out;
 }
 
 // Records what the catalogue tells the log.

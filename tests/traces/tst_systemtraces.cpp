@@ -214,6 +214,7 @@ private slots:
         QTest::newRow("relative") << "Temp\\*" << false;
         QTest::newRow("dot dot") << "C:\\Users\\bob\\..\\..\\*" << false;
         QTest::newRow("empty name") << "C:\\Users\\\\*" << false;
+        QTest::newRow("empty name after the drive") << "C:\\\\x.ini" << false;
         QTest::newRow("259 characters") << "C:\\" + QString(256, 'a') << true;
         QTest::newRow("260 characters") << "C:\\" + QString(257, 'a') << false;
         QTest::newRow("empty") << "" << false;

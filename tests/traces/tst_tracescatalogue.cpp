@@ -130,15 +130,15 @@ private slots:
 
         // The pages' lists: categories first in the application list, no root in any.
         QCOMPARE(catalogue.applicationItems().head()->m_id, 50);
-        QCOMPARE(catalogue.applicationItems().size(), 5 + 21);   // the other applications, greyed
+        QCOMPARE(catalogue.applicationItems().size(), 5 + 10 + 21 + 17 + 3 + 3);   // peer-to-peer, other, Microsoft, e-mail, chat: greyed
         QCOMPARE(catalogue.internetItems().size(), 7);   // the seven browsers, greyed
         QCOMPARE(catalogue.systemItems().size(), 25);
         QCOMPARE(catalogue.systemItems().head()->m_id, 601000);
-        QCOMPARE(catalogue.allItems().size(), 9 + 7 + 25 + 21);
+        QCOMPARE(catalogue.allItems().size(), 9 + 7 + 25 + 10 + 21 + 23);
 
         // A second build starts afresh.
         catalogue.build();
-        QCOMPARE(catalogue.allItems().size(), 9 + 7 + 25 + 21);
+        QCOMPARE(catalogue.allItems().size(), 9 + 7 + 25 + 10 + 21 + 23);
     }
 
     // Ids are unique across the whole catalogue and parents come first: a node with a taken

@@ -135,6 +135,48 @@ private slots:
         d->hide();   // the toolkit's file dialog fails when it is deleted while it is shown
     }
 
+    // A path typed into the file-name field is what is taken, even while the views still select
+    // a row the typed path went through or one typed before: never that folder instead (in
+    // folder mode it would be the parent of the folder typed).
+    void typedPathOverAStaleSelection_data()
+    {
+        QTest::addColumn<bool>("folders");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::newRow("file under its selected folder") << false << "Pick" << "D:\\Pick\\file.txt"
+                                                        << QStringList{"D:\\Pick\\file.txt"};
+        QTest::newRow("folder beside the selected one") << true << "Pick\\One" << "D:\\Pick\\Two"
+                                                        << QStringList{"D:\\Pick\\Two"};
+        QTest::newRow("subfolder of the selected folder") << true << "Pick" << "D:\\Pick\\Three"
+                                                          << QStringList{"D:\\Pick\\Three"};
+        QTest::newRow("the selection's own name") << true << "Pick\\One" << "One" << QStringList{"D:\\Pick\\One"};
+    }
+    void typedPathOverAStaleSelection()
+    {
+        QFETCH(bool, folders);
+        QFETCH(QString, selected);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, chosen);
+        std::unique_ptr<QFileDialog> d(FileFolderChooser::Build("Setting", FileFolderChooser::Size::Fixed));
+        FileFolderChooser::FolderCheckBox(d.get())->setChecked(folders);
+        const QString shown = m_machine.host(selected.contains(u'\\') ? "D:\\Pick" : "D:\\");
+        d->setDirectory(shown);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        auto *list = d->findChild<QListView *>(QStringLiteral("listView"));
+        auto *model = d->findChild<QFileSystemModel *>();
+        const QString stale = m_machine.host("D:\\" + selected);
+        QTRY_VERIFY_WITH_TIMEOUT(model->index(stale).isValid() && model->rowCount(model->index(shown)) > 0, 30000);
+        auto *field = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        field->setText(typed.contains(u'\\') ? m_machine.host(typed) : typed);
+        list->selectionModel()->select(model->index(stale), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), 30000);
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QCOMPARE(FileFolderChooser::TakeResult(d.get(), true).paths, chosen);
+    }
+
     // The detail view's texts with the units rewritten, names included.
     void sizeTexts_data()
     {

@@ -1,5 +1,6 @@
 #include "FakeMachine.h"
 
+#include "app/DriveList.h"
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
 #include "app/Navigation.h"
@@ -177,12 +178,33 @@ private slots:
         QTRY_VERIFY(w.isNull());
     }
 
-    // A Google Drive volume: Stop hidden, the clean-up asked for once past 98 %; a files
-    // process afterwards shows Stop and counts against its own total.
+    // The Google Drive clean-up follows the chosen entry's kind, never its label: asked for once
+    // past 98 % for a Google Drive account, never for a machine volume named like one. Stop
+    // stays offered; a files process afterwards counts against its own total.
+    void googleDriveVolume_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("cleanups");
+        QTest::newRow("google account") << "Data (G:)" << int(CloudDrive::GoogleDrive) << 1;
+        QTest::newRow("volume named by a mail") << "someone@gmail.com (G:)" << int(CloudDrive::Machine) << 0;
+        QTest::newRow("volume named Google Drive") << "Google Drive (G:)" << int(CloudDrive::Machine) << 0;
+        QTest::newRow("onedrive account") << "a@gmail.com - OneDrive (G:)" << int(CloudDrive::OneDrive) << 0;
+    }
     void googleDriveVolume()
     {
+        QFETCH(QString, label);
+        QFETCH(int, kind);
+        QFETCH(int, cleanups);
         emptyProcess(1);
-        m_s->navigation().m_selectedVolumeLabel = QStringLiteral("Google Drive - someone@gmail.com (G:)");
+        DriveRecord entry;
+        entry.m_root = QStringLiteral("G:\\");
+        entry.m_label = label;
+        entry.m_cloud = CloudDrive(kind);
+        const QList<DriveRecord> drivesBefore = m_s->driveList().m_drives;
+        m_s->driveList().m_drives.append(entry);
+        m_s->navigation().m_selectedVolumes = {entry.m_root};
+        m_s->navigation().m_selectedVolumeLabel = label;
         m_s->navigation().m_volumeEraseBytes = 1000;
         m_s->navigation().m_volumeTotalBytes = 4000;
         m_s->erasureList().m_totalItemBytes = 10;
@@ -190,13 +212,13 @@ private slots:
         QPointer<WipingWizard> w = new WipingWizard;
         w->setAttribute(Qt::WA_DeleteOnClose);
         QSignalSpy cleanup(w.data(), &WipingWizard::triggerDeleteTempFiles);
-        QVERIFY(w->form()->StopButton->isHidden());
+        QVERIFY(!w->form()->StopButton->isHidden());
         QCOMPARE(w->form()->Application_name_lbl->text(), QStringLiteral("Erasing Free Space"));
         w->UpdateWipingStatus(980, QStringLiteral("x"));
         QCOMPARE(cleanup.count(), 0);
         w->UpdateWipingStatus(990, QStringLiteral("x"));
         w->UpdateWipingStatus(1010, QStringLiteral("x"));
-        QCOMPARE(cleanup.count(), 1);
+        QCOMPARE(cleanup.count(), cleanups);
         QCOMPARE(w->form()->progressBar->value(), 100);
         QTRY_VERIFY(w.isNull());
 
@@ -211,27 +233,8 @@ private slots:
         QCOMPARE(none.count(), 0);
         QTRY_VERIFY(files.isNull());
         m_s->navigation().m_selectedVolumeLabel.clear();
-    }
-
-    void cloudLabels_data()
-    {
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<bool>("cloud");
-        QTest::addColumn<bool>("google");
-        QTest::newRow("local") << "Data" << false << false;
-        QTest::newRow("google prefix") << "google drive - x" << true << true;
-        QTest::newRow("mail suffix") << "someone@GMAIL.com" << true << true;
-        QTest::newRow("onedrive") << "Ann - OneDrive" << true << false;
-        QTest::newRow("dropbox") << "Ann - Dropbox" << true << false;
-        QTest::newRow("onedrive of a mail") << "a@gmail.com - OneDrive" << true << false;
-    }
-    void cloudLabels()
-    {
-        QFETCH(QString, label);
-        QFETCH(bool, cloud);
-        QFETCH(bool, google);
-        QCOMPARE(WipingWizard::IsCloudDriveLabel(label), cloud);
-        QCOMPARE(WipingWizard::IsGoogleDriveLabel(label), google);
+        m_s->navigation().m_selectedVolumes.clear();
+        m_s->driveList().m_drives = drivesBefore;
     }
 
     // The completion: thread ended and deleted, a Scheduler step left behind ended (the next
