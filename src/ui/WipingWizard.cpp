@@ -241,6 +241,10 @@ void WipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
     // Hidden files inside folders are erased without being in the total: the display stops at
     // 100 % and keeps following the items.
     const int percent = ProgressPercent(currentsize, total);
+    if (percent != m_reportedPercent) {   // at most 101 lines a process
+        m_reportedPercent = percent;
+        testevents::emitEvent(QStringLiteral("erasure progress"), QString::number(percent));
+    }
     ui->ErasingLabel->setText(tr("Erasing In Progress  [ %1% ]").arg(percent));
     ui->progressBar->setValue(percent);
     const QString path = shownPath(FilePath);

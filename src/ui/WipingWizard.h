@@ -58,6 +58,7 @@ private:
     bool m_googleDriveVolume = false;
     bool m_tempFilesCleanupRequested = false;
     QElapsedTimer m_lastRepaint;               // the progress is painted at most every 40 ms
+    int m_reportedPercent = -1;                // the percent last told on the test-event channel
     MassageBoxDlg *m_stopQuestion = nullptr;   // the open Stop question
     bool m_completionPending = false;          // the run ended while it was open
     bool m_completed = false;                  // the completion has run

@@ -22,7 +22,9 @@
 #include <QMutexLocker>
 #include <QThread>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -37,6 +39,9 @@ constexpr qint64 kMiB = 1024 * 1024;
 // Points of the main window's form (window coordinates).
 const QPoint kFreeSpaceTile(505, 292);
 const QPoint kVolumeTile(50, 470);
+// The progress window (450 x 170): Stop. The Stop question (a message box of Yes/No): Yes.
+const QPoint kStop(397, 143);
+const QPoint kStopYes(258, 170);
 // The tick box of card i on a volume page: three cards a row, 200 apart, rows 164 apart.
 QPoint cardTick(int i) { return {392 + 200 * (i % 3), 331 + 164 * (i / 3)}; }
 
@@ -63,6 +68,23 @@ void installWithDataDrive(FakeMachine &m, const TestServer &server, const QStrin
     seedDatabase(m, server, database);
     m.install();
     m.makeDir(m.programDir() + "\\KVLOGFILE");
+}
+
+// A window placed by the program itself (no window manager here): all of it on the screen and
+// its centre on the reference's (within the pixel that halving an odd size leaves); an empty
+// string when it is, else what is wrong.
+QString placedOver(const ScreenDriver::Window &w, const QRect &reference)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    if (!screen.contains(w.geometry))
+        return QStringLiteral("\"%1\" at %2 is not all on the screen %3").arg(w.name, text(w.geometry), text(screen));
+    const QPoint off = w.geometry.center() - reference.center();
+    if (qAbs(off.x()) > 1 || qAbs(off.y()) > 1)
+        return QStringLiteral("\"%1\" at %2 is not centred over %3").arg(w.name, text(w.geometry), text(reference));
+    return {};
 }
 
 } // namespace
@@ -472,6 +494,99 @@ private slots:
         QCOMPARE(c.rows("SELECT FilePath, FileStatus, FileSize FROM KestrovaFileData ORDER BY Id"),
                  (QList<QStringList>{{"D:\\E2E\\Files\\linked.txt", "Failed", "4096"},
                                      {"D:\\E2E\\Files\\one.txt", "Completed", "2048"}}));
+    }
+
+    // Stop during an erasure of many files: the progress window over the main window, Stop asks
+    // over the progress window, Yes stops; the completion message (over the progress window
+    // too) says the erasure was aborted, and the result page shows the stopped process. Without
+    // a window manager the program places each window itself: each lies whole on the screen.
+    // Files the erasure had not reached are still there, whole.
+    void stopFilesErasure()
+    {
+        const auto server = fixtureServer();
+        QVERIFY(server);
+        DatabaseDrop drop{*server, uniqueDatabaseName("e2estop")};
+        FakeMachine m;
+        // 35 flushed passes a file: thousands of files take far longer than the road to Stop.
+        m.seedRegistry("[HKEY_CURRENT_USER\\SOFTWARE\\Korvane\\Kestrova File Erasure]\n\"KVF_Algorithm\"=dword:00000009\n");
+        installWithDataDrive(m, *server, drop.name);
+        constexpr int kFiles = 6000;
+        const auto content = [](int i) { return markedContent("KVF-E2E-STOP-" + QByteArray::number(i) + '-', 4096); };
+        for (int i = 0; i < kFiles; ++i)
+            m.writeFile(QStringLiteral("D:\\E2E\\Many\\f%1.txt").arg(i, 4, 10, QLatin1Char('0')), content(i));
+
+        ScreenDriver kvf(m);
+        const auto main = start(kvf);
+        QVERIFY2(main, kvf.why());
+        QVERIFY2(openFilesPage(kvf, *main), kvf.why());
+        QVERIFY2(choose(kvf, *main, kDropZone, m.host("D:\\E2E\\Many"), {}, 1), kvf.why());
+
+        kvf.step("Erase Now, Proceed: the progress window");
+        qsizetype from = kvf.events().size();
+        QVERIFY(kvf.click(*main, kEraseNow));
+        const auto confirmation = kvf.waitForWindow(confirmationWindow(), 30000);
+        QVERIFY2(confirmation && kvf.waitForEvent("window shown: ErasureSummary", 30000, from), kvf.why());
+        from = kvf.events().size();
+        QVERIFY(kvf.click(*confirmation, fromBottom(*confirmation, kConfirmProceed)));
+        const auto progress = kvf.waitForWindow(ScreenDriver::sized({450, 170}), 60000);
+        QVERIFY2(progress && kvf.waitForEvent("window shown: WipingWizard", 30000, from), kvf.why());
+        QCOMPARE(progress->name, QStringLiteral("Erasing Files & Folders"));
+        QString misplaced = placedOver(*progress, main->geometry);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+
+        kvf.step("Stop, once the erasure runs: the question");
+        QVERIFY2(kvf.waitForEvent("erasure progress", 120000, from), kvf.why());
+        QVERIFY2(!kvf.events().mid(from).contains("erasure ended: completed"), "the erasure ended before Stop was pressed");
+        qsizetype asked = kvf.events().size();
+        QVERIFY(kvf.click(*progress, kStop));
+        const auto question = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 30000);
+        QVERIFY2(question && kvf.waitForEvent("window shown: MassageBoxDlg", 30000, asked), kvf.why());
+        QCOMPARE(kvf.eventDetails("message box", asked),
+                 QStringList{"Stop Process: Stop Erasure Do you want to stop the current process?"});
+        QCOMPARE(question->name, QStringLiteral("Stop Process"));
+        misplaced = placedOver(*question, progress->geometry);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+
+        kvf.step("Yes: the erasure stops, the completion message");
+        QVERIFY2(!kvf.events().mid(from).contains("erasure ended: completed"),
+                 "the erasure ended while the Stop question was open: the workload is too small");
+        asked = kvf.events().size();
+        QVERIFY(kvf.click(*question, kStopYes));
+        QVERIFY2(kvf.waitForEvent("erasure ended", 120000, asked), kvf.why());
+        QCOMPARE(kvf.eventDetails("erasure ended", asked), QStringList{"stopped"});
+        QVERIFY2(kvf.waitForNoWindow(ScreenDriver::sized({450, 170}), 30000), kvf.why());
+        const auto done = kvf.waitForWindow(ScreenDriver::sized({410, 200}), 30000);
+        QVERIFY2(done && kvf.waitForEvent("window shown: MassageBoxDlg", 30000, asked), kvf.why());
+        const QStringList told = kvf.eventDetails("message box", asked);
+        QVERIFY2(told.size() == 1 && told.first().startsWith("Erasure Aborted: Files & Folders Erasure Aborted The erasure was stopped: "),
+                 qPrintable(told.join(u'\n')));
+        QCOMPARE(done->name, QStringLiteral("Erasure Aborted"));
+        misplaced = placedOver(*done, progress->geometry);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+
+        kvf.step("OK: the result page");
+        QVERIFY(kvf.click(*done, kBoxOk));
+        QVERIFY2(kvf.waitForNoWindow(ScreenDriver::sized({410, 200}), 30000) && kvf.waitForEvent("result", 60000, asked),
+                 kvf.why());
+        const QStringList result = kvf.eventDetails("result", asked);
+        QVERIFY2(result.size() == 1 && result.first().startsWith("Process Aborted | "), qPrintable(result.join(u'\n')));
+
+        // The medium: what the page calls erased is gone; what the erasure had not reached is
+        // there as it was (the file it was in when stopped may be partly overwritten).
+        QStringList erased;
+        for (const QString &row : kvf.eventDetails("result row", asked))
+            if (row.endsWith(" | Completed"))
+                erased << row.section(QStringLiteral(" | "), 0, 0);
+        const QStringList left = filesUnder(m.driveHost('D') + "/E2E/Many");
+        QVERIFY2(left.size() >= kFiles / 2, qPrintable(QString("only %1 of %2 files left after Stop").arg(left.size()).arg(kFiles)));
+        QCOMPARE(erased.size() + left.size(), kFiles);
+        int changed = 0;
+        for (const QString &name : left) {
+            const int i = name.mid(1, 4).toInt();
+            QVERIFY2(!erased.contains(QStringLiteral("D:\\E2E\\Many\\") + name), qPrintable(name));
+            changed += m.readFile(QStringLiteral("D:\\E2E\\Many\\") + name) != content(i);
+        }
+        QVERIFY2(changed <= 1, qPrintable(QString("%1 files not erased were changed").arg(changed)));
     }
 };
 
