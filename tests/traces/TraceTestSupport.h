@@ -30,27 +30,25 @@ inline QString regValue(const QString &key, const QString &name, const QString &
 
 inline const QString kBobSid = "S-1-5-21-1111111111-2222222222-3333333333-1002";
 
-// alice (the running user) and bob, the registry text and the files given.
-inline void twoProfiles(FakeMachine &m, const QString &registry, const QStringList &files, int build = 6000)
+// alice (the running user) and bob, the registry text and the files given, each holding
+// `content`; build: the Windows build the machine reports (0: the machine's own).
+inline void twoProfiles(FakeMachine &m, const QString &registry, const QStringList &files, int build = 6000,
+                        const QByteArray &content = "x")
 {
     m.addProfile("bob", kBobSid);
-    m.setFact("buildNumber", build);
+    if (build != 0)
+        m.setFact("buildNumber", build);
     m.seedRegistry(profileEntry(m.userSid(), "C:\\Users\\alice") + profileEntry(kBobSid, "C:\\Users\\bob") + registry);
     m.install();
     for (const QString &f : files)
-        m.writeFile(f, "x");
+        m.writeFile(f, content);
 }
 
-// alice (the running user) and bob with their profiles, ProgramFiles set, the registry text
-// and the files given (each holding a little).
+// The same with ProgramFiles set and the files starting as programs do.
 inline void twoUserMachine(FakeMachine &m, const QString &registry, const QStringList &files)
 {
-    m.addProfile("bob", kBobSid);
     m.setEnv("ProgramFiles", "C:\\Program Files");
-    m.seedRegistry(profileEntry(m.userSid(), "C:\\Users\\alice") + profileEntry(kBobSid, "C:\\Users\\bob") + registry);
-    m.install();
-    for (const QString &f : files)
-        m.writeFile(f, "MZ");
+    twoProfiles(m, registry, files, 0, "MZ");
 }
 
 // The lines of a dump whose id lies in [first, last].
