@@ -17,6 +17,7 @@
 #include "app/ErasureList.h"
 #include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/ProcessLogFile.h"
 #include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
@@ -265,7 +266,7 @@ int main(int argc, char **argv)
     traces::installServiceHooks();
     launch::setUnattendedRun(true);
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
-    service->m_logFolder = QStringLiteral("B:\\Logs");
+    service->storedSettings().m_logFolder = QStringLiteral("B:\\Logs");
     service->processLog().m_logFilePath.clear();
     service->StartLog();
     service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;

@@ -7,6 +7,7 @@
 #include "CloudTestInstallation.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "cloud/ReportUpload.h"
 #include "platform/LocalDatabaseServer.h"
 #include "records/DatabaseManager.h"
@@ -97,9 +98,9 @@ int main(int argc, char **argv)
         return 1;
     }
     KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
-    s->m_cloudApiUrl = apiBase;
-    s->m_cloudUserId = QStringLiteral("op@example.org");
-    s->m_cloudPassword = QStringLiteral("pw");
+    s->storedSettings().m_cloudApiUrl = apiBase;
+    s->storedSettings().m_cloudUserId = QStringLiteral("op@example.org");
+    s->storedSettings().m_cloudPassword = QStringLiteral("pw");
     s->m_cloudConnected = 1;
 
     QString error;

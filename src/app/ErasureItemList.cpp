@@ -2,6 +2,7 @@
 #include "app/AppDiagnostics.h"
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/Navigation.h"
 #include "app/SelectionWalk.h"
 #include "platform/FileSystem.h"
@@ -271,7 +272,7 @@ namespace {
 erasurelist::ListState listOf(KestrovaFileEraser *s)
 {
     return {s->erasureList().m_eraseListHead, s->erasureList().m_eraseListTail, s->erasureList().m_selectedPaths, s->erasureList().m_listedPaths, s->erasureList().m_totalItemBytes,
-            s->erasureList().m_eraseOrigin, s->m_algorithmIndex, s->m_verificationMode};
+            s->erasureList().m_eraseOrigin, s->storedSettings().m_algorithmIndex, s->storedSettings().m_verificationMode};
 }
 } // namespace
 

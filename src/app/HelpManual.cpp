@@ -2,6 +2,7 @@
 // only as a web address or as a document of the program folder.
 #include "app/HelpManual.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SettingsLocations.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
@@ -48,7 +49,8 @@ void helpmanual::setProblemSink(ProblemSink sink) { helpSink() = std::move(sink)
 void KestrovaFileEraser::OpenHelpManual()
 {
     static const char *const codes[] = {"EN", "JP", "FR", "DE", "ES", "IT", "DU"};
-    const char *code = (m_languageIndex >= 1 && m_languageIndex <= 6) ? codes[m_languageIndex] : codes[0];
+    const int32_t language = storedSettings().m_languageIndex;
+    const char *code = (language >= 1 && language <= 6) ? codes[language] : codes[0];
     const QString subKey = QStringLiteral("Software\\Korvane\\Kestrova File\\") + QString::fromLatin1(code);
     const QString name = QStringLiteral("Helpc");
 

@@ -1,7 +1,6 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/TaskNameRule.h"
 #include "platform/TaskSchedulerStandIn.h"
-#include "app/ErasureMethods.h"
 #include "app/AppDiagnostics.h"
 #include "app/DriveList.h"
 #include "app/ErasureList.h"
@@ -9,6 +8,7 @@
 #include "app/LaunchDispatch.h"
 #include "app/Navigation.h"
 #include "app/ProcessLogFile.h"
+#include "app/StoredSettings.h"
 #include "app/SystemFacts.h"
 #include "app/ServiceHooks.h"
 #include "app/SettingsLocations.h"
@@ -53,18 +53,19 @@ KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr), m_navigation(std::m
       m_processLog(std::make_unique<ProcessLogFile>()),
       m_driveList(std::make_unique<DriveList>()),
       m_erasureList(std::make_unique<ErasureList>()),
-      m_exclusions(std::make_unique<ExclusionList>())
+      m_exclusions(std::make_unique<ExclusionList>()),
+      m_storedSettings(std::make_unique<StoredSettings>())
 {
     // Published first: every start-up step below may reach the accessor again.
     s_instance = this;
+    StoredSettings &settings = storedSettings();
     const platform::Settings machine(QString::fromLatin1(settingskeys::kMachineInstallKey));
-    m_scrambleKey = machine.value(QStringLiteral("CloudScrambleKey"), kDefaultScrambleKey).toInt() & 0xFF;
+    settings.m_scrambleKey = machine.value(QStringLiteral("CloudScrambleKey"), kDefaultScrambleKey).toInt() & 0xFF;
     // The scheduler registers only names the program's own rule accepts.
     platform::schtasks::setNameRule(&taskname::isAccepted);
-    platform::Settings user(settingskeys::userKey());
     m_processMode = true;
     m_nextRowNumber = 1;
-    m_languageIndex = 0;
+    settings.m_languageIndex = 0;
     if (servicehooks::hooks().createDatabase)
         m_database = servicehooks::hooks().createDatabase(launch::unattendedRun());
 
@@ -72,8 +73,8 @@ KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr), m_navigation(std::m
     m_appDir = platform::winpath::fromNative(platform::Machine::current().programDir());
     while (m_appDir.size() > 3 && m_appDir.endsWith(u'/'))
         m_appDir.chop(1);
-    m_logFolder = m_appDir + QStringLiteral("/KVLOGFILE");
-    m_reportTopLogoPath = m_appDir + QStringLiteral("/Images/left-logo.png");
+    settings.m_logFolder = m_appDir + QStringLiteral("/KVLOGFILE");
+    settings.m_reportTopLogoPath = m_appDir + QStringLiteral("/Images/left-logo.png");
     erasureList().m_eraseListHead = nullptr;
     erasureList().m_eraseListTail = nullptr;
 
@@ -81,11 +82,8 @@ KestrovaFileEraser::KestrovaFileEraser() : QObject(nullptr), m_navigation(std::m
     CollectSystemInformation();
     RefreshDriveList();
 
-    m_algorithmIndex = user.value(QStringLiteral("KVF_Algorithm"), 0).toInt();
-    m_verificationMode = methods::shownVerification(m_algorithmIndex, user.value(QStringLiteral("KVF_Verification"), -1).toInt());
-    m_themeState = user.value(QStringLiteral("KVF_State"), 0).toInt();
-    m_theme = user.value(QStringLiteral("KVF_Theme"), 0).toInt();
-    m_languageIndex = platform::Settings(settingskeys::installKey()).value(QStringLiteral("Language"), 0).toInt();
+    settings.loadChoices();
+    settings.loadLanguage();
 
     m_traceCategories = nullptr;
     m_allTraceItems = m_applicationTraceItems = m_internetTraceItems = m_systemTraceItems = nullptr;
@@ -98,10 +96,11 @@ void KestrovaFileEraser::Initialize()
     systemFacts().m_osVersion = GetWindowsDisplayVersion();
     platform::fs::createDirectories(platform::winpath::toNative(m_appDir + QStringLiteral("/KVFTask")));
 
-    qCDebug(lcApp) << "language" << m_languageIndex;
-    qCDebug(lcApp) << "language1" << m_languageIndex;
+    StoredSettings &settings = storedSettings();
+    qCDebug(lcApp) << "language" << settings.m_languageIndex;
+    qCDebug(lcApp) << "language1" << settings.m_languageIndex;
     LoadSettings();
-    qCDebug(lcApp) << "language2" << m_languageIndex;
+    qCDebug(lcApp) << "language2" << settings.m_languageIndex;
 
     if (servicehooks::hooks().buildTracesCatalogue)
         servicehooks::hooks().buildTracesCatalogue(*this);
@@ -115,15 +114,15 @@ void KestrovaFileEraser::Initialize()
     for (const auto &s : services) {
         const QString domain = installation.value(QString::fromLatin1(s.domain)).toString();
         const QString host = installation.value(QString::fromLatin1(s.host)).toString();
-        if (!domain.isEmpty() && !host.isEmpty() && m_cloudUrl == domain) {
-            m_cloudApiUrl = QStringLiteral("https://") + host + QString::fromLatin1(kCloudApiPath);
+        if (!domain.isEmpty() && !host.isEmpty() && settings.m_cloudUrl == domain) {
+            settings.m_cloudApiUrl = QStringLiteral("https://") + host + QString::fromLatin1(kCloudApiPath);
             break;
         }
     }
     qCDebug(lcApp) << "S5";
 
     LoadIgnoreFileList();
-    if (m_loggingEnabled)
+    if (settings.m_loggingEnabled)
         StartLog();
     // The shell's list belongs to the hand-over the shell starts with "2": no other start
     // (an interactive one included) takes it from there.
@@ -151,7 +150,7 @@ QString KestrovaFileEraser::EncodeXorHex(const QString &text) const
     QString out;
     out.reserve(text.size() * 2);
     for (QChar c : text) {
-        const int v = (c.unicode() & 0xFF) ^ (m_scrambleKey & 0xFF);
+        const int v = (c.unicode() & 0xFF) ^ (storedSettings().m_scrambleKey & 0xFF);
         out += QChar::fromLatin1(digits[v >> 4]);
         out += QChar::fromLatin1(digits[v & 0xF]);
     }

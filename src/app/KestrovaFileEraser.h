@@ -28,6 +28,7 @@ struct ProcessLogFile;
 struct DriveList;
 struct ErasureList;
 struct ExclusionList;
+struct StoredSettings;
 
 // The one application-service object: program-wide settings, facts, drives, log and lists.
 class KestrovaFileEraser : public QObject, public RegistryFunction {
@@ -52,18 +53,10 @@ public:
 
     // Made and deleted by the records layer's hooks; nullptr without them.
     DatabaseManager *m_database = nullptr;
-    bool m_junkReminder = false;
-    int32_t m_languageIndex = 0;
     QString m_currentUserSid;
     bool m_processMode = true;
     QString m_productTitle;
     QString m_appDir;                 // program folder, "/" separators, no closing separator
-    QString m_cloudApiUrl;
-    int32_t m_scrambleKey = 0;
-    int32_t m_theme = 0;              // "KVF_Theme": 1 dark
-    int32_t m_themeState = 0;         // "KVF_State"
-    int32_t m_algorithmIndex = 0;     // "KVF_Algorithm"
-    int32_t m_verificationMode = 0;   // "KVF_Verification"
     int32_t m_nextRowNumber = 1;
     bool m_translationsLoaded = false;
     // The language whose catalogues are installed (set by the start-up and the Settings window's
@@ -96,28 +89,6 @@ public:
     // program, a script) is not opened. What cannot be opened is told through the sink.
     void OpenHelpManual();
 
-    QString m_logFolder;                  // "Log file path"
-    QString m_erasurePersonName;
-    QString m_erasurePersonDepartment;
-    QString m_validatorPersonName;
-    QString m_validatorPersonDepartment;
-    QString m_reportHeader;
-    QString m_technicianSignaturePath;
-    QString m_validatorSignaturePath;
-    QString m_reportTopLogoPath;          // "Report Top Logo  Image Path"
-    QString m_reportWatermarkPath;        // "Report Watermark  Image Path"
-    QString m_databaseName;
-    QString m_databaseHost;
-    QString m_databaseUser;
-    QString m_databasePassword;           // stored protected
-    QString m_cloudUserId;
-    QString m_cloudPassword;              // stored protected
-    QString m_systemManufacturer;
-    QString m_cloudUrl;                   // "Cloud URL", the reporting service's domain
-    int32_t m_databasePort = 0;           // "DataBase Port No"
-    int32_t m_legacyTheme = 0;            // "Theme"
-    int32_t m_loggingEnabled = 0;         // "Kestrova File EnableLoging"
-    int32_t m_cloudDummyId = 0;
 
     // ---- protected paths ----
     // Pages and scheduler: false when the path cannot be chosen.
@@ -262,6 +233,10 @@ public:
     // The open process log's file (app/ProcessLogFile.h).
     ProcessLogFile &processLog() { return *m_processLog; }
     const ProcessLogFile &processLog() const { return *m_processLog; }
+    // The values kept in the settings: theme, language, method, verification, the report's,
+    // database's and cloud's settings (app/StoredSettings.h).
+    StoredSettings &storedSettings() { return *m_storedSettings; }
+    const StoredSettings &storedSettings() const { return *m_storedSettings; }
 
 private:
     KestrovaFileEraser();
@@ -272,4 +247,5 @@ private:
     std::unique_ptr<DriveList> m_driveList;
     std::unique_ptr<ErasureList> m_erasureList;
     std::unique_ptr<ExclusionList> m_exclusions;
+    std::unique_ptr<StoredSettings> m_storedSettings;
 };

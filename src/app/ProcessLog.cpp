@@ -1,5 +1,6 @@
 #include "app/ProcessLog.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
 #include "app/SettingsLocations.h"
@@ -289,7 +290,7 @@ void KestrovaFileEraser::OpenLogFile()
     UserPrompts *prompts = launch::unattendedRun() ? nullptr : userprompts::available();
     const bool askUser = prompts != nullptr;
     processlog::OpenRequest request;
-    request.logFolder = m_logFolder;
+    request.logFolder = storedSettings().m_logFolder;
     request.appDir = m_appDir;
     request.askCreateFolder = [this, prompts] {
         if (!prompts)
@@ -297,7 +298,7 @@ void KestrovaFileEraser::OpenLogFile()
         return prompts->askCreateLogFolder(m_productTitle, tr("Log directory does not exist. Create it?"));
     };
     const processlog::OpenResult result = processlog::openLogFile(request);
-    m_logFolder = result.logFolder;
+    storedSettings().m_logFolder = result.logFolder;
     processLog().m_logFilePath = result.filePath;
     processLog().m_logFolderCreatedUnasked = result.asked && !askUser;
 }
@@ -315,14 +316,14 @@ bool KestrovaFileEraser::WriteLog(const QString &message)
     if (processLog().m_logFilePath.isEmpty())
         return false;
     // Host names that are not Windows names show their mapped characters escaped, on one line.
-    const QString entry = processlog::composeEntry(platform::hostnames::printable(message), m_languageIndex, QDateTime::currentDateTime(), tr("on"),
+    const QString entry = processlog::composeEntry(platform::hostnames::printable(message), storedSettings().m_languageIndex, QDateTime::currentDateTime(), tr("on"),
                                                    QCoreApplication::translate("QObject", "Start Erasing Process"));
     return processlog::appendEntry(processLog().m_logFilePath, entry);
 }
 
 void KestrovaFileEraser::LogErasureFailure(uint32_t errorCode, const QString &item, const QString &label)
 {
-    const QString message = processlog::failureMessage(errorCode, item, label, m_languageIndex);
+    const QString message = processlog::failureMessage(errorCode, item, label, storedSettings().m_languageIndex);
     if (!message.isEmpty())
         WriteLog(message);
 }

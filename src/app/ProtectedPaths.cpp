@@ -1,6 +1,7 @@
 #include "app/ProtectedPaths.h"
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/ProcessLogFile.h"
 #include "app/PathUtilities.h"
 #include "app/ProcessLog.h"
@@ -478,7 +479,7 @@ PathRuleFacts pathrules::serviceFacts(const KestrovaFileEraser &service)
     f.eraseOrigin = service.erasureList().m_eraseOrigin;
 
     // The program folder and the log (its folder, or the file itself at a drive root).
-    QStringList kept{wp::toNative(service.m_appDir), processlog::logFolderFor(service.m_logFolder)};
+    QStringList kept{wp::toNative(service.m_appDir), processlog::logFolderFor(service.storedSettings().m_logFolder)};
     if (!service.processLog().m_logFilePath.isEmpty()) {
         const QString folder = wp::parent(service.processLog().m_logFilePath);
         kept << (wp::equals(folder, wp::root(folder)) ? service.processLog().m_logFilePath : folder);

@@ -1,6 +1,6 @@
 #include "app/KestrovaFileEraser.h"
-#include "app/ErasureMethods.h"
 #include "app/SettingsLocations.h"
+#include "app/StoredSettings.h"
 #include "platform/LocalDatabaseServer.h"
 #include "platform/Machine.h"
 #include "platform/ProtectedData.h"
@@ -41,43 +41,43 @@ bool createIfMissing(RegKey *key, Hive hive, const QString &subKey)
 }
 
 // Texts of the user key that the first run stores with the current member values, in order.
-struct TextValue { const char *name; QString KestrovaFileEraser::*member; };
+struct TextValue { const char *name; QString StoredSettings::*member; };
 const TextValue kFirstRunTexts[] = {
-    {"Erasure Person Department", &KestrovaFileEraser::m_erasurePersonDepartment},
-    {"Validator Person Name", &KestrovaFileEraser::m_validatorPersonName},
-    {"Validator Person Department", &KestrovaFileEraser::m_validatorPersonDepartment},
-    {"Report Header", &KestrovaFileEraser::m_reportHeader},
-    {"Technician Signature Path", &KestrovaFileEraser::m_technicianSignaturePath},
-    {"Validator Signature Path", &KestrovaFileEraser::m_validatorSignaturePath},
-    {"Report Top Logo  Image Path", &KestrovaFileEraser::m_reportTopLogoPath},
-    {"Report Watermark  Image Path", &KestrovaFileEraser::m_reportWatermarkPath},
-    {"DataBase Name", &KestrovaFileEraser::m_databaseName},
-    {"DataBase Host Id", &KestrovaFileEraser::m_databaseHost},
-    {"DataBase UserName", &KestrovaFileEraser::m_databaseUser},
-    {kDatabasePassword, &KestrovaFileEraser::m_databasePassword},
-    {"Cloud URL", &KestrovaFileEraser::m_cloudUrl},
-    {"CloudUserId", &KestrovaFileEraser::m_cloudUserId},
-    {kCloudPassword, &KestrovaFileEraser::m_cloudPassword},
+    {"Erasure Person Department", &StoredSettings::m_erasurePersonDepartment},
+    {"Validator Person Name", &StoredSettings::m_validatorPersonName},
+    {"Validator Person Department", &StoredSettings::m_validatorPersonDepartment},
+    {"Report Header", &StoredSettings::m_reportHeader},
+    {"Technician Signature Path", &StoredSettings::m_technicianSignaturePath},
+    {"Validator Signature Path", &StoredSettings::m_validatorSignaturePath},
+    {"Report Top Logo  Image Path", &StoredSettings::m_reportTopLogoPath},
+    {"Report Watermark  Image Path", &StoredSettings::m_reportWatermarkPath},
+    {"DataBase Name", &StoredSettings::m_databaseName},
+    {"DataBase Host Id", &StoredSettings::m_databaseHost},
+    {"DataBase UserName", &StoredSettings::m_databaseUser},
+    {kDatabasePassword, &StoredSettings::m_databasePassword},
+    {"Cloud URL", &StoredSettings::m_cloudUrl},
+    {"CloudUserId", &StoredSettings::m_cloudUserId},
+    {kCloudPassword, &StoredSettings::m_cloudPassword},
 };
 
 // Texts that LoadSettings and SaveSettings carry between the user key and the members, in order.
 const TextValue kSettingTexts[] = {
-    {"Cloud URL", &KestrovaFileEraser::m_cloudUrl},
-    {"CloudUserId", &KestrovaFileEraser::m_cloudUserId},
-    {kCloudPassword, &KestrovaFileEraser::m_cloudPassword},
-    {"DataBase Name", &KestrovaFileEraser::m_databaseName},
-    {"DataBase Host Id", &KestrovaFileEraser::m_databaseHost},
-    {"DataBase UserName", &KestrovaFileEraser::m_databaseUser},
-    {kDatabasePassword, &KestrovaFileEraser::m_databasePassword},
-    {"Erasure Person Name", &KestrovaFileEraser::m_erasurePersonName},
-    {"Erasure Person Department", &KestrovaFileEraser::m_erasurePersonDepartment},
-    {"Validator Person Name", &KestrovaFileEraser::m_validatorPersonName},
-    {"Validator Person Department", &KestrovaFileEraser::m_validatorPersonDepartment},
-    {"Technician Signature Path", &KestrovaFileEraser::m_technicianSignaturePath},
-    {"Validator Signature Path", &KestrovaFileEraser::m_validatorSignaturePath},
-    {"Report Top Logo  Image Path", &KestrovaFileEraser::m_reportTopLogoPath},
-    {"Report Watermark  Image Path", &KestrovaFileEraser::m_reportWatermarkPath},
-    {"Report Header", &KestrovaFileEraser::m_reportHeader},
+    {"Cloud URL", &StoredSettings::m_cloudUrl},
+    {"CloudUserId", &StoredSettings::m_cloudUserId},
+    {kCloudPassword, &StoredSettings::m_cloudPassword},
+    {"DataBase Name", &StoredSettings::m_databaseName},
+    {"DataBase Host Id", &StoredSettings::m_databaseHost},
+    {"DataBase UserName", &StoredSettings::m_databaseUser},
+    {kDatabasePassword, &StoredSettings::m_databasePassword},
+    {"Erasure Person Name", &StoredSettings::m_erasurePersonName},
+    {"Erasure Person Department", &StoredSettings::m_erasurePersonDepartment},
+    {"Validator Person Name", &StoredSettings::m_validatorPersonName},
+    {"Validator Person Department", &StoredSettings::m_validatorPersonDepartment},
+    {"Technician Signature Path", &StoredSettings::m_technicianSignaturePath},
+    {"Validator Signature Path", &StoredSettings::m_validatorSignaturePath},
+    {"Report Top Logo  Image Path", &StoredSettings::m_reportTopLogoPath},
+    {"Report Watermark  Image Path", &StoredSettings::m_reportWatermarkPath},
+    {"Report Header", &StoredSettings::m_reportHeader},
 };
 
 bool isSecret(const char *name)
@@ -86,14 +86,14 @@ bool isSecret(const char *name)
 }
 
 // The first-run values in their order; local-machine copies never carry a secret.
-void writeFirstRunValues(RegKey &key, const KestrovaFileEraser &service, bool localMachine)
+void writeFirstRunValues(RegKey &key, const StoredSettings &settings, bool localMachine)
 {
     for (const char *name : {"Kestrova File Algorithm", "Kestrova File Verification", "Junk Reminder", "Theme"})
         key.setDword(QString::fromLatin1(name), 0);
     key.setDword(QStringLiteral("Kestrova File EnableLoging"), 1);
-    key.setString(QStringLiteral("Log file path"), service.m_logFolder);
+    key.setString(QStringLiteral("Log file path"), settings.m_logFolder);
     for (const TextValue &v : kFirstRunTexts) {
-        const QString text = service.*(v.member);
+        const QString text = settings.*(v.member);
         if (isSecret(v.name))
             key.setString(QString::fromLatin1(v.name), localMachine ? QString() : platform::secrets::protect(text));
         else
@@ -171,11 +171,11 @@ void KestrovaFileEraser::EnsureRegistryDefaults()
 
     RegKey user;
     if (createIfMissing(&user, userHive, userSubKey))
-        writeFirstRunValues(user, *this, false);
+        writeFirstRunValues(user, storedSettings(), false);
 
     RegKey machineCopy;
     if (createIfMissing(&machineCopy, Hive::LocalMachine, userSubKey))
-        writeFirstRunValues(machineCopy, *this, true);
+        writeFirstRunValues(machineCopy, storedSettings(), true);
 
     RegKey policy;
     if (policy.open(Hive::LocalMachine, QString::fromLatin1(kPolicySystemKey), platform::kKeyAllAccess, RegView::View64)
@@ -196,29 +196,31 @@ void KestrovaFileEraser::EnsureRegistryDefaults()
 
 void KestrovaFileEraser::LoadSettings()
 {
-    m_systemManufacturer = GetSystemManufacturer();
+    StoredSettings &settings = storedSettings();
+    settings.m_systemManufacturer = GetSystemManufacturer();
     platform::Settings s(settingskeys::userKey());
-    m_junkReminder = readUInt(s, QStringLiteral("Junk Reminder"), 0) != 0;
-    m_legacyTheme = int32_t(readUInt(s, QStringLiteral("Theme"), 0));
-    m_loggingEnabled = int32_t(readUInt(s, QStringLiteral("Kestrova File EnableLoging"), 0));
-    m_databasePort = int32_t(readUInt(s, QStringLiteral("DataBase Port No"), 1));
-    m_cloudDummyId = int32_t(readUInt(s, QStringLiteral("CloudDummyId"), 1));
-    m_logFolder = s.value(QStringLiteral("Log file path")).toString();
+    settings.m_junkReminder = readUInt(s, QStringLiteral("Junk Reminder"), 0) != 0;
+    settings.m_legacyTheme = int32_t(readUInt(s, QStringLiteral("Theme"), 0));
+    settings.m_loggingEnabled = int32_t(readUInt(s, QStringLiteral("Kestrova File EnableLoging"), 0));
+    settings.m_databasePort = int32_t(readUInt(s, QStringLiteral("DataBase Port No"), 1));
+    settings.m_cloudDummyId = int32_t(readUInt(s, QStringLiteral("CloudDummyId"), 1));
+    settings.m_logFolder = s.value(QStringLiteral("Log file path")).toString();
     for (const TextValue &v : kSettingTexts) {
         const QString name = QString::fromLatin1(v.name);
-        this->*(v.member) = isSecret(v.name) ? readSecret(s, name) : s.value(name).toString();
+        settings.*(v.member) = isSecret(v.name) ? readSecret(s, name) : s.value(name).toString();
     }
 }
 
 void KestrovaFileEraser::SaveSettings()
 {
+    StoredSettings &settings = storedSettings();
     platform::Settings s(settingskeys::userKey());
     // The user's own method, verification and theme are kept; only where none was ever
     // stored do the start-up defaults (method 0, total verification, the older theme) go in.
     const struct { const char *name; int32_t *member; int32_t fallback; } chosen[] = {
-        {"KVF_Algorithm", &m_algorithmIndex, 0},
-        {"KVF_Verification", &m_verificationMode, 2},
-        {"KVF_Theme", &m_theme, m_legacyTheme},
+        {"KVF_Algorithm", &settings.m_algorithmIndex, 0},
+        {"KVF_Verification", &settings.m_verificationMode, 2},
+        {"KVF_Theme", &settings.m_theme, settings.m_legacyTheme},
     };
     for (const auto &c : chosen) {
         const QString name = QString::fromLatin1(c.name);
@@ -226,21 +228,21 @@ void KestrovaFileEraser::SaveSettings()
             *c.member = c.fallback;
         s.setValue(name, *c.member);
     }
-    s.setValue(QStringLiteral("Junk Reminder"), m_junkReminder);
-    s.setValue(QStringLiteral("Kestrova File EnableLoging"), m_loggingEnabled);
-    s.setValue(QStringLiteral("Log file path"), m_logFolder);
-    if (m_cloudDummyId == 0)
-        m_cloudDummyId = 1;
-    s.setValue(QStringLiteral("CloudDummyId"), m_cloudDummyId);
+    s.setValue(QStringLiteral("Junk Reminder"), settings.m_junkReminder);
+    s.setValue(QStringLiteral("Kestrova File EnableLoging"), settings.m_loggingEnabled);
+    s.setValue(QStringLiteral("Log file path"), settings.m_logFolder);
+    if (settings.m_cloudDummyId == 0)
+        settings.m_cloudDummyId = 1;
+    s.setValue(QStringLiteral("CloudDummyId"), settings.m_cloudDummyId);
     for (const TextValue &v : kSettingTexts) {
-        const QString text = this->*(v.member);
+        const QString text = settings.*(v.member);
         if (isSecret(v.name))
             writeSecret(s, QString::fromLatin1(v.name), text);
         else
             s.setValue(QString::fromLatin1(v.name), text);
     }
-    s.setValue(QStringLiteral("Language"), m_languageIndex);
-    s.setValue(QStringLiteral("SystemManufacturer"), m_systemManufacturer);
+    s.setValue(QStringLiteral("Language"), settings.m_languageIndex);
+    s.setValue(QStringLiteral("SystemManufacturer"), settings.m_systemManufacturer);
     s.sync();
 }
 
@@ -259,15 +261,12 @@ bool KestrovaFileEraser::EnsurePrivateDatabase()
 
 bool KestrovaFileEraser::ReloadDatabaseSettings()
 {
+    StoredSettings &settings = storedSettings();
     EnsurePrivateDatabase();
     LoadSettings();
-    if (!m_databaseHost.isEmpty() && !m_databaseUser.isEmpty() && !m_databasePassword.isEmpty() && m_databasePort != 0)
+    if (settings.databaseSettingsComplete())
         return true;
     SaveSettings();
-    platform::Settings s(settingskeys::userKey());
-    m_algorithmIndex = s.value(QStringLiteral("KVF_Algorithm"), 0).toInt();
-    m_verificationMode = methods::shownVerification(m_algorithmIndex, s.value(QStringLiteral("KVF_Verification"), -1).toInt());
-    m_themeState = s.value(QStringLiteral("KVF_State"), 0).toInt();
-    m_theme = s.value(QStringLiteral("KVF_Theme"), 0).toInt();
+    settings.loadChoices();
     return false;
 }

@@ -1,4 +1,5 @@
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SystemFacts.h"
 
 #include "platform/HostSystem.h"
@@ -64,7 +65,7 @@ QString KestrovaFileEraser::GetTimestampText() const
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();
-    return TimestampText(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), m_languageIndex);
+    return TimestampText(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), storedSettings().m_languageIndex);
 }
 
 QString KestrovaFileEraser::QueryOsName()

@@ -1,6 +1,7 @@
 #include "cloud/KestrovaCloudService.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "cloud/CloudDiagnostics.h"
 #include "cloud/CloudInstallation.h"
 
@@ -73,7 +74,7 @@ QByteArray runCipher(bool encrypt, const QByteArray &in, const QByteArray &key, 
 KestrovaCloudService::Options KestrovaCloudService::optionsFromSettings()
 {
     Options o;
-    o.apiBase = KestrovaFileEraser::getInstance()->m_cloudApiUrl;
+    o.apiBase = KestrovaFileEraser::getInstance()->storedSettings().m_cloudApiUrl;
     const CloudInstallation c = CloudInstallation::read();
     o.key = c.envelopeKey;
     o.iv = c.envelopeIv;

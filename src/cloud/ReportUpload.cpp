@@ -1,6 +1,7 @@
 #include "cloud/ReportUpload.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SystemFacts.h"
 #include "cloud/CloudDiagnostics.h"
 #include "cloud/CloudRecordJson.h"
@@ -71,7 +72,7 @@ std::string fast(const Json::Value &v)
 QString body(const char *head, const char *text)
 {
     return QStringLiteral("<span style='color:%1; font-weight:bold;'>")
-               .arg(KestrovaFileEraser::getInstance()->m_theme != 0 ? QStringLiteral("#ffffff") : QStringLiteral("#175C9F"))
+               .arg(KestrovaFileEraser::getInstance()->storedSettings().m_theme != 0 ? QStringLiteral("#ffffff") : QStringLiteral("#175C9F"))
          + QCoreApplication::translate("QObject", head) + QStringLiteral("</span><br>")
          + QCoreApplication::translate("QObject", text);
 }
@@ -80,7 +81,7 @@ void tellOutcome(const DatabaseMessageSink &tell, bool uploaded)
 {
     DatabaseMessage m;
     m.kind = DatabaseMessage::Information;
-    m.title = UploadTitle(KestrovaFileEraser::getInstance()->m_languageIndex);
+    m.title = UploadTitle(KestrovaFileEraser::getInstance()->storedSettings().m_languageIndex);
     m.text = uploaded ? body(QT_TRANSLATE_NOOP("QObject", "Upload Complete"),
                              QT_TRANSLATE_NOOP("QObject", "Selected report uploaded successfully."))
                       : body(QT_TRANSLATE_NOOP("QObject", "Upload Failed"),
@@ -191,14 +192,14 @@ QString SendInitialData(DatabaseManager &db, const QString &processId)
         number(valueOf(p, "Process Type")), valueOf(p, "Process Mode").trimmed() == u"1" ? 1 : 2,
         valueOf(p, "Status").trimmed() == u"Aborted" ? QStringLiteral("1") : QStringLiteral("0"));
     const Json::Value user = MakeUserDataJson(
-        0, number(valueOf(u, "Wiping Algorithm")), number(valueOf(u, "Verification")), 0, QString(), s->m_cloudUserId,
+        0, number(valueOf(u, "Wiping Algorithm")), number(valueOf(u, "Verification")), 0, QString(), s->storedSettings().m_cloudUserId,
         QStringLiteral("6.0.0.0"), s->systemFacts().m_macAddress, QString(), valueOf(u, "OS Name"), valueOf(u, "OS Version"),
         valueOf(u, "Computer Name"), valueOf(u, "Digital Signature"), QString(), valueOf(u, "Manufacturer"),
         valueOf(u, "Computer Type"), valueOf(u, "Digital Signature Base64"));
     Json::Value document(Json::objectValue);
     document["ProcessInfo"].append(process);
     document["KestrovaUserData"].append(user);
-    document["UserInfoData"].append(MakeUserInfoDataJson(s->m_cloudUserId, s->EncodeXorHex(s->m_cloudPassword)));
+    document["UserInfoData"].append(MakeUserInfoDataJson(s->storedSettings().m_cloudUserId, s->EncodeXorHex(s->storedSettings().m_cloudPassword)));
     const KestrovaCloudService::Options options = KestrovaCloudService::optionsFromSettings();
     const QString envelope = KestrovaCloudService::MakeSendLiveData(QString::fromStdString(fast(document) + '\n'), options);
     qCDebug(lcCloud) << "upload: start record of" << processId << envelope.size() << "characters";
@@ -242,8 +243,8 @@ QString UploadReports(DatabaseManager &db, const QString &processId, const QStri
         return QString();
     }
     qCDebug(lcCloud) << "upload: result rows read in" << clock.elapsed() << "ms";
-    const std::string account = fast(MakeUserInfoDataJson(s->m_cloudUserId,
-        KestrovaCloudService::ScramblePassword(s->m_cloudPassword)));
+    const std::string account = fast(MakeUserInfoDataJson(s->storedSettings().m_cloudUserId,
+        KestrovaCloudService::ScramblePassword(s->storedSettings().m_cloudPassword)));
     std::string document = std::string("{\"") + kind->member + "\":";
     if (any) {
         rows.insert(rows.begin(), '[');

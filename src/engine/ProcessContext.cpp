@@ -7,6 +7,7 @@
 #include "app/ErasureList.h"
 #include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/ProcessLogFile.h"
 #include "app/SystemFacts.h"
 #include "app/Navigation.h"
@@ -16,9 +17,9 @@ namespace engine {
 ProcessContext ProcessContext::of(const KestrovaFileEraser &s)
 {
     ProcessContext c;
-    c.algorithmIndex = s.m_algorithmIndex;
-    c.verificationMode = s.m_verificationMode;
-    c.languageIndex = s.m_languageIndex;
+    c.algorithmIndex = s.storedSettings().m_algorithmIndex;
+    c.verificationMode = s.storedSettings().m_verificationMode;
+    c.languageIndex = s.storedSettings().m_languageIndex;
     c.eraseCategory = s.navigation().m_eraseCategory;
     c.processMode = s.m_processMode;
     c.cloudConnected = s.m_cloudConnected == 1;
@@ -28,15 +29,15 @@ ProcessContext ProcessContext::of(const KestrovaFileEraser &s)
     c.macAddress = s.systemFacts().m_macAddress;
     c.osName = s.systemFacts().m_osName;
     c.osVersion = s.systemFacts().m_osVersion;
-    c.systemManufacturer = s.m_systemManufacturer;
+    c.systemManufacturer = s.storedSettings().m_systemManufacturer;
     c.computerType = s.systemFacts().m_computerType;
-    c.erasurePersonName = s.m_erasurePersonName;
-    c.erasurePersonDepartment = s.m_erasurePersonDepartment;
-    c.validatorPersonName = s.m_validatorPersonName;
-    c.validatorPersonDepartment = s.m_validatorPersonDepartment;
-    c.cloudUserId = s.m_cloudUserId;
-    c.cloudPassword = s.m_cloudPassword;
-    c.scrambledCloudPassword = s.EncodeXorHex(s.m_cloudPassword);
+    c.erasurePersonName = s.storedSettings().m_erasurePersonName;
+    c.erasurePersonDepartment = s.storedSettings().m_erasurePersonDepartment;
+    c.validatorPersonName = s.storedSettings().m_validatorPersonName;
+    c.validatorPersonDepartment = s.storedSettings().m_validatorPersonDepartment;
+    c.cloudUserId = s.storedSettings().m_cloudUserId;
+    c.cloudPassword = s.storedSettings().m_cloudPassword;
+    c.scrambledCloudPassword = s.EncodeXorHex(s.storedSettings().m_cloudPassword);
     c.exclusionList = s.exclusionList().m_exclusionList;
     c.logFilePath = s.processLog().m_logFilePath;
     c.drives = s.driveList().m_drives;

@@ -1,5 +1,6 @@
 #include "pages/EraseFileFolderDlg.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "pages/PagesDiagnostics.h"
 #include "pages/Search_erase.h"
 #include "platform/FileSystem.h"
@@ -26,7 +27,7 @@ const int kLeftOutRole = Qt::UserRole + 1;
 
 QString tickImage(bool ticked)
 {
-    const bool dark = service()->m_theme == 1;
+    const bool dark = service()->storedSettings().m_theme == 1;
     if (ticked)
         return dark ? QStringLiteral(":/images/Images/Stylesheet/CheckF1.png") : QStringLiteral(":/images/Images/Stylesheet/Check.png");
     return dark ? QStringLiteral(":/images/Images/Stylesheet/NormalD.png") : QStringLiteral(":/images/Images/Stylesheet/Normal.png");
@@ -96,7 +97,7 @@ void EraseFileFolderDlg::setupTable()
         t->setColumnWidth(c, kWidths[c]);
     for (int c : {ColFolders, ColFiles, ColSize})
         t->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    t->setGeometry(service()->m_languageIndex == 2 ? QRect(16, 120, 658, 360) : QRect(16, 100, 658, 380));
+    t->setGeometry(service()->storedSettings().m_languageIndex == 2 ? QRect(16, 120, 658, 360) : QRect(16, 100, 658, 380));
     t->setAcceptDrops(true);
     t->viewport()->setAcceptDrops(true);
     t->setDragEnabled(true);
@@ -211,7 +212,7 @@ void EraseFileFolderDlg::on_pushButton_SearchErase_clicked()
 
 void EraseFileFolderDlg::ApplyTheme()
 {
-    const bool dark = service()->m_theme != 0;
+    const bool dark = service()->storedSettings().m_theme != 0;
     theme::apply(this, dark);
     ui->label_3->setPixmap(QPixmap(dark ? QStringLiteral(":/images/Images/Home Screen Updated/filefolderD.png")
                                         : QStringLiteral(":/images/Images/Home Screen Updated/filefolder.png")));
@@ -239,7 +240,7 @@ void EraseFileFolderDlg::ApplyTheme()
 void EraseFileFolderDlg::placeForLanguage()
 {
     KestrovaFileEraser *s = service();
-    if (s->m_languageIndex == 5 || s->m_languageIndex == 6)
+    if (s->storedSettings().m_languageIndex == 5 || s->storedSettings().m_languageIndex == 6)
         ui->pushButton_SearchErase->setText(tr("Cerca e cancella"));
     const auto widthFor = [](QPushButton *b, int least) {
         return std::max(least, b->fontMetrics().horizontalAdvance(b->text().replace(QStringLiteral("&&"), QStringLiteral("&"))) + 24);
@@ -259,10 +260,10 @@ void EraseFileFolderDlg::placeForLanguage()
     ui->label_FileFolder3->setGeometry(16 + search + 12, 486, addRight - add - 12 - (16 + search + 12), 52);
     ui->label_FileFolder3->setWordWrap(true);
     ui->label_DragDrop->setGeometry(57, 210, 544, 22);
-    const int table = s->m_languageIndex == 2 ? 120 : 100;
+    const int table = s->storedSettings().m_languageIndex == 2 ? 120 : 100;
     ui->tableWidget_FilesFolders->setGeometry(16, table, 658, 480 - table);
     ui->pushButton_AddItems->setToolTip(tr("Add file & folder"));
-    if (s->m_languageIndex != 0)
+    if (s->storedSettings().m_languageIndex != 0)
         ui->pushButton_AddItems_2->setToolTip(tr("Add file & folder"));
 }
 

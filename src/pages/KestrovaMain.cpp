@@ -4,6 +4,7 @@
 #include "platform/TestEvents.h"
 #include "app/HelpManual.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/Navigation.h"
 #include "app/MainPage.h"
 #include "app/SettingsLocations.h"
@@ -467,7 +468,7 @@ void KestrovaMain::UpdateCloudButton()
     const bool hasId = !settings.value(QStringLiteral("CloudUserId")).toString().isEmpty();
     const bool hasPassword = !settings.value(QStringLiteral("CloudPassword")).toString().isEmpty();
     const bool stored = hasId && hasPassword;
-    const bool dark = s->m_theme == 1;
+    const bool dark = s->storedSettings().m_theme == 1;
     if (!hasId && !hasPassword && dark) {
         settings.setValue(QStringLiteral("CloudUserId"), QString());
         settings.setValue(QStringLiteral("CloudPassword"), QString());

@@ -3,6 +3,7 @@
 // language and device pixel ratio.
 #include "pages/KestrovaMain.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/Navigation.h"
 #include "app/MainPage.h"
 #include "pages/EraseFileFolderDlg.h"
@@ -117,7 +118,7 @@ QString translated(const char *text) { return QCoreApplication::translate("Kestr
 void KestrovaMain::applyWindowLook()
 {
     KestrovaFileEraser *s = service();
-    const bool dark = s->m_theme == 1;
+    const bool dark = s->storedSettings().m_theme == 1;
     // The look replaces any hover border of the tiles.
     for (QFrame *tile : {ui->filefoder_frame_3, ui->freespace_frame_3, ui->traces_frame_3, ui->Volume_frame_4,
                          ui->scheduler_frame_3, ui->report_frame_3})
@@ -127,7 +128,7 @@ void KestrovaMain::applyWindowLook()
     theme::apply(this, dark);
     applyLogos(dark);
     if (dark) {
-        const QRect place = darkEraseNowPlace(s->m_languageIndex);
+        const QRect place = darkEraseNowPlace(s->storedSettings().m_languageIndex);
         if (!place.isNull()) {
             ui->pushButton_EraseNow->setGeometry(place);
             ui->pushButton_EraseNow->show();
@@ -207,8 +208,8 @@ void KestrovaMain::theme()
 void KestrovaMain::UpdateMenuButtons()
 {
     KestrovaFileEraser *s = service();
-    const bool darkColours = s->m_themeState != 0;
-    const bool darkIcons = s->m_theme == 1;
+    const bool darkColours = s->storedSettings().m_themeState != 0;
+    const bool darkIcons = s->storedSettings().m_theme == 1;
     const int category = s->navigation().m_eraseCategory;
     for (const MenuButton &m : kMenuButtons)
         (ui->*m.button)->setIconSize(QSize(20, 20));
@@ -231,7 +232,7 @@ void KestrovaMain::UpdateMenuButtons()
 void KestrovaMain::Tooltip()
 {
     KestrovaFileEraser *s = service();
-    const bool dark = s->m_theme != 0;
+    const bool dark = s->storedSettings().m_theme != 0;
     const int cloud = s->m_cloudConnected;
     auto set = [this, dark](const HeaderButton &b) {
         QPushButton *button = ui->*b.button;

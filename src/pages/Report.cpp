@@ -1,6 +1,7 @@
 #include "pages/Report.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "cloud/ReportUpload.h"
 #include "pages/ReportSetting.h"
 #include "records/DatabaseManager.h"
@@ -416,7 +417,7 @@ void Report::upload(const ProcessListRow &row)
     if (!db || !isUploadable(row))
         return;
     if (s->m_cloudConnected != 1) {
-        MassageBoxDlg box(reportupload::UploadTitle(s->m_languageIndex),
+        MassageBoxDlg box(reportupload::UploadTitle(s->storedSettings().m_languageIndex),
                           tr("Log in to your cloud account to upload reports."), 0, 0);
         box.exec();
         return;

@@ -2,6 +2,7 @@
 #include "platform/WinPath.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "records/report/ReportImages.h"
 #include "ui/FileFolderChooser.h"
 #include "ui/MassageBoxDlg.h"
@@ -16,13 +17,13 @@ namespace {
 
 struct Field {
     QLineEdit *Ui::ReportSetting::*edit;
-    QString KestrovaFileEraser::*member;
+    QString StoredSettings::*member;
     const char *settingName;           // the stored value's name
     QPushButton *Ui::ReportSetting::*browse = nullptr;   // image fields
 };
 
 using F = Ui::ReportSetting;
-using S = KestrovaFileEraser;
+using S = StoredSettings;
 const Field kFields[] = {
     {&F::lineEdit_erasurePersonName, &S::m_erasurePersonName, "Erasure Person Name"},
     {&F::lineEdit_erasurePersonDepartment, &S::m_erasurePersonDepartment, "Erasure Person Department"},
@@ -70,10 +71,10 @@ void ReportSetting::ApplyTheme()
 
 void ReportSetting::Load()
 {
-    KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
+    const StoredSettings &settings = KestrovaFileEraser::getInstance()->storedSettings();
     for (const Field &f : kFields) {
         // A picture's path in the Windows form, as every path is shown.
-        const QString value = service->*f.member;
+        const QString value = settings.*f.member;
         if (f.browse && !value.startsWith(u':'))   // not the program's own pictures
             SetImagePath(m_form.get()->*f.edit, platform::winpath::toNative(value));
         else
@@ -107,7 +108,7 @@ void ReportSetting::on_pushButton_save_clicked()
     QStringList unreadable;
     for (const Field &f : kFields) {
         const QString value = (m_form.get()->*f.edit)->text().trimmed();
-        service->*f.member = value;
+        service->storedSettings().setReportText(f.member, value);
         if (f.browse && !value.isEmpty()
             && records::report::loadReportImage(QLatin1String(f.settingName), value, service->m_appDir, {}).isNull())
             unreadable << value.toHtmlEscaped();

@@ -2,6 +2,7 @@
 #include "pages/TableCells.h"
 #include "pages/Scheduler.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SelectionWalk.h"
 #include "app/TaskNameRule.h"
 #include "pages/PagesDiagnostics.h"
@@ -69,11 +70,11 @@ Scheduler::Scheduler(QWidget *parent) : QWidget(parent), ui(new Ui::Scheduler)
     ui->NewTask_RadioBtn->setChecked(true);
     entries().fill();
     ui->lineEdit->setMaxLength(taskname::kMaxTaskNameLength);
-    if (service() && service()->m_languageIndex == 0) {
+    if (service() && service()->storedSettings().m_languageIndex == 0) {
         ui->label_Scheduler_1->setGeometry(16, 11, 660, 30);
         ui->label_Scheduler_2->setGeometry(16, 39, 660, 53);
     }
-    const int language = service() ? service()->m_languageIndex : 0;
+    const int language = service() ? service()->storedSettings().m_languageIndex : 0;
     ui->pushButton_Traces->setGeometry(tracesPlace(language));
     ui->pushButton_FileFolders->setGeometry(filesPlace(language));
     for (QTableWidget *t : {ui->tableWidget_scheduler2, ui->tableWidget_scheduler_EraseTrace}) {
@@ -120,7 +121,7 @@ void Scheduler::setRadioIcons(bool existingChosen)
 void Scheduler::ApplyTheme()
 {
     theme::apply(this, theme::isDark());
-    const int language = service() ? service()->m_languageIndex : 0;
+    const int language = service() ? service()->storedSettings().m_languageIndex : 0;
     ui->pushButton_Traces->setGeometry(tracesPlace(language));
     ui->pushButton_FileFolders->setGeometry(filesPlace(language));
     on_pushButton_Traces_clicked();
@@ -261,7 +262,7 @@ void Scheduler::on_pushButton_FileFolders_clicked()
     prepareFileTable();
     ui->label_6->setText(tr("Select Option:"));
     ui->label_6->show();
-    const int language = service() ? service()->m_languageIndex : 0;
+    const int language = service() ? service()->storedSettings().m_languageIndex : 0;
     if (language >= 2)
         ui->label->setGeometry(20, 128, 100, 20);
     else if (language == 1)

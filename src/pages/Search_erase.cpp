@@ -1,5 +1,6 @@
 #include "pages/Search_erase.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "platform/WinPath.h"
 #include "ui/FileFolderChooser.h"
 #include "ui/MassageBoxDlg.h"
@@ -30,7 +31,7 @@ Search_erase::Search_erase(QWidget *parent) : QWidget(parent), ui(new Ui::Search
     ui->ok_searchbtn->setEnabled(true);
     ClearFields();
     ui->textEdit->installEventFilter(this);
-    applyLook(service()->m_theme == 1);
+    applyLook(service()->storedSettings().m_theme == 1);
     placeForLanguage();
     ui::placeOnPrimaryScreen(this, 52);
     connect(ui->ok_searchbtn, &QPushButton::clicked, this, &Search_erase::findPath);
@@ -62,7 +63,7 @@ void Search_erase::ApplyLightTheme()
 // English keeps the form; the other languages take the taller window with wider labels.
 void Search_erase::placeForLanguage()
 {
-    const int language = service()->m_languageIndex;
+    const int language = service()->storedSettings().m_languageIndex;
     const bool english = language < 1 || language > 6;
     const int h = english ? 216 : 233;
     setFixedSize(500, h);

@@ -3,6 +3,7 @@
 #include "pages/PagesDiagnostics.h"
 #include "pages/EraseFileFolderSummary.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "platform/TestEvents.h"
 #include "ui/Theme.h"
 #include "ui_TracesSummary.h"
@@ -122,7 +123,7 @@ void TracesSummary::ShowSummary(const ProcessResult &result)
 void TracesSummary::ApplyTheme()
 {
     theme::apply(this, theme::index() == 1 || (KestrovaFileEraser::existingInstance() &&
-                                                KestrovaFileEraser::existingInstance()->m_themeState == 1));
+                                                KestrovaFileEraser::existingInstance()->storedSettings().m_themeState == 1));
     ui->tableWidget_ProcessCompleted->setAlternatingRowColors(false);
     ui->tableWidget_ProcessCompleted->verticalHeader()->hide();
 }

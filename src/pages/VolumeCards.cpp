@@ -3,6 +3,7 @@
 #include "app/DriveRecord.h"
 #include "app/DriveList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/VolumeFacts.h"
 #include "cloud/DropboxAccess.h"
 #include "pages/DiskCardWidget.h"
@@ -27,7 +28,7 @@ bool isCloudDrive(const DriveRecord &drive) { return clouddrive::isCloud(drive.m
 
 } // namespace
 
-int interfaceLanguage() { return KestrovaFileEraser::getInstance()->m_languageIndex; }
+int interfaceLanguage() { return KestrovaFileEraser::getInstance()->storedSettings().m_languageIndex; }
 
 int64_t parseSizeString(const QString &text) { return clouddrive::sizeTextBytes(text); }
 

@@ -3,6 +3,7 @@
 #include "app/ErasureInputs.h"
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/LaunchDispatch.h"
 #include "records/DatabaseManager.h"
 #include "records/DatabaseMessage.h"
@@ -62,9 +63,8 @@ void UnattendedRun::prepareDatabase()
         s->WriteLog(message.title + QStringLiteral(": ") + message.text
                     + QStringLiteral(" (no user at the screen: answered OK)"));
     });
-    const bool complete = !s->m_databaseHost.isEmpty() && !s->m_databaseUser.isEmpty()
-                          && !s->m_databasePassword.isEmpty() && s->m_databasePort != 0;
-    if (!complete) {
+    const StoredSettings &settings = s->storedSettings();
+    if (!settings.databaseSettingsComplete()) {
         // The interactive start would ask for the connection here; nobody can answer.
         s->WriteLog(QStringLiteral("No database connection is set up: the records of this unattended erasure "
                                    "are not stored in a database"));
@@ -73,8 +73,8 @@ void UnattendedRun::prepareDatabase()
     m_recordsExpected = true;
     // As at an interactive start: the named database is created when it is still missing
     // (the connection then reports that it could not select it).
-    db->Connect(s->m_databaseHost, s->m_databaseUser, s->m_databasePassword, s->m_databasePort);
-    db->CreateDatabase(s->m_databaseName);
+    db->Connect(settings.m_databaseHost, settings.m_databaseUser, settings.m_databasePassword, settings.m_databasePort);
+    db->CreateDatabase(settings.m_databaseName);
 }
 
 QString UnattendedRun::runDescription() const
@@ -173,7 +173,7 @@ void UnattendedRun::completeRun()
     const bool recorded = !m_recordsExpected || (db && db->processRecordsStored());
     if (!recorded)
         s->WriteLog(QStringLiteral("The records of this erasure could not all be stored in the database ")
-                    + s->m_databaseName + QStringLiteral(" on ") + s->m_databaseHost
+                    + s->storedSettings().m_databaseName + QStringLiteral(" on ") + s->storedSettings().m_databaseHost
                     + QStringLiteral(": the process list and its reports are incomplete"));
     // Every item that did not complete counts as not erased, those a stop left untouched too.
     if (p.outcome() != LastProcess::Outcome::Completed)

@@ -2,6 +2,7 @@
 
 #include "app/DriveList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "platform/HostSystem.h"
 #include "platform/Machine.h"
 #include "traces/TracesDiagnostics.h"
@@ -20,7 +21,7 @@ QString TraceHost::expand(const QString &text, qsizetype maxChars) const
 
 QString TraceHost::ownProfileFolder() const { return platform::shell::folderPath(platform::Csidl::Profile); }
 
-int ServiceTraceHost::languageIndex() const { return m_service.m_languageIndex; }
+int ServiceTraceHost::languageIndex() const { return m_service.storedSettings().m_languageIndex; }
 QList<UserProfileRecord> &ServiceTraceHost::userProfiles() { return m_service.m_userProfiles; }
 QList<UserProfileRecord> &ServiceTraceHost::allUserProfiles() { return m_service.m_allUserProfiles; }
 

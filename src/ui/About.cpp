@@ -1,5 +1,6 @@
 #include "ui/About.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SystemFacts.h"
 #include "app/SettingsLocations.h"
 #include "platform/Desktop.h"
@@ -35,7 +36,7 @@ About::About(QWidget *parent) : QDialog(parent), m_form(std::make_unique<Ui::Abo
     m_form->os_name_lbl->setText(displayedOsName(service->systemFacts().m_osName));
     m_form->osversion_name_lbl->setText(service->systemFacts().m_osVersion.trimmed());
 
-    const QString code = supportCode(service->m_languageIndex);
+    const QString code = supportCode(service->storedSettings().m_languageIndex);
     const QString stored = platform::Settings(settingskeys::installKey() + QLatin1Char('\\') + code)
                                .value(QStringLiteral("SupportLink_") + code)
                                .toString();

@@ -1,6 +1,7 @@
 #include "ui/ConnectCloud.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SettingsLocations.h"
 #include "cloud/CloudInstallation.h"
 #include "platform/ProtectedData.h"
@@ -116,11 +117,12 @@ void ConnectCloud::ApplyTheme()
 {
     theme::apply(this, theme::isDark());
     KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
-    s->m_cloudUserId = platform::Settings(settingskeys::userKey()).value(QStringLiteral("CloudUserId")).toString();
-    s->m_cloudPassword = storedPassword();
-    const bool connected = !s->m_cloudUserId.isEmpty() && !s->m_cloudPassword.isEmpty();
-    ui->Cloud_UserID_textEdit->setText(connected ? s->m_cloudUserId : QString());
-    ui->Cloud_Pwd_LineEdit->setText(connected ? s->m_cloudPassword : QString());
+    StoredSettings &stored = s->storedSettings();
+    stored.setCloudAccount(platform::Settings(settingskeys::userKey()).value(QStringLiteral("CloudUserId")).toString(),
+                           storedPassword());
+    const bool connected = !stored.m_cloudUserId.isEmpty() && !stored.m_cloudPassword.isEmpty();
+    ui->Cloud_UserID_textEdit->setText(connected ? stored.m_cloudUserId : QString());
+    ui->Cloud_Pwd_LineEdit->setText(connected ? stored.m_cloudPassword : QString());
     if (connected)
         s->m_cloudConnected = 1;
     showState(connected ? Shown::Connected : Shown::NotConnected);
@@ -133,19 +135,19 @@ void ConnectCloud::on_pushButton_close_clicked() { close(); }
 void ConnectCloud::on_Cloud_Login_btn_clicked()
 {
     KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
+    StoredSettings &stored = s->storedSettings();
     const CloudInstallation installation = CloudInstallation::read();
     const QString domain = ui->Cloud_Url_textEdit->text();
     const QString selected = installation.apiBaseForDomain(domain);
     if (!selected.isEmpty())
-        s->m_cloudApiUrl = selected;
-    if (s->m_cloudApiUrl.isEmpty()
-        || (s->m_cloudApiUrl != installation.productionApiBase() && s->m_cloudApiUrl != installation.testApiBase())) {
+        stored.setCloudApiUrl(selected);
+    if (stored.m_cloudApiUrl.isEmpty()
+        || (stored.m_cloudApiUrl != installation.productionApiBase() && stored.m_cloudApiUrl != installation.testApiBase())) {
         message(tr("Invalid URL"), tr("You have entered an invalid web URL. Failed to connect to Cloud."), 1, 0);
         return;
     }
-    s->m_cloudUserId = ui->Cloud_UserID_textEdit->text();
-    s->m_cloudPassword = ui->Cloud_Pwd_LineEdit->text();
-    s->m_cloudUrl = domain;
+    stored.setCloudAccount(ui->Cloud_UserID_textEdit->text(), ui->Cloud_Pwd_LineEdit->text());
+    stored.setCloudUrl(domain);
 
     const KestrovaCloudService::Options options = KestrovaCloudService::optionsFromSettings();
     if (KestrovaCloudService::Ping(options).isEmpty() && KestrovaCloudService::Ping(options).isEmpty()) {
@@ -155,7 +157,7 @@ void ConnectCloud::on_Cloud_Login_btn_clicked()
     }
     int status = 0;
     const QString reply =
-        KestrovaCloudService::CheckCloudLogin(s->m_cloudUserId, s->m_cloudPassword, kProductId, options, &status);
+        KestrovaCloudService::CheckCloudLogin(stored.m_cloudUserId, stored.m_cloudPassword, kProductId, options, &status);
     const bool accepted = KestrovaCloudService::IsLoginAccepted(status, reply);
     // Only the outcome: the reply may carry account data.
     qCDebug(lcUi) << "ConnectCloud: account check" << status << (accepted ? "accepted" : "refused");
@@ -174,8 +176,8 @@ void ConnectCloud::on_Cloud_Login_btn_clicked()
     platform::Settings settings(settingskeys::userKey());
     settings.setValue(QStringLiteral("Connected"), 1);
     settings.setValue(QStringLiteral("CloudURL"), domain);
-    settings.setValue(QStringLiteral("CloudUserId"), s->m_cloudUserId);
-    settings.setValue(QStringLiteral("CloudPassword"), platform::secrets::protect(s->m_cloudPassword));
+    settings.setValue(QStringLiteral("CloudUserId"), stored.m_cloudUserId);
+    settings.setValue(QStringLiteral("CloudPassword"), platform::secrets::protect(stored.m_cloudPassword));
     settings.sync();
     s->m_cloudConnected = 1;
     showState(Shown::Connected);

@@ -1,6 +1,7 @@
 #include "ui/DatabaseStart.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "records/DatabaseManager.h"
 #include "ui/DatabaseConnection.h"
 
@@ -10,9 +11,9 @@ void ConnectDatabaseFromSettings(KestrovaFileEraser &service)
 {
     if (service.ReloadDatabaseSettings()) {
         if (DatabaseManager *db = service.m_database) {
-            db->Connect(service.m_databaseHost, service.m_databaseUser, service.m_databasePassword,
-                        service.m_databasePort);
-            db->CreateDatabase(service.m_databaseName);
+            db->Connect(service.storedSettings().m_databaseHost, service.storedSettings().m_databaseUser, service.storedSettings().m_databasePassword,
+                        service.storedSettings().m_databasePort);
+            db->CreateDatabase(service.storedSettings().m_databaseName);
         }
         return;
     }

@@ -3,6 +3,7 @@
 #include "app/CopyOnWriteItems.h"
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/Navigation.h"
 #include "app/MainPage.h"
 #include "ui/FileFolderChooser.h"
@@ -78,12 +79,12 @@ ErasureSummary::ErasureSummary(QWidget *parent) : ui::FramelessDialog(parent), u
     const KestrovaFileEraser *s = service();
     const int page = s->navigation().m_currentPage;
     if (page == PageFreeSpace) {
-        const QString sentence = FreeSpaceSentence(s->m_languageIndex);
+        const QString sentence = FreeSpaceSentence(s->storedSettings().m_languageIndex);
         ui->label_2->setText(sentence);
         ui->label_3->setText(QStringLiteral("\n") + sentence.section(u'\n', 1));
     }
-    theme::apply(this, s->m_theme == 1);
-    layOutLabels(s->m_languageIndex, page);
+    theme::apply(this, s->storedSettings().m_theme == 1);
+    layOutLabels(s->storedSettings().m_languageIndex, page);
     shapeAndPlace();
     showSelection(SelectionStatement(*s));
     // Told before the start: an overwrite there writes new blocks and is not erasure.
@@ -189,7 +190,7 @@ void ErasureSummary::ShowCopyOnWriteNote()
 
 void ErasureSummary::shapeAndPlace()
 {
-    ::ui::setRoundedShape(this, service()->m_theme == 1 ? 12 : 5);
+    ::ui::setRoundedShape(this, service()->storedSettings().m_theme == 1 ? 12 : 5);
     setGeometry(0, 0, width(), height());
     ::ui::placeOnPrimaryScreen(this);
 }
@@ -252,7 +253,7 @@ void ErasureSummary::changeEvent(QEvent *event)
         const KestrovaFileEraser *s = service();
         if (s->m_translationsLoaded) {
             ui->retranslateUi(this);
-            if (s->m_languageIndex < 0 || s->m_languageIndex > 6)
+            if (s->storedSettings().m_languageIndex < 0 || s->storedSettings().m_languageIndex > 6)
                 f.setPointSize(15);
         }
         setFont(f);

@@ -1,5 +1,6 @@
 #include "ui/LicenseAgreement.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SettingsLocations.h"
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
@@ -17,7 +18,7 @@ LicenseAgreement::LicenseAgreement(QWidget *parent)
     theme::apply(this, theme::isDark());
     ui::placeOnPrimaryScreen(this, 52);
     QByteArray text;
-    if (platform::fs::readAll(agreementFile(KestrovaFileEraser::getInstance()->m_languageIndex), &text))
+    if (platform::fs::readAll(agreementFile(KestrovaFileEraser::getInstance()->storedSettings().m_languageIndex), &text))
         m_form->AgreementTextEdit->setPlainText(QString::fromUtf8(text));
 }
 

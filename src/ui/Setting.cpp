@@ -1,8 +1,7 @@
 #include "ui/Setting.h"
 #include "app/ErasureMethods.h"
 #include "app/KestrovaFileEraser.h"
-#include "app/SettingsLocations.h"
-#include "platform/Settings.h"
+#include "app/StoredSettings.h"
 #include "ui/FramelessWindow.h"
 #include "ui/LanguageLocale.h"
 #include "ui/MassageBoxDlg.h"
@@ -29,6 +28,7 @@ bool g_settingsResetUsed = false;
 namespace {
 
 KestrovaFileEraser *service() { return KestrovaFileEraser::getInstance(); }
+StoredSettings &settings() { return service()->storedSettings(); }
 
 // The method list in the order of the method index.
 const char *const kMethods[] = {
@@ -89,18 +89,6 @@ QString languageName(int language) { return QCoreApplication::translate("Setting
 // The language whose catalogues are installed.
 int flaggedLanguage(const KestrovaFileEraser *s) { return s->m_loadedLanguage; }
 
-void storeUserValue(const char *name, int value)
-{
-    platform::Settings(settingskeys::userKey()).setValue(QLatin1String(name), value);
-}
-
-void storeLanguage(int language)
-{
-    platform::Settings install(settingskeys::installKey());
-    install.setValue(QStringLiteral("KVF_Language"), language);
-    install.setValue(QStringLiteral("Language"), language);
-}
-
 // A stored index outside a box's list shows (and is stored again as) the box's default item.
 void selectStored(QComboBox *box, int stored, int fallback)
 {
@@ -144,10 +132,11 @@ Setting::Setting(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Set
     ui->m_Verification_comboBox->addItems({tr("No Verification"), tr("Random Verification"), tr("Total Verification")});
 
     KestrovaFileEraser *s = service();
-    selectStored(ui->m_Verification_comboBox, s->m_verificationMode, kTotalVerification);
-    selectStored(ui->m_Algo_comboBox, s->m_algorithmIndex, 0);
-    selectStored(ui->comboBox_Theme, s->m_theme, 0);
-    selectStored(ui->comboBox_Language, s->m_languageIndex, kEnglish);
+    const StoredSettings &stored = s->storedSettings();
+    selectStored(ui->m_Verification_comboBox, stored.m_verificationMode, kTotalVerification);
+    selectStored(ui->m_Algo_comboBox, stored.m_algorithmIndex, 0);
+    selectStored(ui->comboBox_Theme, stored.m_theme, 0);
+    selectStored(ui->comboBox_Language, stored.m_languageIndex, kEnglish);
 
     QTreeWidget *tree = ui->treeWidget;
     tree->setColumnCount(4);
@@ -188,21 +177,18 @@ void Setting::CenterOnScreen() { ::ui::placeOnPrimaryScreen(this); }
 
 void Setting::ApplyTheme(int index)
 {
-    KestrovaFileEraser *s = service();
-    const bool wasDark = s->m_theme != 0;
-    s->m_themeState = index;
-    s->m_theme = ui->comboBox_Theme->currentIndex();
-    qCDebug(lcUi) << "Theme index:" << s->m_theme;
-    storeUserValue("KVF_Theme", s->m_theme);
-    storeUserValue("KVF_State", s->m_themeState);
+    StoredSettings &stored = settings();
+    const bool wasDark = stored.m_theme != 0;
+    stored.storeTheme(ui->comboBox_Theme->currentIndex(), index);
+    qCDebug(lcUi) << "Theme index:" << stored.m_theme;
 
-    const bool dark = s->m_themeState != 0 && s->m_theme != 0;
+    const bool dark = stored.m_themeState != 0 && stored.m_theme != 0;
     theme::apply(this, dark);
     if (dark) {
         ui->frame_2->show();
         ui->frame->hide();
     }
-    s->m_theme = dark ? 1 : 0;
+    stored.setTheme(dark ? 1 : 0);
     if (dark != wasDark)
         theme::applyProgramPalette(dark);
     selectTab(0);
@@ -219,7 +205,7 @@ void Setting::ApplyTheme(int index)
     ui->m_Verification_comboBox->setFocusPolicy(Qt::NoFocus);
     FillTraceTrees();
     UpdateTraceTabIcons(ui->tabWidget_Internet, ui->tabWidget_Internet->currentIndex());
-    emit themeChanged(s->m_themeState);
+    emit themeChanged(stored.m_themeState);
 }
 
 void Setting::FillTraceTrees()
@@ -235,7 +221,7 @@ void Setting::UpdateTraceTabIcons(QTabWidget *tabWidget, int currentIndex)
         {"internetExplorer_selectD.png", "internetExplorer_unselect.png", "internetExplorer_unselectD.png"},
         {"Systemtraces_selectD.png", "SystemTraces_unselect.png", "SystemTraces_unselectD.png"},
     };
-    const bool dark = service()->m_theme == 1;
+    const bool dark = service()->storedSettings().m_theme == 1;
     for (int i = 0; i < tabWidget->count() && i < int(std::size(kIcons)); ++i) {
         const char *name = kIcons[i][i == currentIndex ? 0 : dark ? 2 : 1];
         tabWidget->setTabIcon(i, QIcon(QStringLiteral(":/images/Images/Home Screen Updated/") + QLatin1String(name)));
@@ -285,17 +271,11 @@ void Setting::on_pushButton_EraseTraces_clicked()
 void Setting::on_ok_btn_clicked()
 {
     KestrovaFileEraser *s = service();
-    s->m_algorithmIndex = ui->m_Algo_comboBox->currentIndex();
-    s->m_verificationMode = ui->m_Verification_comboBox->currentIndex();
-    s->m_theme = s->m_themeState = ui->comboBox_Theme->currentIndex();
-    s->m_languageIndex = ui->comboBox_Language->currentIndex();
-    qCDebug(lcUi) << "Algorithm:" << s->m_algorithmIndex << "verification:" << s->m_verificationMode
-                  << "theme:" << s->m_theme << "language:" << s->m_languageIndex;
-    storeUserValue("KVF_Algorithm", s->m_algorithmIndex);
-    storeUserValue("KVF_Verification", s->m_verificationMode);
-    storeUserValue("KVF_Theme", s->m_theme);
-    storeUserValue("KVF_State", s->m_themeState);
-    storeLanguage(s->m_languageIndex);
+    StoredSettings &stored = s->storedSettings();
+    stored.storeChoices(ui->m_Algo_comboBox->currentIndex(), ui->m_Verification_comboBox->currentIndex(),
+                        ui->comboBox_Theme->currentIndex(), ui->comboBox_Language->currentIndex());
+    qCDebug(lcUi) << "Algorithm:" << stored.m_algorithmIndex << "verification:" << stored.m_verificationMode
+                  << "theme:" << stored.m_theme << "language:" << stored.m_languageIndex;
     s->LoadIgnoreFileList();
     close();
 }
@@ -306,8 +286,8 @@ void Setting::on_pushButton_Reset_clicked()
     ui->m_Verification_comboBox->setCurrentIndex(kTotalVerification);
     ui->comboBox_Language->setCurrentIndex(kEnglish);
     ui->comboBox_Theme->setCurrentText(tr("Light"));
-    KestrovaFileEraser *s = service();
-    s->m_themeState = s->m_theme = 0;
+    settings().setTheme(0);
+    settings().setThemeState(0);
     ApplyTheme(0);
     on_ok_btn_clicked();
     g_settingsResetUsed = true;
@@ -438,9 +418,7 @@ void Setting::showRestartNotice()
         return;
     g_restartNoticeShown = true;
     if (g_settingsResetUsed) {
-        s->m_themeState = s->m_theme = 0;
-        storeUserValue("KVF_Theme", 0);
-        storeUserValue("KVF_State", 0);
+        s->storedSettings().storeTheme(0, 0);
     }
     // The window may be closed (Reset) and deleted while the notice is open: what the notice
     // stores is taken now.
@@ -448,8 +426,7 @@ void Setting::showRestartNotice()
     MassageBoxDlg box(tr("Settings"), notice.toHtmlEscaped(), 0, 0);
     if (box.exec() != MassageBoxDlg::ResultOk)
         return;
-    s->m_languageIndex = language;
-    storeLanguage(language);
+    s->storedSettings().storeLanguage(language);
     g_exitConfirmed = true;
     ::ui::requestRestart();
 }

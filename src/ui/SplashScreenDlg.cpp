@@ -1,9 +1,8 @@
 #include "ui/SplashScreenDlg.h"
 #include "ui/LanguageLocale.h"
 #include "app/KestrovaFileEraser.h"
-#include "app/SettingsLocations.h"
+#include "app/StoredSettings.h"
 #include "platform/FileSystem.h"
-#include "platform/Settings.h"
 #include "platform/TestEvents.h"
 #include "platform/WinPath.h"
 #include "ui/DatabaseConnection.h"
@@ -43,12 +42,6 @@ bool loadCatalogue(QTranslator &translator, const QString &path)
     catalogueData().insert(&translator, data);
     return loaded;
 }
-
-bool databaseSettingsComplete(const KestrovaFileEraser *s)
-{
-    return !s->m_databaseHost.isEmpty() && !s->m_databaseUser.isEmpty() && !s->m_databasePassword.isEmpty()
-           && s->m_databasePort != 0;
-}
 } // namespace
 
 SplashScreenDlg::SplashScreenDlg(QWidget *parent) : FramelessDialog(parent), ui(std::make_unique<Ui::SplashScreenDlg>())
@@ -61,11 +54,11 @@ SplashScreenDlg::SplashScreenDlg(QWidget *parent) : FramelessDialog(parent), ui(
 
     testevents::emitEvent(QStringLiteral("start-up"), QString::number(QCoreApplication::applicationPid()));
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
-    dressForTheme(service->m_theme != 0);
+    dressForTheme(service->storedSettings().m_theme != 0);
     ui->InIt_Label->setText(tr("Initializing Kestrova File Eraser..."));
 
-    service->m_languageIndex = platform::Settings(settingskeys::installKey()).value(QStringLiteral("Language"), 0).toInt();
-    installTranslations(service->m_languageIndex);
+    service->storedSettings().loadLanguage();
+    installTranslations(service->storedSettings().m_languageIndex);
 
     connectAndOpenMainWindow();
 }
@@ -88,7 +81,7 @@ void SplashScreenDlg::connectAndOpenMainWindow()
 {
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
     DatabaseManager *db = service->m_database;
-    if (databaseSettingsComplete(service)) {
+    if (service->storedSettings().databaseSettingsComplete()) {
         // The private server stops with the last program process: when it is the configured
         // server it is started again (its port may change), as on the first start.
         if (service->EnsurePrivateDatabase())
@@ -97,9 +90,9 @@ void SplashScreenDlg::connectAndOpenMainWindow()
         if (db) {
             // Connect fails on a first run, before the database exists; creating it (which
             // needs the connection) tells whether records can be stored.
-            db->Connect(service->m_databaseHost, service->m_databaseUser, service->m_databasePassword,
-                        service->m_databasePort);
-            stored = db->CreateDatabase(service->m_databaseName) == 1;
+            const StoredSettings &settings = service->storedSettings();
+            db->Connect(settings.m_databaseHost, settings.m_databaseUser, settings.m_databasePassword, settings.m_databasePort);
+            stored = db->CreateDatabase(settings.m_databaseName) == 1;
         }
         openMainWindow(stored);
         return;
@@ -109,7 +102,7 @@ void SplashScreenDlg::connectAndOpenMainWindow()
     ::ui::ConnectDatabaseFromSettings(*service);
     // The settings may have been completed there (the user's private server): then it has
     // connected, and no dialog was shown.
-    if (databaseSettingsComplete(service))
+    if (service->storedSettings().databaseSettingsComplete())
         openMainWindow(db && db->isConnected());
 }
 

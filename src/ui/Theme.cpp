@@ -1,5 +1,6 @@
 #include "ui/Theme.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SettingsLocations.h"
 #include "platform/Settings.h"
 
@@ -20,7 +21,7 @@ int index()
     // Before the service exists (a message of the start itself) the stored value, which the
     // service loads when it is created.
     if (const KestrovaFileEraser *service = KestrovaFileEraser::existingInstance())
-        return service->m_theme;
+        return service->storedSettings().m_theme;
     return platform::Settings(settingskeys::userKey()).value(QStringLiteral("KVF_Theme"), 0).toInt();
 }
 

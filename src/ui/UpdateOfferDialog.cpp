@@ -1,5 +1,6 @@
 #include "ui/UpdateOfferDialog.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "platform/FileSystem.h"
 #include "ui/QDownloadApp.h"
 #include "ui/Theme.h"
@@ -51,7 +52,7 @@ QString UpdateOfferDialog::detailsHtml(const QString &header, const QString &ver
 void UpdateOfferDialog::ShowVersionDetails()
 {
     const bool dark = theme::index() == 1;
-    const QString header = dark ? darkHeader(KestrovaFileEraser::getInstance()->m_languageIndex)
+    const QString header = dark ? darkHeader(KestrovaFileEraser::getInstance()->storedSettings().m_languageIndex)
                                 : tr("New version details: ").toHtmlEscaped() + QStringLiteral("<br>");
     m_details->clear();
     m_details->append(detailsHtml(header, m_version, dark));

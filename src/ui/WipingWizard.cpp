@@ -4,6 +4,7 @@
 #include "app/DriveList.h"
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/Navigation.h"
 #include "engine/MainWipeThread.h"
 #include "platform/TestEvents.h"
@@ -163,7 +164,7 @@ WipingWizard::WipingWizard(QWidget *parent)
     KestrovaFileEraser *s = service();
     m_thread = new MainWipeThread();
 
-    theme::apply(this, s->m_theme == 1);
+    theme::apply(this, s->storedSettings().m_theme == 1);
 
     const int category = s->navigation().m_eraseCategory;
     if (category >= 0 && category < int(std::size(kTitles)))
@@ -212,7 +213,7 @@ int WipingWizard::ProgressPercent(qint64 done, qint64 total) { return engine::pr
 
 QString WipingWizard::headlineColour() const
 {
-    return theme::headlineColour(service()->m_theme != 0);
+    return theme::headlineColour(service()->storedSettings().m_theme != 0);
 }
 
 QString WipingWizard::shownPath(const QString &filePath) const

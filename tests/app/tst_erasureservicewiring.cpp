@@ -2,6 +2,7 @@
 #include "app/ErasureList.h"
 #include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
 
@@ -71,8 +72,8 @@ private slots:
         QVERIFY(m_service->erasureList().m_selectedPaths.isEmpty());
         QCOMPARE(m_service->erasureList().m_totalItemBytes, int64_t(0));
 
-        m_service->m_algorithmIndex = 4;
-        m_service->m_verificationMode = 1;
+        m_service->storedSettings().m_algorithmIndex = 4;
+        m_service->storedSettings().m_verificationMode = 1;
         QVERIFY(m_service->HandleScheduledTaskArgument({"kvf.exe", "$KVFST-Nightly", "$KVFST-Other"}));
         QCOMPARE(listedPaths(), (QStringList{"D:\\N\\a.txt", "D:\\N\\Sub\\c.txt"}));
         QCOMPARE(m_service->erasureList().m_selectedPaths, listedPaths());

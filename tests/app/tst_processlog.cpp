@@ -1,5 +1,6 @@
 #include "FakeMachine.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
 #include "app/ProcessLog.h"
@@ -372,9 +373,9 @@ KestrovaFileEraser *serviceOn(FakeMachine &m, const QString &logFolder)
     KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
     launch::setUnattendedRun(false);
     s->m_appDir = platform::winpath::fromNative(m.programDir());
-    s->m_logFolder = logFolder;
+    s->storedSettings().m_logFolder = logFolder;
     s->processLog().m_logFilePath.clear();
-    s->m_languageIndex = 0;
+    s->storedSettings().m_languageIndex = 0;
     return s;
 }
 
@@ -415,7 +416,7 @@ void TestProcessLog::serviceWritesEntries()
     QVERIFY(s->WriteLog(QStringLiteral("Start Erasing Process")));
     s->LogErasureFailure(5, QStringLiteral("D:\\a\\b"), QStringLiteral("Folder"));
     s->LogErasureFailure(87, QStringLiteral("D:\\a\\b"), QStringLiteral("Folder"));   // no reason: nothing
-    s->m_languageIndex = 1;
+    s->storedSettings().m_languageIndex = 1;
     QVERIFY(s->WriteLog(QStringLiteral("Algorithm : Zeroes")));
 
     const QStringList lines = logLines(m, file);
@@ -443,7 +444,7 @@ void TestProcessLog::serviceAsksForMissingFolder()
     QCOMPARE(answer.title, s->m_productTitle);
     QCOMPARE(answer.text, QStringLiteral("Log directory does not exist. Create it?"));
     // Cancel: the log goes to the program folder, which becomes the setting.
-    QCOMPARE(s->m_logFolder, s->m_appDir);
+    QCOMPARE(s->storedSettings().m_logFolder, s->m_appDir);
     QCOMPARE(s->processLog().m_logFilePath, m.programDir() + QStringLiteral("\\Kestrova.log"));
     QCOMPARE(logLines(m, s->processLog().m_logFilePath).size(), 2);   // the start entry only
     QVERIFY(!m.hostExists("D:\\Missing"));
@@ -460,7 +461,7 @@ void TestProcessLog::serviceDoesNotAskWithoutUser()
     QVERIFY(!answer.seen);
     // The question's default answer: the folder is created, and the log says so.
     QCOMPARE(s->processLog().m_logFilePath, QStringLiteral("D:\\Missing\\Logs\\Kestrova.log"));
-    QCOMPARE(s->m_logFolder, QStringLiteral("D:\\Missing\\Logs"));
+    QCOMPARE(s->storedSettings().m_logFolder, QStringLiteral("D:\\Missing\\Logs"));
     const QStringList lines = logLines(m, s->processLog().m_logFilePath);
     QCOMPARE(lines.size(), 3);
     QVERIFY2(lines[1].startsWith(QStringLiteral("Log directory does not exist.")), qPrintable(lines[1]));

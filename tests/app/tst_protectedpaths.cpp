@@ -1,6 +1,7 @@
 #include "FakeMachine.h"
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
 #include "app/ProtectedPaths.h"
@@ -397,7 +398,7 @@ void TestProtectedPaths::serviceKeepsItsOwnFolders()
     KestrovaFileEraser *s = KestrovaFileEraser::getInstance();
     launch::setUnattendedRun(false);
     s->m_appDir = QStringLiteral("D:/Tools/App");
-    s->m_logFolder = QStringLiteral("E:\\");
+    s->storedSettings().m_logFolder = QStringLiteral("E:\\");
     s->processLog().m_logFilePath = QStringLiteral("F:\\Kestrova.log");   // an open log at a drive root
     s->erasureList().m_eraseOrigin = 7;
     UserProfileRecord bob;

@@ -1,6 +1,7 @@
 #include "FakeMachine.h"
 #include "app/HelpManual.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/LaunchDispatch.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/WindowPlacement.h"
@@ -70,18 +71,18 @@ private slots:
 
         QCOMPARE(m_service->m_appDir, QString("D:/Tools/App"));
         QVERIFY(platform::fs::isDir("D:\\Tools\\App\\KVFTask"));
-        QCOMPARE(m_service->m_logFolder, QString("D:/Tools/App/KVLOGFILE"));
-        QCOMPARE(m_service->m_reportTopLogoPath, QString("D:/Tools/App/Images/left-logo.png"));
+        QCOMPARE(m_service->storedSettings().m_logFolder, QString("D:/Tools/App/KVLOGFILE"));
+        QCOMPARE(m_service->storedSettings().m_reportTopLogoPath, QString("D:/Tools/App/Images/left-logo.png"));
         // Nothing stored: method 0 with the verification it locks (as Settings shows it), light
         // theme, English.
-        QCOMPARE(m_service->m_algorithmIndex, 0);
-        QCOMPARE(m_service->m_verificationMode, 2);
-        QCOMPARE(m_service->m_theme, 0);
-        QCOMPARE(m_service->m_languageIndex, 0);
+        QCOMPARE(m_service->storedSettings().m_algorithmIndex, 0);
+        QCOMPARE(m_service->storedSettings().m_verificationMode, 2);
+        QCOMPARE(m_service->storedSettings().m_theme, 0);
+        QCOMPARE(m_service->storedSettings().m_languageIndex, 0);
         QCOMPARE(m_service->m_nextRowNumber, 1);
         QVERIFY(m_service->m_processMode);
         QVERIFY(m_service->m_database);
-        QVERIFY(m_service->m_cloudApiUrl.isEmpty());   // no cloud service configured
+        QVERIFY(m_service->storedSettings().m_cloudApiUrl.isEmpty());   // no cloud service configured
     }
 
     // A worker's message box is built and run by the GUI thread while the worker waits.
@@ -143,10 +144,10 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, text);
         QFETCH(QString, scrambled);
-        const int saved = m_service->m_scrambleKey;
-        m_service->m_scrambleKey = key;
+        const int saved = m_service->storedSettings().m_scrambleKey;
+        m_service->storedSettings().m_scrambleKey = key;
         QCOMPARE(m_service->EncodeXorHex(text), scrambled);
-        m_service->m_scrambleKey = saved;
+        m_service->storedSettings().m_scrambleKey = saved;
     }
 
     void centerOnWidget_data()
@@ -183,40 +184,54 @@ private slots:
         QCOMPARE(s.value("KVF_Algorithm").toInt(), 0);
         QCOMPARE(s.value("KVF_Verification").toInt(), 2);
         QCOMPARE(s.value("KVF_Theme").toInt(), 1);
-        QCOMPARE(m_service->m_verificationMode, 2);
+        QCOMPARE(m_service->storedSettings().m_verificationMode, 2);
 
         s.setValue("KVF_Algorithm", 5);
         s.setValue("KVF_Verification", 1);
         s.setValue("KVF_Theme", 0);
-        m_service->m_algorithmIndex = 5;
-        m_service->m_verificationMode = 1;
-        m_service->m_theme = 0;
-        m_service->m_cloudDummyId = 0;
+        m_service->storedSettings().m_algorithmIndex = 5;
+        m_service->storedSettings().m_verificationMode = 1;
+        m_service->storedSettings().m_theme = 0;
+        m_service->storedSettings().m_cloudDummyId = 0;
         m_service->SaveSettings();
         QCOMPARE(s.value("KVF_Algorithm").toInt(), 5);
         QCOMPARE(s.value("KVF_Verification").toInt(), 1);
         QCOMPARE(s.value("KVF_Theme").toInt(), 0);
         QCOMPARE(s.value("CloudDummyId").toInt(), 1);
-        QCOMPARE(m_service->m_algorithmIndex, 5);
-        QCOMPARE(m_service->m_verificationMode, 1);
+        QCOMPARE(m_service->storedSettings().m_algorithmIndex, 5);
+        QCOMPARE(m_service->storedSettings().m_verificationMode, 1);
     }
 
     void passwordsStoredProtected()
     {
         const QString secret = QString::fromUtf8("pa'ss\"wörd");
-        m_service->m_databasePassword = secret;
-        m_service->m_cloudPassword = "cloud-secret";
+        m_service->storedSettings().m_databasePassword = secret;
+        m_service->storedSettings().m_cloudPassword = "cloud-secret";
         m_service->SaveSettings();
         for (const char *name : {"DataBase Password", "CloudPassword"}) {
             const QString raw = rawText(name);
             QVERIFY2(platform::secrets::isProtected(raw), name);
             QVERIFY(!raw.contains(secret) && !raw.contains("cloud-secret"));
         }
-        m_service->m_databasePassword.clear();
-        m_service->m_cloudPassword.clear();
+        m_service->storedSettings().m_databasePassword.clear();
+        m_service->storedSettings().m_cloudPassword.clear();
         m_service->LoadSettings();
-        QCOMPARE(m_service->m_databasePassword, secret);
-        QCOMPARE(m_service->m_cloudPassword, QString("cloud-secret"));
+        QCOMPARE(m_service->storedSettings().m_databasePassword, secret);
+        QCOMPARE(m_service->storedSettings().m_cloudPassword, QString("cloud-secret"));
+    }
+
+    // The report settings' setter takes the report texts and no other value of the settings.
+    void reportTextSetterTakesOnlyReportTexts()
+    {
+        StoredSettings &stored = m_service->storedSettings();
+        const QString password = stored.m_databasePassword;
+        const QString folder = stored.m_logFolder;
+        stored.setReportText(&StoredSettings::m_reportHeader, "Header A");
+        stored.setReportText(&StoredSettings::m_databasePassword, "taken over");
+        stored.setReportText(&StoredSettings::m_logFolder, "Z:\\elsewhere");
+        QCOMPARE(stored.m_reportHeader, QString("Header A"));
+        QCOMPARE(stored.m_databasePassword, password);
+        QCOMPARE(stored.m_logFolder, folder);
     }
 
     // A password stored in the clear by an earlier version still loads and is protected at once.
@@ -225,7 +240,7 @@ private slots:
         platform::Settings s(kUserKey);
         s.setValue("DataBase Password", "legacy-plain");
         m_service->LoadSettings();
-        QCOMPARE(m_service->m_databasePassword, QString("legacy-plain"));
+        QCOMPARE(m_service->storedSettings().m_databasePassword, QString("legacy-plain"));
         const QString raw = rawText("DataBase Password");
         QVERIFY(platform::secrets::isProtected(raw));
         QString plain;
@@ -241,14 +256,14 @@ private slots:
         s.setValue("Report Top Logo Image Path", "one blank is another value");
         s.remove("Report Top Logo  Image Path");
         m_service->LoadSettings();
-        QCOMPARE(m_service->m_databasePort, 1);
-        QCOMPARE(m_service->m_cloudDummyId, 1);
-        QCOMPARE(m_service->m_logFolder, QString());
-        QCOMPARE(m_service->m_loggingEnabled, 0);
-        QCOMPARE(m_service->m_reportTopLogoPath, QString());
+        QCOMPARE(m_service->storedSettings().m_databasePort, 1);
+        QCOMPARE(m_service->storedSettings().m_cloudDummyId, 1);
+        QCOMPARE(m_service->storedSettings().m_logFolder, QString());
+        QCOMPARE(m_service->storedSettings().m_loggingEnabled, 0);
+        QCOMPARE(m_service->storedSettings().m_reportTopLogoPath, QString());
         s.setValue("Junk Reminder", true);   // the text form SaveSettings writes
         m_service->LoadSettings();
-        QVERIFY(m_service->m_junkReminder);
+        QVERIFY(m_service->storedSettings().m_junkReminder);
     }
 
     // The help entry opens a web address as such, or a document of the program folder (PDF,
@@ -299,9 +314,9 @@ private slots:
         helpmanual::setProblemSink([&told](const QString &p) { told << p; });
 
         const qsizetype before = platform::desktop::openedUrls().size();
-        m_service->m_languageIndex = language;
+        m_service->storedSettings().m_languageIndex = language;
         m_service->OpenHelpManual();
-        m_service->m_languageIndex = 0;
+        m_service->storedSettings().m_languageIndex = 0;
         helpmanual::setProblemSink({});
         help.remove("Helpc");
         const QStringList urls = platform::desktop::openedUrls().mid(before);
@@ -339,8 +354,8 @@ private slots:
             s.setValue("DataBase Password", "legacy-plain");
             s.setValue("CloudPassword", foreign);
             m_service->LoadSettings();
-            QCOMPARE(m_service->m_databasePassword, QString("legacy-plain"));
-            QCOMPARE(m_service->m_cloudPassword, QString());
+            QCOMPARE(m_service->storedSettings().m_databasePassword, QString("legacy-plain"));
+            QCOMPARE(m_service->storedSettings().m_cloudPassword, QString());
             QCOMPARE(rawText("DataBase Password"), QString("legacy-plain"));
             QCOMPARE(rawText("CloudPassword"), foreign);
 

@@ -6,6 +6,7 @@
 #include "ModalAnswerer.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SettingsLocations.h"
 #include "platform/ProtectedData.h"
 #include "platform/Settings.h"
@@ -36,7 +37,7 @@ class TestConnectCloud : public QObject {
         for (const char *name : {"Connected", "CloudURL", "CloudUserId", "CloudPassword"})
             s.remove(QString::fromLatin1(name));
         m_s->m_cloudConnected = 0;
-        m_s->m_cloudApiUrl.clear();
+        m_s->storedSettings().m_cloudApiUrl.clear();
     }
 
     static void type(QWidget *w, const char *name, const QString &text)

@@ -8,6 +8,7 @@
 #include "TestDatabase.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "cloud/ReportUpload.h"
 
 #include <QJsonArray>
@@ -88,9 +89,9 @@ private slots:
         QVERIFY(m_peer.start());
         trust(m_peer.caFile());
         m_s = KestrovaFileEraser::getInstance();
-        m_s->m_cloudApiUrl = m_peer.baseUrl() + QStringLiteral("api/KestrovaFileIn/");
-        m_s->m_cloudUserId = QStringLiteral("op@example.org");
-        m_s->m_cloudPassword = QStringLiteral("pw");
+        m_s->storedSettings().m_cloudApiUrl = m_peer.baseUrl() + QStringLiteral("api/KestrovaFileIn/");
+        m_s->storedSettings().m_cloudUserId = QStringLiteral("op@example.org");
+        m_s->storedSettings().m_cloudPassword = QStringLiteral("pw");
         m_s->m_cloudConnected = 1;
         QVERIFY2(fixtureServer(), "the records fixture's server is not running");
     }

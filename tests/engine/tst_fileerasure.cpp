@@ -3,6 +3,7 @@
 #include "app/ErasureList.h"
 #include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/ProcessLogFile.h"
 #include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
@@ -109,7 +110,7 @@ private slots:
         m_service->m_stopRequested = false;
         m_thread->m_state.currentItemIgnored = false;
         m_service->exclusionList().m_exclusionList.clear();
-        m_service->m_languageIndex = 0;
+        m_service->storedSettings().m_languageIndex = 0;
         m_thread->m_state.erasedBytes = 0;
         m_rec.ops.clear();
         m_rec.allow = nullptr;
@@ -524,7 +525,7 @@ private slots:
         QFETCH(QString, status);
         m_machine.writeFile("D:\\Data\\b.txt", "b");
         m_service->exclusionList().m_exclusionList = {QStringLiteral("D:\\Data")};
-        m_service->m_languageIndex = language;
+        m_service->storedSettings().m_languageIndex = language;
         ErasureItem item;
         item.m_path = QStringLiteral("D:\\Data\\b.txt");
         m_thread->m_currentItem = &item;

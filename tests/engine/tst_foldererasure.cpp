@@ -3,6 +3,7 @@
 #include "app/ErasureList.h"
 #include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
 #include "engine/DiskIO.h"
@@ -67,7 +68,7 @@ private slots:
         m_machine.install();
         m_service = startServiceWithLog(m_machine, QStringLiteral("D:\\Logs"));
         QCOMPARE(m_service->processLog().m_logFilePath, QStringLiteral("D:\\Logs\\Kestrova.log"));
-        m_service->m_languageIndex = 0;
+        m_service->storedSettings().m_languageIndex = 0;
         m_service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         m_thread = new MainWipeThread;
         QVERIFY(m_thread->m_buffers.allocate());

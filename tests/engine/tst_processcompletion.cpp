@@ -4,6 +4,7 @@
 #include "TestDatabase.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/ProcessLogFile.h"
 #include "app/SystemFacts.h"
 #include "app/Navigation.h"
@@ -128,9 +129,9 @@ private slots:
         QVERIFY(openDatabase(*m_s->m_database, *m_server, m_database));
 
         trustPeer(true);
-        m_s->m_cloudApiUrl = m_peer.baseUrl() + QStringLiteral("api/KestrovaFileIn/");
-        m_s->m_cloudUserId = QStringLiteral("op@example.org");
-        m_s->m_cloudPassword = QStringLiteral("pw");
+        m_s->storedSettings().m_cloudApiUrl = m_peer.baseUrl() + QStringLiteral("api/KestrovaFileIn/");
+        m_s->storedSettings().m_cloudUserId = QStringLiteral("op@example.org");
+        m_s->storedSettings().m_cloudPassword = QStringLiteral("pw");
         m_s->systemFacts().m_hostName = QStringLiteral("WS-07");
     }
 
@@ -140,7 +141,7 @@ private slots:
     {
         MainWipeThread t;
         m_s->systemFacts().m_osName = QStringLiteral("Windows 10 Pro\r\n");
-        m_s->m_erasurePersonName = QStringLiteral("O'Brien");
+        m_s->storedSettings().m_erasurePersonName = QStringLiteral("O'Brien");
         beginProcess(t, QStringLiteral("4700"), 2, 0, true);
         RawConnection raw(*m_server, m_database);
         QCOMPARE(raw.rows("SELECT SendData, Status, TotalFiles FROM ProcessInfo WHERE ProcessID = '4700'").value(0),
@@ -152,7 +153,7 @@ private slots:
         QVERIFY(!users.isEmpty());
         for (const QStringList &u : users)
             QVERIFY(u.value(0) != QStringLiteral("pw") && !u.value(0).isEmpty());
-        m_s->m_erasurePersonName.clear();
+        m_s->storedSettings().m_erasurePersonName.clear();
     }
 
     // A cloud ID with a trailing blank: the report text keeps it, the stored ID is trimmed.
@@ -272,7 +273,7 @@ private slots:
         QFETCH(int, posts);
         QFETCH(QString, host);
         trustPeer(trusted);
-        m_s->m_cloudApiUrl = QStringLiteral("https://%1:%2/api/KestrovaFileIn/").arg(host).arg(m_peer.port());
+        m_s->storedSettings().m_cloudApiUrl = QStringLiteral("https://%1:%2/api/KestrovaFileIn/").arg(host).arg(m_peer.port());
         static int n = 0;
         const QString id = QString::number(4800 + ++n);
         MainWipeThread t;
@@ -281,7 +282,7 @@ private slots:
         BoxAnswerer answerer;
         t.CompleteProcess();
         trustPeer(true);
-        m_s->m_cloudApiUrl = m_peer.baseUrl() + QStringLiteral("api/KestrovaFileIn/");
+        m_s->storedSettings().m_cloudApiUrl = m_peer.baseUrl() + QStringLiteral("api/KestrovaFileIn/");
         QCOMPARE(int(m_peer.requests().size()), posts);
         QCOMPARE(answerer.texts.size(), 0);
         QCOMPARE(row(id).mid(0, 2), (QStringList{"0", "Completed"}));

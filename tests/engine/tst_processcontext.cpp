@@ -5,6 +5,7 @@
 #include "app/DriveList.h"
 #include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SystemFacts.h"
 #include "engine/MainWipeThread.h"
 #include "engine/ProcessContext.h"
@@ -72,7 +73,7 @@ private slots:
     {
         m_service->driveList().m_drives = {drive("C:\\", "Local Disk (C:)")};
         m_service->systemFacts().m_hostName = "HOST-AT-START";
-        m_service->m_algorithmIndex = 3;
+        m_service->storedSettings().m_algorithmIndex = 3;
         m_machine.writeFile("C:\\Keep\\a.txt", "kept");
         m_machine.writeFile("C:\\Other\\a.txt", "not kept");
         m_service->exclusionList().m_exclusionList = {"C:\\Keep"};
@@ -81,7 +82,7 @@ private slots:
         QSignalSpy done(&thread, &MainWipeThread::WipingComplete);
         thread.start();
         m_service->systemFacts().m_hostName = "CHANGED";
-        m_service->m_algorithmIndex = 5;
+        m_service->storedSettings().m_algorithmIndex = 5;
         m_service->driveList().m_drives[0].m_label = "Renamed";
         m_service->exclusionList().m_exclusionList.clear();   // as the Settings window's OK reloads it
         QTRY_VERIFY_WITH_TIMEOUT(done.count() == 1, 60000);

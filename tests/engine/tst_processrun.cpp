@@ -11,6 +11,7 @@
 #include "app/ErasureList.h"
 #include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/ProcessLogFile.h"
 #include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
@@ -142,9 +143,9 @@ private slots:
         QVERIFY(openDatabase(m_db, m_server, uniqueDatabaseName("run")));
         m_serviceDb = std::exchange(m_service->m_database, &m_db);
         m_service->m_cloudConnected = 0;
-        m_service->m_languageIndex = 0;
-        m_service->m_algorithmIndex = 17;
-        m_service->m_verificationMode = 0;
+        m_service->storedSettings().m_languageIndex = 0;
+        m_service->storedSettings().m_algorithmIndex = 17;
+        m_service->storedSettings().m_verificationMode = 0;
     }
 
     void init()
@@ -391,7 +392,7 @@ private slots:
         QVERIFY(peer.start());
         peer.queueReplies({reply});
         trustPeer(&peer);
-        m_service->m_cloudApiUrl = peer.baseUrl();
+        m_service->storedSettings().m_cloudApiUrl = peer.baseUrl();
         m_service->m_cloudConnected = 1;
         m_machine.writeFile("D:\\C\\sent.txt", QByteArray(2048, 'c'));
         QVERIFY(m_service->AddFileFolder(QStringLiteral("D:\\C\\sent.txt")));
@@ -449,7 +450,7 @@ private slots:
         QVERIFY(peer.start());
         peer.setDefaultReply(reply);
         trustPeer(&peer);
-        m_service->m_cloudApiUrl = peer.baseUrl();
+        m_service->storedSettings().m_cloudApiUrl = peer.baseUrl();
         QStringList ids;
         QList<int> connected;
         for (const char *name : {"first.txt", "second.txt"}) {

@@ -9,6 +9,7 @@
 
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "pages/EraseFileFolderDlg.h"
 #include "pages/Search_erase.h"
 #include "platform/FileSystem.h"
@@ -181,7 +182,7 @@ private slots:
     }
     void init()
     {
-        m_service->m_theme = 0;
+        m_service->storedSettings().m_theme = 0;
         m_page = std::make_unique<EraseFileFolderDlg>();
         m_page->resize(738, 540);
         m_page->ResetAndShow();

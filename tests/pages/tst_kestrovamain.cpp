@@ -6,6 +6,7 @@
 
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/Navigation.h"
 #include "app/MainPage.h"
 #include "app/SettingsLocations.h"
@@ -182,7 +183,7 @@ class TestKestrovaMain : public QObject {
         QTest::mouseClick(form()->pushButton_setting_2, Qt::LeftButton);
         QPointer<Setting> settings = window()->findChild<Setting *>();
         QVERIFY(settings);
-        m_service->m_theme = m_service->m_themeState = index;
+        m_service->storedSettings().m_theme = m_service->storedSettings().m_themeState = index;
         emit settings->themeChanged(index);
         settings->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -206,8 +207,8 @@ private slots:
     }
     void init()
     {
-        m_service->m_theme = m_service->m_themeState = 0;
-        m_service->m_languageIndex = 0;
+        m_service->storedSettings().m_theme = m_service->storedSettings().m_themeState = 0;
+        m_service->storedSettings().m_languageIndex = 0;
         m_service->m_loadedLanguage = LanguageEnglish;
         g_manualUpdateCheck = g_exitConfirmed = false;
         setStoredAccount({}, {});
@@ -390,7 +391,7 @@ private slots:
     {
         QFETCH(int, category);
         QFETCH(int, language);
-        m_service->m_languageIndex = language;
+        m_service->storedSettings().m_languageIndex = language;
         KestrovaMain *w = window();
         w->show();
         w->on_pushButton_EraseFilesFolders_2_clicked();
@@ -605,7 +606,7 @@ private slots:
     // Dark, without an account: the two values are written, empty.
     void cloudButtonDarkWritesEmptyAccount()
     {
-        m_service->m_theme = m_service->m_themeState = 1;
+        m_service->storedSettings().m_theme = m_service->storedSettings().m_themeState = 1;
         platform::Settings s(settingskeys::userKey());
         s.remove("CloudUserId");
         s.remove("CloudPassword");
@@ -632,7 +633,7 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QRect, place);
-        m_service->m_languageIndex = language;
+        m_service->storedSettings().m_languageIndex = language;
         m_service->m_loadedLanguage = InterfaceLanguage(language);
         QCOMPARE(form()->pushButton_EraseNow->geometry(), place);
     }
@@ -672,7 +673,7 @@ private slots:
         QPointer<Setting> settings = w->findChild<Setting *>();
         QVERIFY(settings && settings->isVisible());
         QCOMPARE(settings->windowModality(), Qt::ApplicationModal);
-        m_service->m_theme = m_service->m_themeState = 1;
+        m_service->storedSettings().m_theme = m_service->storedSettings().m_themeState = 1;
         emit settings->themeChanged(1);
         QCOMPARE(form()->pushButton_EraseNow->isHidden(), true);   // Reports: no action buttons
         QCOMPARE(form()->pushButton_Reports_2->property("selected").toBool(), true);

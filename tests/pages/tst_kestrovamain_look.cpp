@@ -4,6 +4,7 @@
 #include "FakeMachine.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/Navigation.h"
 #include "app/MainPage.h"
 #include "pages/KestrovaMain.h"
@@ -30,7 +31,7 @@ class TestKestrovaMainLook : public QObject {
 
     void setTheme(int index)
     {
-        m_service->m_theme = m_service->m_themeState = index;
+        m_service->storedSettings().m_theme = m_service->storedSettings().m_themeState = index;
     }
     KestrovaMain *shownWindow()
     {
@@ -51,7 +52,7 @@ private slots:
     void init()
     {
         setTheme(0);
-        m_service->m_languageIndex = 0;
+        m_service->storedSettings().m_languageIndex = 0;
         g_devicePixelRatio = 1.0;
     }
     void cleanup() { delete m_window; }
@@ -95,7 +96,7 @@ private slots:
         QCOMPARE(iconImage(ui->pushButton_Scheduler_2->icon()), iconImage(QIcon(kImages + "NEWICONS/SchedulerS&U.png")));
         QCOMPARE(iconImage(ui->pushButton_Reports_2->icon()), iconImage(QIcon(kImages + "NEWICONS/ReportS&U.png")));
         QCOMPARE(iconImage(ui->pushButton_setting_2->icon()), iconImage(QIcon(kImages + "NEWICONS/SettingD.png")));
-        m_service->m_themeState = 0;   // dark window, light menu colours
+        m_service->storedSettings().m_themeState = 0;   // dark window, light menu colours
         w->UpdateMenuButtons();
         const QPoint inButton(ui->pushButton_Scheduler_2->width() - 4, 15);
         QCOMPARE(sample(ui->pushButton_Scheduler_2, inButton), QColor("#5385B9"));
@@ -153,7 +154,7 @@ private slots:
     void lightKeepsTheDarkPlaces()
     {
         setTheme(1);
-        m_service->m_languageIndex = 1;
+        m_service->storedSettings().m_languageIndex = 1;
         g_devicePixelRatio = 1.25;
         m_window = new KestrovaMain;
         Ui::KestrovaMain *ui = m_window->form();
@@ -188,7 +189,7 @@ private slots:
         QFETCH(QRect, place);
         m_window = new KestrovaMain;   // no language flag set: the form's place
         setTheme(1);
-        m_service->m_languageIndex = language;
+        m_service->storedSettings().m_languageIndex = language;
         m_window->theme();
         QCOMPARE(m_window->form()->pushButton_EraseNow->geometry(), place);
     }
@@ -208,7 +209,7 @@ private slots:
         QFETCH(int, category);
         QFETCH(QString, shown);
         m_window = new KestrovaMain;
-        m_service->m_languageIndex = 3;   // the dark look's language step shows Erase Now
+        m_service->storedSettings().m_languageIndex = 3;   // the dark look's language step shows Erase Now
         KestrovaMain::PageSlot pageSlots[] = {nullptr, nullptr, &KestrovaMain::on_pushButton_EraseFilesFolders_2_clicked,
                                           &KestrovaMain::on_pushButton_EraseVolume_2_clicked,
                                           &KestrovaMain::on_pushButton_Scheduler_2_clicked,

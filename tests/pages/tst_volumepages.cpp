@@ -8,6 +8,7 @@
 #include "app/DriveList.h"
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/Navigation.h"
 #include "app/VolumeFacts.h"
 #include "pages/DiskCardWidget.h"
@@ -166,8 +167,8 @@ private slots:
     }
     void init()
     {
-        m_service->m_theme = 0;
-        m_service->m_languageIndex = 0;
+        m_service->storedSettings().m_theme = 0;
+        m_service->storedSettings().m_languageIndex = 0;
         m_service->RefreshDriveList();
         // A listed drive that cannot be reached now.
         DriveRecord gone = record(QStringLiteral("N:\\"), "1.00 TB", "0.50 TB");
@@ -274,7 +275,7 @@ private slots:
         page.LoadVolumeCards();
         QCOMPARE(ticked(page.m_cards), 0);
         cardOf(page.m_cards, 'D')->setChecked(true);
-        m_service->m_theme = 1;
+        m_service->storedSettings().m_theme = 1;
         page.ApplyTheme();
         QCOMPARE(ticked(page.m_cards), 0);
     }

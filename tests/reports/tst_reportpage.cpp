@@ -10,6 +10,7 @@
 #include "TestDatabase.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "pages/Report.h"
 #include "pages/ReportSetting.h"
 #include "records/DatabaseManager.h"
@@ -189,9 +190,9 @@ private slots:
         QVERIFY(m_db->InsertFileData(m_main, QStringLiteral("big.iso"), QStringLiteral("E:\\Stopped\\big.iso"),
                                      QStringLiteral("Aborted"), kStart, kEnd, 777, {}));
         QVERIFY(m_db->UpdateProcessInfo(m_main, 3, 1, 2, kEnd, QStringLiteral("Completed"), 0));
-        m_service->m_erasurePersonName = QStringLiteral("Zoë O'Neil & <Ops>");
-        m_service->m_validatorPersonName = QStringLiteral("山田 太郎");
-        m_service->m_reportHeader = QStringLiteral("Müller & Söhne GmbH <Datenschutz>");
+        m_service->storedSettings().m_erasurePersonName = QStringLiteral("Zoë O'Neil & <Ops>");
+        m_service->storedSettings().m_validatorPersonName = QStringLiteral("山田 太郎");
+        m_service->storedSettings().m_reportHeader = QStringLiteral("Müller & Söhne GmbH <Datenschutz>");
         QCOMPARE(m_messages.count(), 0);
         m_page = std::make_unique<Report>();
         m_page->resize(690, 541);
@@ -406,7 +407,7 @@ private slots:
         QTest::mouseClick(child<QPushButton>(m_page.get(), "pushButton_ReportSettings"), Qt::LeftButton);
         ReportSetting *settings = m_page->settingsPage();
         QCOMPARE(stack->currentWidget(), settings);
-        QCOMPARE(child<QLineEdit>(settings, "lineEdit_erasurePersonName")->text(), m_service->m_erasurePersonName);
+        QCOMPARE(child<QLineEdit>(settings, "lineEdit_erasurePersonName")->text(), m_service->storedSettings().m_erasurePersonName);
 
         const QString pictures = QStringLiteral("C:\\Users\\alice\\Pictures");
         m_machine.makeDir(pictures);
@@ -444,23 +445,23 @@ private slots:
         QCOMPARE(stack->currentIndex(), 0);
 
         // Read back from the settings store.
-        m_service->m_erasurePersonName.clear();
-        m_service->m_reportTopLogoPath.clear();
-        m_service->m_validatorPersonName.clear();
+        m_service->storedSettings().m_erasurePersonName.clear();
+        m_service->storedSettings().m_reportTopLogoPath.clear();
+        m_service->storedSettings().m_validatorPersonName.clear();
         m_service->LoadSettings();
-        QCOMPARE(m_service->m_erasurePersonName, QStringLiteral("Ana & <Bo>"));
-        QCOMPARE(m_service->m_erasurePersonDepartment, QStringLiteral("IT-Sicherheit"));
-        QCOMPARE(m_service->m_validatorPersonName, QStringLiteral("鈴木 一郎"));
-        QCOMPARE(m_service->m_validatorPersonDepartment, QStringLiteral("監査部"));
-        QCOMPARE(m_service->m_reportHeader, QStringLiteral("Acme \"Data\" Ltd"));
-        QCOMPARE(m_service->m_reportTopLogoPath, pictures + QStringLiteral("\\logo.png"));
-        QCOMPARE(m_service->m_technicianSignaturePath, pictures + QStringLiteral("\\notes.txt"));
+        QCOMPARE(m_service->storedSettings().m_erasurePersonName, QStringLiteral("Ana & <Bo>"));
+        QCOMPARE(m_service->storedSettings().m_erasurePersonDepartment, QStringLiteral("IT-Sicherheit"));
+        QCOMPARE(m_service->storedSettings().m_validatorPersonName, QStringLiteral("鈴木 一郎"));
+        QCOMPARE(m_service->storedSettings().m_validatorPersonDepartment, QStringLiteral("監査部"));
+        QCOMPARE(m_service->storedSettings().m_reportHeader, QStringLiteral("Acme \"Data\" Ltd"));
+        QCOMPARE(m_service->storedSettings().m_reportTopLogoPath, pictures + QStringLiteral("\\logo.png"));
+        QCOMPARE(m_service->storedSettings().m_technicianSignaturePath, pictures + QStringLiteral("\\notes.txt"));
 
         // Back forgets edits.
         QTest::mouseClick(child<QPushButton>(m_page.get(), "pushButton_ReportSettings"), Qt::LeftButton);
         child<QLineEdit>(settings, "lineEdit_reportHeader")->setText(QStringLiteral("changed"));
         QTest::mouseClick(child<QPushButton>(settings, "pushButton_back"), Qt::LeftButton);
-        QCOMPARE(m_service->m_reportHeader, QStringLiteral("Acme \"Data\" Ltd"));
+        QCOMPARE(m_service->storedSettings().m_reportHeader, QStringLiteral("Acme \"Data\" Ltd"));
         QCOMPARE(child<QLineEdit>(settings, "lineEdit_reportHeader")->text(), QStringLiteral("Acme \"Data\" Ltd"));
     }
 
@@ -530,7 +531,7 @@ private slots:
             m_wholeTextsDay = true;
         }
         SplashScreenDlg::installTranslations(language);
-        m_service->m_theme = theme;
+        m_service->storedSettings().m_theme = theme;
         Report page;
         page.resize(690, 541);
         page.show();
@@ -550,7 +551,7 @@ private slots:
         // In the language: the catalogues are in place.
         QCOMPARE(table->item(1, Report::ColumnStatus)->text() == QLatin1String("Completed"), language == 0);
         SplashScreenDlg::installTranslations(0);
-        m_service->m_theme = 0;
+        m_service->storedSettings().m_theme = 0;
     }
 };
 

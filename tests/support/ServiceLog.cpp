@@ -1,5 +1,6 @@
 #include "ServiceLog.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/ProcessLogFile.h"
 #include "app/LaunchDispatch.h"
 
@@ -10,7 +11,7 @@ KestrovaFileEraser *startServiceWithLog(FakeMachine &machine, const QString &log
     machine.makeDir(logFolder);
     launch::setUnattendedRun(true);
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
-    service->m_logFolder = logFolder;
+    service->storedSettings().m_logFolder = logFolder;
     service->processLog().m_logFilePath.clear();
     service->StartLog();
     return service;

@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "records/DatabaseManager.h"
 #include "records/report/ReportModel.h"
 #include "records/report/ReportPdfWriter.h"
@@ -105,11 +106,11 @@ QString processOf(DatabaseManager *db, int type, const QString &start)
             .m_osVersion = QStringLiteral("10.0.22631"),
             .m_computerName = QStringLiteral("ALICE-LAPTOP"),
             .m_digitalSignature = {},
-            .m_erasurePerson = s->m_erasurePersonName,
-            .m_validatorPerson = s->m_validatorPersonName,
+            .m_erasurePerson = s->storedSettings().m_erasurePersonName,
+            .m_validatorPerson = s->storedSettings().m_validatorPersonName,
             .m_erasureProcess = {},
-            .m_departmentName = s->m_erasurePersonDepartment,
-            .m_departmentAddress = s->m_validatorPersonDepartment,
+            .m_departmentName = s->storedSettings().m_erasurePersonDepartment,
+            .m_departmentAddress = s->storedSettings().m_validatorPersonDepartment,
             .m_manufacturer = QStringLiteral("Northwind Computers"),
             .m_computerType = QStringLiteral("Laptop"),
             .m_digitalSignatureBase64 = {}})
@@ -174,18 +175,18 @@ bool prepareReportRecords()
     auto r = std::make_unique<Records>();
     r->server = *server;
     r->database = uniqueDatabaseName("tour");
-    s->m_erasurePersonName = QStringLiteral("Alice Meyer");
-    s->m_erasurePersonDepartment = QStringLiteral("IT Operations");
-    s->m_validatorPersonName = QStringLiteral("Kenji Sato");
-    s->m_validatorPersonDepartment = QStringLiteral("Data Protection Office");
-    s->m_reportHeader = QStringLiteral("Northwind Traders Ltd. - Certificate of Data Erasure");
-    s->m_reportTopLogoPath = s->m_appDir + QStringLiteral("/Images/left-logo.png");   // the first-run logo
+    s->storedSettings().m_erasurePersonName = QStringLiteral("Alice Meyer");
+    s->storedSettings().m_erasurePersonDepartment = QStringLiteral("IT Operations");
+    s->storedSettings().m_validatorPersonName = QStringLiteral("Kenji Sato");
+    s->storedSettings().m_validatorPersonDepartment = QStringLiteral("Data Protection Office");
+    s->storedSettings().m_reportHeader = QStringLiteral("Northwind Traders Ltd. - Certificate of Data Erasure");
+    s->storedSettings().m_reportTopLogoPath = s->m_appDir + QStringLiteral("/Images/left-logo.png");   // the first-run logo
     const QString pictures = QStringLiteral("C:\\Users\\alice\\Pictures\\Signatures");
     platform::fs::createDirectories(pictures);
-    s->m_technicianSignaturePath = pictures + QStringLiteral("\\alice.png");
-    s->m_validatorSignaturePath = pictures + QStringLiteral("\\kenji.png");
-    writeSignature(s->m_technicianSignaturePath, QColor(0x1D, 0x3A, 0x8A), 1);
-    writeSignature(s->m_validatorSignaturePath, QColor(0x14, 0x4D, 0x2A), 2);
+    s->storedSettings().m_technicianSignaturePath = pictures + QStringLiteral("\\alice.png");
+    s->storedSettings().m_validatorSignaturePath = pictures + QStringLiteral("\\kenji.png");
+    writeSignature(s->storedSettings().m_technicianSignaturePath, QColor(0x1D, 0x3A, 0x8A), 1);
+    writeSignature(s->storedSettings().m_validatorSignaturePath, QColor(0x14, 0x4D, 0x2A), 2);
     DatabaseManager *db = s->m_database;
     if (!openDatabase(*db, *server, r->database) || !fill(db, r.get()))
         return false;

@@ -4,6 +4,7 @@
 #include "app/DriveList.h"
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SystemFacts.h"
 #include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
@@ -125,10 +126,10 @@ SplashScreenDlg *startUpWithoutServer()
     QTcpServer port;
     port.listen(QHostAddress::LocalHost, 0);
     KestrovaFileEraser *s = service();
-    s->m_databaseHost = QStringLiteral("127.0.0.1");
-    s->m_databaseUser = QStringLiteral("eraser");
-    s->m_databasePassword = QStringLiteral("secret");
-    s->m_databasePort = port.serverPort();
+    s->storedSettings().m_databaseHost = QStringLiteral("127.0.0.1");
+    s->storedSettings().m_databaseUser = QStringLiteral("eraser");
+    s->storedSettings().m_databasePassword = QStringLiteral("secret");
+    s->storedSettings().m_databasePort = port.serverPort();
     port.close();
     return new SplashScreenDlg;
 }
@@ -168,8 +169,8 @@ void writeUserFiles()
 
 QWidget *settingsWindow(const char *tab, int method)
 {
-    service()->m_algorithmIndex = method;
-    service()->m_verificationMode = 1;
+    service()->storedSettings().m_algorithmIndex = method;
+    service()->storedSettings().m_verificationMode = 1;
     auto *w = new Setting;
     if (tab)
         w->findChild<QPushButton *>(QLatin1String(tab))->click();
@@ -194,7 +195,7 @@ QWidget *chooser(bool folders, const char *context = "Setting")
 {
     writeUserFiles();
     platform::Settings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"))
-        .setValue(QStringLiteral("AppsUseLightTheme"), service()->m_theme != 0 ? 0 : 1);
+        .setValue(QStringLiteral("AppsUseLightTheme"), service()->storedSettings().m_theme != 0 ? 0 : 1);
     QFileDialog *d = FileFolderChooser::Build(context, FileFolderChooser::Size::Fixed);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setDirectory(platform::fs::hostPath(QStringLiteral("C:\\Users\\alice")));
@@ -221,7 +222,7 @@ QWidget *filesPageWithRows()
 QWidget *searchErase()
 {
     auto *s = new Search_erase;
-    if (service()->m_theme != 0)
+    if (service()->storedSettings().m_theme != 0)
         s->ApplyDarkTheme();
     else
         s->ApplyLightTheme();
@@ -640,7 +641,7 @@ const QList<TourWindow> &tourWindows()
         {"MassageBoxDlg-AlreadyRunning",
          []() -> QWidget * {
              QString title, text;
-             if (!launch::AlreadyRunningMessage(service()->m_languageIndex, service()->m_theme, &title, &text))
+             if (!launch::AlreadyRunningMessage(service()->storedSettings().m_languageIndex, service()->storedSettings().m_theme, &title, &text))
                  return nullptr;
              return new MassageBoxDlg(title, text, 1, 0);
          }},

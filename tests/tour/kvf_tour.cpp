@@ -17,6 +17,7 @@
 #include "TourWindows.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "records/DatabaseManager.h"
 #include "ui/SplashScreenDlg.h"
 #include "ui/Theme.h"
@@ -146,9 +147,9 @@ int runOne(const QString &lang, const QString &theme, const QString &out, const 
 
     KestrovaFileEraser *service = KestrovaFileEraser::getInstance();
     service->m_database->setMessageSink([](const DatabaseMessage &) {});   // no database here
-    theme::applyProgramPalette(service->m_theme != 0);
-    SplashScreenDlg::installTranslations(service->m_languageIndex);
-    if (service->m_theme != themeIndex || service->m_languageIndex != language->index) {
+    theme::applyProgramPalette(service->storedSettings().m_theme != 0);
+    SplashScreenDlg::installTranslations(service->storedSettings().m_languageIndex);
+    if (service->storedSettings().m_theme != themeIndex || service->storedSettings().m_languageIndex != language->index) {
         say(QStringLiteral("the stored theme or language did not reach the service"));
         return 1;
     }

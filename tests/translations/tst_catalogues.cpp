@@ -5,6 +5,7 @@
 #include "FakeMachine.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "records/DatabaseManager.h"
 #include "ui/Setting.h"
 #include "ui/SplashScreenDlg.h"
@@ -105,7 +106,7 @@ private slots:
         const QString flagOf[] = {"", "JA", "FR", "DE", "ES", "IT", "DU"};
         g_restartNoticeShown = true;   // the notice itself is the window test's
         const int next = (language + 1) % 7;
-        m_service->m_languageIndex = language;   // as the start-up takes it
+        m_service->storedSettings().m_languageIndex = language;   // as the start-up takes it
         Setting w;
         w.findChild<QComboBox *>("comboBox_Language")->setCurrentIndex(next);
         QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "FakeMachine.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SystemFacts.h"
 #include "app/SettingsLocations.h"
 #include "platform/Desktop.h"
@@ -79,8 +80,8 @@ private slots:
         QFETCH(QString, href);
         platform::Settings sub(settingskeys::installKey() + "\\" + code);
         sub.setValue("SupportLink_" + code, stored);
-        m_service->m_languageIndex = language;
-        m_service->m_theme = 0;
+        m_service->storedSettings().m_languageIndex = language;
+        m_service->storedSettings().m_theme = 0;
         About box;
         auto *link = box.findChild<QLabel *>("Contactus_lbl");
         QVERIFY(!link->openExternalLinks());
@@ -95,11 +96,11 @@ private slots:
 
     void linkFollowsTheTheme()
     {
-        m_service->m_theme = 1;
+        m_service->storedSettings().m_theme = 1;
         About box;
         auto *link = box.findChild<QLabel *>("Contactus_lbl");
         QVERIFY(link->text().contains("color:#ffffff;"));
-        m_service->m_theme = 0;
+        m_service->storedSettings().m_theme = 0;
         box.ApplyTheme();
         QVERIFY(link->text().contains("color:#175C9F;"));
     }

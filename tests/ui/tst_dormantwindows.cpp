@@ -3,6 +3,7 @@
 #include "FakeMachine.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SettingsLocations.h"
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
@@ -60,7 +61,7 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QString, text);
-        m_service->m_languageIndex = language;
+        m_service->storedSettings().m_languageIndex = language;
         LicenseAgreement dialog;
         QCOMPARE(dialog.findChild<QTextEdit *>("AgreementTextEdit")->toPlainText(), text);
     }

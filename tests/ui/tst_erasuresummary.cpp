@@ -6,6 +6,7 @@
 
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/Navigation.h"
 #include "app/MainPage.h"
 #include "ui/ErasureSummary.h"
@@ -66,8 +67,8 @@ private slots:
     void init()
     {
         m_service->navigation().m_currentPage = PageFilesFolders;
-        m_service->m_languageIndex = 0;
-        m_service->m_theme = 0;
+        m_service->storedSettings().m_languageIndex = 0;
+        m_service->storedSettings().m_theme = 0;
     }
 
     void results_data()
@@ -115,7 +116,7 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QString, firstLine);
-        m_service->m_languageIndex = language;
+        m_service->storedSettings().m_languageIndex = language;
         m_service->navigation().m_currentPage = PageFreeSpace;
         ErasureSummary dlg;
         const QString text = dlg.form()->label_2->text();
@@ -144,7 +145,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QRect, label3);
         m_service->navigation().m_currentPage = page;
-        m_service->m_languageIndex = language;
+        m_service->storedSettings().m_languageIndex = language;
         ErasureSummary dlg;
         QCOMPARE(dlg.form()->label_2->text(), QStringLiteral("This action will erase selected data permanently."));
         QCOMPARE(dlg.form()->label_3->text(), QStringLiteral("Are you sure you want to proceed?"));
@@ -168,7 +169,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, language);
         m_service->navigation().m_currentPage = page;
-        m_service->m_languageIndex = language;
+        m_service->storedSettings().m_languageIndex = language;
         ErasureSummary dlg;
         Ui::ErasureSummary *f = dlg.form();
         QVERIFY(f->label_copyOnWrite->isHidden());

@@ -6,6 +6,7 @@
 #include "ModalAnswerer.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "platform/Settings.h"
 #include "records/DatabaseManager.h"
 #include "ui/FileFolderChooser.h"
@@ -248,7 +249,7 @@ private slots:
         std::unique_ptr<QFileDialog> d(FileFolderChooser::Build("Setting", FileFolderChooser::Size::Fixed));
         QCOMPARE(d->styleSheet(), theme::styleSheet("FileFolderChooser", dark));
 
-        KestrovaFileEraser::getInstance()->m_theme = 0;   // the program light
+        KestrovaFileEraser::getInstance()->storedSettings().m_theme = 0;   // the program light
         MessageBoxAnswerer answer;
         ShowInvalidSelectionMessage();
         QCOMPARE(answer.titles(), QStringList{"Search Files"});

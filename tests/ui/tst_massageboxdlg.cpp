@@ -2,6 +2,7 @@
 #include "FakeMachine.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "ui/FramelessWindow.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui/Theme.h"
@@ -41,7 +42,7 @@ class TestMassageBoxDlg : public QObject {
     FakeMachine m_machine;
     KestrovaFileEraser *m_service = nullptr;
 
-    void setTheme(bool dark) { m_service->m_theme = dark ? 1 : 0; }
+    void setTheme(bool dark) { m_service->storedSettings().m_theme = dark ? 1 : 0; }
 
 private slots:
     void initTestCase()

@@ -7,6 +7,7 @@
 
 #include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SettingsLocations.h"
 #include "platform/Settings.h"
 #include "records/DatabaseManager.h"
@@ -73,10 +74,10 @@ class TestSetting : public QObject {
     {
         SplashScreenDlg::installTranslations(language);
         QCoreApplication::processEvents();
-        m_service->m_algorithmIndex = method;
-        m_service->m_verificationMode = verification;
-        m_service->m_theme = m_service->m_themeState = theme;
-        m_service->m_languageIndex = language;
+        m_service->storedSettings().m_algorithmIndex = method;
+        m_service->storedSettings().m_verificationMode = verification;
+        m_service->storedSettings().m_theme = m_service->storedSettings().m_themeState = theme;
+        m_service->storedSettings().m_languageIndex = language;
         platform::Settings user(settingskeys::userKey());
         for (const char *v : {"KVF_Algorithm", "KVF_Verification", "KVF_Theme", "KVF_State"})
             user.remove(QLatin1String(v));
@@ -120,11 +121,11 @@ private slots:
         click(&w, "ok_btn");
         QVERIFY(!w.isVisible());
         QCOMPARE(stored(), QStringLiteral("KVF_Algorithm=9 KVF_Verification=1 KVF_Theme=1 KVF_State=1 KVF_Language=6 Language=6"));
-        QCOMPARE(m_service->m_algorithmIndex, 9);
-        QCOMPARE(m_service->m_verificationMode, 1);
-        QCOMPARE(m_service->m_theme, 1);
-        QCOMPARE(m_service->m_themeState, 1);
-        QCOMPARE(m_service->m_languageIndex, 6);
+        QCOMPARE(m_service->storedSettings().m_algorithmIndex, 9);
+        QCOMPARE(m_service->storedSettings().m_verificationMode, 1);
+        QCOMPARE(m_service->storedSettings().m_theme, 1);
+        QCOMPARE(m_service->storedSettings().m_themeState, 1);
+        QCOMPARE(m_service->storedSettings().m_languageIndex, 6);
         QCOMPARE(m_service->exclusionList().m_exclusionList, QStringList{"D:/Keep"});
     }
 
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(g_exitConfirmed, !notice.isEmpty());
         QVERIFY(g_settingsResetUsed);
         QCOMPARE(probe(), QStringLiteral("probe LANG_EN"));
-        QCOMPARE(m_service->m_theme, 0);
+        QCOMPARE(m_service->storedSettings().m_theme, 0);
     }
 
     // Opening stores the theme again; a theme change restyles and stores at once and is
@@ -175,7 +176,7 @@ private slots:
         box(&w, "comboBox_Theme")->setCurrentIndex(1);
         QCOMPARE(announced.count(), 1);
         QCOMPARE(announced.at(0).at(0).toInt(), 1);
-        QCOMPARE(m_service->m_theme, 1);
+        QCOMPARE(m_service->storedSettings().m_theme, 1);
         QCOMPARE(userValue("KVF_Theme"), QVariant(1));
         QCOMPARE(userValue("KVF_State"), QVariant(1));
         QCOMPARE(QColor(backgroundAt(&w, background)), QColor(50, 50, 50));
@@ -184,11 +185,11 @@ private slots:
         box(&w, "m_Verification_comboBox")->setCurrentIndex(0);
         click(&w, "pushButton_close");
         QVERIFY(!w.isVisible());
-        QCOMPARE(m_service->m_algorithmIndex, 5);
-        QCOMPARE(m_service->m_verificationMode, 1);
+        QCOMPARE(m_service->storedSettings().m_algorithmIndex, 5);
+        QCOMPARE(m_service->storedSettings().m_verificationMode, 1);
         QVERIFY(!userValue("KVF_Algorithm").isValid());
         QCOMPARE(userValue("KVF_Theme"), QVariant(1));
-        QCOMPARE(m_service->m_theme, 1);
+        QCOMPARE(m_service->storedSettings().m_theme, 1);
     }
 
     // Four methods lock verification at "Total Verification", when the window opens with one
@@ -269,11 +270,11 @@ private slots:
         QCOMPARE(answer.texts(), QStringList{QString::fromUtf8("Die Sprachänderung wird wirksam, sobald Sie die App neu starten.")});
         QCOMPARE(probe(), QStringLiteral("probe LANG_DE"));
         QCOMPARE(m_service->m_loadedLanguage, LanguageGerman);
-        QCOMPARE(m_service->m_languageIndex, 3);
+        QCOMPARE(m_service->storedSettings().m_languageIndex, 3);
         QCOMPARE(installValue("KVF_Language"), QVariant(3));
         QCOMPARE(installValue("Language"), QVariant(3));
         QVERIFY(!userValue("KVF_Algorithm").isValid());
-        QCOMPARE(m_service->m_algorithmIndex, 3);
+        QCOMPARE(m_service->storedSettings().m_algorithmIndex, 3);
         QVERIFY(g_exitConfirmed);
         QVERIFY(g_restartNoticeShown);
 
@@ -283,7 +284,7 @@ private slots:
         QCOMPARE(answer.count(), 1);
         QCOMPARE(probe(), QStringLiteral("probe LANG_JA"));
         QCOMPARE(m_service->m_loadedLanguage, LanguageJapanese);
-        QCOMPARE(m_service->m_languageIndex, 3);   // the index follows only a confirmed change
+        QCOMPARE(m_service->storedSettings().m_languageIndex, 3);   // the index follows only a confirmed change
         QCOMPARE(installValue("KVF_Language"), QVariant(3));
     }
 
@@ -308,7 +309,7 @@ private slots:
         QCOMPARE(answer.count(), 1);
         QCOMPARE(userValue("KVF_Theme"), QVariant(0));
         QCOMPARE(userValue("KVF_State"), QVariant(0));
-        QCOMPARE(m_service->m_theme, 0);
+        QCOMPARE(m_service->storedSettings().m_theme, 0);
         QCOMPARE(installValue("Language"), QVariant(2));
     }
 };

@@ -7,6 +7,7 @@
 
 #include "app/ExclusionList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "platform/FileSystem.h"
 #include "records/DatabaseManager.h"
 #include "ui/Setting.h"
@@ -95,7 +96,7 @@ private slots:
 
     void init()
     {
-        m_service->m_theme = m_service->m_themeState = 0;
+        m_service->storedSettings().m_theme = m_service->storedSettings().m_themeState = 0;
         platform::fs::setAttributes(listFile(), platform::fs::kAttrNormal);
         platform::fs::deleteFile(listFile());
     }
@@ -208,7 +209,7 @@ private slots:
         QFETCH(int, theme);
         QFETCH(QString, offIcon);
         QFETCH(QString, onIcon);
-        m_service->m_theme = m_service->m_themeState = theme;
+        m_service->storedSettings().m_theme = m_service->storedSettings().m_themeState = theme;
         writeList("1|D:/Data/Docs\r\n1|E:/Archive/old.txt\r\n");
         m_service->LoadIgnoreFileList();
         auto w = openPanel();

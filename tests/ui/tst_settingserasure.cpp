@@ -9,6 +9,7 @@
 
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/Navigation.h"
 #include "engine/DiskIO.h"
 #include "app/ErasureMethods.h"
@@ -113,8 +114,8 @@ private slots:
         QVERIFY(openDatabase(m_db, m_server, uniqueDatabaseName("settings")));
         m_serviceDb = std::exchange(m_service->m_database, &m_db);
         m_service->m_cloudConnected = 0;
-        m_service->m_algorithmIndex = 17;   // "Zeroes", no verification
-        m_service->m_verificationMode = 0;
+        m_service->storedSettings().m_algorithmIndex = 17;   // "Zeroes", no verification
+        m_service->storedSettings().m_verificationMode = 0;
     }
 
     void cleanupTestCase()

@@ -6,6 +6,7 @@
 #include "TestDatabase.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SettingsLocations.h"
 #include "platform/Settings.h"
 #include "ui/DatabaseConnection.h"
@@ -49,11 +50,11 @@ class TestSplashScreenDlg : public QObject {
 
     void setDatabase(const QString &host, const QString &user, const QString &password, int port, const QString &name)
     {
-        m_service->m_databaseHost = host;
-        m_service->m_databaseUser = user;
-        m_service->m_databasePassword = password;
-        m_service->m_databasePort = port;
-        m_service->m_databaseName = name;
+        m_service->storedSettings().m_databaseHost = host;
+        m_service->storedSettings().m_databaseUser = user;
+        m_service->storedSettings().m_databasePassword = password;
+        m_service->storedSettings().m_databasePort = port;
+        m_service->storedSettings().m_databaseName = name;
     }
     void setUnreachableDatabase() { setDatabase("127.0.0.1", "eraser", "secret", closedPort(), "kvf_records"); }
 
@@ -104,7 +105,7 @@ private slots:
         install.setValue("KVF_Language", 3);   // not what the start-up reads
         setUnreachableDatabase();
         SplashScreenDlg splash;
-        QCOMPARE(m_service->m_languageIndex, index);
+        QCOMPARE(m_service->storedSettings().m_languageIndex, index);
         QVERIFY(m_service->m_translationsLoaded);
         QCOMPARE(QCoreApplication::translate("KestrovaMain", "Language probe"), probe);
         QCOMPARE(QCoreApplication::translate("KvfToolkitProbe", "Toolkit probe"),

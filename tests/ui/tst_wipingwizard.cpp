@@ -3,6 +3,7 @@
 #include "app/DriveList.h"
 #include "app/ErasureList.h"
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/Navigation.h"
 #include "app/MainPage.h"
 #include "engine/MainWipeThread.h"
@@ -274,7 +275,7 @@ private slots:
         QFETCH(int, theme);
         QFETCH(QString, message);
         emptyProcess(category);
-        m_s->m_theme = theme;
+        m_s->storedSettings().m_theme = theme;
         m_s->navigation().m_currentPage = PageFilesFolders;
         BoxAnswerer answerer;
         QPointer<WipingWizard> w = new WipingWizard;
@@ -302,7 +303,7 @@ private slots:
         w->OnProcessFinished(finished);
         w->CompleteWipingProcess();
         QTRY_VERIFY(w.isNull());
-        m_s->m_theme = 0;
+        m_s->storedSettings().m_theme = 0;
         QVERIFY(thread.isNull());
         QCOMPARE(told.count(), 1);
         // The window tells the finished process; the page that follows is the main window's.
@@ -354,7 +355,7 @@ private slots:
         emptyProcess(2);
         const QString path = QStringLiteral("C:\\Data\\big.bin");
         m_machine.writeFile(path, QByteArray(32 << 20, 'q'));
-        m_s->m_algorithmIndex = 9;   // 35 passes
+        m_s->storedSettings().m_algorithmIndex = 9;   // 35 passes
         m_s->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         QVERIFY(m_s->AddFileFolder(path));
         for (ErasureItem *i = m_s->erasureList().m_eraseListHead; i; i = i->m_next) {
@@ -392,7 +393,7 @@ private slots:
         QCOMPARE(yes.texts[1], "Erasure Aborted | " + headline("#175C9F", "Files & Folders Erasure Aborted",
                                                                 "The erasure was stopped: 0 of 1 items erased, 1 not erased."));
         m_s->m_stopRequested = false;
-        m_s->m_algorithmIndex = 0;
+        m_s->storedSettings().m_algorithmIndex = 0;
     }
 
     // A process that cannot have its work buffers erases nothing: the user is told so, and no
@@ -493,7 +494,7 @@ private slots:
     void look()
     {
         QFETCH(int, theme);
-        m_s->m_theme = theme;
+        m_s->storedSettings().m_theme = theme;
         const QString path = "C:\\Users\\alice\\Documents\\Projects\\2024 Quarterly Reports\\Finance\\Drafts\\"
                              "Balance Sheet - Q3 2024 - reviewed and approved by the board.xlsx";
         for (int category = 0; category <= 4; ++category) {
@@ -534,7 +535,7 @@ private slots:
             }
             QTRY_VERIFY(w.isNull());
         }
-        m_s->m_theme = 0;
+        m_s->storedSettings().m_theme = 0;
     }
 };
 

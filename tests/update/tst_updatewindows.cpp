@@ -10,6 +10,7 @@
 #include "UpdateSigning.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "app/SettingsLocations.h"
 #include "pages/KestrovaMain.h"
 #include "platform/FileSystem.h"
@@ -205,7 +206,7 @@ private slots:
         pieces.dripBytes = 256 * 1024;
         pieces.dripMs = 5;
         m_peer.setRoute("/files/kvf-7.exe", pieces);
-        KestrovaFileEraser::getInstance()->m_theme = 0;
+        KestrovaFileEraser::getInstance()->storedSettings().m_theme = 0;
         g_manualUpdateCheck = false;
         auto *window = new KestrovaMain;
         QSignalSpy startCheck(window->findChild<QCheckUpdate *>(), &QCheckUpdate::CheckEnded);

@@ -1,6 +1,7 @@
 #include "records/report/ReportModel.h"
 
 #include "app/KestrovaFileEraser.h"
+#include "app/StoredSettings.h"
 #include "records/DatabaseManager.h"
 
 #include <QCoreApplication>
@@ -126,16 +127,17 @@ bool fetchPage(DatabaseManager *db,
 
 ReportSettings ReportSettings::fromService(KestrovaFileEraser &service)
 {
+    const StoredSettings &stored = service.storedSettings();
     ReportSettings s;
-    s.erasurePersonName = service.m_erasurePersonName;
-    s.erasurePersonDepartment = service.m_erasurePersonDepartment;
-    s.validatorPersonName = service.m_validatorPersonName;
-    s.validatorPersonDepartment = service.m_validatorPersonDepartment;
-    s.header = service.m_reportHeader;
-    s.technicianSignaturePath = service.m_technicianSignaturePath;
-    s.validatorSignaturePath = service.m_validatorSignaturePath;
-    s.topLogoPath = service.m_reportTopLogoPath;
-    s.watermarkPath = service.m_reportWatermarkPath;
+    s.erasurePersonName = stored.m_erasurePersonName;
+    s.erasurePersonDepartment = stored.m_erasurePersonDepartment;
+    s.validatorPersonName = stored.m_validatorPersonName;
+    s.validatorPersonDepartment = stored.m_validatorPersonDepartment;
+    s.header = stored.m_reportHeader;
+    s.technicianSignaturePath = stored.m_technicianSignaturePath;
+    s.validatorSignaturePath = stored.m_validatorSignaturePath;
+    s.topLogoPath = stored.m_reportTopLogoPath;
+    s.watermarkPath = stored.m_reportWatermarkPath;
     s.programDir = service.m_appDir;
     KestrovaFileEraser *target = &service;
     s.log = [target](const QString &line) {
