@@ -22,6 +22,7 @@
 #include "app/Navigation.h"
 #include "app/LaunchDispatch.h"
 #include "engine/MainWipeThread.h"
+#include "MainWipeThreadTestAccess.h"
 #include "engine/WipeGeometry.h"
 #include "engine/WipeVerification.h"
 #include "platform/File.h"
@@ -134,7 +135,7 @@ double eraseOne(MainWipeThread &thread, const QString &path, uint64_t processTot
     uint64_t items = 0;
     QElapsedTimer t;
     t.start();
-    const int r = thread.EraseFile(path, bytes, items, processTotal, method, verify,
+    const int r = internals(thread).EraseFile(path, bytes, items, processTotal, method, verify,
                                    VerifyInterval(int64_t(processTotal), verify), 0);
     const double s = t.nsecsElapsed() / 1e9;
     *ok = r == 1 && !fs::exists(path);
@@ -165,7 +166,7 @@ void breakdown(MainWipeThread &thread, const QString &winFolder, const QString &
         t.start();
         step(Attr, fs::attributes(path) != fs::kInvalidAttributes);   // cleared only when any are set
         step(Open, f.open(path, platform::File::ReadWrite, platform::File::OpenExisting));
-        step(Passes, thread.m_wrapper.Wipe(0, thread.m_buffers.workBuffer(), size, &f, g, kPseudoRandom, 0));
+        step(Passes, internals(thread).m_wrapper.Wipe(0, internals(thread).m_buffers.workBuffer(), size, &f, g, kPseudoRandom, 0));
         step(Flush, f.flush());
         step(Truncate, f.truncate(0));
         f.close();
@@ -273,7 +274,7 @@ int main(int argc, char **argv)
     service->navigation().m_eraseCategory = CategoryFilesFolders;
     service->exclusionList().m_exclusionList.clear();
     MainWipeThread thread;   // never started: its file path runs on this thread
-    if (!thread.m_buffers.allocate()) {
+    if (!internals(thread).m_buffers.allocate()) {
         out << "cannot allocate the work buffer and the verification area" << Qt::endl;
         return 1;
     }

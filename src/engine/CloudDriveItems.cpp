@@ -12,7 +12,7 @@
 // through its API after a sign-in); the Google Drive eraser is not part of this build, so such
 // an item is never reported erased.
 
-namespace {
+namespace engine::clouditems {
 
 constexpr int kCategoryVolume = 3;
 constexpr int kSignInWaitMs = 120000;   // the user's time in the browser
@@ -170,7 +170,8 @@ bool eraseDropboxAccount(MainWipeThread &thread)
     return true;
 }
 
-} // namespace
+} // namespace engine::clouditems
+using namespace engine::clouditems;
 
 void MainWipeThread::EraseOneDrive() { eraseThroughFolder(*this, kOneDrive, context().eraseCategory == kCategoryVolume); }
 

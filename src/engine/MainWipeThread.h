@@ -20,6 +20,15 @@
 
 struct ErasureItem;
 class CGoogleDriveAPI;
+class MainWipeThread;
+
+// The cloud-drive volume items' steps (CloudDriveItems.cpp): they run on the thread's state and
+// current item.
+namespace engine::clouditems {
+struct FolderAccount;
+void eraseThroughFolder(MainWipeThread &thread, const FolderAccount &account, bool empty);
+bool eraseDropboxAccount(MainWipeThread &thread);
+} // namespace engine::clouditems
 
 // The worker thread of one erasure process: walks the service's erasure-item list and erases
 // each item with its method and verification mode. What the process knows of itself is its own
@@ -34,31 +43,79 @@ public:
     // ---- process run ----
     // Starts the process (GUI thread): takes its context from the service, then runs it.
     void start(QThread::Priority priority = InheritPriority);
+    // Byte total of the process, set before the start (the progress of every item is told
+    // against it).
+    void setProcessTotal(uint64_t total) { m_processTotal = total; }
     // What the process reads of the program: the copy taken when it started; before a start
     // (the thread's parts called on the caller's own thread) the service's values of now.
     const engine::ProcessContext &context() const;
-    // "Data (D:)" -> "Data": the characters before the first "(", trimmed.
-    static QString CutDriveLabel(const QString &label);
-    // Milliseconds since the thread object was made (the process clock of the progress records).
-    int32_t ProcessClock() const;
-    // Tests and diagnostics: every sector transfer of the process's writers.
-    void setDiskIoObserver(DiskIoObserver *observer) { m_io.setObserver(observer); }
-    // Tests: sizes of the process's two large areas (defaults: 256 MiB + 1 and 256 MiB).
-    void setBufferSizes(uint64_t workSize, uint64_t verifySize) { m_workSize = workSize; m_verifySize = verifySize; }
-    // Fills one progress record and emits wipingStatusUpdated with it.
-    void ReportStatus(uint64_t processed, uint64_t runningCount, uint64_t total, const QString &filePath,
-                      const QString &speedText, int startClock, int currentClock, bool flag1, bool flag2);
-    // "16.0 Mb/s": bits per second over the clock span, one decimal, binary units.
-    static QString FormatThroughput(int startClock, int currentClock, int64_t bytes);
-    // Reads a just-written region back from the medium and compares it with buffer.
-    bool VerifyChunk(uint8_t driveCode, uint64_t startSector, const uint8_t *buffer, uint64_t length,
-                     platform::File *handle);
     bool StopRequested() const;
     // The user's stop (any thread): the service's flag, which the process polls, and this
     // thread's own. The one value a running process shares.
     void RequestStop();
     // The finished process as it stands: the items of the list it ran, with their outcomes.
     LastProcess FinishedProcess() const;
+    // Tests and diagnostics: every sector transfer of the process's writers.
+    void setDiskIoObserver(DiskIoObserver *observer) { m_io.setObserver(observer); }
+    // Tests: sizes of the process's two large areas (defaults: 256 MiB + 1 and 256 MiB).
+    void setBufferSizes(uint64_t workSize, uint64_t verifySize) { m_workSize = workSize; m_verifySize = verifySize; }
+
+    // ---- the process's texts and names (stateless; any thread) ----
+    // "Data (D:)" -> "Data": the characters before the first "(", trimmed.
+    static QString CutDriveLabel(const QString &label);
+    // "16.0 Mb/s": bits per second over the clock span, one decimal, binary units.
+    static QString FormatThroughput(int startClock, int currentClock, int64_t bytes);
+    static bool RenameToRandomName(QString &path);
+    static QString RandomFileName(int32_t length);
+    static QString RebootRenameTarget(const QString &path);
+    static QString IgnoredText(int languageIndex);
+    enum OutcomeClass { OutcomeFile, OutcomeRegistryValue, OutcomeFolder, OutcomeUnusedSpace, OutcomeVolume };
+    static const char *OutcomeText(ItemOutcome outcome);   // English
+    // The form in which items and their rows name a path: "\" separators, "." and ".."
+    // resolved, no long-path prefix.
+    static QString RecordedPath(const QString &path);
+    static const char *CloudStatusCode(ItemOutcome outcome);
+    static QString BuildReportFields(const QString &status, int processMode, const QString &processId,
+                                     const QString &softwareVersion, int eraseType, int total, int succeeded,
+                                     int failed, const QString &computerName, const QString &startTime,
+                                     const QString &endTime, int methodIndex, int verificationMode);
+    static QString HashText(const QString &text);      // MD5, 32 lower-case hex digits
+    using RegistryItemTarget = RegistryErasure::Target;
+    static RegistryItemTarget ParseRegistryItemPath(const QString &path, const QString &valueName);
+    // "\\.\X:" for a letter index, "\\.\PHYSICALDRIVEn" for 0x80 + n, opened for reading and
+    // writing; a closed File when that fails.
+    static platform::File OpenVolume(uint8_t driveCode);
+    static bool IsFolderEmpty(const QString &path);
+    // n characters alternating a letter and a digit chosen by the counter, which advances
+    // (0..259, then 0 again): counter 13 and n 6 give "B3B3B3".
+    static QString FolderNamePattern(int32_t length, int32_t &counter);
+    static QString GetFileSystemName(const QString &path);
+
+signals:
+    void wipingStatusUpdated(WIPING_STATUS_STRUCT status);
+    void WipingStart(QString path);
+    void WipingStatus(qint64 bytes, QString path);
+    // The finished process, right before WipingComplete.
+    void ProcessFinished(LastProcess process);
+    void WipingComplete();
+
+protected:
+    void run() override;
+
+private:
+    // The engine tests reach the parts one by one (tests/support/MainWipeThreadTestAccess.h).
+    friend struct MainWipeThreadTestAccess;
+    friend void engine::clouditems::eraseThroughFolder(MainWipeThread &, const engine::clouditems::FolderAccount &, bool);
+    friend bool engine::clouditems::eraseDropboxAccount(MainWipeThread &);
+
+    // Milliseconds since the thread object was made (the process clock of the progress records).
+    int32_t ProcessClock() const;
+    // Fills one progress record and emits wipingStatusUpdated with it.
+    void ReportStatus(uint64_t processed, uint64_t runningCount, uint64_t total, const QString &filePath,
+                      const QString &speedText, int startClock, int currentClock, bool flag1, bool flag2);
+    // Reads a just-written region back from the medium and compares it with buffer.
+    bool VerifyChunk(uint8_t driveCode, uint64_t startSector, const uint8_t *buffer, uint64_t length,
+                     platform::File *handle);
 
     // The process's own state; written only by this thread (tests read it once it has ended).
     engine::ProcessState m_state;
@@ -84,16 +141,6 @@ public:
     void EraseDropbox();
     void EraseGoogleDrive();
 
-signals:
-    void wipingStatusUpdated(WIPING_STATUS_STRUCT status);
-    void WipingStart(QString path);
-    void WipingStatus(qint64 bytes, QString path);
-    // The finished process, right before WipingComplete.
-    void ProcessFinished(LastProcess process);
-    void WipingComplete();
-
-public:
-
     // ---- file erasure ----
     // 1 when the file was overwritten, emptied, renamed and deleted; 0 when it was excluded,
     // protected, stopped or any step failed (a rename at the next restart is then registered).
@@ -102,23 +149,13 @@ public:
                   int32_t methodIndex, int32_t verificationMode, int32_t verifyInterval, int32_t processStartClock,
                   std::shared_ptr<const platform::fs::OpenFolder> folder = {},
                   const platform::fs::OpenFolder::Entry &entry = {});
-    static bool RenameToRandomName(QString &path);
-    static QString RandomFileName(int32_t length);
-    static QString RebootRenameTarget(const QString &path);
-    static QString IgnoredText(int languageIndex);
 
     // ---- item outcome records ----
-    enum OutcomeClass { OutcomeFile, OutcomeRegistryValue, OutcomeFolder, OutcomeUnusedSpace, OutcomeVolume };
     // The outcome of an eraser's result r for the current item.
     ItemOutcome ChooseOutcome(OutcomeClass cls, int r) const;
     // Status, counters, end time, database row, cloud record (and log line for volumes) of the
     // current item.
     ItemOutcome RecordItemOutcome(OutcomeClass cls, int r);
-    static const char *OutcomeText(ItemOutcome outcome);   // English
-    // The form in which items and their rows name a path: "\" separators, "." and ".."
-    // resolved, no long-path prefix.
-    static QString RecordedPath(const QString &path);
-    static const char *CloudStatusCode(ItemOutcome outcome);
     int64_t m_fillerBytes = 0;        // bytes of the last filler file (free-space erasure)
     // Free bytes the last free-space erasure could not reach; -1 when the volume did not tell.
     int64_t m_unreachedBytes = -1;
@@ -126,14 +163,9 @@ public:
     // ---- process records and completion ----
     // Database rows of a starting process: process info, user data, cloud account.
     void SaveInitialRecords();
-    static QString BuildReportFields(const QString &status, int processMode, const QString &processId,
-                                     const QString &softwareVersion, int eraseType, int total, int succeeded,
-                                     int failed, const QString &computerName, const QString &startTime,
-                                     const QString &endTime, int methodIndex, int verificationMode);
     // Digest and Base64 form of the finished process's report fields, in the process state, the
     // database layer's current user data and the process's user-data row.
     void BuildReportDigest(const QString &status);
-    static QString HashText(const QString &text);      // MD5, 32 lower-case hex digits
     QString BuildProcessJson();                        // to "KestrovaFileInitialData"
     QString BuildFinalJson();                          // to "KestrovaFinalData"
     QString BuildUserDataJson();                       // to "UpdateKestrovaUserData"
@@ -153,21 +185,16 @@ public:
     // True when the folder itself must stay whatever its walk did: History or Recent, a folder
     // the system keeps, excluded, reached through a link, or refused by the protected-path rules.
     bool IsFolderKept(const QString &path) const;
-    static bool IsFolderEmpty(const QString &path);
     // Renames the entry to a pattern name of the same length (path follows when that worked),
     // then removes it.
     bool RenameAndRemove(QString &path, bool isFolder);
-    // n characters alternating a letter and a digit chosen by the counter, which advances
-    // (0..259, then 0 again): counter 13 and n 6 give "B3B3B3".
+    // The pattern above with the thread's own counter.
     QString FolderNamePattern(int32_t length);
-    static QString FolderNamePattern(int32_t length, int32_t &counter);
 
     int32_t m_folderNameCounter = 0;
     QString m_itemNote;   // why the current item, though overwritten, is not erased (its row says it)
 
     // ---- registry erasure ----
-    using RegistryItemTarget = RegistryErasure::Target;
-    static RegistryItemTarget ParseRegistryItemPath(const QString &path, const QString &valueName);
     // Overwrites or deletes one value or removes a key tree. False when a value could not be
     // written or deleted, a key could not be removed, the key could not be opened (other than
     // missing) or a stop came first. valueName empty: taken from the current item when its path
@@ -176,9 +203,6 @@ public:
                            uint64_t total, int32_t startClock, const QString &valueName = QString());
 
     // ---- raw volume overwrite ----
-    // "\\.\X:" for a letter index, "\\.\PHYSICALDRIVEn" for 0x80 + n, opened for reading and
-    // writing; a closed File when that fails.
-    static platform::File OpenVolume(uint8_t driveCode);
     // True (and m_networkDrive = 1) when the drive list holds a remote drive with this root.
     bool IsNetworkDrive(const QString &volumePath);
     // Overwrites the whole volume under its lock (not for a whole disk) and closes the handle.
@@ -200,7 +224,6 @@ public:
                        int64_t &byteCounter, uint64_t &itemCounter, int64_t freeBytes, uint64_t processTotal,
                        int32_t methodIndex, int32_t verificationMode, int32_t verifyInterval,
                        int32_t processStartClock);
-    static QString GetFileSystemName(const QString &path);
 
     QString m_fillerFolder;           // the current filler folder
     int32_t m_networkDrive = 0;       // 1 while the volume being filled is a network drive
@@ -210,10 +233,7 @@ public:
     // root); folders are removed only once empty.
     void DeleteUserDataOnBootVolume(const QString &folder, int unused = 1);
 
-protected:
-    void run() override;
-
-private:
+    // ---- the run ----
     bool StartProcess();
     void EndProcess();                // ProcessFinished, then WipingComplete
     QString PostProcessRecord();      // the cloud's reply to the process record

@@ -8,7 +8,7 @@
 MainWipeSThreadQt::MainWipeSThreadQt(QObject *parent) : MainWipeThread(parent)
 {
     // The progress total of an unattended run: the sizes of the listed files.
-    m_processTotal = uint64_t(std::max<int64_t>(KestrovaFileEraser::getInstance()->erasureList().m_totalItemBytes, 0));
+    setProcessTotal(uint64_t(std::max<int64_t>(KestrovaFileEraser::getInstance()->erasureList().m_totalItemBytes, 0)));
 }
 
 MainWipeSThreadQt::~MainWipeSThreadQt() = default;

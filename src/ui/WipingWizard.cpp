@@ -179,14 +179,14 @@ WipingWizard::WipingWizard(QWidget *parent)
         ::ui::placeOnPrimaryScreen(this);
 
     if (isVolumeProcess()) {
-        m_thread->m_processTotal = uint64_t(s->navigation().m_volumeTotalBytes);
+        m_thread->setProcessTotal(uint64_t(s->navigation().m_volumeTotalBytes));
         if (ErasureItem *first = s->erasureList().m_eraseListHead) {
             m_shownVolume = first->m_path;   // shown in place of the filler files' names
             first->m_size = s->navigation().m_volumeEraseBytes;
             first->m_runningTotal = s->navigation().m_volumeTotalBytes;
         }
     } else {
-        m_thread->m_processTotal = uint64_t(s->erasureList().m_totalItemBytes);
+        m_thread->setProcessTotal(uint64_t(s->erasureList().m_totalItemBytes));
     }
 
     connect(m_thread, &MainWipeThread::WipingStart, this, &WipingWizard::StartWipingProcess);

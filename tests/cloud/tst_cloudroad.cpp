@@ -17,6 +17,7 @@
 #include "app/Navigation.h"
 #include "app/SettingsLocations.h"
 #include "engine/MainWipeThread.h"
+#include "MainWipeThreadTestAccess.h"
 #include "pages/Report.h"
 #include "platform/Settings.h"
 #include "ui/ConnectCloud.h"
@@ -91,13 +92,13 @@ class TestCloudRoad : public QObject {
                 return QString();
         }
         MainWipeThread thread;
-        thread.m_processTotal = uint64_t(m_s->erasureList().m_totalItemBytes);
+        thread.setProcessTotal(uint64_t(m_s->erasureList().m_totalItemBytes));
         QSignalSpy done(&thread, &MainWipeThread::WipingComplete);
         thread.start();
         if (!done.wait(180000) && done.count() != 1)
             return QString();
         thread.wait(30000);
-        return thread.m_state.processId;
+        return internals(thread).m_state.processId;
     }
 
     QString processValue(const QString &id, const char *label)

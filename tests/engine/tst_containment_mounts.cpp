@@ -10,6 +10,7 @@
 #include "engine/FileErasure.h"
 #include "engine/FolderErasure.h"
 #include "engine/MainWipeThread.h"
+#include "MainWipeThreadTestAccess.h"
 #include "platform/FileSystem.h"
 
 #include <QDir>
@@ -91,7 +92,7 @@ private slots:
         m_service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         m_service->exclusionList().m_exclusionList.clear();
         m_thread = new MainWipeThread;
-        QVERIFY(m_thread->m_buffers.allocate());
+        QVERIFY(internals(*m_thread).m_buffers.allocate());
     }
 
     void cleanupTestCase() { delete m_thread; }
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(tally.files, int64_t(1));
         QCOMPARE(tally.leftOut, int64_t(2));
 
-        QCOMPARE(m_thread->EraseFolder("E:\\L", m_bytes, m_items, 1000000, 0, 0, 1, 0), 0);
+        QCOMPARE(internals(*m_thread).EraseFolder("E:\\L", m_bytes, m_items, 1000000, 0, 0, 1, 0), 0);
 
         QCOMPARE(readHost(drive + "/Outside/keep.txt"), QByteArray("outside"));
         QCOMPARE(readHost(drive + "/L/fs/inner.txt"), QByteArray("inner"));
@@ -161,7 +162,7 @@ private slots:
         QCOMPARE(loopmount::run({"sync"}), 0);
         const qint64 before = countIn(image, tag);
 
-        const int r = m_thread->EraseFile("E:\\Cow\\marked.bin", m_bytes, m_items, 4 * kMiB, 17, 0, 1, 0);
+        const int r = internals(*m_thread).EraseFile("E:\\Cow\\marked.bin", m_bytes, m_items, 4 * kMiB, 17, 0, 1, 0);
         QCOMPARE(loopmount::run({"sync"}), 0);
         QVERIFY(mount.unmount(&error));
         const qint64 after = countIn(image, tag);
@@ -186,7 +187,7 @@ private slots:
         QVERIFY(writeHost(mountDir + "/a.bin", markerLines("KVF-REFLINK-", kMiB)));
         QCOMPARE(loopmount::run({"cp", "--reflink=always", mountDir + "/a.bin", mountDir + "/b.bin"}), 0);
 
-        QCOMPARE(m_thread->EraseFile("E:\\Xfs\\a.bin", m_bytes, m_items, kMiB, 17, 0, 1, 0), 0);
+        QCOMPARE(internals(*m_thread).EraseFile("E:\\Xfs\\a.bin", m_bytes, m_items, kMiB, 17, 0, 1, 0), 0);
         QCOMPARE(readHost(mountDir + "/b.bin"), markerLines("KVF-REFLINK-", kMiB));
         QVERIFY2(logText().contains("shares its blocks with another file"), qPrintable(logText()));
         QVERIFY(mount.unmount(&error));

@@ -9,6 +9,7 @@
 #include "app/LaunchDispatch.h"
 #include "engine/DiskIO.h"
 #include "engine/MainWipeThread.h"
+#include "MainWipeThreadTestAccess.h"
 #include "platform/FileSystem.h"
 #include "platform/WinPath.h"
 
@@ -79,7 +80,7 @@ class TestFileErasure : public QObject {
 
     int erase(const QString &path, int method = kZeroes, int verification = 0)
     {
-        return m_thread->EraseFile(path, m_bytes, m_items, 1 << 30, method, verification, 1, 0);
+        return internals(*m_thread).EraseFile(path, m_bytes, m_items, 1 << 30, method, verification, 1, 0);
     }
 
     bool pendingRenameOf(const QString &from, const QString &to) const
@@ -102,16 +103,16 @@ private slots:
         m_service->navigation().m_eraseCategory = CategoryFilesFolders;
         m_thread = new MainWipeThread;
         m_thread->setDiskIoObserver(&m_rec);
-        QVERIFY(m_thread->m_buffers.allocate());
+        QVERIFY(internals(*m_thread).m_buffers.allocate());
     }
 
     void init()
     {
         m_service->m_stopRequested = false;
-        m_thread->m_state.currentItemIgnored = false;
+        internals(*m_thread).m_state.currentItemIgnored = false;
         m_service->exclusionList().m_exclusionList.clear();
         m_service->storedSettings().m_languageIndex = 0;
-        m_thread->m_state.erasedBytes = 0;
+        internals(*m_thread).m_state.erasedBytes = 0;
         m_rec.ops.clear();
         m_rec.allow = nullptr;
         m_rec.after = nullptr;
@@ -180,8 +181,8 @@ private slots:
         }
         QVERIFY2(lastKind == 'f', "the file was emptied with passes not flushed");
         QCOMPARE(m_bytes, int64_t(kChunk + 1));
-        QCOMPARE(m_thread->m_state.currentFileBytes, int64_t(kChunk + 1));
-        QCOMPARE(m_thread->m_state.erasedBytes, int64_t(kChunk + 1));
+        QCOMPARE(internals(*m_thread).m_state.currentFileBytes, int64_t(kChunk + 1));
+        QCOMPARE(internals(*m_thread).m_state.erasedBytes, int64_t(kChunk + 1));
         struct stat kept {};
         QCOMPARE(::fstat(keep.handle(), &kept), 0);
         QCOMPARE(qint64(kept.st_size), qint64(0));           // emptied on the medium
@@ -268,9 +269,9 @@ private slots:
         else
             QVERIFY(!m_machine.hostExists(path));
         if (result == 0)
-            QCOMPARE(m_thread->m_state.erasedBytes, int64_t(0));   // nothing counted as erased
+            QCOMPARE(internals(*m_thread).m_state.erasedBytes, int64_t(0));   // nothing counted as erased
         QCOMPARE(pendingRenameOf(path, MainWipeThread::RebootRenameTarget(path)), rebootRename);
-        QCOMPARE(m_thread->m_state.currentItemIgnored, setup == "exclude" && result == 0);
+        QCOMPARE(internals(*m_thread).m_state.currentItemIgnored, setup == "exclude" && result == 0);
         const QStringList lines = logLines();
         if (logPart.isEmpty())
             QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
@@ -301,7 +302,7 @@ private slots:
         QCOMPARE(erase(path, method), 0);
         QVERIFY(m_rec.writes().size() > failingWrite + 1);   // the scheme went on after the failure
         QVERIFY(m_machine.hostExists(path));
-        QCOMPARE(m_thread->m_state.erasedBytes, int64_t(0));
+        QCOMPARE(internals(*m_thread).m_state.erasedBytes, int64_t(0));
         const QString log = logLines().join('\n');
         QVERIFY2(log.contains(path + " | Erasing Failed") && log.contains(logPart), qPrintable(log));
     }
@@ -404,7 +405,7 @@ private slots:
         QCOMPARE(writes.last().offset, k4GiB);
         QCOMPARE(writes.last().length, uint64_t(2));
         QVERIFY(writes.last().ok);
-        QCOMPARE(m_thread->m_state.erasedBytes, int64_t(2));
+        QCOMPARE(internals(*m_thread).m_state.erasedBytes, int64_t(2));
         QCOMPARE(m_bytes, int64_t(2));
         QFile f(m_machine.host(path));
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -439,7 +440,7 @@ private slots:
         QCOMPARE(erase(path), 1);
         QVERIFY(!m_machine.hostExists(wp::join(plainFolder, name)));
         QVERIFY(fs::listDirectory(plainFolder).isEmpty());
-        QCOMPARE(m_thread->m_state.erasedBytes, int64_t(6));
+        QCOMPARE(internals(*m_thread).m_state.erasedBytes, int64_t(6));
     }
 
     // A file with more than one name (hard links) is one file: overwriting it through one name
@@ -476,7 +477,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), content);
         QVERIFY(m_rec.writes().isEmpty());
-        QCOMPARE(m_thread->m_state.erasedBytes, int64_t(0));
+        QCOMPARE(internals(*m_thread).m_state.erasedBytes, int64_t(0));
         QVERIFY2(logLines().join('\n').contains("the file has other names"), qPrintable(logLines().join('\n')));
         QVERIFY(fs::deleteFile(path));
     }
@@ -528,9 +529,9 @@ private slots:
         m_service->storedSettings().m_languageIndex = language;
         ErasureItem item;
         item.m_path = QStringLiteral("D:\\Data\\b.txt");
-        m_thread->m_currentItem = &item;
+        internals(*m_thread).m_currentItem = &item;
         QCOMPARE(erase(item.m_path), 0);
-        m_thread->m_currentItem = nullptr;
+        internals(*m_thread).m_currentItem = nullptr;
         QCOMPARE(item.m_status, status);
         QCOMPARE(logLines(), QStringList{QStringLiteral("File Name: D:\\Data\\b.txt | Erasing Failed")});
     }

@@ -8,6 +8,7 @@
 #include "app/LaunchDispatch.h"
 #include "engine/DiskIO.h"
 #include "engine/MainWipeThread.h"
+#include "MainWipeThreadTestAccess.h"
 #include "platform/FileSystem.h"
 #include "LoopMount.h"
 
@@ -173,7 +174,7 @@ private slots:
         m_service->navigation().m_eraseCategory = CategoryFilesFolders;
         m_service->exclusionList().m_exclusionList.clear();
         m_thread = new MainWipeThread;
-        QVERIFY(m_thread->m_buffers.allocate());
+        QVERIFY(internals(*m_thread).m_buffers.allocate());
     }
 
     void cleanupTestCase() { delete m_thread; }
@@ -223,27 +224,27 @@ private slots:
         QVERIFY(lastByteAt >= 0);
         QCOMPARE(byteAt(image, lastByteAt), int(kLastByte));
 
-        const int succeeded = m_thread->m_state.succeeded, failed = m_thread->m_state.failed;
-        m_thread->m_state.erasedBytes = 0;
+        const int succeeded = internals(*m_thread).m_state.succeeded, failed = internals(*m_thread).m_state.failed;
+        internals(*m_thread).m_state.erasedBytes = 0;
         for (const QString &path : {QStringLiteral("E:\\big.bin"), QStringLiteral("E:\\small.txt")}) {
             ErasureItem item;
             item.m_path = path;
             item.m_algorithm = method;
             item.m_verification = verification;
-            m_thread->m_currentItem = &item;
+            internals(*m_thread).m_currentItem = &item;
             int64_t bytes = 0;
             uint64_t items = 0;
-            const int r = m_thread->EraseFile(path, bytes, items, uint64_t(kBigSize + kSmallSize), method,
+            const int r = internals(*m_thread).EraseFile(path, bytes, items, uint64_t(kBigSize + kSmallSize), method,
                                               verification, 1, 0);
-            const auto outcome = m_thread->RecordItemOutcome(MainWipeThread::OutcomeFile, r);
-            m_thread->m_currentItem = nullptr;
+            const auto outcome = internals(*m_thread).RecordItemOutcome(MainWipeThread::OutcomeFile, r);
+            internals(*m_thread).m_currentItem = nullptr;
             QVERIFY2(r == 1, qPrintable(path + "\n" + logText()));
             QCOMPARE(outcome, ItemOutcome::Completed);
             QCOMPARE(item.m_status, QStringLiteral("Completed"));
         }
-        QCOMPARE(m_thread->m_state.succeeded, succeeded + 2);
-        QCOMPARE(m_thread->m_state.failed, failed);
-        QCOMPARE(m_thread->m_state.erasedBytes, kBigSize + kSmallSize);
+        QCOMPARE(internals(*m_thread).m_state.succeeded, succeeded + 2);
+        QCOMPARE(internals(*m_thread).m_state.failed, failed);
+        QCOMPARE(internals(*m_thread).m_state.erasedBytes, kBigSize + kSmallSize);
         QVERIFY(!fs::exists("E:\\big.bin"));
         QVERIFY(!fs::exists("E:\\small.txt"));
         QStringList left;   // not kept under another name either
@@ -307,19 +308,19 @@ private slots:
         ErasureItem item;
         item.m_path = QStringLiteral("E:\\sparse.bin");
         item.m_algorithm = kZeroes;
-        m_thread->m_currentItem = &item;
-        m_thread->m_state.erasedBytes = 0;
+        internals(*m_thread).m_currentItem = &item;
+        internals(*m_thread).m_state.erasedBytes = 0;
         int64_t bytes = 0;
         uint64_t items = 0;
-        const int r = m_thread->EraseFile(item.m_path, bytes, items, uint64_t(size), kZeroes, 0, 1, 0);
-        const auto outcome = m_thread->RecordItemOutcome(MainWipeThread::OutcomeFile, r);
-        m_thread->m_currentItem = nullptr;
+        const int r = internals(*m_thread).EraseFile(item.m_path, bytes, items, uint64_t(size), kZeroes, 0, 1, 0);
+        const auto outcome = internals(*m_thread).RecordItemOutcome(MainWipeThread::OutcomeFile, r);
+        internals(*m_thread).m_currentItem = nullptr;
 
         QVERIFY2(freeBytes(mountDir) >= freeBefore, "the volume is fuller than before the erasure");
         if (failTail) {
             QCOMPARE(r, 0);
             QCOMPARE(outcome, ItemOutcome::Failed);
-            QCOMPARE(m_thread->m_state.erasedBytes, kMiB + 64 * 1024);   // the ranges before the tail
+            QCOMPARE(internals(*m_thread).m_state.erasedBytes, kMiB + 64 * 1024);   // the ranges before the tail
             QCOMPARE(QFileInfo(mountDir + "/sparse.bin").size(), size);
             QFile f(mountDir + "/sparse.bin");
             QVERIFY(f.open(QIODevice::ReadOnly) && f.seek(tailAt));
@@ -330,7 +331,7 @@ private slots:
         }
         QVERIFY2(r == 1, qPrintable(logText()));
         QCOMPARE(outcome, ItemOutcome::Completed);
-        QCOMPARE(m_thread->m_state.erasedBytes, 2 * kMiB + 64 * 1024);   // the data ranges, not the holes
+        QCOMPARE(internals(*m_thread).m_state.erasedBytes, 2 * kMiB + 64 * 1024);   // the data ranges, not the holes
         QVERIFY(!fs::exists("E:\\sparse.bin"));
         QVERIFY2(mount.unmount(&error), qPrintable(error));
         QCOMPARE(loopmount::foundIn(image, {headTag, midTag, tailTag}), QList<QByteArray>{});

@@ -8,6 +8,7 @@
 #include "app/LaunchDispatch.h"
 #include "engine/DiskIO.h"
 #include "engine/MainWipeThread.h"
+#include "MainWipeThreadTestAccess.h"
 #include "platform/FileSystem.h"
 #include "platform/ShellFolders.h"
 
@@ -57,7 +58,7 @@ class TestFolderErasure : public QObject {
 
     int erase(const QString &path)
     {
-        return m_thread->EraseFolder(path, m_bytes, m_items, 1000000, 0, 0, 1, 0);
+        return internals(*m_thread).EraseFolder(path, m_bytes, m_items, 1000000, 0, 0, 1, 0);
     }
 
 private slots:
@@ -71,13 +72,13 @@ private slots:
         m_service->storedSettings().m_languageIndex = 0;
         m_service->erasureList().m_eraseOrigin = ErasureItem::OriginFilesPage;
         m_thread = new MainWipeThread;
-        QVERIFY(m_thread->m_buffers.allocate());
+        QVERIFY(internals(*m_thread).m_buffers.allocate());
     }
 
     void init()
     {
         m_service->m_stopRequested = false;
-        m_thread->m_state.currentItemIgnored = false;
+        internals(*m_thread).m_state.currentItemIgnored = false;
         m_service->exclusionList().m_exclusionList.clear();
         m_bytes = 0;
         m_items = 0;
@@ -136,11 +137,11 @@ private slots:
     void patternRenameKeepsLength()
     {
         m_machine.writeFile("D:\\Names\\report.docx\\inside.txt", "x");
-        const int32_t saved = m_thread->m_folderNameCounter;
-        m_thread->m_folderNameCounter = 0;
+        const int32_t saved = internals(*m_thread).m_folderNameCounter;
+        internals(*m_thread).m_folderNameCounter = 0;
         QString path = QStringLiteral("D:\\Names\\report.docx");
-        QVERIFY(!m_thread->RenameAndRemove(path, true));   // not empty: it cannot be removed
-        m_thread->m_folderNameCounter = saved;
+        QVERIFY(!internals(*m_thread).RenameAndRemove(path, true));   // not empty: it cannot be removed
+        internals(*m_thread).m_folderNameCounter = saved;
         QCOMPARE(path, QStringLiteral("D:\\Names\\A0A0A0A0A0A"));
         QCOMPARE(m_machine.readFile("D:\\Names\\A0A0A0A0A0A\\inside.txt"), QByteArray("x"));
         QVERIFY(!m_machine.hostExists("D:\\Names\\report.docx"));
@@ -167,7 +168,7 @@ private slots:
         m_machine.makeDir(t + "\\Empty");
         QVERIFY(fs::setAttributes(t + "\\hidden.txt", fs::kAttrHidden | fs::kAttrSystem));
         QVERIFY(fs::setAttributes(t + "\\Sub", fs::kAttrReadOnly));
-        const int32_t counterBefore = m_thread->m_folderNameCounter;
+        const int32_t counterBefore = internals(*m_thread).m_folderNameCounter;
 
         QCOMPARE(erase(t), 1);
 
@@ -176,7 +177,7 @@ private slots:
             QVERIFY2(e.name.compare("Tree", Qt::CaseInsensitive) != 0 && !e.name.startsWith("A0"), qPrintable(e.name));
         QCOMPARE(m_items, uint64_t(3 + 4));       // three files, four folders
         QCOMPARE(m_bytes, int64_t(150));
-        QCOMPARE(m_thread->m_folderNameCounter - counterBefore, renames);
+        QCOMPARE(internals(*m_thread).m_folderNameCounter - counterBefore, renames);
         const QStringList expected = {"Folder Name: " + t + "\\Empty | Erasing SuccessFul",
                                       "Folder Name: " + t + "\\Sub\\Deep | Erasing SuccessFul",
                                       "Folder Name: " + t + "\\Sub | Erasing SuccessFul",
@@ -260,14 +261,14 @@ private slots:
         QVERIFY(QFile::link(m_machine.host("D:\\ExTarget.txt"), m_machine.host("D:\\Ex\\ln")));
         m_service->exclusionList().m_exclusionList = {QStringLiteral("D:\\Ex\\Empty"), QStringLiteral("D:\\Ex\\ln")};
         ErasureItem item;
-        m_thread->m_currentItem = &item;
+        internals(*m_thread).m_currentItem = &item;
         const int r = erase("D:\\Ex");
-        m_thread->m_currentItem = nullptr;
+        internals(*m_thread).m_currentItem = nullptr;
         QCOMPARE(r, 0);
         QVERIFY(fs::isDir("D:\\Ex\\Empty"));
         QVERIFY(fs::isLink("D:\\Ex\\ln"));
         QVERIFY(!m_machine.hostExists("D:\\Ex\\go.txt"));
-        QVERIFY(m_thread->m_state.currentItemIgnored);
+        QVERIFY(internals(*m_thread).m_state.currentItemIgnored);
         QCOMPARE(item.m_status, QStringLiteral("Ignored"));
     }
 
@@ -339,7 +340,7 @@ private slots:
         QCOMPARE(m_machine.readFile(kept), QByteArray("stays"));
         QVERIFY(!m_machine.hostExists(gone));
         QVERIFY(m_machine.hostExists(root));
-        QCOMPARE(m_thread->m_state.currentItemIgnored, ignored);
+        QCOMPARE(internals(*m_thread).m_state.currentItemIgnored, ignored);
         const QStringList lines = newLogLines();
         QVERIFY2(lines.contains(logged), qPrintable(lines.join('\n')));
         QVERIFY2(lines.contains("Folder Name: " + root + " | Erasing Failed"), qPrintable(lines.join('\n')));
@@ -383,10 +384,10 @@ private slots:
     void earlierItemBytesNotCarried()
     {
         m_machine.makeDir("D:\\Quiet");
-        m_thread->m_state.currentFileBytes = 4096;   // left by a file that failed after its passes
+        internals(*m_thread).m_state.currentFileBytes = 4096;   // left by a file that failed after its passes
         QCOMPARE(erase("D:\\Quiet"), 1);
         QVERIFY(!m_machine.hostExists("D:\\Quiet"));
-        QCOMPARE(m_thread->m_state.currentFileBytes, int64_t(0));
+        QCOMPARE(internals(*m_thread).m_state.currentFileBytes, int64_t(0));
     }
 
     // A tree deeper than 260 characters with names outside Latin-1 and outside the 16-bit
@@ -560,7 +561,7 @@ private slots:
             });
             // As a run takes a listed folder: its files as items of their own first, then the folder.
             for (int i = 0; i < 10; ++i)
-                m_thread->EraseFile(root + QStringLiteral("\\sub\\f%1.txt").arg(i), m_bytes, m_items, 1 << 20, 0, 0, 1, 0);
+                internals(*m_thread).EraseFile(root + QStringLiteral("\\sub\\f%1.txt").arg(i), m_bytes, m_items, 1 << 20, 0, 0, 1, 0);
             erase(root);
             stop = true;
             racer.join();
@@ -615,7 +616,7 @@ private slots:
     // folder goes under its own name.
     void takenPatternNameLeftAlone()
     {
-        int32_t next = m_thread->m_folderNameCounter;
+        int32_t next = internals(*m_thread).m_folderNameCounter;
         const QString taken = "D:\\Work\\" + MainWipeThread::FolderNamePattern(4, next);
         m_machine.makeDir(taken);
         m_machine.writeFile("D:\\Work\\Proj\\p.txt", "p");

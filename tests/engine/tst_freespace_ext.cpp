@@ -8,6 +8,7 @@
 #include "app/ProcessLogFile.h"
 #include "app/Navigation.h"
 #include "engine/MainWipeThread.h"
+#include "MainWipeThreadTestAccess.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "LoopMount.h"
@@ -48,14 +49,14 @@ class TestFreeSpaceExt : public QObject {
         item.m_kind = ErasureItem::KindFreeSpace;
         item.m_algorithm = kZeroes;
         item.m_size = m_service->GetDriveSpace(root);
-        m_thread->m_currentItem = &item;
+        internals(*m_thread).m_currentItem = &item;
         platform::File none;
         int64_t bytes = 0;
         uint64_t items = 0;
-        const int r = m_thread->EraseFreeSpace(none, uint8_t(root.at(0).unicode() - 'A'), root, bytes, items, item.m_size,
+        const int r = internals(*m_thread).EraseFreeSpace(none, uint8_t(root.at(0).unicode() - 'A'), root, bytes, items, item.m_size,
                                                uint64_t(item.m_size), kZeroes, 0, 1, 0);
-        *outcome = m_thread->RecordItemOutcome(MainWipeThread::OutcomeUnusedSpace, r);
-        m_thread->m_currentItem = nullptr;
+        *outcome = internals(*m_thread).RecordItemOutcome(MainWipeThread::OutcomeUnusedSpace, r);
+        internals(*m_thread).m_currentItem = nullptr;
         return r;
     }
 
@@ -94,7 +95,7 @@ private slots:
         m_service = startServiceWithLog(m_machine, QStringLiteral("C:\\Logs"));
         m_service->navigation().m_eraseCategory = CategoryFreeSpace;
         m_thread = new MainWipeThread;
-        QVERIFY(m_thread->m_buffers.allocate());
+        QVERIFY(internals(*m_thread).m_buffers.allocate());
     }
 
     void cleanupTestCase() { delete m_thread; }
@@ -143,7 +144,7 @@ private slots:
         ErasureItem item;
         ItemOutcome outcome = ItemOutcome::Completed;
         const int r = eraseFreeSpace(root, item, &outcome);
-        const qint64 unreached = m_thread->m_unreachedBytes;
+        const qint64 unreached = internals(*m_thread).m_unreachedBytes;
         QCOMPARE(loopmount::run({"sync"}), 0);
         const qint64 freeAfter = totalFree(root);
 
@@ -152,7 +153,7 @@ private slots:
         qInfo().noquote() << QStringLiteral("%1: markers %2 -> %3, free %4 -> %5 bytes, covered %6, not reached %7")
                                  .arg(QString::fromLatin1(QTest::currentDataTag()))
                                  .arg(markersBefore).arg(markersAfter).arg(freeBefore).arg(freeAfter)
-                                 .arg(m_thread->m_fillerBytes).arg(unreached);
+                                 .arg(internals(*m_thread).m_fillerBytes).arg(unreached);
         QByteArray fsck;
         QCOMPARE(loopmount::run({loopmount::toolPath("e2fsck"), "-fn", image}, &fsck), 0);
 
@@ -210,7 +211,7 @@ private slots:
         ErasureItem item;
         ItemOutcome outcome = ItemOutcome::Completed;
         const int r = eraseFreeSpace("G:\\", item, &outcome);
-        const qint64 unreached = m_thread->m_unreachedBytes;
+        const qint64 unreached = internals(*m_thread).m_unreachedBytes;
         QVERIFY2(mount.unmount(&error), qPrintable(error));
 
         QCOMPARE(digest(other), before);

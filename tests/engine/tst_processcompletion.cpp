@@ -11,6 +11,7 @@
 #include "cloud/CloudRecordJson.h"
 #include "cloud/KestrovaCloudService.h"
 #include "engine/MainWipeThread.h"
+#include "MainWipeThreadTestAccess.h"
 #include "platform/ProtectedData.h"
 #include "platform/Settings.h"
 #include "ui/MassageBoxDlg.h"
@@ -91,16 +92,16 @@ class TestProcessCompletion : public QObject {
         m_peer.clear();
         m_s->navigation().m_eraseCategory = category;
         m_s->m_stopRequested = false;
-        t.m_state.processId = id;
-        t.m_state.cloudConnected = signedIn;
-        t.m_state.startTime = QStringLiteral("March 05, 2026  10:15:00");
-        t.m_state.succeeded = records - 1;
-        t.m_state.failed = records > 0 ? 1 : 0;
-        t.m_state.total = 0;
-        t.SaveInitialRecords();
+        internals(t).m_state.processId = id;
+        internals(t).m_state.cloudConnected = signedIn;
+        internals(t).m_state.startTime = QStringLiteral("March 05, 2026  10:15:00");
+        internals(t).m_state.succeeded = records - 1;
+        internals(t).m_state.failed = records > 0 ? 1 : 0;
+        internals(t).m_state.total = 0;
+        internals(t).SaveInitialRecords();
         const char *member = category == 3 ? "EraseVolumeData" : "EraseFileData";
         for (int i = 0; i < records; ++i)
-            t.m_state.cloudRecords[member].append(MakeEraseFileDataJson(QStringLiteral("f%1").arg(i), "C:/d", "0", {}, {},
+            internals(t).m_state.cloudRecords[member].append(MakeEraseFileDataJson(QStringLiteral("f%1").arg(i), "C:/d", "0", {}, {},
                                                                    2048, {}, 0));
     }
 
@@ -161,13 +162,13 @@ private slots:
     {
         MainWipeThread t;
         beginProcess(t, QStringLiteral("4716 "), 2, 3, false);
-        t.CompleteProcess();
-        QCOMPARE(t.m_state.processId, QStringLiteral("4716"));
-        const QByteArray text = QByteArray::fromBase64(t.m_state.digitalSignatureBase64.toLatin1());
+        internals(t).CompleteProcess();
+        QCOMPARE(internals(t).m_state.processId, QStringLiteral("4716"));
+        const QByteArray text = QByteArray::fromBase64(internals(t).m_state.digitalSignatureBase64.toLatin1());
         QVERIFY(text.contains("ReportID4716 SoftwareVersion6.0.0.0Erase File Folder3Successful2Failed1"));
-        QCOMPARE(t.m_state.digitalSignature, MainWipeThread::HashText(QString::fromUtf8(text)));
-        QCOMPARE(row("4716").value(5), t.m_state.digitalSignature);
-        QCOMPARE(m_s->m_database->currentUserData().m_digitalSignature, t.m_state.digitalSignature);
+        QCOMPARE(internals(t).m_state.digitalSignature, MainWipeThread::HashText(QString::fromUtf8(text)));
+        QCOMPARE(row("4716").value(5), internals(t).m_state.digitalSignature);
+        QCOMPARE(m_s->m_database->currentUserData().m_digitalSignature, internals(t).m_state.digitalSignature);
     }
 
     // 250 file records: three posts of 100, 100 and 50, each with the account; then the
@@ -178,7 +179,7 @@ private slots:
         beginProcess(t, QStringLiteral("4711"), 2, 250, true);
         QSignalSpy complete(&t, &MainWipeThread::WipingComplete);
         QSignalSpy finished(&t, &MainWipeThread::ProcessFinished);
-        t.CompleteProcess();
+        internals(t).CompleteProcess();
         QCOMPARE(complete.count(), 1);
         QCOMPARE(finished.count(), 1);
 
@@ -210,14 +211,14 @@ private slots:
         QCOMPARE(f["ProcessInfo"][0]["TotalFiles"].asInt(), 250);
         QCOMPARE(f["ProcessInfo"][0]["Status"].asString(), std::string("0"));
         const Json::Value u = parse(opened(posts[3]));
-        QCOMPARE(QString::fromStdString(u["KestrovaUserData"][0]["DigitalSignature"].asString()), t.m_state.digitalSignature);
+        QCOMPARE(QString::fromStdString(u["KestrovaUserData"][0]["DigitalSignature"].asString()), internals(t).m_state.digitalSignature);
 
-        QCOMPARE(t.m_state.total, 250);
+        QCOMPARE(internals(t).m_state.total, 250);
         QVERIFY(!finished.first().first().value<LastProcess>().stopped);
-        QCOMPARE(t.m_state.digitalSignature.size(), 32);
-        QCOMPARE(row("4711"), (QStringList{"1", "Completed", "250", "249", "1", t.m_state.digitalSignature,
-                                           t.m_state.digitalSignatureBase64}));
-        QCOMPARE(QString::fromUtf8(QByteArray::fromBase64(t.m_state.digitalSignatureBase64.toLatin1())).left(35),
+        QCOMPARE(internals(t).m_state.digitalSignature.size(), 32);
+        QCOMPARE(row("4711"), (QStringList{"1", "Completed", "250", "249", "1", internals(t).m_state.digitalSignature,
+                                           internals(t).m_state.digitalSignatureBase64}));
+        QCOMPARE(QString::fromUtf8(QByteArray::fromBase64(internals(t).m_state.digitalSignatureBase64.toLatin1())).left(35),
                  QStringLiteral("ProcessStatusCompletedProcessModeSt"));
         QCOMPARE(m_dbMessages.count(), 0);
     }
@@ -230,7 +231,7 @@ private slots:
         beginProcess(t, QStringLiteral("4712"), 2, 250, true);
         m_peer.queueReplies({"Success", "Failed: not inserted"});
         BoxAnswerer answerer;
-        t.CompleteProcess();
+        internals(t).CompleteProcess();
 
         QStringList endpoints;
         for (const auto &r : m_peer.requests())
@@ -241,7 +242,7 @@ private slots:
         QVERIFY(answerer.texts[0].endsWith(QStringLiteral("Failed to insert data on cloud")));
         const QStringList r = row("4712");
         QCOMPARE(r.mid(0, 3), (QStringList{"0", "Completed", "250"}));
-        QCOMPARE(r.value(5), t.m_state.digitalSignature);
+        QCOMPARE(r.value(5), internals(t).m_state.digitalSignature);
         // The log tells that the records wait for a later upload, and never shows a body.
         QVERIFY(!m_s->processLog().m_logFilePath.isEmpty());
         const QByteArray raw = m_machine.readFile(m_s->processLog().m_logFilePath);
@@ -280,7 +281,7 @@ private slots:
         beginProcess(t, id, 2, 20, true);
         m_peer.queueReplies(replies);
         BoxAnswerer answerer;
-        t.CompleteProcess();
+        internals(t).CompleteProcess();
         trustPeer(true);
         m_s->storedSettings().m_cloudApiUrl = m_peer.baseUrl() + QStringLiteral("api/KestrovaFileIn/");
         QCOMPARE(int(m_peer.requests().size()), posts);
@@ -294,7 +295,7 @@ private slots:
     {
         MainWipeThread t;
         beginProcess(t, QStringLiteral("4713"), 3, 150, true);
-        t.CompleteProcess();
+        internals(t).CompleteProcess();
         const QList<HttpsTestPeer::Request> posts = m_peer.requests();
         QCOMPARE(posts.size(), 3);
         QCOMPARE(endpoint(posts[0]), QStringLiteral("KestrovaVolumeData"));
@@ -312,7 +313,7 @@ private slots:
         beginProcess(t, QStringLiteral("Local77"), 4, 5, false);
         m_s->m_stopRequested = true;
         QSignalSpy finished(&t, &MainWipeThread::ProcessFinished);
-        t.CompleteProcess();
+        internals(t).CompleteProcess();
         m_s->m_stopRequested = false;
         QCOMPARE(m_peer.requests().size(), 0);
         QVERIFY(finished.first().first().value<LastProcess>().stopped);
@@ -326,7 +327,7 @@ private slots:
     {
         MainWipeThread t;
         beginProcess(t, QStringLiteral("4714"), 4, 5, true);
-        t.CompleteProcess();
+        internals(t).CompleteProcess();
         QStringList endpoints;
         for (const auto &r : m_peer.requests())
             endpoints << endpoint(r);

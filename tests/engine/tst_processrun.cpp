@@ -22,6 +22,7 @@
 #include "cloud/KestrovaCloudService.h"
 #include "engine/DiskIO.h"
 #include "engine/MainWipeThread.h"
+#include "MainWipeThreadTestAccess.h"
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
 #include "platform/ShellFolders.h"
@@ -49,8 +50,8 @@ struct StopAtFile : DiskIoObserver {
     QString stopAt;
     void afterTransfer(bool write, uint64_t, const uint8_t *, uint64_t, bool) override
     {
-        if (write && !stopAt.isEmpty() && thread->m_currentItem &&
-            thread->m_currentItem->m_path.endsWith(stopAt))
+        if (write && !stopAt.isEmpty() && internals(*thread).m_currentItem &&
+            internals(*thread).m_currentItem->m_path.endsWith(stopAt))
             KestrovaFileEraser::getInstance()->m_stopRequested = true;
     }
 };
@@ -108,7 +109,7 @@ class TestProcessRun : public QObject {
     // Runs one process on its own thread the way the progress window does and waits for its end.
     void runProcess(MainWipeThread *thread, QSignalSpy *starts = nullptr)
     {
-        thread->m_processTotal = uint64_t(m_service->erasureList().m_totalItemBytes);
+        thread->setProcessTotal(uint64_t(m_service->erasureList().m_totalItemBytes));
         QSignalSpy done(thread, &MainWipeThread::WipingComplete);
         QSignalSpy finished(thread, &MainWipeThread::ProcessFinished);
         thread->start(QThread::HighestPriority);
@@ -116,7 +117,7 @@ class TestProcessRun : public QObject {
         QVERIFY(thread->wait(30000));   // run returns right after WipingComplete
         QCOMPARE(done.count(), 1);
         QCOMPARE(finished.count(), 1);
-        m_state = thread->m_state;
+        m_state = internals(*thread).m_state;
         m_last = finished.first().first().value<LastProcess>();
         if (starts)
             QVERIFY(starts->count() > 0);
@@ -495,8 +496,8 @@ private slots:
         QVERIFY(m_service->AddErasureItem(QStringLiteral("Erase Volume"), std::nullopt, QStringLiteral("O:\\"), 4096,
                                           ErasureItem::KindVolume, 0));
         auto *thread = new MainWipeThread;
-        thread->m_state.totalSectorsText = QStringLiteral("1953");   // left by an erased E:
-        thread->m_state.erasedSectorsText = QStringLiteral("1953");
+        internals(*thread).m_state.totalSectorsText = QStringLiteral("1953");   // left by an erased E:
+        internals(*thread).m_state.erasedSectorsText = QStringLiteral("1953");
         runProcess(thread);
         delete thread;
         m_service->navigation().m_selectedVolumeLabel.clear();
@@ -740,25 +741,25 @@ private slots:
         MainWipeThread thread;
         QString number;
         QVERIFY(!m_db.UpdateNextProcessId(&number).isEmpty());
-        thread.m_state.processId = QStringLiteral("Local") + number;
-        QVERIFY(m_db.InsertProcessInfo(thread.m_state.processId, 0, 0, 0, QStringLiteral("x"), QString(), category, 1,
+        internals(thread).m_state.processId = QStringLiteral("Local") + number;
+        QVERIFY(m_db.InsertProcessInfo(internals(thread).m_state.processId, 0, 0, 0, QStringLiteral("x"), QString(), category, 1,
                                        QString(), 1));
-        thread.m_state.databaseRecord = true;
+        internals(thread).m_state.databaseRecord = true;
         ErasureItem item;
         item.m_path = QStringLiteral("E:\\");
         item.m_size = 1000000;
         item.m_kind = category == 1 ? ErasureItem::KindFreeSpace : ErasureItem::KindVolume;
-        thread.m_currentItem = &item;
-        thread.m_fillerBytes = 4096;
-        thread.m_byteCounter = 777;
-        thread.m_state.itemStartTime = QStringLiteral("01-02-2024 | 10:00:00  ");
-        thread.m_state.volumeFileSystem = QStringLiteral("NTFS");
-        thread.m_state.totalSectorsText = QStringLiteral("1953");
-        thread.m_state.erasedSectorsText = QStringLiteral("1953");
+        internals(thread).m_currentItem = &item;
+        internals(thread).m_fillerBytes = 4096;
+        internals(thread).m_byteCounter = 777;
+        internals(thread).m_state.itemStartTime = QStringLiteral("01-02-2024 | 10:00:00  ");
+        internals(thread).m_state.volumeFileSystem = QStringLiteral("NTFS");
+        internals(thread).m_state.totalSectorsText = QStringLiteral("1953");
+        internals(thread).m_state.erasedSectorsText = QStringLiteral("1953");
         m_service->m_stopRequested = stop;
-        thread.m_state.cloudConnected = true;   // the cloud record is collected beside the row
+        internals(thread).m_state.cloudConnected = true;   // the cloud record is collected beside the row
 
-        thread.RecordItemOutcome(category == 1 ? MainWipeThread::OutcomeUnusedSpace : MainWipeThread::OutcomeVolume,
+        internals(thread).RecordItemOutcome(category == 1 ? MainWipeThread::OutcomeUnusedSpace : MainWipeThread::OutcomeVolume,
                                  result);
         m_service->m_stopRequested = false;
 
@@ -768,23 +769,23 @@ private slots:
         finished.items = erasurelist::finishedItems(&item);
         QCOMPARE(finished.volumeEraseCompleted(), completedFlag);
         QCOMPARE(finished.freeSpaceAborted(), abortedFlag);
-        QCOMPARE(thread.m_state.succeeded + thread.m_state.failed, 1);
-        QCOMPARE(thread.m_state.succeeded, result);
+        QCOMPARE(internals(thread).m_state.succeeded + internals(thread).m_state.failed, 1);
+        QCOMPARE(internals(thread).m_state.succeeded, result);
         const QString logged = logLines().join('\n');
         if (category == 1) {
-            QVERIFY(m_db.LoadDeletedData(thread.m_state.processId));
+            QVERIFY(m_db.LoadDeletedData(internals(thread).m_state.processId));
             QCOMPARE(m_db.deletedDataRecords().size(), 1);
             const DeletedDataRecord &row = m_db.deletedDataRecords().first();
             QCOMPARE(row.m_driveLetter, QStringLiteral("E:\\"));
             QCOMPARE(row.m_status, status);
             QCOMPARE(row.m_totalUnusedSpace, QStringLiteral("1000000"));
             QCOMPARE(row.m_erasedUnusedSpace, erased);
-            const Json::Value &record = thread.m_state.cloudRecords["EraseDeletedData"][0];
+            const Json::Value &record = internals(thread).m_state.cloudRecords["EraseDeletedData"][0];
             QCOMPARE(QString::number(record["ErasedUnusedSpace"].asUInt64()), erased);
             QVERIFY(logged.contains(QStringLiteral(
                 "Drive Letter: E:\\ | Total Unused Space = 1000000 | Erased Unused Space = 4096")));
         } else {
-            QVERIFY(m_db.LoadEraseVolume(thread.m_state.processId));
+            QVERIFY(m_db.LoadEraseVolume(internals(thread).m_state.processId));
             QCOMPARE(m_db.eraseVolumeRecords().size(), 1);
             const EraseVolumeRecord &row = m_db.eraseVolumeRecords().first();
             QCOMPARE(row.m_driveLetter, QStringLiteral("E"));

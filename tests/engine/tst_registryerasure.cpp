@@ -2,6 +2,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "engine/MainWipeThread.h"
+#include "MainWipeThreadTestAccess.h"
 #include "platform/Registry.h"
 
 #include <QTest>
@@ -145,7 +146,7 @@ private slots:
 
         int64_t bytes = 0;
         uint64_t counter = 0;
-        QCOMPARE(m_thread->EraseRegistryItem(root, path, bytes, counter, 100, 0, valueName), result);
+        QCOMPARE(internals(*m_thread).EraseRegistryItem(root, path, bytes, counter, 100, 0, valueName), result);
         QCOMPARE(dumpBoth(), expected);
         QCOMPARE(counter, uint64_t(done));
     }
@@ -161,11 +162,11 @@ private slots:
         item.m_kind = ErasureItem::KindRegistryValue;
         item.m_path = m_sid + "\\Software\\T\\*";
         item.m_valueName = "*";
-        m_thread->m_currentItem = &item;
+        internals(*m_thread).m_currentItem = &item;
         int64_t bytes = 0;
         uint64_t counter = 0;
-        const bool r = m_thread->EraseRegistryItem(item.m_hKey, item.m_path, bytes, counter, 100, 0);
-        m_thread->m_currentItem = nullptr;
+        const bool r = internals(*m_thread).EraseRegistryItem(item.m_hKey, item.m_path, bytes, counter, 100, 0);
+        internals(*m_thread).m_currentItem = nullptr;
         QVERIFY(r);
         QCOMPARE(dumpBoth(), expected);
     }
@@ -188,7 +189,7 @@ private slots:
         m_service->m_stopRequested = true;
         int64_t bytes = 0;
         uint64_t counter = 0;
-        QVERIFY(!m_thread->EraseRegistryItem({}, m_sid + "\\Software\\T" + path, bytes, counter, 100, 0, valueName));
+        QVERIFY(!internals(*m_thread).EraseRegistryItem({}, m_sid + "\\Software\\T" + path, bytes, counter, 100, 0, valueName));
         QCOMPARE(dumpBoth(), before);
         QCOMPARE(counter, uint64_t(0));
     }

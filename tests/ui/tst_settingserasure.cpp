@@ -14,6 +14,7 @@
 #include "engine/DiskIO.h"
 #include "app/ErasureMethods.h"
 #include "engine/MainWipeThread.h"
+#include "MainWipeThreadTestAccess.h"
 #include "ui/Setting.h"
 
 #include <QAbstractItemView>
@@ -84,12 +85,12 @@ class TestSettingsErasure : public QObject {
         auto *thread = new MainWipeThread;
         if (observer)
             thread->setDiskIoObserver(observer);
-        thread->m_processTotal = uint64_t(m_service->erasureList().m_totalItemBytes);
+        thread->setProcessTotal(uint64_t(m_service->erasureList().m_totalItemBytes));
         QSignalSpy done(thread, &MainWipeThread::WipingComplete);
         thread->start();
         QVERIFY(done.wait(120000) || done.count() == 1);
         QVERIFY(thread->wait(30000));
-        m_processId = thread->m_state.processId;
+        m_processId = internals(*thread).m_state.processId;
         delete thread;
     }
 

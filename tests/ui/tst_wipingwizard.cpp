@@ -7,6 +7,7 @@
 #include "app/Navigation.h"
 #include "app/MainPage.h"
 #include "engine/MainWipeThread.h"
+#include "MainWipeThreadTestAccess.h"
 #include "ui/WipingWizard.h"
 #include "records/DatabaseManager.h"
 #include "ui/MassageBoxDlg.h"
@@ -377,14 +378,14 @@ private slots:
                                                                         "Do you want to stop the current process?")});
         }
         QVERIFY(!m_s->m_stopRequested);
-        QVERIFY(thread && !thread->m_stopRequest);
+        QVERIFY(thread && !internals(*thread).m_stopRequest);
 
         BoxAnswerer yes(MassageBoxDlg::ResultYes);
         w->form()->StopButton->click();
         // 35 passes over 32 MiB take far longer than the question: the run is still going.
         QVERIFY(w && w->isVisible() && thread);
         QVERIFY(m_s->m_stopRequested);
-        QVERIFY(thread->m_stopRequest);
+        QVERIFY(internals(*thread).m_stopRequest);
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 60000);
         QVERIFY(thread.isNull());
         QVERIFY(m_s->m_lastProcess.stopped);
