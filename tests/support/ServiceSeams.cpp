@@ -3,16 +3,14 @@
 // database manager and its traces catalogue as in the program, and its user prompts are the
 // windowless stand-in (TestPrompts.h). Tests with windows link kvf_testsupport_windows instead.
 #include "TestPrompts.h"
-#include "records/ServiceDatabase.h"
-#include "traces/ServiceTraces.h"
+#include "ui/ServiceWiring.h"
 
 #include <QCoreApplication>
 
 namespace {
 void wireLayers()
 {
-    records::installServiceDatabase();
-    traces::installServiceHooks();
+    ui::wireRecordsAndTraces();
     testprompts::install();
 }
 } // namespace
