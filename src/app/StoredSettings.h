@@ -7,7 +7,8 @@
 // (EnsureRegistryDefaults, LoadSettings, SaveSettings, ReloadDatabaseSettings) and the service's
 // start-up; every other writer (the Settings window, the report settings, the start-up dialog,
 // the cloud login) goes through the setters below, which also store what the Settings window
-// chooses. Read on the GUI thread; an erasure process reads its own copy (its context).
+// chooses. Read on the GUI thread (the process log reads the language index from any thread);
+// an erasure process reads its own copy (its context).
 struct StoredSettings {
     // ---- chosen in the Settings window ----
     int32_t m_languageIndex = 0;      // install key "Language": 0 English ... 6 Dutch
