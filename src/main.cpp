@@ -2,6 +2,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/LaunchDispatch.h"
 #include "app/SettingsLocations.h"
+#include "engine/CloudFolderErasure.h"
 #include "pages/KestrovaMain.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
@@ -82,6 +83,8 @@ int main(int argc, char *argv[])
         qCDebug(lcApp) << decision.debugLine;
         return 0;
     }
+    // Cloud fillers of a run that was cut off go at every start, not only at the next erasure.
+    cloudfolder::removeLeftFillers();
     if (decision.kind == launch::Kind::Unattended) {
         launch::setUnattendedRun(true);
         int exitCode = 0;

@@ -17,10 +17,14 @@ namespace engine::clouditems {
 constexpr int kCategoryVolume = 3;
 constexpr int kSignInWaitMs = 120000;   // the user's time in the browser
 
+void logNote(const QString &which, const QString &label, const QString &note)
+{
+    KestrovaFileEraser::getInstance()->WriteLog(which + QStringLiteral(": ") + label + QStringLiteral(" | ") + note);
+}
+
 void logFailure(const QString &which, const QString &label, const QString &reason)
 {
-    KestrovaFileEraser::getInstance()->WriteLog(which + QStringLiteral(": ") + label +
-                                                QStringLiteral(" | Erasing failed | ") + reason);
+    logNote(which, label, QStringLiteral("Erasing failed | ") + reason);
 }
 
 void cloudDriveUnavailable(engine::ProcessState &state, const QString &which, const QString &reason)
@@ -47,17 +51,48 @@ struct FolderAccount {
     cloudfolder::Provider provider;
     const char *workingFolder;   // the client's copies of what it had not sent yet
     bool workingRecursive;
-    const char *filledNote;      // logged after a completed fill; nullptr for none
 };
 
-const FolderAccount kOneDrive{"OneDrive", cloudfolder::Provider::OneDrive, ".tmp.driveupload", false, nullptr};
-// The fillers reach the account only through its client.
-const FolderAccount kDropbox{"Dropbox", cloudfolder::Provider::Dropbox, ".dropbox.cache", true,
-                             "Free space filled in the local folder only; the account is reached only through its running client"};
+const FolderAccount kOneDrive{"OneDrive", cloudfolder::Provider::OneDrive, ".tmp.driveupload", false};
+const FolderAccount kDropbox{"Dropbox", cloudfolder::Provider::Dropbox, ".dropbox.cache", true};
+
+// The Dropbox client ended before its folder is touched, and the log told what became of it.
+cloudfolder::ClientStop stopDropboxClient(MainWipeThread &thread)
+{
+    cloudfolder::Hooks hooks;
+    hooks.stopRequested = [&thread] { return thread.StopRequested(); };
+    const cloudfolder::ClientStopResult r = cloudfolder::stopDropboxClient(hooks);
+    const QString label = thread.m_state.driveLabel;
+    switch (r.state) {
+    case cloudfolder::ClientStop::Stopped:
+        logNote(QStringLiteral("Dropbox"), label, QStringLiteral("The Dropbox client was stopped; it is not started again"));
+        break;
+    case cloudfolder::ClientStop::NotRunning:
+        logNote(QStringLiteral("Dropbox"), label, QStringLiteral("The Dropbox client was not running"));
+        break;
+    default:
+        logNote(QStringLiteral("Dropbox"), label, QStringLiteral("The Dropbox client could not be stopped: ") + r.problem);
+        break;
+    }
+    return r.state;
+}
+
+// Logged after a completed fill of the Dropbox folder: the fillers reach the account only
+// through its client.
+QString dropboxFilledNote(cloudfolder::ClientStop client)
+{
+    return client == cloudfolder::ClientStop::Failed
+        ? QStringLiteral("Free space filled and cleared in the local folder; the Dropbox client that could not be "
+                         "stopped may have sent the fillers to the account")
+        : QStringLiteral("Free space filled and cleared in the local folder only: the Dropbox client is not "
+                         "running, so nothing of it reached the account");
+}
 
 // The account's folder of the chosen entry: emptied for a whole account (when `empty`), then
-// filled and cleared; the outcome goes to the state's cloudEraseSucceeded.
-void eraseThroughFolder(MainWipeThread &thread, const FolderAccount &account, bool empty)
+// filled and cleared; the outcome goes to the state's cloudEraseSucceeded. A client (Dropbox:
+// `client`) not stopped yet is stopped once the folder is found, before it is filled.
+void eraseThroughFolder(MainWipeThread &thread, const FolderAccount &account, bool empty,
+                        cloudfolder::ClientStop *client = nullptr)
 {
     engine::ProcessState &state = thread.m_state;
     ErasureItem *item = thread.m_currentItem;
@@ -72,6 +107,10 @@ void eraseThroughFolder(MainWipeThread &thread, const FolderAccount &account, bo
     }
     cloudfolder::removeLeftFillers();
     const auto stop = [&thread] { return thread.StopRequested(); };
+    if (client && *client == cloudfolder::ClientStop::NotTried)
+        *client = stopDropboxClient(thread);
+    if (stop())
+        return;
     if (empty) {
         const cloudfolder::EmptyResult emptied = cloudfolder::emptyFolder(folder, account.provider, stop);
         if (emptied.stopped)
@@ -93,9 +132,8 @@ void eraseThroughFolder(MainWipeThread &thread, const FolderAccount &account, bo
     state.erasedSectorsText = QString::number(fill.written / 512);
     if (fill.outcome == cloudfolder::Outcome::Failed)
         logFailure(which, state.driveLabel, fill.problem);
-    else if (fill.outcome == cloudfolder::Outcome::Completed && account.filledNote)
-        KestrovaFileEraser::getInstance()->WriteLog(which + QStringLiteral(": ") + state.driveLabel +
-                                                    QStringLiteral(" | ") + QString::fromLatin1(account.filledNote));
+    else if (fill.outcome == cloudfolder::Outcome::Completed && client)
+        logNote(which, state.driveLabel, dropboxFilledNote(*client));
     state.cloudEraseSucceeded = fill.outcome == cloudfolder::Outcome::Completed;
 }
 
@@ -103,7 +141,7 @@ void eraseThroughFolder(MainWipeThread &thread, const FolderAccount &account, bo
 // browser, the account reached must be the entry's own (else nothing is deleted), its local
 // copies zeroed (the "PC" folder kept), and its top-level entries deleted in the account.
 // False (the item ends there) on any failure or a stop.
-bool eraseDropboxAccount(MainWipeThread &thread)
+bool eraseDropboxAccount(MainWipeThread &thread, cloudfolder::ClientStop *client)
 {
     engine::ProcessState &state = thread.m_state;
     const QString which = QStringLiteral("Dropbox");
@@ -132,6 +170,9 @@ bool eraseDropboxAccount(MainWipeThread &thread)
         return false;
     }
     SetDropboxAccountAddress(reached);
+    *client = stopDropboxClient(thread);
+    if (stop())
+        return false;
 
     // The account's top-level entries, as the folder and the account list them.
     QStringList paths;
@@ -177,14 +218,15 @@ void MainWipeThread::EraseOneDrive() { eraseThroughFolder(*this, kOneDrive, cont
 
 void MainWipeThread::EraseDropbox()
 {
+    cloudfolder::ClientStop client = cloudfolder::ClientStop::NotTried;
     if (context().eraseCategory != kCategoryVolume) {
-        eraseThroughFolder(*this, kDropbox, false);
+        eraseThroughFolder(*this, kDropbox, false, &client);
         return;
     }
     m_state.cloudEraseSucceeded = false;
     m_state.totalSectorsText = m_state.erasedSectorsText = QStringLiteral("0");
-    if (eraseDropboxAccount(*this))
-        eraseThroughFolder(*this, kDropbox, true);
+    if (eraseDropboxAccount(*this, &client))
+        eraseThroughFolder(*this, kDropbox, true, &client);
 }
 
 void MainWipeThread::EraseGoogleDrive()

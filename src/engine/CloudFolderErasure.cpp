@@ -4,7 +4,10 @@
 #include "engine/EngineDiagnostics.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
+#include "platform/LockFile.h"
+#include "platform/Machine.h"
 #include "platform/OpenFolder.h"
+#include "platform/ProcessRunner.h"
 #include "platform/Settings.h"
 #include "platform/WinPath.h"
 
@@ -26,6 +29,8 @@ using platform::winpath::join;
 constexpr int kTakeUpPauseMs = 2000;   // the client takes the fillers up before they go
 constexpr int64_t kBlocksPerWrite = 1024;   // 1 MiB a write
 const char *const kLeftFillersValue = "CloudFillerFolders";
+constexpr int kClientStopPauseMs = 2000;    // the client's files let go after it ended
+constexpr int kTaskKillTimeoutMs = 30000;
 
 bool stopped(const Hooks &hooks) { return hooks.stopRequested && hooks.stopRequested(); }
 
@@ -55,6 +60,12 @@ void setLeftFolders(const QStringList &folders)
         settings.remove(QString::fromLatin1(kLeftFillersValue));
     else
         settings.setValue(QString::fromLatin1(kLeftFillersValue), folders);
+}
+
+// Held shared by every filler stage while it runs, taken alone by the removal of left fillers.
+platform::LockFile stageLock(platform::LockFile::Mode mode, platform::LockFile::Wait wait)
+{
+    return platform::LockFile(platform::Machine::current().statePath(QStringLiteral("cloud-fillers.lock")), mode, wait);
 }
 
 void markFolder(const QString &folder)
@@ -242,6 +253,9 @@ bool removeFillers(const QString &folder)
 
 void removeLeftFillers()
 {
+    const platform::LockFile sole = stageLock(platform::LockFile::Exclusive, platform::LockFile::DontWait);
+    if (!sole.held())
+        return;
     QStringList left;
     for (const QString &folder : leftFolders())
         if (fs::isDir(folder) && !removeFillers(folder))
@@ -261,6 +275,7 @@ FillResult fillFolder(const QString &folder, Provider provider, int64_t total, c
         result.outcome = Outcome::Stopped;
         return result;
     }
+    const platform::LockFile running = stageLock(platform::LockFile::Shared, platform::LockFile::Block);
     markFolder(folder);
     ProgressGate gate(hooks);
     std::vector<char> chunk;
@@ -309,6 +324,29 @@ FillResult fillFolder(const QString &folder, Provider provider, int64_t total, c
         result.problem = QStringLiteral("a filler could not be removed");
     } else
         result.outcome = Outcome::Completed;
+    return result;
+}
+
+ClientStopResult stopDropboxClient(const Hooks &hooks)
+{
+    ClientStopResult result;
+    bool ended = false;
+    for (const char *image : {"Dropbox.exe", "DropboxUpdate.exe"}) {
+        const platform::RunResult r = platform::ProcessRunner::run(
+            QStringLiteral("taskkill.exe"), {QStringLiteral("/F"), QStringLiteral("/IM"), QString::fromLatin1(image), QStringLiteral("/T")},
+            kTaskKillTimeoutMs);
+        if (r.exitCode == 0)
+            ended = true;
+        else if (r.exitCode != 128 && result.problem.isEmpty()) {   // 128: none was running
+            result.problem = QString::fromLocal8Bit(r.standardError).simplified();
+            if (result.problem.isEmpty())
+                result.problem = r.started ? QStringLiteral("taskkill ended with code %1").arg(r.exitCode)
+                                           : QStringLiteral("taskkill could not be started");
+        }
+    }
+    if (ended)
+        pauseFor(hooks, kClientStopPauseMs);
+    result.state = !result.problem.isEmpty() ? ClientStop::Failed : ended ? ClientStop::Stopped : ClientStop::NotRunning;
     return result;
 }
 

@@ -49,8 +49,20 @@ FillResult fillFolder(const QString &folder, Provider provider, int64_t total, c
 
 // Removes every filler directly in the folder; true when none is left.
 bool removeFillers(const QString &folder);
-// Removes the fillers of runs that were cut off (recorded while a stage writes them).
+// Removes the fillers of runs that were cut off (recorded while a stage writes them): at every
+// start of the program and of a cloud erasure. While a filler stage of any program runs,
+// nothing is removed (its fillers are not left over) and the records stay for a later start.
 void removeLeftFillers();
+
+// The Dropbox client ended (its program and its updater, with their children) so that it
+// sends nothing of what the erasure does in the folder; it is not started again. After it was
+// ended, a pause of 2 s (hooks.pause) lets it let go of the folder.
+enum class ClientStop { NotTried, Stopped, NotRunning, Failed };
+struct ClientStopResult {
+    ClientStop state = ClientStop::NotTried;
+    QString problem;   // what the system said when it could not be ended
+};
+ClientStopResult stopDropboxClient(const Hooks &hooks);
 
 struct EmptyResult {
     int removed = 0;

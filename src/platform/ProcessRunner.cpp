@@ -3,6 +3,7 @@
 #include "HostSystem.h"
 #include "Registry.h"
 #include "ShellFolders.h"
+#include "TaskKillStandIn.h"
 #include "TaskSchedulerStandIn.h"
 #include "WinPath.h"
 
@@ -343,6 +344,8 @@ RunResult runStandIn(const QString &key, const QStringList &args, bool *found, c
         return powerShell(args, environment);
     if (key == u"schtasks")
         return schtasks::run(args);
+    if (key == u"taskkill")
+        return taskkill::run(args);
     *found = false;
     return {};
 }
@@ -487,7 +490,8 @@ bool ProcessRunner::hasStandIn(const QString &program)
         if (table().registered.contains(key))
             return true;
     }
-    return key == u"systeminfo" || key == u"cmd" || key == u"powershell" || key == u"pwsh" || key == u"schtasks";
+    return key == u"systeminfo" || key == u"cmd" || key == u"powershell" || key == u"pwsh" || key == u"schtasks"
+        || key == u"taskkill";
 }
 
 } // namespace platform

@@ -6,10 +6,10 @@
 
 // Runs a program with an argument list (never a shell string) and a time limit (always one:
 // a limit of 0 or less takes kDefaultTimeoutMs, none is above kLongestTimeoutMs).
-// Windows programs the system runs have native stand-ins here: "systeminfo" (also
-// reached as "cmd.exe /c systeminfo"), "schtasks" (TaskSchedulerStandIn.h) and
-// "powershell.exe" with the Dropbox account query and the scheduled task settings fix-up (the
-// task's name in the environment value KVF_TASK_NAME).
+// Windows programs the system runs have native stand-ins here: "systeminfo" (also reached as
+// "cmd.exe /c systeminfo"), "schtasks" (TaskSchedulerStandIn.h), "taskkill" (TaskKillStandIn.h)
+// and "powershell.exe" with the Dropbox account query and the scheduled task settings fix-up
+// (the task's name in the environment value KVF_TASK_NAME).
 namespace platform {
 
 struct RunResult {

@@ -1,6 +1,8 @@
 #include "FakeMachine.h"
 #include "app/LaunchDispatch.h"
+#include "app/SettingsLocations.h"
 #include "KvfProcess.h"
+#include "platform/Settings.h"
 
 #include <QProcess>
 #include <QTest>
@@ -170,6 +172,39 @@ private slots:
         QVERIFY2(startKvfUntil(&third, m, {}, kStarted, 60000, &out), qPrintable(out));
         third.kill();
         third.waitForFinished(5000);
+    }
+
+    // Cloud fillers that a cut-off run left in a recorded folder are gone once the program has
+    // started, interactive or unattended; a user's file of a like name stays.
+    void leftFillersGoAtEveryStart_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("interactive") << QStringList{};
+        QTest::newRow("scheduled task") << QStringList{"$KVFST-Nightly"};
+    }
+    void leftFillersGoAtEveryStart()
+    {
+        QFETCH(QStringList, args);
+        FakeMachine m;
+        prepareMachine(m);
+        const QString folder = QStringLiteral("C:\\Users\\alice\\Dropbox");
+        m.writeFile(folder + "\\$$VELQTEMP_1.tmp", QByteArray(4096, '\0'));
+        m.writeFile(folder + "\\$$VELQTEMP_2.tmp", QByteArray(100, '\0'));
+        m.writeFile(folder + "\\$$VELQTEMP_notes.tmp", "mine");
+        platform::Settings(settingskeys::userKey()).setValue("CloudFillerFolders", QStringList{folder});
+
+        QString output;
+        if (args.isEmpty()) {   // gone by the time the window is up
+            int exitCode = -1;
+            QCOMPARE(launchKind(m, args, &exitCode, &output), QStringLiteral("interactive"));
+        } else {
+            const KvfRun run = runKvf(m, args, 60000);
+            output = run.output;
+            QVERIFY2(run.finished && run.exitCode == 0, qPrintable(output));
+        }
+        QVERIFY2(!m.hostExists(folder + "\\$$VELQTEMP_1.tmp") && !m.hostExists(folder + "\\$$VELQTEMP_2.tmp"),
+                 qPrintable(output));
+        QCOMPARE(m.readFile(folder + "\\$$VELQTEMP_notes.tmp"), QByteArray("mine"));
     }
 
     void alreadyRunningTexts()

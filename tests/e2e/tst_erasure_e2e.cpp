@@ -6,6 +6,7 @@
 // the result page's figures and the records in the test run's database agree.
 #include "CloudTestInstallation.h"
 #include "DropboxTestService.h"
+#include "RenamedPrograms.h"
 #include "FakeMachine.h"
 #include "HttpsTestPeer.h"
 #include "FilesPageRoad.h"
@@ -235,8 +236,9 @@ private slots:
 
     // Erase Volume on a Dropbox account through the window: the sign-in opens the browser (the
     // machine records the address; the test's browser follows it to the program's loopback
-    // server); only the drive's own account is erased (entries deleted in the account but /PC,
-    // the folder emptied but PC), another account ends "Failed" with nothing deleted.
+    // server); only the drive's own account is erased (the running Dropbox client ended, entries
+    // deleted in the account but /PC, the folder emptied but PC), another account ends "Failed"
+    // with nothing deleted and the client left running.
     void eraseDropboxAccount_data()
     {
         QTest::addColumn<QString>("reached");
@@ -295,6 +297,10 @@ private slots:
         }));
         user->start();
 
+        RenamedPrograms programs(m.dir() + "/clients");
+        QProcess *client = programs.start("/bin/sleep", "Dropbox/dropbox", {"600"});
+        QVERIFY(client);
+
         ScreenDriver kvf(m);
         const auto main = start(kvf);
         QVERIFY2(main, kvf.why());
@@ -313,7 +319,9 @@ private slots:
                      QStringList{"Process Completed | Process to erase data from  the selected volume Completed."});
             QCOMPARE(service.root, QStringList{"/PC"});
             QCOMPARE(filesUnder(m.host(folder)), QStringList{"PC/Desktop/kept.txt"});
+            QVERIFY(RenamedPrograms::ends(client));
         } else {
+            QVERIFY(RenamedPrograms::alive(client->processId()));
             const QStringList result = kvf.eventDetails("result", from);
             QVERIFY2(!result.isEmpty() && !result.first().contains("Completed."), qPrintable(result.join(u'\n')));
             QVERIFY(service.batches.isEmpty() && service.singles.isEmpty());

@@ -194,6 +194,24 @@ private slots:
         QVERIFY(!platform::Settings(settingskeys::userKey()).contains("CloudFillerFolders"));
     }
 
+    // A start while a filler stage runs (an unattended run beside the window's erasure) leaves
+    // that stage's fillers and its record alone.
+    void runningStageKeepsItsFillers()
+    {
+        QStringList duringStage;
+        Hooks hooks;
+        hooks.pause = [&](int) {
+            removeLeftFillers();
+            duringStage = fillersIn(m_folder);
+            QVERIFY(platform::Settings(settingskeys::userKey()).contains("CloudFillerFolders"));
+        };
+        const FillResult r = fillFolder(m_folder, Provider::Dropbox, 4 * kKiB, hooks);
+        QCOMPARE(int(r.outcome), int(Outcome::Completed));
+        QCOMPARE(duringStage, QStringList{"$$VELQTEMP_1.tmp"});
+        QVERIFY(fillersIn(m_folder).isEmpty());
+        QVERIFY(!platform::Settings(settingskeys::userKey()).contains("CloudFillerFolders"));
+    }
+
     // The one rule of what a whole-account erasure keeps.
     void keptEntries_data()
     {

@@ -5,6 +5,7 @@
 #include "CloudTestInstallation.h"
 #include "DropboxTestService.h"
 #include "HttpsTestPeer.h"
+#include "RenamedPrograms.h"
 #include "TestDatabase.h"
 #include "app/CloudDriveKind.h"
 #include "app/DriveList.h"
@@ -575,6 +576,58 @@ private slots:
         QDir(m_machine.host(oneDrive)).removeRecursively();
     }
 
+    // A Dropbox free-space erasure ends the Dropbox client and its updater before it fills the
+    // folder (programs of other names stay, also one started with the name), and its log says
+    // that the fill stayed in the local folder.
+    void dropboxFreeSpaceStopsTheClient_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("client");
+        QTest::newRow("client running") << true << "The Dropbox client was stopped; it is not started again";
+        QTest::newRow("client not running") << false << "The Dropbox client was not running";
+    }
+    void dropboxFreeSpaceStopsTheClient()
+    {
+        QFETCH(bool, running);
+        QFETCH(QString, client);
+        const QString folder = QStringLiteral("C:\\Users\\alice\\Dropbox");
+        m_machine.writeFile(folder + "\\keep.txt", "keep");
+        m_machine.writeFile("C:\\Users\\alice\\AppData\\Local\\Dropbox\\info.json",
+                            R"({"personal": {"path": "C:\\Users\\alice\\Dropbox", "email": "carol@example.test"}})");
+        RenamedPrograms programs(m_machine.dir() + "/clients");
+        QList<QProcess *> clients, others;
+        if (running)
+            for (const char *name : {"dropbox", "DropboxUpdate"})
+                clients << programs.start("/bin/sleep", QString("client/") + name, {"600"});
+        others << programs.start("/bin/sleep", "near/dropboxd", {"600"})
+               << programs.start("/bin/sh", "near/sh", {"-c", "read line", "dropbox"});
+        QVERIFY(!clients.contains(nullptr) && !others.contains(nullptr));
+
+        m_service->RefreshDriveList();
+        const DriveRecord *entry = clouddrive::entryOf(m_service->driveList().m_drives, "Z:\\");
+        QVERIFY(entry && entry->m_cloud == CloudDrive::Dropbox);
+        m_service->navigation().m_eraseCategory = CategoryFreeSpace;
+        m_service->navigation().m_selectedVolumeLabel = entry->m_label;
+        QVERIFY(m_service->AddErasureItem(QStringLiteral("Unused Space"), std::nullopt, "Z:\\", 64 * 1024,
+                                          ErasureItem::KindFreeSpace, 0));
+        auto *thread = new MainWipeThread;
+        runProcess(thread);
+        delete thread;
+        m_service->navigation().m_selectedVolumeLabel.clear();
+
+        QCOMPARE(items().first()->m_status, QStringLiteral("Completed"));
+        for (QProcess *p : clients)
+            QVERIFY2(RenamedPrograms::ends(p), qPrintable(p->program()));
+        for (QProcess *p : others)
+            QVERIFY2(RenamedPrograms::alive(p->processId()), qPrintable(p->program()));
+        QCOMPARE(m_machine.readFile(folder + "\\keep.txt"), QByteArray("keep"));
+        const QString log = logLines().join(u'\n');
+        QVERIFY2(log.contains("Dropbox: carol@example.test - Dropbox | " + client), qPrintable(log));
+        QVERIFY2(log.contains("Dropbox: carol@example.test - Dropbox | Free space filled and cleared in the local folder only: the Dropbox client is not "
+                                      "running, so nothing of it reached the account"),
+                 qPrintable(log));
+    }
+
     // A whole Dropbox account against the stand-in: signed in through the browser, only when the
     // account reached is the entry's own are its top-level entries deleted (never /PC or the
     // cache) and the local copies zeroed and removed, "PC" kept; another account ends "Failed"
@@ -630,10 +683,18 @@ private slots:
                 contentAtDeletion = m_machine.readFile(folder + "\\Docs\\a.txt");
             return service.handle(r);
         });
+        RenamedPrograms programs(m_machine.dir() + "/clients");
+        QProcess *client = programs.start("/bin/sleep", "client/dropbox", {"600"});
+        QVERIFY(client);
         auto *thread = new MainWipeThread;
         runProcess(thread);
         delete thread;
         QVERIFY(browser.thread && browser.thread->wait(60000));
+        // The client is ended only once the account reached is the drive's own.
+        if (status == u"Completed")
+            QVERIFY(RenamedPrograms::ends(client));
+        else
+            QVERIFY(RenamedPrograms::alive(client->processId()));
         dropbox::setUrlOpener({});
         installation.remove("DropboxAppKey");
         m_service->navigation().m_selectedVolumeLabel.clear();

@@ -1,9 +1,17 @@
 #include "FakeMachine.h"
+#include "RenamedPrograms.h"
 #include "platform/HostSystem.h"
 #include "platform/ProcessRunner.h"
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <csignal>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -257,6 +265,85 @@ private slots:
         const RunResult r = ProcessRunner::run("powershell.exe", {"-NoProfile", "-Command", "Remove-Item C:\\ -Recurse"});
         QVERIFY(r.exitCode != 0);
         QVERIFY(r.standardOutput.isEmpty());
+    }
+
+    // ---- taskkill ----
+
+    // By program name only (not what it was started with, not a longer name), with its children
+    // on /T; another user's process of that name stays; Windows' exit codes.
+    void taskKill_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("ended");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("image and its tree") << QStringList{"/F", "/IM", "Dropbox.exe", "/T"} << 0
+                                            << QStringList{"client", "client's child"} << "";
+        QTest::newRow("without /T the child stays") << QStringList{"/f", "/im", "DROPBOX"} << 0
+                                                    << QStringList{"client"} << "";
+        QTest::newRow("none running") << QStringList{"/F", "/IM", "DropboxUpdate.exe", "/T"} << 128 << QStringList{}
+                                      << "ERROR: The process \"DropboxUpdate.exe\" not found.\r\n";
+        QTest::newRow("no image") << QStringList{"/F", "/T"} << 1 << QStringList{} << "ERROR: Invalid syntax.";
+        QTest::newRow("image without its name") << QStringList{"/F", "/IM"} << 1 << QStringList{} << "ERROR: Invalid argument";
+        QTest::newRow("an option it does not know") << QStringList{"/PID", "1", "/IM", "Dropbox.exe"} << 1 << QStringList{}
+                                                    << "ERROR: Invalid argument/option - '/PID'.";
+    }
+    void taskKill()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, ended);
+        QFETCH(QString, error);
+        FakeMachine m;
+        m.install();
+        RenamedPrograms programs(m.dir());
+        QMap<QString, qint64> pids;
+        QProcess *client = programs.start("/bin/sh", "bin/Dropbox", {"-c", "/bin/sleep 600 & echo $!; wait"});
+        QVERIFY(client);
+        pids["client"] = client->processId();
+        QVERIFY(client->waitForReadyRead(30000));
+        pids["client's child"] = client->readLine().trimmed().toLongLong();
+        QVERIFY(pids["client's child"] > 0);
+        struct Other { const char *host, *program; QStringList arguments; };
+        const QList<Other> others{
+            {"/bin/sleep", "bin/dropboxd", {"600"}},                      // a longer name
+            {"/bin/sh", "bin/sh", {"-c", "read line", "dropbox"}},   // started with the name
+        };
+        for (const Other &o : others) {
+            QProcess *p = programs.start(o.host, o.program, o.arguments);
+            QVERIFY(p);
+            pids[o.program] = p->processId();
+        }
+        if (::getuid() == 0) {   // another user's program of that name
+            QProcess *p = programs.start("/bin/sleep", "other/dropbox", {"600"}, 65534);
+            if (p)
+                pids["another user's"] = p->processId();
+        }
+
+        const RunResult r = ProcessRunner::run("taskkill.exe", args);
+        const qint64 orphan = pids["client's child"];
+        const auto cleanUp = qScopeGuard([orphan] { ::kill(pid_t(orphan), SIGKILL); });
+        QVERIFY(r.started);
+        QCOMPARE(r.exitCode, exitCode);
+        const QString said = QString::fromLocal8Bit(r.standardError);
+        QVERIFY2(error.isEmpty() ? said.isEmpty() : said.startsWith(error), qPrintable(said));
+        for (auto it = pids.cbegin(); it != pids.cend(); ++it)
+            QVERIFY2(RenamedPrograms::alive(it.value()) != ended.contains(it.key()), qPrintable(it.key()));
+        if (exitCode == 0)
+            QVERIFY2(r.standardOutput.contains(QString("SUCCESS: The process \"Dropbox\" with PID %1 has been terminated.\r\n")
+                                                   .arg(pids["client"]).toLocal8Bit()),
+                     r.standardOutput.constData());
+    }
+
+    // The program that runs it is never ended, even when its name is asked for.
+    void taskKillNeverItself()
+    {
+        FakeMachine m;
+        m.setOption("taskkillScope", QCoreApplication::applicationDirPath());
+        m.install();
+        const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        const RunResult r = ProcessRunner::run("taskkill", {"/F", "/IM", self + ".exe", "/T"});
+        QCOMPARE(r.exitCode, 128);
     }
 
 private:

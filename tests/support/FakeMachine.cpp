@@ -35,6 +35,8 @@ FakeMachine::FakeMachine(const QString &userName)
     if (!bin.isEmpty())
         setOption("programFile", bin + "/kvf").setOption("taskLauncher", bin + "/kvf-schtasks");
     setOption("taskTrigger", "record");
+    // taskkill ends only programs the test placed in the machine's folder, never the user's own.
+    setOption("taskkillScope", m_tmp.path());
 }
 
 FakeMachine &FakeMachine::addDrive(const Drive &d)
