@@ -14,6 +14,11 @@
 
 namespace engine::clouditems {
 
+struct ThreadParts {
+    static engine::ProcessState &state(MainWipeThread &thread) { return thread.m_state; }
+    static ErasureItem *item(MainWipeThread &thread) { return thread.m_currentItem; }
+};
+
 constexpr int kCategoryVolume = 3;
 constexpr int kSignInWaitMs = 120000;   // the user's time in the browser
 
@@ -62,7 +67,7 @@ cloudfolder::ClientStop stopDropboxClient(MainWipeThread &thread)
     cloudfolder::Hooks hooks;
     hooks.stopRequested = [&thread] { return thread.StopRequested(); };
     const cloudfolder::ClientStopResult r = cloudfolder::stopDropboxClient(hooks);
-    const QString label = thread.m_state.driveLabel;
+    const QString label = ThreadParts::state(thread).driveLabel;
     switch (r.state) {
     case cloudfolder::ClientStop::Stopped:
         logNote(QStringLiteral("Dropbox"), label, QStringLiteral("The Dropbox client was stopped; it is not started again"));
@@ -94,8 +99,8 @@ QString dropboxFilledNote(cloudfolder::ClientStop client)
 void eraseThroughFolder(MainWipeThread &thread, const FolderAccount &account, bool empty,
                         cloudfolder::ClientStop *client = nullptr)
 {
-    engine::ProcessState &state = thread.m_state;
-    ErasureItem *item = thread.m_currentItem;
+    engine::ProcessState &state = ThreadParts::state(thread);
+    ErasureItem *item = ThreadParts::item(thread);
     const QString which = QString::fromLatin1(account.which);
     state.cloudEraseSucceeded = false;
     state.totalSectorsText = state.erasedSectorsText = QStringLiteral("0");
@@ -143,9 +148,9 @@ void eraseThroughFolder(MainWipeThread &thread, const FolderAccount &account, bo
 // False (the item ends there) on any failure or a stop.
 bool eraseDropboxAccount(MainWipeThread &thread, cloudfolder::ClientStop *client)
 {
-    engine::ProcessState &state = thread.m_state;
+    engine::ProcessState &state = ThreadParts::state(thread);
     const QString which = QStringLiteral("Dropbox");
-    const DriveRecord *entry = thread.context().driveOf(thread.m_currentItem->m_path);
+    const DriveRecord *entry = thread.context().driveOf(ThreadParts::item(thread)->m_path);
     const QString folder = entry ? entry->m_cloudFolder : QString();
     const QString account = entry ? entry->m_cloudAccount : QString();
     if (folder.isEmpty() || !platform::fs::isDir(folder)) {

@@ -22,12 +22,10 @@ struct ErasureItem;
 class CGoogleDriveAPI;
 class MainWipeThread;
 
-// The cloud-drive volume items' steps (CloudDriveItems.cpp): they run on the thread's state and
-// current item.
+// The cloud-drive volume items' steps (CloudDriveItems.cpp) run on the thread's state and
+// current item, reached through this.
 namespace engine::clouditems {
-struct FolderAccount;
-void eraseThroughFolder(MainWipeThread &thread, const FolderAccount &account, bool empty);
-bool eraseDropboxAccount(MainWipeThread &thread);
+struct ThreadParts;
 } // namespace engine::clouditems
 
 // The worker thread of one erasure process: walks the service's erasure-item list and erases
@@ -105,8 +103,7 @@ protected:
 private:
     // The engine tests reach the parts one by one (tests/support/MainWipeThreadTestAccess.h).
     friend struct MainWipeThreadTestAccess;
-    friend void engine::clouditems::eraseThroughFolder(MainWipeThread &, const engine::clouditems::FolderAccount &, bool);
-    friend bool engine::clouditems::eraseDropboxAccount(MainWipeThread &);
+    friend struct engine::clouditems::ThreadParts;
 
     // Milliseconds since the thread object was made (the process clock of the progress records).
     int32_t ProcessClock() const;
