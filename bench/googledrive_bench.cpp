@@ -66,7 +66,8 @@ int main(int argc, char **argv)
         QObject::connect(&api, &CGoogleDriveAPI::DriveUploadProgress, &app, [&](qint64 total, const QString &) {
             ++progressSignals;
             lastGap = sinceSignal.restart();
-            if (total != lastTotal && lastTotal >= 0 && total % googledrive::timing().chunkBytes != 0)
+            // The signal of an accepted upload comes whatever the gap; the others are 40 ms apart.
+            if (lastTotal >= 0 && total % googledrive::timing().chunkBytes != 0 && total != size)
                 minGap = qMin(minGap, lastGap);
             lastTotal = total;
         });
@@ -91,7 +92,7 @@ int main(int argc, char **argv)
                           && progressSignals <= fillMs / 40 + uploads + 1;
         ok = ok && good;
         out << QString("rep %1: %2 MiB in %3 uploads: %4 ms (%5 MiB/s; %6 ms of it the pauses after uploads), "
-                       "dd %7 ms, ratio %8 (%9 without the pauses); %10 progress progressSignals, shortest gap within an "
+                       "dd %7 ms, ratio %8 (%9 without the pauses); %10 progress signals, shortest gap within an "
                        "upload %11 ms; %12\n")
                    .arg(rep + 1).arg(size >> 20).arg(uploads).arg(fillMs)
                    .arg(double(size >> 20) * 1000.0 / qMax<qint64>(1, fillMs), 0, 'f', 0).arg(pausesMs).arg(ddMs)

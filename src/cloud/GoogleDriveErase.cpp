@@ -166,29 +166,28 @@ GoogleDriveOutcome CGoogleDriveAPI::EraseDrive(const GoogleDriveJob &job)
         return outcome;
 
     bool ownComplete = false, sharedComplete = false;
-    const QList<DriveFile> own = ListOwnFiles(&ownComplete);
     int failed = 0;
-    for (const DriveFile &f : own) {
-        if (start.stopped())
-            return outcome;
-        if (DeleteFile(f.id))
-            qCDebug(lcCloud).noquote() << "Deleted file:" << f.id << "| Size:" << f.size << "bytes";
-        else {
-            qCDebug(lcCloud).noquote() << "Failed to delete file:" << f.id;
-            ++failed;
+    // Each file in list order; false when a stop ended the round.
+    const auto each = [&](const QList<DriveFile> &files, const char *done, const char *refused,
+                          const std::function<bool(const DriveFile &)> &act) {
+        for (const DriveFile &f : files) {
+            if (start.stopped())
+                return false;
+            const bool ok = act(f);
+            failed += ok ? 0 : 1;
+            qCDebug(lcCloud).noquote() << (ok ? done : refused) << f.id << "| Size:" << f.size << "bytes";
         }
-    }
-    const QList<DriveFile> shared = ListSharedFiles(&sharedComplete);
-    for (const DriveFile &f : shared) {
-        if (start.stopped())
-            return outcome;
-        if (RemoveSharedPermission(f.id, start.permissionId, GoogleDriveCredentials::accessToken()))
-            qCDebug(lcCloud).noquote() << "Successfully removed shared file:" << f.id;
-        else {
-            qCDebug(lcCloud).noquote() << "Failed to delete/remove file:" << f.id;
-            ++failed;
-        }
-    }
+        return true;
+    };
+    if (!each(ListOwnFiles(&ownComplete), "Deleted file:", "Failed to delete file:",
+              [&](const DriveFile &f) { return DeleteFile(f.id); }))
+        return outcome;
+    // The account gives up its access; the files stay with their owners.
+    if (!each(ListSharedFiles(&sharedComplete), "Successfully removed shared file:", "Failed to delete/remove file:",
+              [&](const DriveFile &f) {
+                  return RemoveSharedPermission(f.id, start.permissionId, GoogleDriveCredentials::accessToken());
+              }))
+        return outcome;
     if (!ownComplete || !sharedComplete)
         outcome.problem = QStringLiteral("the Google Drive file list could not be read to its end");
     else if (failed)

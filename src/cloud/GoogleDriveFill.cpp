@@ -99,6 +99,7 @@ DriveFillResult CGoogleDriveAPI::FillFreeQuota(int64_t target, const std::functi
     Running running(m_fillRunning);
     int64_t counter = 0;
     int transportFailures = 0, busyRepeats = 0;
+    bool renewed = false;   // a refresh after a 401, with no upload accepted since
     bool sent = false;
     QElapsedTimer sinceProgress;
     sinceProgress.start();
@@ -156,11 +157,16 @@ DriveFillResult CGoogleDriveAPI::FillFreeQuota(int64_t target, const std::functi
                 ++counter;
                 transportFailures = 0;
                 busyRepeats = 0;
+                renewed = false;
                 if (!tx::pause(t.afterUploadMs, stopRequested))
                     return finish(result.uploaded >= target ? DriveFillResult::Reached : DriveFillResult::Stopped);
                 continue;
             }
             if (status == 401) {
+                // A renewed token refused as well would be renewed for ever.
+                if (renewed)
+                    return finish(DriveFillResult::Failed, QStringLiteral("Google Drive refused the renewed token"));
+                renewed = true;
                 if (!RefreshAccessToken())
                     return finish(DriveFillResult::Failed, QStringLiteral("the Google Drive token could not be renewed"));
                 ++counter;

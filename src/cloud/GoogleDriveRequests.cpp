@@ -9,46 +9,49 @@ namespace tx = googledrive::transfer;
 
 namespace {
 
-// Every page of a files listing (one handle for all pages); complete when the last page came.
-QList<DriveFile> listFiles(const QByteArray &query, const QByteArray &fields, bool *complete)
+// Every page of a files search (one handle for all pages), each file handed to take; true
+// when the last page came.
+bool eachFile(const QByteArray &query, const QByteArray &fields, const std::function<void(const Json::Value &)> &take)
+{
+    if (GoogleDriveCredentials::accessToken().isEmpty())
+        return false;
+    tx::Handle handle;
+    QByteArray pageToken;
+    for (;;) {
+        QByteArray path = "/drive/v3/files?q=" + UrlEncode(query) + "&fields=" + UrlEncode(fields) + "&pageSize=1000";
+        if (!pageToken.isEmpty())
+            path += "&pageToken=" + UrlEncode(pageToken);
+        tx::Request request;
+        request.url = tx::apiUrl(path);
+        request.bearer = GoogleDriveCredentials::accessToken();
+        const tx::Reply reply = tx::perform(request, handle.get());
+        Json::Value root;
+        QString error;
+        if (!reply.completed()) {
+            qCWarning(lcCloud).noquote() << "CURL Error:" << reply.error;
+            return false;
+        }
+        if (reply.status < 200 || reply.status > 299) {
+            qCWarning(lcCloud).noquote() << "HTTP error:" << reply.status;
+            return false;
+        }
+        if (!tx::parse(reply.body, &root, &error) || !root.isObject() || !root["files"].isArray()) {
+            qCWarning(lcCloud).noquote() << "JSON Parse error:" << error;
+            return false;
+        }
+        for (const Json::Value &f : root["files"])
+            take(f);
+        pageToken = tx::member(root, "nextPageToken");
+        if (pageToken.isEmpty())
+            return true;
+    }
+}
+
+QList<DriveFile> listFiles(const QByteArray &query, bool *complete)
 {
     QList<DriveFile> files;
-    bool whole = false;
-    const QByteArray token = GoogleDriveCredentials::accessToken();
-    if (!token.isEmpty()) {
-        tx::Handle handle;
-        QByteArray pageToken;
-        for (;;) {
-            QByteArray path = "/drive/v3/files?pageSize=1000&fields=" + UrlEncode(fields) + "&q=" + UrlEncode(query);
-            if (!pageToken.isEmpty())
-                path += "&pageToken=" + UrlEncode(pageToken);
-            tx::Request request;
-            request.url = tx::apiUrl(path);
-            request.bearer = GoogleDriveCredentials::accessToken();
-            const tx::Reply reply = tx::perform(request, handle.get());
-            Json::Value root;
-            QString error;
-            if (!reply.completed()) {
-                qCWarning(lcCloud).noquote() << "CURL Error:" << reply.error;
-                break;
-            }
-            if (!tx::parse(reply.body, &root, &error) || !root.isObject()) {
-                qCWarning(lcCloud).noquote() << "JSON Parse error:" << error;
-                break;
-            }
-            if (reply.status != 200 || !root["files"].isArray()) {
-                qCWarning(lcCloud).noquote() << "Google Drive listing answered" << reply.status;
-                break;
-            }
-            for (const Json::Value &f : root["files"])
-                files.append({tx::member(f, "id"), tx::decimal(f, "size", 0)});
-            pageToken = tx::member(root, "nextPageToken");
-            if (pageToken.isEmpty()) {
-                whole = true;
-                break;
-            }
-        }
-    }
+    const bool whole = eachFile(query, "nextPageToken,files(id,size)",
+                                [&](const Json::Value &f) { files.append({tx::member(f, "id"), tx::decimal(f, "size", 0)}); });
     if (complete)
         *complete = whole;
     return files;
@@ -77,12 +80,12 @@ tx::Reply postForm(const QByteArray &path, const QByteArray &form)
 QList<DriveFile> CGoogleDriveAPI::ListOwnFiles(bool *complete)
 {
     // Only what the account owns: a listing without a search also holds the files shared with it.
-    return listFiles("'me' in owners", "nextPageToken,files(id,size)", complete);
+    return listFiles("'me' in owners", complete);
 }
 
 QList<DriveFile> CGoogleDriveAPI::ListSharedFiles(bool *complete)
 {
-    return listFiles("sharedWithMe = true and trashed = false", "nextPageToken,files(id,size)", complete);
+    return listFiles("sharedWithMe = true and trashed = false", complete);
 }
 
 bool CGoogleDriveAPI::GetStorageQuota(int64_t &limit, int64_t &usage, const QByteArray &accessToken)
@@ -210,54 +213,20 @@ void CGoogleDriveAPI::RevokeTokens()
 bool CGoogleDriveAPI::DeleteTempFiles(int *deleted)
 {
     int count = 0;
-    bool clean = false;
-    if (!GoogleDriveCredentials::accessToken().isEmpty()) {
-        bool complete = false;
-        tx::Handle handle;
-        QByteArray pageToken;
-        QList<QByteArray> fillers;
-        const QByteArray query = "name contains '" + QByteArray(kFillerPrefix) + "' and 'me' in owners";
-        for (;;) {
-            QByteArray path = "/drive/v3/files?q=" + UrlEncode(query) + "&fields=" + UrlEncode("nextPageToken,files(id,name)")
-                            + "&pageSize=1000";
-            if (!pageToken.isEmpty())
-                path += "&pageToken=" + UrlEncode(pageToken);
-            tx::Request request;
-            request.url = tx::apiUrl(path);
-            request.bearer = GoogleDriveCredentials::accessToken();
-            const tx::Reply reply = tx::perform(request, handle.get());
-            Json::Value root;
-            QString error;
-            if (!reply.completed()) {
-                qCWarning(lcCloud).noquote() << "Curl error:" << reply.error;
-                break;
-            }
-            if (reply.status < 200 || reply.status > 299) {
-                qCWarning(lcCloud).noquote() << "HTTP error:" << reply.status;
-                break;
-            }
-            if (!tx::parse(reply.body, &root, &error) || !root.isObject() || !root["files"].isArray()) {
-                qCWarning(lcCloud).noquote() << "JSON parse error:" << error;
-                break;
-            }
-            for (const Json::Value &f : root["files"])
-                if (tx::member(f, "name").startsWith(kFillerPrefix))
-                    fillers << tx::member(f, "id");
-            pageToken = tx::member(root, "nextPageToken");
-            if (pageToken.isEmpty()) {
-                complete = true;
-                break;
-            }
-        }
-        // Deleted once the whole list is known, so that no page shifts under the listing.
-        clean = complete;
+    QList<QByteArray> fillers;
+    const QByteArray query = "name contains '" + QByteArray(kFillerPrefix) + "' and 'me' in owners";
+    bool clean = eachFile(query, "nextPageToken,files(id,name)", [&](const Json::Value &f) {
+        if (tx::member(f, "name").startsWith(kFillerPrefix))
+            fillers << tx::member(f, "id");
+    });
+    // Deleted once the whole list is known, so that no page shifts under the listing.
+    if (clean)
         for (const QByteArray &id : fillers) {
             if (DeleteFile(id))
                 ++count;
             else
                 clean = false;
         }
-    }
     if (deleted)
         *deleted = count;
     return clean;

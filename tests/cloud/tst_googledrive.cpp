@@ -450,6 +450,8 @@ private slots:
         QTest::newRow("401 on the second")
             << Script{pass(), driveError(401, "authError")} << room << int(DriveFillResult::Reached)
             << QStringList{"$$VELQTEMP_0", "$$VELQTEMP_2"};
+        QTest::newRow("401 after the renewal") << Script{driveError(401, "authError"), driveError(401, "authError")} << room
+                                               << int(DriveFillResult::Failed) << QStringList{};
         QTest::newRow("five transport failures")
             << Script{drop(), drop(), drop(), drop(), drop()} << room << int(DriveFillResult::Reached)
             << QStringList{"$$VELQTEMP_0", "$$VELQTEMP_1"};
