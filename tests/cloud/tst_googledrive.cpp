@@ -689,7 +689,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(KVF_TEST_TOKEN_PROGRAM), program.filePath("generate_token_json.exe")));
         m_machine.setProgramData(data.path(), program.path());
         planTokenProgram({}, program.path());
-        QVERIFY(GenerateTokenJson());
+        QVERIFY2(GenerateTokenJson(), qPrintable(testprompts::asked().join("\n")));
         QVERIFY(QFile::exists(data.filePath("token.json")));
         QVERIFY(!QFile::exists(program.filePath("token.json")));
         QCOMPARE(m_api.LoadTokenJson(), m_drive->accessToken);
