@@ -23,10 +23,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const QStringList args = app.arguments();
-    auto option = [&](const QString &name, const QString &fallback) {
-        const qsizetype i = args.indexOf(name);
-        return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : fallback;
-    };
+    auto option = [&](const QString &name, const QString &fallback) { return bench::option(args, name, fallback); };
     const QString dir = option("--dir", QDir::tempPath());
     const int64_t size = int64_t(bench::parseSize(option("--size", "1G")));
     const int reps = qMax(1, option("--reps", "1").toInt());
