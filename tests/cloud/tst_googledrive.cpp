@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <memory>
@@ -534,6 +535,32 @@ private slots:
         disconnect(c);
         QVERIFY(during >= 1);
         QCOMPARE(m_drive->names(), QStringList{"x$$VELQTEMP_1"});
+    }
+
+    // As in the program: the fill on a worker thread, its progress queued to this thread, whose
+    // clean-up deletes fillers while uploads (and a token renewal after a 401) go on.
+    void cleanupFromTheGuiThreadDuringAFill()
+    {
+        m_drive->limit = 20 * kChunk;
+        m_drive->addScript("POST /upload/drive/v3/files", {pass(), pass(), driveError(401, "authError")});
+        signIn();
+        int cleanups = 0;
+        auto c = connect(&m_api, &CGoogleDriveAPI::DriveUploadProgress, this, [&] {
+            QCOMPARE(QThread::currentThread(), thread());
+            m_api.onDeleteTempFiles();
+            ++cleanups;
+        }, Qt::QueuedConnection);
+        DriveFillResult r;
+        std::unique_ptr<QThread> worker(QThread::create([&] { r = m_api.FillFreeQuota(8 * kChunk); }));
+        worker->start();
+        QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), 120000);
+        disconnect(c);
+        QCOMPARE(r.kind, DriveFillResult::Reached);
+        QCOMPARE(r.uploaded, 8 * kChunk);
+        QVERIFY(cleanups > 0);
+        QVERIFY(r.fillersRemoved);
+        QVERIFY(m_drive->fillerNames().isEmpty());
+        QCOMPARE(m_drive->refreshes, 1);
     }
 
     // The token belongs to another account than the entry's, or the entry names none, or the
