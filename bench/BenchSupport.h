@@ -29,6 +29,13 @@ inline uint64_t parseSize(QString s)
     return s.toULongLong() * mult;
 }
 
+// The value after a command-line option ("--size 1G"), or fallback.
+inline QString option(const QStringList &args, const QString &name, const QString &fallback)
+{
+    const qsizetype i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : fallback;
+}
+
 // Writes the machine description into dir and makes it the current machine; false when it
 // cannot be written.
 inline bool installMachine(const QString &dir, const QJsonObject &machine)

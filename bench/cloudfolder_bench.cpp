@@ -23,10 +23,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const QStringList args = app.arguments();
-    auto option = [&](const QString &name, const QString &fallback) {
-        const qsizetype i = args.indexOf(name);
-        return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : fallback;
-    };
+    auto option = [&](const QString &name, const QString &fallback) { return bench::option(args, name, fallback); };
     const uint64_t size = bench::parseSize(option("--size", "1G"));
     const int reps = option("--reps", "3").toInt();
     QTemporaryDir scratch(option("--dir", QDir::tempPath()) + "/kvf-cloudfolder-XXXXXX");
