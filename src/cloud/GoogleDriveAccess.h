@@ -143,6 +143,9 @@ public:
 
     // Whether a fill of this object is running (the clean-up slot acts only then).
     bool fillRunning() const { return m_fillRunning.load(); }
+    // The target of the fill that runs or ran last (bytes; 0 before any): set before its first
+    // DriveUploadProgress, so a receiver of that signal reads the right figure.
+    int64_t fillTarget() const { return m_fillTarget.load(); }
 
 signals:
     void DriveUploadProgress(qint64 currentTotalSize, QString filePath);   // at most every 40 ms
@@ -152,6 +155,7 @@ public slots:
 
 private:
     std::atomic<bool> m_fillRunning{false};
+    std::atomic<int64_t> m_fillTarget{0};
 };
 
 // Runs the token program; true when "token.json" is in the program folder at the end.

@@ -96,6 +96,7 @@ DriveFillResult CGoogleDriveAPI::FillFreeQuota(int64_t target, const std::functi
         result.problem = QStringLiteral("no Google Drive access token");
         return result;
     }
+    m_fillTarget = target;
     Running running(m_fillRunning);
     int64_t counter = 0;
     int transportFailures = 0, busyRepeats = 0;

@@ -419,6 +419,7 @@ private slots:
             progress << total;
             paths << path;
             QVERIFY(m_api.fillRunning());
+            QCOMPARE(m_api.fillTarget(), kChunk + 1);
         });
         const DriveFillResult r = m_api.FillFreeQuota(kChunk + 1);
         disconnect(c);
