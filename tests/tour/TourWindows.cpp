@@ -257,6 +257,41 @@ KestrovaMain *volumePageTicked(bool wholeVolume)
     return w;
 }
 
+// A volume page with a Google Drive account's card, as its client records the account; ticked
+// when the installation's token program is there, else disabled with the reason. The records
+// and the program go once the page is built (the cards stay as built).
+KestrovaMain *googleDrivePage(bool wholeVolume, bool tokenProgram)
+{
+    const QString accounts = QStringLiteral("HKEY_CURRENT_USER\\Software\\Google\\DriveFS\\Accounts");
+    {
+        platform::Settings account(accounts + QStringLiteral("\\118204"));
+        account.setValue(QStringLiteral("UserEmail"), QStringLiteral("erin.long-name@example.test"));
+        account.setValue(QStringLiteral("QuotaBytes"), qulonglong(15) << 30);
+        account.setValue(QStringLiteral("UsedBytes"), qulonglong(6) << 30);
+    }
+    const QString program = platform::winpath::join(platform::winpath::toNative(service()->m_appDir),
+                                                    QStringLiteral("generate_token_json.exe"));
+    if (tokenProgram)
+        platform::fs::writeAll(program, "MZ");
+    KestrovaMain *w = mainWindowWithPage(wholeVolume ? &KestrovaMain::on_pushButton_EraseVolume_2_clicked
+                                                     : &KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked);
+    const QList<DiskCardWidget *> &cards = wholeVolume ? w->m_EraseVolume->m_cards : w->m_freespace->m_cards;
+    for (qsizetype i = 0; i < cards.size() && i < service()->driveList().m_drives.size(); ++i)
+        if (service()->driveList().m_drives.at(i).m_cloud == CloudDrive::GoogleDrive && cards.at(i)->isAvailable())
+            cards.at(i)->setChecked(true);
+    platform::Settings(accounts).remove(QString());
+    platform::fs::deleteFile(program);
+    service()->RefreshDriveList();
+    return w;
+}
+
+// Erase Volume's question for a cloud account (the main window's text of that source).
+QWidget *accountQuestion(const char *source, const char *account)
+{
+    const QString body = tr("KestrovaMain", source).arg(headlineColour(), QLatin1String(account));
+    return new MassageBoxDlg(tr("KestrovaMain", "Erase Volume"), body, 1, 8);
+}
+
 // The confirmation as Erase Now opens it: the page's list built (two files and their folder, or
 // drive D:), so that it states what will be erased.
 QWidget *confirmation(int page)
@@ -545,6 +580,9 @@ const QList<TourWindow> &tourWindows()
         {"ReportPdf-page1", [] { return tour::reportPdfFirstPage(); }},
         {"KestrovaMain-FreeSpace-ticked", [] { return volumePageTicked(false); }},
         {"KestrovaMain-Volume-ticked", [] { return volumePageTicked(true); }},
+        {"KestrovaMain-FreeSpace-GoogleDrive", [] { return googleDrivePage(false, true); }},
+        {"KestrovaMain-Volume-GoogleDrive", [] { return googleDrivePage(true, true); }},
+        {"KestrovaMain-Volume-GoogleDrive-noSignInProgram", [] { return googleDrivePage(true, false); }},
         {"ErasureSummary", [] { return confirmation(0); }},
         {"ErasureSummary-FreeSpace", [] { return confirmation(3); }},
         {"ErasureSummary-CopyOnWrite",
@@ -565,13 +603,19 @@ const QList<TourWindow> &tourWindows()
          }},
         {"MassageBoxDlg-EraseCloudAccount",
          [] {
-             const QString body =
-                 tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>All Files of the Account Will Be "
+             return accountQuestion("<span style='color:%1; font-weight:bold;'>All Files of the Account Will Be "
                                     "Deleted</span><br>Everything in the cloud account %2 will be deleted. Deleted files "
                                     "stay in the provider's deleted-files area as long as the provider keeps them. Do "
-                                    "you want to erase it?")
-                     .arg(headlineColour(), QStringLiteral("ann.long-name@example.test"));
-             return new MassageBoxDlg(tr("KestrovaMain", "Erase Volume"), body, 1, 8);
+                                    "you want to erase it?",
+                                    "ann.long-name@example.test");
+         }},
+        {"MassageBoxDlg-EraseGoogleDriveAccount",
+         [] {
+             return accountQuestion("<span style='color:%1; font-weight:bold;'>All Files of the Account Will Be "
+                                    "Deleted</span><br>Everything in the Google Drive account %2 will be deleted "
+                                    "permanently, without going to its trash, and cannot be restored. Do you want to "
+                                    "erase it?",
+                                    "erin.long-name@example.test");
          }},
         {"MassageBoxDlg-NoVolumeSelected",
          [] {
