@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>CGoogleDriveAPI</name>
+    <message>
+        <source>token.json could be read by other users of this computer, so it was deleted unused. The token program must make it readable by you alone.</source>
+        <translation>token.json konnte von anderen Benutzern dieses Computers gelesen werden und wurde daher ungenutzt gelöscht. Das Token-Programm muss die Datei so anlegen, dass nur Sie sie lesen können.</translation>
+    </message>
+</context>
+<context>
     <name>CheckUpdate</name>
     <message>
         <source>Update</source>

@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>CGoogleDriveAPI</name>
+    <message>
+        <source>token.json could be read by other users of this computer, so it was deleted unused. The token program must make it readable by you alone.</source>
+        <translation>token.json kon door andere gebruikers van deze computer worden gelezen en is daarom ongebruikt verwijderd. Het tokenprogramma moet het bestand alleen voor u leesbaar maken.</translation>
+    </message>
+</context>
+<context>
     <name>CheckUpdate</name>
     <message>
         <source>Update</source>

@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>CGoogleDriveAPI</name>
+    <message>
+        <source>token.json could be read by other users of this computer, so it was deleted unused. The token program must make it readable by you alone.</source>
+        <translation>token.json pouvait être lu par d’autres utilisateurs de cet ordinateur ; il a donc été supprimé sans être utilisé. Le programme de jeton doit le rendre lisible par vous seul.</translation>
+    </message>
+</context>
+<context>
     <name>CheckUpdate</name>
     <message>
         <source>Update</source>

@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>CGoogleDriveAPI</name>
+    <message>
+        <source>token.json could be read by other users of this computer, so it was deleted unused. The token program must make it readable by you alone.</source>
+        <translation>token.json poteva essere letto da altri utenti di questo computer, quindi è stato eliminato senza essere usato. Il programma dei token deve renderlo leggibile solo da te.</translation>
+    </message>
+</context>
+<context>
     <name>CheckUpdate</name>
     <message>
         <source>Update</source>

@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>CGoogleDriveAPI</name>
+    <message>
+        <source>token.json could be read by other users of this computer, so it was deleted unused. The token program must make it readable by you alone.</source>
+        <translation>token.json はこのコンピューターの他のユーザーが読み取れる状態だったため、使用せずに削除しました。トークン プログラムは、このファイルをあなただけが読み取れるように作成する必要があります。</translation>
+    </message>
+</context>
+<context>
     <name>CheckUpdate</name>
     <message>
         <source>Update</source>

@@ -1,16 +1,38 @@
 #include "cloud/GoogleDriveAccess.h"
 
+#include "cloud/CloudInstallation.h"
+#include "platform/Settings.h"
+#include "platform/ToolProgram.h"
+
 #include <QMutex>
 
 namespace googledrive {
 
 namespace {
+
 QMutex g_timingLock;
 Timing g_timing;
 std::function<std::chrono::steady_clock::time_point()> g_clock;
+
+QString hostBase(const platform::Settings &key, const char *name, const char *fallback)
+{
+    const QString host = key.value(QString::fromLatin1(name), QString::fromLatin1(fallback)).toString().trimmed();
+    return host.isEmpty() ? QString() : QStringLiteral("https://") + host;
+}
+
 } // namespace
 
-Endpoints Endpoints::fromInstallation() { return {}; }
+Endpoints Endpoints::fromInstallation()
+{
+    const platform::Settings key(CloudInstallation::keyPath());
+    Endpoints e;
+    e.apiBase = hostBase(key, "GoogleDriveApiHost", "www.googleapis.com");
+    e.tokenBase = hostBase(key, "GoogleTokenHost", "oauth2.googleapis.com");
+    e.caFile = CloudInstallation::read().caFile;
+    if (e.caFile.isEmpty())
+        e.caFile = platform::tool::hostFileInProgramFolder(QStringLiteral("cacert.pem"));
+    return e;
+}
 
 Timing timing()
 {
@@ -82,33 +104,25 @@ void GoogleDriveCredentials::clear()
 CGoogleDriveAPI::CGoogleDriveAPI(QObject *parent) : QObject(parent) {}
 CGoogleDriveAPI::~CGoogleDriveAPI() = default;
 
-GoogleDriveOutcome CGoogleDriveAPI::WipeFreeSpace(const GoogleDriveJob &)
+QByteArray UrlEncode(const QByteArray &text)
 {
-    GoogleDriveOutcome o;
-    o.problem = QStringLiteral("Google Drive erasure is not built yet");
-    return o;
+    static const char hex[] = "0123456789abcdef";
+    QByteArray out;
+    out.reserve(text.size() * 3);
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_'
+            || c == '~') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }
-GoogleDriveOutcome CGoogleDriveAPI::EraseDrive(const GoogleDriveJob &job) { return WipeFreeSpace(job); }
-QByteArray CGoogleDriveAPI::LoadTokenJson() { return {}; }
-QString CGoogleDriveAPI::ReadLastDrive() { return {}; }
-void CGoogleDriveAPI::SaveLastDrive(const QString &) {}
-bool CGoogleDriveAPI::IsTokenExpiring() { return false; }
-QList<DriveFile> CGoogleDriveAPI::ListOwnFiles(bool *complete) { if (complete) *complete = false; return {}; }
-QList<DriveFile> CGoogleDriveAPI::ListSharedFiles(bool *complete) { if (complete) *complete = false; return {}; }
-bool CGoogleDriveAPI::GetStorageQuota(int64_t &limit, int64_t &usage, const QByteArray &) { limit = usage = 0; return false; }
-bool CGoogleDriveAPI::GetAccountUser(QString *, QByteArray *, const QByteArray &) { return false; }
-QByteArray CGoogleDriveAPI::GetPermissionId(const QByteArray &) { return {}; }
-bool CGoogleDriveAPI::DeleteFile(const QByteArray &) { return false; }
-bool CGoogleDriveAPI::EmptyTrash() { return false; }
-bool CGoogleDriveAPI::RemoveSharedPermission(const QByteArray &, const QByteArray &, const QByteArray &) { return false; }
-DriveFillResult CGoogleDriveAPI::FillFreeQuota(int64_t, const std::function<bool()> &) { return {}; }
-bool CGoogleDriveAPI::RefreshAccessToken() { return false; }
-bool CGoogleDriveAPI::DeleteTempFiles(int *deleted) { if (deleted) *deleted = 0; return false; }
-void CGoogleDriveAPI::RevokeTokens() { GoogleDriveCredentials::clear(); }
-void CGoogleDriveAPI::onDeleteTempFiles() {}
 
-bool GenerateTokenJson() { return false; }
-QByteArray UrlEncode(const QByteArray &) { return {}; }
 size_t CurlWriteToString(void *data, size_t size, size_t count, void *target)
 {
     static_cast<QByteArray *>(target)->append(static_cast<const char *>(data), qsizetype(size * count));

@@ -97,6 +97,7 @@ struct DriveFillResult {
     Kind kind = Failed;
     int64_t uploaded = 0;
     QString problem;
+    bool fillersRemoved = false;   // the clean-up at its end left no filler in the account
 };
 
 class CGoogleDriveAPI : public QObject {
@@ -154,6 +155,7 @@ private:
 };
 
 // Runs the token program; true when "token.json" is in the program folder at the end.
-bool GenerateTokenJson();
+// The wait looks at stopRequested.
+bool GenerateTokenJson(const std::function<bool()> &stopRequested = {});
 QByteArray UrlEncode(const QByteArray &text);
 size_t CurlWriteToString(void *data, size_t size, size_t count, void *target);

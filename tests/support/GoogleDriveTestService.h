@@ -167,10 +167,11 @@ struct FakeDrive {
             const QUrlQuery form(QString::fromUtf8(r.body));
             const QByteArray t = form.queryItemValue("token", QUrl::FullyDecoded).toUtf8();
             revoked << t;
-            if (t == accessToken)
-                accessToken = "revoked-" + accessToken;
-            if (t == refreshToken)
-                refreshToken = "revoked-" + refreshToken;
+            // Either token ends the grant.
+            if (t.isEmpty() || (t != accessToken && t != refreshToken))
+                return jsonReply({{"error", "invalid_token"}}, 400);
+            accessToken = "revoked-" + accessToken;
+            refreshToken = "revoked-" + refreshToken;
             return jsonReply({});
         }
         if (r.headers.value("authorization") != QStringLiteral("Bearer ") + QString::fromUtf8(accessToken))
@@ -212,20 +213,24 @@ private:
 
     HttpsTestPeer::Reply list(const HttpsTestPeer::Request &r)
     {
+        // The search: terms joined by " and ".
         const QString q = decodedQuery(r, "q");
+        const QStringList terms = q.isEmpty() ? QStringList() : q.split(QStringLiteral(" and "));
         QList<const DriveEntry *> chosen;
         for (const DriveEntry &e : files) {
-            bool take = false;
-            if (q.isEmpty())
-                take = true;   // everything the account can reach, shared files included
-            else if (q == u"'me' in owners")
-                take = e.owned;
-            else if (q == u"sharedWithMe = true and trashed = false")
-                take = !e.owned;
-            else if (q.startsWith(u"name contains '") && q.endsWith(u'\''))
-                take = e.name.contains(q.mid(15).chopped(1));
-            else
-                return driveError(400, "invalidQuery");
+            bool take = true;   // no search: everything the account reaches, shared files included
+            for (const QString &term : terms) {
+                if (term == u"'me' in owners")
+                    take = take && e.owned;
+                else if (term == u"sharedWithMe = true")
+                    take = take && !e.owned;
+                else if (term == u"trashed = false")
+                    continue;
+                else if (term.startsWith(u"name contains '") && term.endsWith(u'\'') && term.size() > 16)
+                    take = take && e.name.contains(term.mid(15).chopped(1));
+                else
+                    return driveError(400, "invalidQuery");
+            }
             if (take)
                 chosen << &e;
         }

@@ -306,6 +306,12 @@ bool HttpsTestPeer::waitForRequests(qsizetype count, int timeoutMs) const
     }
 }
 
+void HttpsTestPeer::setRecordedBodyLimit(qsizetype bytes)
+{
+    QMutexLocker l(&m_lock);
+    m_recordedBodyLimit = bytes;
+}
+
 void HttpsTestPeer::clear()
 {
     QMutexLocker l(&m_lock);
@@ -326,6 +332,8 @@ HttpsTestPeer::Reply HttpsTestPeer::takeRoutedReply(const Request &request)
     {
         QMutexLocker l(&m_lock);
         m_requests.append(request);
+        if (m_recordedBodyLimit >= 0 && request.body.size() > m_recordedBodyLimit)
+            m_requests.last().body = request.body.left(m_recordedBodyLimit);
         m_arrived.wakeAll();
         handler = m_handler;
     }

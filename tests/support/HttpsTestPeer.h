@@ -92,6 +92,9 @@ public:
     // Waits (the calling thread's events keep running) until at least count requests came.
     bool waitForRequests(qsizetype count, int timeoutMs = 60000) const;
     void clear();                         // requests, queues and routes; not the handler
+    // Recorded requests keep at most this many body bytes (the handler sees the whole body);
+    // for peers that take large uploads. Negative: no limit (the default).
+    void setRecordedBodyLimit(qsizetype bytes);
 
     // Used by the server thread.
     QByteArray takeReply(const Request &request);
@@ -111,4 +114,5 @@ private:
     QMap<QString, Reply> m_routes;
     Handler m_handler;
     Reply m_defaultReply = Reply::text("Success");
+    qsizetype m_recordedBodyLimit = -1;
 };
