@@ -205,9 +205,6 @@ private slots:
     // grant reaches the entry's own account.
     void googleDrive()
     {
-#ifndef KVF_TEST_TOKEN_PROGRAM
-        QSKIP("the test token program is not built");
-#else
         const auto server = fixtureServer();
         QVERIFY(server);
         DatabaseDrop drop{*server, uniqueDatabaseName("e2egdrive")};
@@ -248,9 +245,15 @@ private slots:
         QVERIFY2(main, kvf.why());
         QVERIFY2(kvf.waitForEvent("records stored"), "the records database was not reached");
         // After every erasure: the grant revoked, no token file left in the program folder.
-        const auto tokensGone = [&] {
+        const auto tokensGone = [&]() -> QString {
             QMutexLocker l(&drive.lock);
-            return drive.revoked.contains(drive.refreshToken) && !QFile::exists(programFolder + "/token.json");
+            if (QFile::exists(programFolder + "/token.json"))
+                return QStringLiteral("token.json is left in the program folder");
+            const QByteArray granted = drive.refreshToken.mid(drive.refreshToken.indexOf("1//"));
+            if (!drive.revoked.contains(granted))
+                return QStringLiteral("the grant %1 was not revoked (revoked: %2)")
+                    .arg(QString::fromUtf8(granted), QString::fromUtf8(drive.revoked.join(' ')));
+            return {};
         };
         // The drive list is C:, D:, then the account's entry G:: the third card.
         constexpr int kCard = 2;
@@ -270,7 +273,7 @@ private slots:
             QCOMPARE(drive.files.size(), 3);
             QVERIFY2(drive.faults.isEmpty(), qPrintable(drive.faults.join(u'\n')));
         }
-        QVERIFY(tokensGone());
+        QCOMPARE(tokensGone(), QString());
         QVERIFY(kvf.click(*main, kBack));
 
         // The entry's own account: its free quota filled, and the fillers gone again.
@@ -291,7 +294,7 @@ private slots:
             QVERIFY(drive.deletes.size() == drive.uploads.size() && drive.permissionRemovals.isEmpty());
             QCOMPARE(drive.files.size(), 3);
         }
-        QVERIFY(tokensGone());
+        QCOMPARE(tokensGone(), QString());
         QVERIFY(kvf.click(*main, kBack));
 
         // Stopped while a filler's answer is held back: the fill ends, its filler is removed.
@@ -334,7 +337,7 @@ private slots:
         QVERIFY2(result.size() == 1 && result.first().startsWith("Process Aborted | "), qPrintable(result.join(u'\n')));
         QCOMPARE(drive.fillerNames(), QStringList());
         QCOMPARE(usageOf(drive), usage);
-        QVERIFY(tokensGone());
+        QCOMPARE(tokensGone(), QString());
         QVERIFY(kvf.click(*main, kBack));
 
         // The whole account: its own files deleted, the shared one no longer reached, the
@@ -356,7 +359,7 @@ private slots:
             QVERIFY2(drive.faults.isEmpty(), qPrintable(drive.faults.join(u'\n')));
         }
 
-        QVERIFY(tokensGone());
+        QCOMPARE(tokensGone(), QString());
 
         // The records: one row for each erasure, the account's sectors in the volume rows.
         RawConnection c(*server, drop.name);
@@ -367,7 +370,6 @@ private slots:
         QCOMPARE(c.rows("SELECT Status FROM KestrovaDeletedData ORDER BY Status"),
                  (QList<QStringList>{{"Aborted"}, {"Completed"}}));
         QVERIFY2(kvf.quitThroughExitQuestion(*main), qPrintable(kvf.output().right(2000)));
-#endif
     }
 
     void road()
