@@ -91,7 +91,7 @@ const QString kDriveAccount = QStringLiteral("erin@example.test");
 
 // What the test token program does at its next run: writes a new grant of the stand-in's
 // account (the last one was revoked).
-void planTokenProgram(const QString &programFolder, gdrivetest::FakeDrive &drive, int run)
+void planTokenProgram(const QString &programFolder, gdrivetest::FakeDrive &drive, int run, int exitCode = 0)
 {
     QMutexLocker l(&drive.lock);
     drive.accessToken = "ya29.access/" + QByteArray::number(run) + "+a";
@@ -103,7 +103,7 @@ void planTokenProgram(const QString &programFolder, gdrivetest::FakeDrive &drive
                             {"email", drive.email}};
     QFile plan(programFolder + "/token-program.json");
     QVERIFY(plan.open(QIODevice::WriteOnly));
-    plan.write(QJsonDocument(QJsonObject{{"exitCode", 0}, {"token", token}}).toJson());
+    plan.write(QJsonDocument(QJsonObject{{"exitCode", exitCode}, {"write", exitCode == 0}, {"token", token}}).toJson());
 }
 
 int64_t usageOf(gdrivetest::FakeDrive &drive)
@@ -276,12 +276,58 @@ private slots:
         QCOMPARE(tokensGone(), QString());
         QVERIFY(kvf.click(*main, kBack));
 
+        // A token program that fails: its message in the program's box, while the erasure
+        // waits; answered, the erasure fails and the account is as it was.
+        planTokenProgram(programFolder, drive, 2, 3);
+        kvf.step("Erase Unused Space with a failing token program: its messages answered");
+        from = kvf.events().size();
+        QVERIFY(kvf.click(*main, kFreeSpaceTile));
+        QVERIFY2(kvf.waitForEvent("page shown: m_freespace", 30000, from), kvf.why());
+        QVERIFY(kvf.click(*main, cardTick(kCard)));
+        QVERIFY(kvf.click(*main, kEraseNow));
+        const auto asking = kvf.waitForWindow(confirmationWindow(), 30000);
+        QVERIFY2(asking && kvf.waitForEvent("window shown: ErasureSummary", 30000, from), kvf.why());
+        QVERIFY(kvf.click(*asking, fromBottom(*asking, kConfirmProceed)));
+        QStringList told;
+        qsizetype shown = from;
+        QString answered;   // the last box's window: the next is another
+        for (int i = 0; i < 2; ++i) {   // the program's failure, then the credential load's
+            // Each box once it has painted (the next comes as soon as the last is answered).
+            QVERIFY2(kvf.waitForEvent("window shown: MassageBoxDlg", 60000, shown), kvf.why());
+            ScreenDriver::Match next = ScreenDriver::named("Error");
+            next.test = [named = next.test, answered](const ScreenDriver::Window &w) { return named(w) && w.id != answered; };
+            const auto box = kvf.waitForWindow(next, 30000);
+            QVERIFY2(box, qPrintable(told.join(u'\n')));
+            const QStringList boxes = kvf.eventDetails("message box", shown);
+            QVERIFY(!boxes.isEmpty());
+            told << boxes.last();
+            shown = kvf.events().size();
+            answered = box->id;
+            // The next box's OK is where this one's was: the pointer leaves it first (a move
+            // to where it already is never ends).
+            QVERIFY(kvf.moveTo(*box, QPoint(20, 20)) && kvf.click(*box, kBoxOk));
+        }
+        QCOMPARE(told, (QStringList{"Error: Token generator failed. Exit code: 3",
+                                    "Error: token.json not found. Run GenerateTokenJson first."}));
+        const auto failed = kvf.waitForWindow(ScreenDriver::named("Erasure Failed"), 60000);
+        QVERIFY2(failed, kvf.why());
+        QVERIFY(kvf.click(*failed, kBoxOk));
+        QVERIFY2(kvf.waitForEvent("result", 30000, from), kvf.why());
+        result = kvf.eventDetails("result", from);
+        QVERIFY2(!result.isEmpty() && result.first().startsWith("Process Failed"), qPrintable(result.join(u'\n')));
+        {
+            QMutexLocker l(&drive.lock);
+            QVERIFY(drive.uploads.isEmpty() && drive.deletes.isEmpty());
+            QCOMPARE(drive.files.size(), 3);
+        }
+        QVERIFY(kvf.click(*main, kBack));
+
         // The entry's own account: its free quota filled, and the fillers gone again.
         {
             QMutexLocker l(&drive.lock);
             drive.email = kDriveAccount;
         }
-        planTokenProgram(programFolder, drive, 2);
+        planTokenProgram(programFolder, drive, 3);
         const int64_t usage = usageOf(drive);
         from = kvf.events().size();
         QVERIFY2(eraseCard(kvf, *main, kFreeSpaceTile, "m_freespace", kCard, false), kvf.why());
@@ -305,7 +351,7 @@ private slots:
             drive.limit = drive.usage + 100 * kMiB + 4 * kMiB;
             drive.uploads.clear();
         }
-        planTokenProgram(programFolder, drive, 3);
+        planTokenProgram(programFolder, drive, 4);
         holdNextUpload = true;
         kvf.step("Erase Unused Space, Stop while the first filler is answered");
         from = kvf.events().size();
@@ -346,7 +392,7 @@ private slots:
             QMutexLocker l(&drive.lock);
             drive.limit = 40 * kMiB;
         }
-        planTokenProgram(programFolder, drive, 4);
+        planTokenProgram(programFolder, drive, 5);
         from = kvf.events().size();
         QVERIFY2(eraseCard(kvf, *main, kVolumeTile, "m_EraseVolume", kCard, true), kvf.why());
         QCOMPARE(kvf.eventDetails("result", from), QStringList{completed.arg("data from  the selected volume")});
@@ -368,7 +414,7 @@ private slots:
         QCOMPARE(c.rows("SELECT DriveLetter, Status, TotalSector, TotalErasedSector FROM KestrovaEraseVolume ORDER BY Status DESC"),
                  (QList<QStringList>{{"G", "Failed", "0", "0"}, {"G", "Completed", sectors, sectors}}));
         QCOMPARE(c.rows("SELECT Status FROM KestrovaDeletedData ORDER BY Status"),
-                 (QList<QStringList>{{"Aborted"}, {"Completed"}}));
+                 (QList<QStringList>{{"Aborted"}, {"Completed"}, {"Failed"}}));
         QVERIFY2(kvf.quitThroughExitQuestion(*main), qPrintable(kvf.output().right(2000)));
     }
 
