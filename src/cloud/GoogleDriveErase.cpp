@@ -52,10 +52,6 @@ struct TokenScope {
     ~TokenScope() { api.RevokeTokens(); }
 };
 
-} // namespace
-
-namespace googledrive {
-
 // The steps both erasures begin with; false with the outcome's problem set.
 struct ErasureStart {
     CGoogleDriveAPI &api;
@@ -81,6 +77,8 @@ struct ErasureStart {
 
     bool run()
     {
+        if (stopped())
+            return false;
         const QString first = api.ReadLastDrive();
         const QString tokenFile = platform::winpath::join(platform::Machine::current().programDir(), QStringLiteral("token.json"));
         if (platform::fs::exists(tokenFile))
@@ -139,7 +137,7 @@ struct ErasureStart {
     }
 };
 
-} // namespace googledrive
+} // namespace
 
 GoogleDriveOutcome CGoogleDriveAPI::WipeFreeSpace(const GoogleDriveJob &job)
 {

@@ -66,7 +66,8 @@ QList<Folder> g_folders;   // most recently used first
 // What identifies the map of one drive: a changed description gives other keys.
 QString driveKey(const DriveDesc &d)
 {
-    QString key = Machine::current().dir() + u'\n' + d.letter + u'\n' + d.hostRoot;
+    // The program folder's data folder too: it takes some of the program folder's names.
+    QString key = Machine::current().dir() + u'\n' + Machine::current().programDataDir() + u'\n' + d.letter + u'\n' + d.hostRoot;
     for (const DriveMount &m : d.mounts)
         key += u'\n' + m.prefix + u'\x1f' + m.hostPath;
     return key;

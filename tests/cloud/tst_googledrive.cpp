@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
@@ -49,7 +50,7 @@ class TestGoogleDrive : public QObject {
     QString programHost(const QString &name) const { return m_machine.host(m_machine.programDir() + "\\" + name); }
 
     // The token program in the program folder, told what to do.
-    void planTokenProgram(QJsonObject plan)
+    void planTokenProgram(QJsonObject plan, const QString &folder = {})
     {
         if (!plan.contains("token"))
             plan.insert("token", QJsonObject{{"access_token", QString::fromUtf8(m_drive->accessToken)},
@@ -58,7 +59,7 @@ class TestGoogleDrive : public QObject {
                                              {"client_secret", QString::fromUtf8(m_drive->clientSecret)},
                                              {"email", m_drive->email},
                                              {"token_type", "Bearer"}});
-        QFile f(programHost("token-program.json"));
+        QFile f(folder.isEmpty() ? programHost("token-program.json") : folder + "/token-program.json");
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(QJsonDocument(plan).toJson());
     }
@@ -677,6 +678,22 @@ private slots:
         QVERIFY(!QFile::exists(programHost(googledrive::kMarkerFileName)));
         const QStringList lines = requestLines();
         QVERIFY(lines.indexOf("GET /drive/v3/files") < lines.indexOf("GET /drive/v3/about", 1));
+    }
+
+    // A read-only program folder: the token program found there runs in the folder that takes
+    // the program folder's writes, and its file is read from there. (Last: it changes the machine.)
+    void tokenProgramInReadOnlyProgramFolder()
+    {
+        QTemporaryDir data, program;
+        QVERIFY(data.isValid() && program.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(KVF_TEST_TOKEN_PROGRAM), program.filePath("generate_token_json.exe")));
+        m_machine.setProgramData(data.path(), program.path());
+        planTokenProgram({}, program.path());
+        QVERIFY2(GenerateTokenJson(), qPrintable(testprompts::asked().join("\n")));
+        QVERIFY(QFile::exists(data.filePath("token.json")));
+        QVERIFY(!QFile::exists(program.filePath("token.json")));
+        QCOMPARE(m_api.LoadTokenJson(), m_drive->accessToken);
+        QVERIFY(!QFile::exists(data.filePath("token.json")));
     }
 };
 
