@@ -413,8 +413,11 @@ private slots:
         const QString sectors = QString::number(40 * kMiB / 512);
         QCOMPARE(c.rows("SELECT DriveLetter, Status, TotalSector, TotalErasedSector FROM KestrovaEraseVolume ORDER BY Status DESC"),
                  (QList<QStringList>{{"G", "Failed", "0", "0"}, {"G", "Completed", sectors, sectors}}));
-        QCOMPARE(c.rows("SELECT Status FROM KestrovaDeletedData ORDER BY Status"),
-                 (QList<QStringList>{{"Aborted"}, {"Completed"}, {"Failed"}}));
+        // Free space: the free quota the account reported, and what the fillers covered.
+        QCOMPARE(c.rows("SELECT Status, TotalUnusedSpace, ErasedUnusedSpace FROM KestrovaDeletedData ORDER BY Status"),
+                 (QList<QStringList>{{"Aborted", QString::number(104 * kMiB), "0"},
+                                     {"Completed", QString::number(32 * kMiB), QString::number(32 * kMiB)},
+                                     {"Failed", "0", "0"}}));
         QVERIFY2(kvf.quitThroughExitQuestion(*main), qPrintable(kvf.output().right(2000)));
     }
 
