@@ -96,6 +96,22 @@ QWidget *progressWindow(int category, qint64 done, qint64 total, const QString &
     return w;
 }
 
+// The progress window of a Google Drive account's fill: the filler just written on its path line.
+QWidget *googleDriveProgress()
+{
+    KestrovaFileEraser *s = service();
+    DriveRecord account;
+    account.m_root = QStringLiteral("G:\\");
+    account.m_label = QStringLiteral("erin@example.test - Google Drive (G:)");
+    account.m_cloud = CloudDrive::GoogleDrive;
+    s->driveList().m_drives.append(account);
+    s->navigation().m_selectedVolumes = {account.m_root};
+    QWidget *w = progressWindow(1, 5'798'205'849, 9'663'676'416, QStringLiteral("$$VELQTEMP_55"));
+    s->navigation().m_selectedVolumes.clear();
+    s->driveList().m_drives.removeLast();
+    return w;
+}
+
 QString headlineColour() { return theme::headlineColour(); }
 
 // The common message box with a headline in the theme's colour above a sentence, texts of the
@@ -663,6 +679,7 @@ const QList<TourWindow> &tourWindows()
              return new MassageBoxDlg(tr("KestrovaMain", "Open Help Manual"), body, 1, 0);
          }},
         {"WipingWizard", [] { return progressWindow(2, 1'932'735'283, 4'831'838'208, kLongPath); }},
+        {"WipingWizard-GoogleDrive", [] { return googleDriveProgress(); }},
         {"WipingWizard-volume",
          [] { return progressWindow(3, 402'653'184'000, 1'000'204'886'016, QStringLiteral("\\\\.\\D:")); }},
         {"DatabaseConnection", [] { return connectionDialog(QStringLiteral("secret")); }},
