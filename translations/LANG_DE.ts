@@ -249,6 +249,10 @@
         <source>The Google Drive sign-in program is not installed.</source>
         <translation>Das Google-Drive-Anmeldeprogramm fehlt.</translation>
     </message>
+    <message>
+        <source>Size not known</source>
+        <translation>Größe unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>

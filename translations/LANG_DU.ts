@@ -249,6 +249,10 @@
         <source>The Google Drive sign-in program is not installed.</source>
         <translation>Aanmeldprogramma voor Google Drive ontbreekt.</translation>
     </message>
+    <message>
+        <source>Size not known</source>
+        <translation>Grootte onbekend</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>

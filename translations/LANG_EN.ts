@@ -249,6 +249,10 @@
         <source>The Google Drive sign-in program is not installed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Size not known</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>

@@ -249,6 +249,10 @@
         <source>The Google Drive sign-in program is not installed.</source>
         <translation>Falta el programa de acceso a Google Drive.</translation>
     </message>
+    <message>
+        <source>Size not known</source>
+        <translation>Tamaño desconocido</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>

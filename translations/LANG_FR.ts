@@ -249,6 +249,10 @@
         <source>The Google Drive sign-in program is not installed.</source>
         <translation>Programme de connexion Google Drive absent.</translation>
     </message>
+    <message>
+        <source>Size not known</source>
+        <translation>Taille inconnue</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>

@@ -249,6 +249,10 @@
         <source>The Google Drive sign-in program is not installed.</source>
         <translation>Manca il programma di accesso a Google Drive.</translation>
     </message>
+    <message>
+        <source>Size not known</source>
+        <translation>Dimensione sconosciuta</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>

@@ -249,6 +249,10 @@
         <source>The Google Drive sign-in program is not installed.</source>
         <translation>Google ドライブのサインイン プログラムがありません。</translation>
     </message>
+    <message>
+        <source>Size not known</source>
+        <translation>サイズ不明</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>

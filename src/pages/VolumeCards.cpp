@@ -141,7 +141,11 @@ void load(QGroupBox *box, QWidget *page, QList<DiskCardWidget *> &cards, Purpose
     for (qsizetype i = 0; i < drives.size(); ++i) {
         const DriveRecord &d = drives.at(i);
         const int percent = percentUsed(parseSizeString(d.m_totalSizeText), parseSizeString(d.m_freeSizeText));
-        auto *card = new DiskCardWidget(d.m_label.toHtmlEscaped(), sizeText(d), percent, icon, content);
+        // An account whose client recorded no storage figures has no size line to show.
+        const QString size = d.m_totalSizeText.isEmpty() && d.m_freeSizeText.isEmpty()
+                                 ? cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "Size not known")).toHtmlEscaped()
+                                 : sizeText(d);
+        auto *card = new DiskCardWidget(d.m_label.toHtmlEscaped(), size, percent, icon, content);
         card->m_driveRoot = d.m_root;
         card->m_driveLabel = d.m_label;
         const VolumeFacts facts = factsFor(d);

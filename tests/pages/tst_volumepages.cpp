@@ -541,6 +541,9 @@ private slots:
                 letter = d.m_root.at(0);
         DiskCardWidget *card = cardOf(w->m_EraseVolume->m_cards, letter);
         QVERIFY(card && card->isAvailable());
+        // The Google Drive client recorded no storage figures here: the card says so.
+        if (CloudDrive(kind) == CloudDrive::GoogleDrive)
+            QCOMPARE(card->findChild<QLabel *>("label_size")->text(), QStringLiteral("Size not known"));
         card->setChecked(true);
         ModalAnswers answers(true, {MassageBoxDlg::ResultCancel});
         QTest::mouseClick(w->form()->pushButton_EraseNow, Qt::LeftButton);

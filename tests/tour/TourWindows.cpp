@@ -273,17 +273,20 @@ KestrovaMain *volumePageTicked(bool wholeVolume)
     return w;
 }
 
-// A volume page with a Google Drive account's card, as its client records the account; ticked
-// when the installation's token program is there, else disabled with the reason. The records
-// and the program go once the page is built (the cards stay as built).
+// A volume page with a Google Drive account's card, as its client records the account (with
+// its storage figures or without); ticked when the installation's token program is there, else
+// disabled with the reason. The records and the program go once the page is built (the cards
+// stay as built).
 KestrovaMain *googleDrivePage(bool wholeVolume, bool tokenProgram)
 {
     const QString accounts = QStringLiteral("HKEY_CURRENT_USER\\Software\\Google\\DriveFS\\Accounts");
     {
         platform::Settings account(accounts + QStringLiteral("\\118204"));
         account.setValue(QStringLiteral("UserEmail"), QStringLiteral("erin.long-name@example.test"));
-        account.setValue(QStringLiteral("QuotaBytes"), qulonglong(15) << 30);
-        account.setValue(QStringLiteral("UsedBytes"), qulonglong(6) << 30);
+        if (tokenProgram) {
+            account.setValue(QStringLiteral("QuotaBytes"), qulonglong(15) << 30);
+            account.setValue(QStringLiteral("UsedBytes"), qulonglong(6) << 30);
+        }
     }
     const QString program = platform::winpath::join(platform::winpath::toNative(service()->m_appDir),
                                                     QStringLiteral("generate_token_json.exe"));
