@@ -245,6 +245,14 @@
         <source>%1 reserved: not reachable</source>
         <translation>%1 reserviert: nicht erreichbar</translation>
     </message>
+    <message>
+        <source>The Google Drive sign-in program is not installed.</source>
+        <translation>Das Google-Drive-Anmeldeprogramm fehlt.</translation>
+    </message>
+    <message>
+        <source>Size not known</source>
+        <translation>Größe unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>
@@ -992,6 +1000,10 @@ Diese Auswahl ist ungültig und kann nicht gelöscht werden.</translation>
     <message>
         <source>Erase Volume</source>
         <translation>Volume löschen</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the Google Drive account %2 will be deleted permanently, without going to its trash, and cannot be restored. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Alle Dateien des Kontos werden gelöscht&lt;/span&gt;&lt;br&gt;Alles im Google-Drive-Konto %2 wird endgültig gelöscht, ohne Papierkorb, und ist nicht wiederherstellbar. Möchten Sie es löschen?</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,14 @@
         <source>%1 reserved: not reachable</source>
         <translation>%1 reserve: onbereikbaar</translation>
     </message>
+    <message>
+        <source>The Google Drive sign-in program is not installed.</source>
+        <translation>Aanmeldprogramma voor Google Drive ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Size not known</source>
+        <translation>Grootte onbekend</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>
@@ -992,6 +1000,10 @@ Deze selectie is ongeldig en kan niet worden gewist.</translation>
     <message>
         <source>Erase Volume</source>
         <translation>Volume wissen</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the Google Drive account %2 will be deleted permanently, without going to its trash, and cannot be restored. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Alle bestanden van het account worden verwijderd&lt;/span&gt;&lt;br&gt;Alles in het Google Drive-account %2 wordt definitief verwijderd, zonder prullenbak, en kan niet worden hersteld. Wilt u het wissen?</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,14 @@
         <source>%1 reserved: not reachable</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The Google Drive sign-in program is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size not known</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>
@@ -990,6 +998,10 @@ This is an invalid selection and can&apos;t be erased.</source>
     </message>
     <message>
         <source>Erase Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the Google Drive account %2 will be deleted permanently, without going to its trash, and cannot be restored. Do you want to erase it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

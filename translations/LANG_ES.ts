@@ -245,6 +245,14 @@
         <source>%1 reserved: not reachable</source>
         <translation>%1 reservados, sin acceso</translation>
     </message>
+    <message>
+        <source>The Google Drive sign-in program is not installed.</source>
+        <translation>Falta el programa de acceso a Google Drive.</translation>
+    </message>
+    <message>
+        <source>Size not known</source>
+        <translation>Tamaño desconocido</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>
@@ -992,6 +1000,10 @@ Esta selección no es válida y no se puede borrar.</translation>
     <message>
         <source>Erase Volume</source>
         <translation>Borrar volumen</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the Google Drive account %2 will be deleted permanently, without going to its trash, and cannot be restored. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Se eliminarán todos los archivos de la cuenta&lt;/span&gt;&lt;br&gt;Todo el contenido de la cuenta de Google Drive %2 se eliminará de forma permanente, sin pasar por la papelera, y no se podrá restaurar. ¿Desea borrarla?</translation>
     </message>
 </context>
 <context>

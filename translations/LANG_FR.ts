@@ -245,6 +245,14 @@
         <source>%1 reserved: not reachable</source>
         <translation>%1 réservés : inaccessibles</translation>
     </message>
+    <message>
+        <source>The Google Drive sign-in program is not installed.</source>
+        <translation>Programme de connexion Google Drive absent.</translation>
+    </message>
+    <message>
+        <source>Size not known</source>
+        <translation>Taille inconnue</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>
@@ -992,6 +1000,10 @@ Cette sélection n&apos;est pas valide et ne peut pas être effacée.</translati
     <message>
         <source>Erase Volume</source>
         <translation>Effacer le volume</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the Google Drive account %2 will be deleted permanently, without going to its trash, and cannot be restored. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Tous les fichiers du compte seront supprimés&lt;/span&gt;&lt;br&gt;Tout le contenu du compte Google Drive %2 sera supprimé définitivement, sans passer par la corbeille, et ne pourra pas être restauré. Voulez-vous l&apos;effacer ?</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,14 @@
         <source>%1 reserved: not reachable</source>
         <translation>%1 riservati: non raggiungibili</translation>
     </message>
+    <message>
+        <source>The Google Drive sign-in program is not installed.</source>
+        <translation>Manca il programma di accesso a Google Drive.</translation>
+    </message>
+    <message>
+        <source>Size not known</source>
+        <translation>Dimensione sconosciuta</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>
@@ -992,6 +1000,10 @@ Questa selezione non è valida e non può essere cancellata.</translation>
     <message>
         <source>Erase Volume</source>
         <translation>Cancella volume</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the Google Drive account %2 will be deleted permanently, without going to its trash, and cannot be restored. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;Tutti i file dell&apos;account verranno eliminati&lt;/span&gt;&lt;br&gt;Tutto il contenuto dell&apos;account Google Drive %2 verrà eliminato definitivamente, senza passare dal cestino, e non potrà essere ripristinato. Vuoi cancellarlo?</translation>
     </message>
 </context>
 <context>

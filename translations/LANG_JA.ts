@@ -245,6 +245,14 @@
         <source>%1 reserved: not reachable</source>
         <translation>%1 は予約済み: 到達不可</translation>
     </message>
+    <message>
+        <source>The Google Drive sign-in program is not installed.</source>
+        <translation>Google ドライブのサインイン プログラムがありません。</translation>
+    </message>
+    <message>
+        <source>Size not known</source>
+        <translation>サイズ不明</translation>
+    </message>
 </context>
 <context>
     <name>DownloadUpdate</name>
@@ -991,6 +999,10 @@ This is an invalid selection and can&apos;t be erased.</source>
     <message>
         <source>Erase Volume</source>
         <translation>ボリュームの消去</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;All Files of the Account Will Be Deleted&lt;/span&gt;&lt;br&gt;Everything in the Google Drive account %2 will be deleted permanently, without going to its trash, and cannot be restored. Do you want to erase it?</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:bold;&apos;&gt;アカウントのすべてのファイルが削除されます&lt;/span&gt;&lt;br&gt;Google ドライブ アカウント %2 内のすべてが完全に削除されます。ごみ箱には移されず、復元できません。消去しますか?</translation>
     </message>
 </context>
 <context>

@@ -3,14 +3,17 @@
 #include "app/DropboxAccount.h"
 #include "app/KestrovaFileEraser.h"
 #include "cloud/DropboxAccess.h"
+#include "cloud/GoogleDriveAccess.h"
 #include "engine/CloudFolderErasure.h"
 #include "platform/FileSystem.h"
 #include "platform/WinPath.h"
 
+#include <algorithm>
+
 // Volume items of cloud accounts, chosen by the kind of the drive list's entry. OneDrive and
 // Dropbox are erased through the local folder their client keeps (a whole Dropbox account also
-// through its API after a sign-in); the Google Drive eraser is not part of this build, so such
-// an item is never reported erased.
+// through its API after a sign-in); a Google Drive account through its API, by the Google Drive
+// object the progress window made for the process.
 
 namespace engine::clouditems {
 
@@ -236,6 +239,29 @@ void MainWipeThread::EraseDropbox()
 
 void MainWipeThread::EraseGoogleDrive()
 {
-    // The Google Drive eraser reports no outcome of its own; without one nothing counts as erased.
-    cloudDriveUnavailable(m_state, QStringLiteral("Google Drive"), QStringLiteral("cloud drive erasure is not available"));
+    const QString which = QStringLiteral("Google Drive");
+    m_state.cloudEraseSucceeded = false;
+    m_state.totalSectorsText = m_state.erasedSectorsText = QStringLiteral("0");
+    if (!m_googleDrive) {
+        cloudDriveUnavailable(m_state, which, QStringLiteral("the Google Drive eraser was not set up"));
+        return;
+    }
+    // The account is the entry's own, as its client recorded it; the eraser refuses any other.
+    const DriveRecord *entry = context().driveOf(m_currentItem->m_path);
+    GoogleDriveJob job;
+    job.label = entry ? entry->m_label : m_state.driveLabel;
+    job.accountEmail = entry ? entry->m_cloudAccount : QString();
+    job.stopRequested = [this] { return StopRequested(); };
+    const GoogleDriveOutcome outcome = context().eraseCategory == kCategoryVolume ? m_googleDrive->EraseDrive(job)
+                                                                                 : m_googleDrive->WipeFreeSpace(job);
+    m_state.totalSectorsText = QString::number(outcome.target / 512);
+    m_state.erasedSectorsText = QString::number(outcome.uploaded / 512);
+    // A free-space row tells the free quota the account reported and what the fillers covered.
+    m_fillerBytes = outcome.uploaded;
+    m_unreachedBytes = std::max<int64_t>(0, outcome.target - outcome.uploaded);
+    if (!outcome.erased && !outcome.stopped)
+        logFailure(which, m_state.driveLabel,
+                   outcome.problem.isEmpty() ? QStringLiteral("the account was not erased") : outcome.problem);
+    // A stop ends the item "Aborted" (the run looks at the stop request), never "Completed".
+    m_state.cloudEraseSucceeded = outcome.erased && !outcome.stopped;
 }

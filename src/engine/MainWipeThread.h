@@ -44,6 +44,8 @@ public:
     // Byte total of the process, set before the start (the progress of every item is told
     // against it).
     void setProcessTotal(uint64_t total) { m_processTotal = total; }
+    // The Google Drive eraser of the process (made and owned by the progress window); before start().
+    void setGoogleDrive(CGoogleDriveAPI *eraser) { m_googleDrive = eraser; }
     // What the process reads of the program: the copy taken when it started; before a start
     // (the thread's parts called on the caller's own thread) the service's values of now.
     const engine::ProcessContext &context() const;

@@ -2,6 +2,8 @@
 #include "ui/Theme.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QTextDocumentFragment>
 #include <QRegularExpression>
 #include <QLabel>
 #include <QProgressBar>
@@ -77,6 +79,17 @@ DiskCardWidget::DiskCardWidget(const QString &title, const QString &sizeText, in
     });
 
     theme::apply(this, theme::index() == 1);
+
+    // A title longer than the card (a cloud account's address) is shortened in its middle: its
+    // start and its drive letter stay; the tooltip has it whole.
+    titleLabel->ensurePolished();
+    QFont bold = titleLabel->font();
+    bold.setBold(true);
+    const QString whole = QTextDocumentFragment::fromHtml(title).toPlainText();
+    const int room = width() - layout->contentsMargins().left() - layout->contentsMargins().right();
+    const QString shown = QFontMetrics(bold).elidedText(whole, Qt::ElideMiddle, room);
+    if (shown != whole)
+        titleLabel->setText(QStringLiteral("<b>") + shown.toHtmlEscaped() + QStringLiteral("</b>"));
 }
 
 DiskCardWidget::~DiskCardWidget() = default;

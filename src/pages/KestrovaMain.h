@@ -1,4 +1,5 @@
 #pragma once
+#include "app/DriveRecord.h"
 #include "app/ErasureItemList.h"
 #include "ui/FramelessWindow.h"
 
@@ -131,5 +132,6 @@ private:
         QString root, label;
         int64_t totalBytes = 0;
         QString account;   // the e-mail address of a cloud account's entry
+        CloudDrive kind = CloudDrive::Machine;
     } m_chosenVolume;
 };

@@ -133,7 +133,7 @@ bool KestrovaMain::collectVolumeSelection(bool wholeVolume)
                           d.m_root, eraseBytes, wholeVolume ? ErasureItem::KindVolume : ErasureItem::KindFreeSpace, 0);
         s->navigation().m_volumeTotalBytes = totalBytes;
         s->navigation().m_volumeEraseBytes = eraseBytes;
-        m_chosenVolume = {d.m_root, d.m_label, totalBytes, cloud ? d.m_cloudAccount : QString()};
+        m_chosenVolume = {d.m_root, d.m_label, totalBytes, cloud ? d.m_cloudAccount : QString(), d.m_cloud};
         counted = true;
     }
     if (counted)
@@ -151,10 +151,15 @@ bool KestrovaMain::confirmVolumeErasure() const
 {
     if (!m_chosenVolume.account.isEmpty()) {
         // A cloud account: named by the address its client recorded; what the provider keeps.
+        // Google Drive deletes a file for good (no trash), the folder clients' providers keep it.
         const QString text =
-            tr("<span style='color:%1; font-weight:bold;'>All Files of the Account Will Be Deleted</span><br>"
-               "Everything in the cloud account %2 will be deleted. Deleted files stay in the provider's "
-               "deleted-files area as long as the provider keeps them. Do you want to erase it?")
+            (m_chosenVolume.kind == CloudDrive::GoogleDrive
+                 ? tr("<span style='color:%1; font-weight:bold;'>All Files of the Account Will Be Deleted</span><br>"
+                      "Everything in the Google Drive account %2 will be deleted permanently, without going to its "
+                      "trash, and cannot be restored. Do you want to erase it?")
+                 : tr("<span style='color:%1; font-weight:bold;'>All Files of the Account Will Be Deleted</span><br>"
+                      "Everything in the cloud account %2 will be deleted. Deleted files stay in the provider's "
+                      "deleted-files area as long as the provider keeps them. Do you want to erase it?"))
                 .arg(theme::headlineColour(), m_chosenVolume.account.toHtmlEscaped());
         MassageBoxDlg box(tr("Erase Volume"), text, 1, 8, const_cast<KestrovaMain *>(this));
         return box.exec() == MassageBoxDlg::ResultProceed;

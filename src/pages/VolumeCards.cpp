@@ -8,6 +8,7 @@
 #include "cloud/DropboxAccess.h"
 #include "pages/DiskCardWidget.h"
 #include "platform/FileSystem.h"
+#include "platform/WinPath.h"
 #include "ui/Theme.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,13 @@ namespace {
 QString cardText(const char *text) { return QCoreApplication::translate("DiskCardWidget", text); }
 
 bool isCloudDrive(const DriveRecord &drive) { return clouddrive::isCloud(drive.m_cloud); }
+
+// The Google Drive eraser gets its tokens from this program of the installation.
+bool googleDriveTokenProgramInstalled()
+{
+    return platform::fs::isFile(platform::winpath::join(platform::winpath::toNative(KestrovaFileEraser::getInstance()->m_appDir),
+                                                        QStringLiteral("generate_token_json.exe")));
+}
 
 } // namespace
 
@@ -47,12 +55,15 @@ VolumeFacts factsFor(const DriveRecord &drive)
 QString unavailableReason(const DriveRecord &drive, const VolumeFacts &facts, Purpose purpose)
 {
     if (isCloudDrive(drive)) {
-        // OneDrive and Dropbox are erased through their folders; a whole Dropbox account needs the
-        // installation's app key for its sign-in, and Google Drive its eraser, which this build
-        // does not have.
-        if (drive.m_cloud == CloudDrive::GoogleDrive
-            || (drive.m_cloud == CloudDrive::Dropbox && purpose == Purpose::WholeVolume
-                && dropbox::Endpoints::fromInstallation().appKey.isEmpty()))
+        // A Google Drive account is reached through its API with the tokens the installation's
+        // token program gets; OneDrive and Dropbox are erased through their folders, a whole
+        // Dropbox account also through its API after a sign-in with the installation's app key.
+        if (drive.m_cloud == CloudDrive::GoogleDrive)
+            return googleDriveTokenProgramInstalled()
+                       ? QString()
+                       : cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "The Google Drive sign-in program is not installed."));
+        if (drive.m_cloud == CloudDrive::Dropbox && purpose == Purpose::WholeVolume
+            && dropbox::Endpoints::fromInstallation().appKey.isEmpty())
             return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "Cloud drives cannot be erased here."));
         if (!platform::fs::isDir(drive.m_cloudFolder))
             return cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "This drive is not ready."));
@@ -131,7 +142,11 @@ void load(QGroupBox *box, QWidget *page, QList<DiskCardWidget *> &cards, Purpose
     for (qsizetype i = 0; i < drives.size(); ++i) {
         const DriveRecord &d = drives.at(i);
         const int percent = percentUsed(parseSizeString(d.m_totalSizeText), parseSizeString(d.m_freeSizeText));
-        auto *card = new DiskCardWidget(d.m_label.toHtmlEscaped(), sizeText(d), percent, icon, content);
+        // An account whose client recorded no storage figures has no size line to show.
+        const QString size = d.m_totalSizeText.isEmpty() && d.m_freeSizeText.isEmpty()
+                                 ? cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "Size not known")).toHtmlEscaped()
+                                 : sizeText(d);
+        auto *card = new DiskCardWidget(d.m_label.toHtmlEscaped(), size, percent, icon, content);
         card->m_driveRoot = d.m_root;
         card->m_driveLabel = d.m_label;
         const VolumeFacts facts = factsFor(d);

@@ -6,6 +6,7 @@
 #include "app/KestrovaFileEraser.h"
 #include "app/StoredSettings.h"
 #include "app/Navigation.h"
+#include "cloud/GoogleDriveAccess.h"
 #include "engine/MainWipeThread.h"
 #include "platform/TestEvents.h"
 #include "ui/FramelessWindow.h"
@@ -198,6 +199,13 @@ WipingWizard::WipingWizard(QWidget *parent)
     // erasers look at it between steps).
     m_googleDriveVolume = isVolumeProcess() && !s->navigation().m_selectedVolumes.isEmpty()
                           && clouddrive::kindOf(s->driveList().m_drives, s->navigation().m_selectedVolumes.constFirst()) == CloudDrive::GoogleDrive;
+    // The process's Google Drive eraser: the thread calls it, its uploads' progress comes here
+    // (queued), and its filler clean-up runs here, for a Google Drive account only.
+    m_googleDrive = std::make_unique<CGoogleDriveAPI>();
+    m_thread->setGoogleDrive(m_googleDrive.get());
+    connect(m_googleDrive.get(), &CGoogleDriveAPI::DriveUploadProgress, this, &WipingWizard::UpdateWipingStatus);
+    if (m_googleDriveVolume)
+        connect(this, &WipingWizard::triggerDeleteTempFiles, m_googleDrive.get(), &CGoogleDriveAPI::onDeleteTempFiles);
 
     m_thread->start(QThread::HighestPriority);
 }
@@ -229,14 +237,23 @@ void WipingWizard::StartWipingProcess(QString FilePath)
     showPath(ui->WipingLabel, tr("Path: ") + path, path);
 }
 
-void WipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
+qint64 WipingWizard::progressTotal() const
 {
     KestrovaFileEraser *s = service();
-    const qint64 total = isVolumeProcess() ? s->navigation().m_volumeEraseBytes : s->erasureList().m_totalItemBytes;
+    // A Google Drive account's fill counts against the free quota the account reported.
+    if (m_googleDriveVolume && m_googleDrive && m_googleDrive->fillTarget() > 0)
+        return m_googleDrive->fillTarget();
+    return isVolumeProcess() ? s->navigation().m_volumeEraseBytes : s->erasureList().m_totalItemBytes;
+}
+
+void WipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
+{
+    const qint64 total = progressTotal();
     const double exact = total > 0 ? double(currentsize) / double(total) * 100.0 : 0.0;
-    // The Google Drive filler files are removed once, when the fill of that account nears its end.
-    if (m_googleDriveVolume && !m_tempFilesCleanupRequested && int(exact) > 98) {
-        m_tempFilesCleanupRequested = true;
+    // Near the end of a Google Drive fill the fillers uploaded so far are removed: once for each
+    // filler reported past 98 % (the eraser removes the rest when its fill ends).
+    if (m_googleDriveVolume && int(exact) > 98 && FilePath != m_cleanedUpTo) {
+        m_cleanedUpTo = FilePath;
         emit triggerDeleteTempFiles();
     }
     // Hidden files inside folders are erased without being in the total: the display stops at
@@ -248,7 +265,8 @@ void WipingWizard::UpdateWipingStatus(qint64 currentsize, QString FilePath)
     }
     ui->ErasingLabel->setText(tr("Erasing In Progress  [ %1% ]").arg(percent));
     ui->progressBar->setValue(percent);
-    const QString path = shownPath(FilePath);
+    // A Google Drive fill names the filler it has just written.
+    const QString path = m_googleDriveVolume ? FilePath : shownPath(FilePath);
     showPath(ui->WipingLabel, tr("Path: ") + path, path);
     // A burst of status signals is painted once per 40 ms; the last one's paint is only queued.
     if (!m_lastRepaint.isValid() || m_lastRepaint.elapsed() >= 40) {
@@ -293,6 +311,8 @@ void WipingWizard::endThread(bool askToStop)
     if (!m_thread)
         return;
     disconnect(m_thread, nullptr, this, nullptr);
+    if (m_googleDrive)
+        disconnect(m_googleDrive.get(), nullptr, this, nullptr);
     // Never terminated: a run that is still going (the window went before the completion) is
     // asked to stop, and waited for.
     if (askToStop && m_thread->isRunning())
@@ -300,6 +320,7 @@ void WipingWizard::endThread(bool askToStop)
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
+    m_googleDrive.reset();   // the thread that called it has ended
 }
 
 void WipingWizard::OnProcessFinished(LastProcess process)

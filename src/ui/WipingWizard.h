@@ -9,6 +9,7 @@
 #include <memory>
 
 namespace Ui { class WipingWizard; }
+class CGoogleDriveAPI;
 class MainWipeThread;
 class MassageBoxDlg;
 
@@ -47,6 +48,9 @@ private slots:
 
 private:
     bool isVolumeProcess() const;
+    // What the progress counts against: the Google Drive fill's target, the chosen volume's
+    // bytes or the list's.
+    qint64 progressTotal() const;
     void endThread(bool askToStop);
     QString headlineColour() const;
     // The path the window shows for the thread's: the volume of a free-space or volume process.
@@ -55,8 +59,9 @@ private:
 
     std::unique_ptr<Ui::WipingWizard> ui;
     MainWipeThread *m_thread = nullptr;
+    std::unique_ptr<CGoogleDriveAPI> m_googleDrive;   // the process's; gone with its thread
     bool m_googleDriveVolume = false;
-    bool m_tempFilesCleanupRequested = false;
+    QString m_cleanedUpTo;                     // the filler the last Google Drive clean-up was asked at
     QElapsedTimer m_lastRepaint;               // the progress is painted at most every 40 ms
     int m_reportedPercent = -1;                // the percent last told on the test-event channel
     MassageBoxDlg *m_stopQuestion = nullptr;   // the open Stop question

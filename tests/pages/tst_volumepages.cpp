@@ -17,6 +17,7 @@
 #include "pages/KestrovaMain.h"
 #include "pages/VolumeCards.h"
 #include "platform/FileSystem.h"
+#include "platform/Settings.h"
 #include "ui/ErasureSummary.h"
 #include "ui/MassageBoxDlg.h"
 #include "ui_ErasureSummary.h"
@@ -286,30 +287,41 @@ private slots:
         QTest::addColumn<bool>("wholeVolume");
         QTest::addColumn<QChar>("letter");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("tokenProgram");   // the installation's Google Drive sign-in program
         // Free space is filled through the file system: no raw access is needed, also on C:.
-        QTest::newRow("free space without raw access") << false << QChar('G') << "";
-        QTest::newRow("free space of C:") << false << QChar('C') << "";
-        QTest::newRow("free space of E:") << false << QChar('E') << "";
-        QTest::newRow("free space, not ready") << false << QChar('N') << "This drive is not ready.";
-        QTest::newRow("volume C:") << true << QChar('C') << "The system volume cannot be erased as a whole.";
-        QTest::newRow("volume without raw access") << true << QChar('G') << "No raw access to this volume.";
-        QTest::newRow("volume with raw access") << true << QChar('E') << "";
-        QTest::newRow("volume, not ready") << true << QChar('N') << "This drive is not ready.";
+        QTest::newRow("free space without raw access") << false << QChar('G') << "" << false;
+        QTest::newRow("free space of C:") << false << QChar('C') << "" << false;
+        QTest::newRow("free space of E:") << false << QChar('E') << "" << false;
+        QTest::newRow("free space, not ready") << false << QChar('N') << "This drive is not ready." << false;
+        QTest::newRow("volume C:") << true << QChar('C') << "The system volume cannot be erased as a whole." << false;
+        QTest::newRow("volume without raw access") << true << QChar('G') << "No raw access to this volume." << false;
+        QTest::newRow("volume with raw access") << true << QChar('E') << "" << false;
+        QTest::newRow("volume, not ready") << true << QChar('N') << "This drive is not ready." << false;
         // Cloud accounts by their entry's kind: OneDrive through its folder; Dropbox free space,
-        // a whole Dropbox account only with the installation's app key; Google Drive not at all.
+        // a whole Dropbox account only with the installation's app key; Google Drive both ways
+        // with the installation's sign-in program.
         const QString cloud = QStringLiteral("Cloud drives cannot be erased here.");
-        QTest::newRow("free space of a OneDrive account") << false << QChar('O') << "";
-        QTest::newRow("whole OneDrive account") << true << QChar('O') << "";
-        QTest::newRow("OneDrive account, its folder gone") << true << QChar('W') << "This drive is not ready.";
-        QTest::newRow("free space of a Dropbox account") << false << QChar('X') << "";
-        QTest::newRow("whole Dropbox account, no app key") << true << QChar('X') << cloud;
-        QTest::newRow("Google Drive account") << false << QChar('Q') << cloud;
+        QTest::newRow("free space of a OneDrive account") << false << QChar('O') << "" << false;
+        QTest::newRow("whole OneDrive account") << true << QChar('O') << "" << false;
+        QTest::newRow("OneDrive account, its folder gone") << true << QChar('W') << "This drive is not ready." << false;
+        QTest::newRow("free space of a Dropbox account") << false << QChar('X') << "" << false;
+        QTest::newRow("whole Dropbox account, no app key") << true << QChar('X') << cloud << false;
+        const QString noTokenProgram = QStringLiteral("The Google Drive sign-in program is not installed.");
+        QTest::newRow("free space of a Google Drive account") << false << QChar('Q') << "" << true;
+        QTest::newRow("whole Google Drive account") << true << QChar('Q') << "" << true;
+        QTest::newRow("free space of a Google Drive account, no sign-in program") << false << QChar('Q') << noTokenProgram << false;
+        QTest::newRow("whole Google Drive account, no sign-in program") << true << QChar('Q') << noTokenProgram << false;
     }
     void unavailableCards()
     {
         QFETCH(bool, wholeVolume);
         QFETCH(QChar, letter);
         QFETCH(QString, reason);
+        QFETCH(bool, tokenProgram);
+        const QString program = m_machine.programDir() + "\\generate_token_json.exe";
+        if (tokenProgram)
+            m_machine.writeFile(program, "MZ");
+        const auto removal = qScopeGuard([&] { platform::fs::deleteFile(program); });
         m_machine.makeDir("C:\\Users\\alice\\Cloud");
         for (const auto &[root, kind, folder] :
              {std::tuple{"O:\\", CloudDrive::OneDrive, "C:\\Users\\alice\\Cloud"},
@@ -387,7 +399,8 @@ private slots:
         QCoreApplication::installTranslator(&catalogue);
         const auto removal = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
         const char *const reasons[] = {
-            "Cloud drives cannot be erased here.", "This drive is locked.", "This drive is not ready.",
+            "Cloud drives cannot be erased here.", "The Google Drive sign-in program is not installed.",
+            "This drive is locked.", "This drive is not ready.",
             "The system volume cannot be erased as a whole.", "No raw access to this volume.",
             "This drive is no longer connected.",
         };
@@ -487,21 +500,59 @@ private slots:
         QVERIFY(!m_service->erasureList().m_eraseListHead);
     }
 
-    // Erase Volume asks a second time, naming the drive's letter, label and size; Cancel there
-    // starts nothing.
+    // Erase Volume asks a second time, naming the drive's letter, label and size, or a cloud
+    // account's address and what becomes of its deleted files; Cancel there starts nothing.
+    void eraseVolumeAsksTwice_data()
+    {
+        QTest::addColumn<int>("kind");   // CloudDrive: the machine's E:, or the account's entry
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("volume") << int(CloudDrive::Machine) << QStringList{"E:", "Backup (E:)", "8.00 MB"};
+        QTest::newRow("OneDrive account") << int(CloudDrive::OneDrive)
+                                          << QStringList{"ann@example.test", "deleted-files area"};
+        QTest::newRow("Google Drive account")
+            << int(CloudDrive::GoogleDrive)
+            << QStringList{"Google Drive account ann@example.test", "permanently", "cannot be restored"};
+    }
     void eraseVolumeAsksTwice()
     {
+        QFETCH(int, kind);
+        QFETCH(QStringList, told);
+        // The accounts as their clients record them (the drive list makes O: and G: of them).
+        const QString program = m_machine.programDir() + "\\generate_token_json.exe";
+        m_machine.writeFile(program, "MZ");
+        m_machine.makeDir("C:\\Users\\alice\\Cloud");
+        const QString oneDrive = QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\OneDrive\\Accounts");
+        const QString googleDrive = QStringLiteral("HKEY_CURRENT_USER\\Software\\Google\\DriveFS\\Accounts");
+        m_machine.seedRegistry("[" + oneDrive + "\\Personal]\n\"UserEmail\"=\"ann@example.test\"\n"
+                               "\"UserFolder\"=\"C:\\\\Users\\\\alice\\\\Cloud\"\n"
+                               "[" + googleDrive + "\\118]\n\"UserEmail\"=\"ann@example.test\"\n");
+        const auto removal = qScopeGuard([&] {
+            platform::fs::deleteFile(program);
+            for (const QString &key : {oneDrive, googleDrive})
+                platform::Settings(key).remove(QString());
+            m_service->RefreshDriveList();
+        });
         m_window = new KestrovaMain;
         KestrovaMain *w = m_window;
         w->show();
         w->on_pushButton_EraseVolume_2_clicked();
-        cardOf(w->m_EraseVolume->m_cards, 'E')->setChecked(true);
+        QChar letter = u'E';
+        for (const DriveRecord &d : m_service->driveList().m_drives)
+            if (kind != int(CloudDrive::Machine) && d.m_cloud == CloudDrive(kind))
+                letter = d.m_root.at(0);
+        DiskCardWidget *card = cardOf(w->m_EraseVolume->m_cards, letter);
+        QVERIFY(card && card->isAvailable());
+        // The Google Drive client recorded no storage figures here: the card says so.
+        if (CloudDrive(kind) == CloudDrive::GoogleDrive)
+            QCOMPARE(card->findChild<QLabel *>("label_size")->text(), QStringLiteral("Size not known"));
+        card->setChecked(true);
         ModalAnswers answers(true, {MassageBoxDlg::ResultCancel});
         QTest::mouseClick(w->form()->pushButton_EraseNow, Qt::LeftButton);
         QCOMPARE(answers.confirmations, 1);
         QCOMPARE(answers.boxTitles, QStringList{"Erase Volume"});
-        const QString text = answers.boxTexts.first();
-        QVERIFY2(text.contains("E:") && text.contains("Backup (E:)") && text.contains("8.00 MB"), qPrintable(text));
+        const QString text = QTextDocumentFragment::fromHtml(answers.boxTexts.first()).toPlainText();
+        for (const QString &t : told)
+            QVERIFY2(text.contains(t), qPrintable(text));
         QCoreApplication::processEvents();   // nothing posted to come later comes
         const QWidgetList shown = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(shown.begin(), shown.end(), [](QWidget *t) { return t->isVisible(); }), 1);

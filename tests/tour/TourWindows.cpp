@@ -97,6 +97,22 @@ QWidget *progressWindow(int category, qint64 done, qint64 total, const QString &
     return w;
 }
 
+// The progress window of a Google Drive account's fill: the filler just written on its path line.
+QWidget *googleDriveProgress()
+{
+    KestrovaFileEraser *s = service();
+    DriveRecord account;
+    account.m_root = QStringLiteral("G:\\");
+    account.m_label = QStringLiteral("erin@example.test - Google Drive (G:)");
+    account.m_cloud = CloudDrive::GoogleDrive;
+    s->driveList().m_drives.append(account);
+    s->navigation().m_selectedVolumes = {account.m_root};
+    QWidget *w = progressWindow(1, 5'798'205'849, 9'663'676'416, QStringLiteral("$$VELQTEMP_55"));
+    s->navigation().m_selectedVolumes.clear();
+    s->driveList().m_drives.removeLast();
+    return w;
+}
+
 QString headlineColour() { return theme::headlineColour(); }
 
 // The common message box with a headline in the theme's colour above a sentence, texts of the
@@ -256,6 +272,44 @@ KestrovaMain *volumePageTicked(bool wholeVolume)
         if (service()->driveList().m_drives.at(i).m_root == QLatin1String("D:\\"))
             cards.at(i)->setChecked(true);
     return w;
+}
+
+// A volume page with a Google Drive account's card, as its client records the account (with
+// its storage figures or without); ticked when the installation's token program is there, else
+// disabled with the reason. The records and the program go once the page is built (the cards
+// stay as built).
+KestrovaMain *googleDrivePage(bool wholeVolume, bool tokenProgram)
+{
+    const QString accounts = QStringLiteral("HKEY_CURRENT_USER\\Software\\Google\\DriveFS\\Accounts");
+    {
+        platform::Settings account(accounts + QStringLiteral("\\118204"));
+        account.setValue(QStringLiteral("UserEmail"), QStringLiteral("erin.long-name@example.test"));
+        if (tokenProgram) {
+            account.setValue(QStringLiteral("QuotaBytes"), qulonglong(15) << 30);
+            account.setValue(QStringLiteral("UsedBytes"), qulonglong(6) << 30);
+        }
+    }
+    const QString program = platform::winpath::join(platform::winpath::toNative(service()->m_appDir),
+                                                    QStringLiteral("generate_token_json.exe"));
+    if (tokenProgram)
+        platform::fs::writeAll(program, "MZ");
+    KestrovaMain *w = mainWindowWithPage(wholeVolume ? &KestrovaMain::on_pushButton_EraseVolume_2_clicked
+                                                     : &KestrovaMain::on_pushButton_EraseUnusedSpace_2_clicked);
+    const QList<DiskCardWidget *> &cards = wholeVolume ? w->m_EraseVolume->m_cards : w->m_freespace->m_cards;
+    for (qsizetype i = 0; i < cards.size() && i < service()->driveList().m_drives.size(); ++i)
+        if (service()->driveList().m_drives.at(i).m_cloud == CloudDrive::GoogleDrive && cards.at(i)->isAvailable())
+            cards.at(i)->setChecked(true);
+    platform::Settings(accounts).remove(QString());
+    platform::fs::deleteFile(program);
+    service()->RefreshDriveList();
+    return w;
+}
+
+// Erase Volume's question for a cloud account (the main window's text of that source).
+QWidget *accountQuestion(const char *source, const char *account)
+{
+    const QString body = tr("KestrovaMain", source).arg(headlineColour(), QLatin1String(account));
+    return new MassageBoxDlg(tr("KestrovaMain", "Erase Volume"), body, 1, 8);
 }
 
 // The confirmation as Erase Now opens it: the page's list built (two files and their folder, or
@@ -546,6 +600,9 @@ const QList<TourWindow> &tourWindows()
         {"ReportPdf-page1", [] { return tour::reportPdfFirstPage(); }},
         {"KestrovaMain-FreeSpace-ticked", [] { return volumePageTicked(false); }},
         {"KestrovaMain-Volume-ticked", [] { return volumePageTicked(true); }},
+        {"KestrovaMain-FreeSpace-GoogleDrive", [] { return googleDrivePage(false, true); }},
+        {"KestrovaMain-Volume-GoogleDrive", [] { return googleDrivePage(true, true); }},
+        {"KestrovaMain-Volume-GoogleDrive-noSignInProgram", [] { return googleDrivePage(true, false); }},
         {"ErasureSummary", [] { return confirmation(0); }},
         {"ErasureSummary-FreeSpace", [] { return confirmation(3); }},
         {"ErasureSummary-CopyOnWrite",
@@ -566,13 +623,19 @@ const QList<TourWindow> &tourWindows()
          }},
         {"MassageBoxDlg-EraseCloudAccount",
          [] {
-             const QString body =
-                 tr("KestrovaMain", "<span style='color:%1; font-weight:bold;'>All Files of the Account Will Be "
+             return accountQuestion("<span style='color:%1; font-weight:bold;'>All Files of the Account Will Be "
                                     "Deleted</span><br>Everything in the cloud account %2 will be deleted. Deleted files "
                                     "stay in the provider's deleted-files area as long as the provider keeps them. Do "
-                                    "you want to erase it?")
-                     .arg(headlineColour(), QStringLiteral("ann.long-name@example.test"));
-             return new MassageBoxDlg(tr("KestrovaMain", "Erase Volume"), body, 1, 8);
+                                    "you want to erase it?",
+                                    "ann.long-name@example.test");
+         }},
+        {"MassageBoxDlg-EraseGoogleDriveAccount",
+         [] {
+             return accountQuestion("<span style='color:%1; font-weight:bold;'>All Files of the Account Will Be "
+                                    "Deleted</span><br>Everything in the Google Drive account %2 will be deleted "
+                                    "permanently, without going to its trash, and cannot be restored. Do you want to "
+                                    "erase it?",
+                                    "erin.long-name@example.test");
          }},
         {"MassageBoxDlg-NoVolumeSelected",
          [] {
@@ -620,6 +683,7 @@ const QList<TourWindow> &tourWindows()
              return new MassageBoxDlg(tr("KestrovaMain", "Open Help Manual"), body, 1, 0);
          }},
         {"WipingWizard", [] { return progressWindow(2, 1'932'735'283, 4'831'838'208, kLongPath); }},
+        {"WipingWizard-GoogleDrive", [] { return googleDriveProgress(); }},
         {"WipingWizard-volume",
          [] { return progressWindow(3, 402'653'184'000, 1'000'204'886'016, QStringLiteral("\\\\.\\D:")); }},
         {"DatabaseConnection", [] { return connectionDialog(QStringLiteral("secret")); }},

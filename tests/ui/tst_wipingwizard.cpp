@@ -180,15 +180,16 @@ private slots:
         QTRY_VERIFY(w.isNull());
     }
 
-    // The Google Drive clean-up follows the chosen entry's kind, never its label: asked for once
-    // past 98 % for a Google Drive account, never for a machine volume named like one. Stop
-    // stays offered; a files process afterwards counts against its own total.
+    // The Google Drive clean-up follows the chosen entry's kind, never its label: asked for past
+    // 98 % once for each filler a Google Drive account's fill reports (whose name the path
+    // shows), never for a machine volume named like one. Stop stays offered; a files process
+    // afterwards counts against its own total.
     void googleDriveVolume_data()
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("cleanups");
-        QTest::newRow("google account") << "Data (G:)" << int(CloudDrive::GoogleDrive) << 1;
+        QTest::newRow("google account") << "Data (G:)" << int(CloudDrive::GoogleDrive) << 2;
         QTest::newRow("volume named by a mail") << "someone@gmail.com (G:)" << int(CloudDrive::Machine) << 0;
         QTest::newRow("volume named Google Drive") << "Google Drive (G:)" << int(CloudDrive::Machine) << 0;
         QTest::newRow("onedrive account") << "a@gmail.com - OneDrive (G:)" << int(CloudDrive::OneDrive) << 0;
@@ -216,10 +217,14 @@ private slots:
         QSignalSpy cleanup(w.data(), &WipingWizard::triggerDeleteTempFiles);
         QVERIFY(!w->form()->StopButton->isHidden());
         QCOMPARE(w->form()->Application_name_lbl->text(), QStringLiteral("Erasing Free Space"));
-        w->UpdateWipingStatus(980, QStringLiteral("x"));
+        const bool google = CloudDrive(kind) == CloudDrive::GoogleDrive;
+        w->UpdateWipingStatus(980, QStringLiteral("$$VELQTEMP_7"));
         QCOMPARE(cleanup.count(), 0);
-        w->UpdateWipingStatus(990, QStringLiteral("x"));
-        w->UpdateWipingStatus(1010, QStringLiteral("x"));
+        if (google)
+            QCOMPARE(w->form()->WipingLabel->text(), QStringLiteral("Path: $$VELQTEMP_7"));
+        w->UpdateWipingStatus(985, QStringLiteral("$$VELQTEMP_8"));
+        w->UpdateWipingStatus(990, QStringLiteral("$$VELQTEMP_8"));
+        w->UpdateWipingStatus(1010, QStringLiteral("$$VELQTEMP_9"));
         QCOMPARE(cleanup.count(), cleanups);
         QCOMPARE(w->form()->progressBar->value(), 100);
         QTRY_VERIFY(w.isNull());
