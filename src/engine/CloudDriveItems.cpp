@@ -20,6 +20,12 @@ namespace engine::clouditems {
 struct ThreadParts {
     static engine::ProcessState &state(MainWipeThread &thread) { return thread.m_state; }
     static ErasureItem *item(MainWipeThread &thread) { return thread.m_currentItem; }
+    // What a free-space row records: the bytes the fillers covered, and what they left.
+    static void setFilled(MainWipeThread &thread, int64_t covered, int64_t unreached)
+    {
+        thread.m_fillerBytes = covered;
+        thread.m_unreachedBytes = unreached;
+    }
 };
 
 constexpr int kCategoryVolume = 3;
@@ -138,6 +144,8 @@ void eraseThroughFolder(MainWipeThread &thread, const FolderAccount &account, bo
                                    account.workingRecursive);
     state.totalSectorsText = QString::number(total / 512);
     state.erasedSectorsText = QString::number(fill.written / 512);
+    ThreadParts::setFilled(thread, fill.written,
+                           fill.outcome == cloudfolder::Outcome::Completed ? 0 : std::max<int64_t>(0, total - fill.written));
     if (fill.outcome == cloudfolder::Outcome::Failed)
         logFailure(which, state.driveLabel, fill.problem);
     else if (fill.outcome == cloudfolder::Outcome::Completed && client)

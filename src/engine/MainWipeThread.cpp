@@ -363,6 +363,9 @@ void MainWipeThread::RunVolumeItem()
 
     int r = 0;
     const int64_t counterBefore = m_byteCounter;
+    // A cloud item's row tells only what its own eraser covered.
+    m_fillerBytes = 0;
+    m_unreachedBytes = -1;
     switch (context().cloudDriveOf(path)) {
     case CloudDrive::OneDrive: EraseOneDrive(); r = m_state.cloudEraseSucceeded ? 1 : 0; break;
     case CloudDrive::Dropbox: EraseDropbox(); r = m_state.cloudEraseSucceeded ? 1 : 0; break;

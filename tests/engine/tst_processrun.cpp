@@ -522,13 +522,15 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QStringList>("oneDriveLeft");
         QTest::addColumn<QString>("logged");
+        QTest::addColumn<qint64>("erasedBytes");   // the free-space row's; -1: not looked at
         const QStringList mine{"mine.txt"};
-        QTest::newRow("volume named Dropbox, free space") << "F:\\" << 1 << "Completed" << mine << "";
-        QTest::newRow("OneDrive free space") << "O:\\" << 1 << "Completed" << mine << "";
-        QTest::newRow("OneDrive whole account") << "O:\\" << 3 << "Completed" << QStringList{} << "";
+        QTest::newRow("volume named Dropbox, free space") << "F:\\" << 1 << "Completed" << mine << "" << qint64(-1);
+        QTest::newRow("OneDrive free space") << "O:\\" << 1 << "Completed" << mine << "" << qint64(64 * 1024);
+        QTest::newRow("OneDrive whole account") << "O:\\" << 3 << "Completed" << QStringList{} << "" << qint64(-1);
         QTest::newRow("Dropbox whole account, no app key") << "Z:\\" << 3 << "Failed" << mine
                                                            << "Dropbox: carol@example.test - Dropbox | Erasing failed | "
-                                                              "signing in failed: no Dropbox app key is configured";
+                                                              "signing in failed: no Dropbox app key is configured"
+                                                           << qint64(-1);
     }
     void cloudRoutingByEntry()
     {
@@ -537,6 +539,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QStringList, oneDriveLeft);
         QFETCH(QString, logged);
+        QFETCH(qint64, erasedBytes);
         const QString oneDrive = QStringLiteral("C:\\Users\\alice\\OneDrive");
         const QString dropbox = QStringLiteral("C:\\Users\\alice\\Dropbox");
         m_machine.seedRegistry(
@@ -560,6 +563,8 @@ private slots:
         delete thread;
         m_service->navigation().m_selectedVolumeLabel.clear();
         QCOMPARE(items().first()->m_status, status);
+        if (erasedBytes >= 0)
+            QCOMPARE(items().first()->m_erasedBytes, erasedBytes);
         QStringList left;
         for (const fs::DirEntry &e : fs::listDirectory(oneDrive))
             left << e.name;
