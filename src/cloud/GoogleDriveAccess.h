@@ -161,5 +161,7 @@ private:
 // Runs the token program; true when "token.json" is in the program folder at the end.
 // The wait looks at stopRequested.
 bool GenerateTokenJson(const std::function<bool()> &stopRequested = {});
+// Whether the program folder holds the token program (without it nothing can be erased).
+bool TokenProgramInstalled();
 QByteArray UrlEncode(const QByteArray &text);
 size_t CurlWriteToString(void *data, size_t size, size_t count, void *target);

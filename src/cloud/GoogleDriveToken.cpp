@@ -43,6 +43,11 @@ QStringList labelLines(const QByteArray &data)
 
 } // namespace
 
+bool TokenProgramInstalled()
+{
+    return !platform::tool::hostFileInProgramFolder(QString::fromLatin1(kTokenProgram)).isEmpty();
+}
+
 bool GenerateTokenJson(const std::function<bool()> &stopRequested)
 {
     const Timing t = timing();
@@ -82,9 +87,12 @@ QByteArray CGoogleDriveAPI::LoadTokenJson()
         showError(QStringLiteral("token.json not found. Run GenerateTokenJson first."));
         return {};
     }
-    // The file holds the grant's secrets: one that other users may read is not used, and goes.
-    if (!platform::tool::isPrivateToUser(file)) {
-        platform::fs::deleteFile(file);
+    // The file holds the grant's secrets: read once, it is not left in the program folder, and
+    // one that other users may read is not used.
+    const bool ownerOnly = platform::tool::isPrivateToUser(file);
+    if (!platform::fs::deleteFile(file))
+        qCWarning(lcCloud) << "token.json could not be deleted after it was read";
+    if (!ownerOnly) {
         showError(QCoreApplication::translate("CGoogleDriveAPI",
                                               "token.json could be read by other users of this computer, so it was "
                                               "deleted unused. The token program must make it readable by you alone."));
@@ -111,9 +119,6 @@ QByteArray CGoogleDriveAPI::LoadTokenJson()
     c.tokenTime = googledrive::now();
     c.tokenTimeSet = true;
     GoogleDriveCredentials::set(c);
-    // In memory from here on: the file is not left in the program folder.
-    if (!platform::fs::deleteFile(file))
-        qCWarning(lcCloud) << "token.json could not be deleted after it was read";
     return access;
 }
 

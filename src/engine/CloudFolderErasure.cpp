@@ -253,6 +253,9 @@ bool removeFillers(const QString &folder)
 
 void removeLeftFillers()
 {
+    // Most starts find nothing recorded: no lock file for them.
+    if (leftFolders().isEmpty())
+        return;
     const platform::LockFile sole = stageLock(platform::LockFile::Exclusive, platform::LockFile::DontWait);
     if (!sole.held())
         return;

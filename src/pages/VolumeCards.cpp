@@ -6,9 +6,9 @@
 #include "app/StoredSettings.h"
 #include "app/VolumeFacts.h"
 #include "cloud/DropboxAccess.h"
+#include "cloud/GoogleDriveAccess.h"
 #include "pages/DiskCardWidget.h"
 #include "platform/FileSystem.h"
-#include "platform/WinPath.h"
 #include "ui/Theme.h"
 
 #include <QCoreApplication>
@@ -26,13 +26,6 @@ namespace {
 QString cardText(const char *text) { return QCoreApplication::translate("DiskCardWidget", text); }
 
 bool isCloudDrive(const DriveRecord &drive) { return clouddrive::isCloud(drive.m_cloud); }
-
-// The Google Drive eraser gets its tokens from this program of the installation.
-bool googleDriveTokenProgramInstalled()
-{
-    return platform::fs::isFile(platform::winpath::join(platform::winpath::toNative(KestrovaFileEraser::getInstance()->m_appDir),
-                                                        QStringLiteral("generate_token_json.exe")));
-}
 
 } // namespace
 
@@ -59,7 +52,7 @@ QString unavailableReason(const DriveRecord &drive, const VolumeFacts &facts, Pu
         // token program gets; OneDrive and Dropbox are erased through their folders, a whole
         // Dropbox account also through its API after a sign-in with the installation's app key.
         if (drive.m_cloud == CloudDrive::GoogleDrive)
-            return googleDriveTokenProgramInstalled()
+            return TokenProgramInstalled()
                        ? QString()
                        : cardText(QT_TRANSLATE_NOOP("DiskCardWidget", "The Google Drive sign-in program is not installed."));
         if (drive.m_cloud == CloudDrive::Dropbox && purpose == Purpose::WholeVolume

@@ -45,8 +45,8 @@ ToolRun runInProgramFolder(const QString &fileName, int timeoutMs, const std::fu
         return run;
     run.found = true;
     // What the program writes in its folder lands where the program folder's writes go.
-    const std::optional<QString> written = hostOf(QStringLiteral(".kvf-new-file"));
-    const QString workingDir = written ? QFileInfo(*written).absolutePath() : QFileInfo(*program).absolutePath();
+    const QString data = Machine::current().programDataDir();
+    const QString workingDir = data.isEmpty() ? QFileInfo(*program).absolutePath() : data;
 
     const QByteArray path = QFile::encodeName(*program);
     const QByteArray dir = QFile::encodeName(workingDir);
